@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/draw_types.h"
+
+#include <glm/mat4x4.hpp>
+
+#include <cstdint>
+#include <span>
+
+namespace engine {
+
+/// What a camera sees this frame: its view-projection and the layers it draws.
+struct CameraView {
+    glm::mat4 viewProjection{1.0f};
+    Rect viewport;                       ///< in framebuffer pixels
+    std::uint32_t cullingMask = ~0u;     ///< bit per render layer
+    int depth = 0;                       ///< cameras draw in ascending depth
+    bool clear = false;
+    Color clearColor = Color::White();
+};
+
+/// One submission: triangles sharing a texture and material. The renderer copies the data, so spans may point at
+/// temporaries. `renderLayer` is the culling bit of the object (0..31).
+struct DrawCommand {
+    TextureId texture = 0;
+    Material material = Material::Sprite;
+    SortKey key;
+    std::uint8_t renderLayer = 0;
+    std::int16_t stencilRef = 0;         ///< 0: unmasked; n: drawn only inside mask n (Material::Mask writes n)
+    std::span<const Vertex> vertices;
+    std::span<const std::uint16_t> indices;  ///< triangles; empty means the vertices are quads (4 each)
+};
+
+/// The frame's draw list, sorted and batched at the end of the frame into as few GL calls as it can (several
+/// textures bound per call). Everything before `Flush` is plain CPU work, so the scene can be measured without GL.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual void BeginCamera(const CameraView& camera) = 0;
+    virtual void Submit(const DrawCommand& command) = 0;
+    virtual void EndCamera() = 0;
+
+    /// Sorts, batches and issues the GL calls for every camera of this frame.
+    virtual void Flush() = 0;
+
+    [[nodiscard]] virtual int DrawCallsLastFrame() const = 0;
+};
+
+}  // namespace engine
