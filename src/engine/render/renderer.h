@@ -31,6 +31,21 @@ struct DrawCommand {
     std::span<const std::uint16_t> indices;  ///< triangles; empty means the vertices are quads (4 each)
 };
 
+enum class PixelFormat : std::uint8_t { Rgba8Premultiplied, Alpha8 };
+
+/// GPU textures by handle. Without a GL context (the playtest driver before its first screenshot) it keeps only
+/// the sizes, so the game runs the same either way.
+class TextureStore {
+public:
+    virtual ~TextureStore() = default;
+    [[nodiscard]] virtual TextureId Create(int width, int height, PixelFormat format, bool mipmaps) = 0;
+    /// Replaces a rectangle of pixels: tightly packed rows, 4 or 1 bytes a pixel by format.
+    virtual void Update(TextureId texture, int x, int y, int width, int height,
+                        std::span<const std::uint8_t> pixels) = 0;
+    virtual void Destroy(TextureId texture) = 0;
+    [[nodiscard]] virtual Vec2 Size(TextureId texture) const = 0;
+};
+
 /// The frame's draw list, sorted and batched at the end of the frame into as few GL calls as it can (several
 /// textures bound per call). Everything before `Flush` is plain CPU work, so the scene can be measured without GL.
 class Renderer {
