@@ -28,6 +28,9 @@ public:
         StartRoot(LifetimeOf(owner), handle, handle.promise());
     }
 
+    /// The same for a coroutine frame already released from its Task.
+    void StartRoot(Lifetime& owner, std::coroutine_handle<> root, detail::PromiseBase& promise);
+
     /// Resumes every task whose wait is over. Called once a frame, after time advanced.
     void Update();
 
@@ -53,7 +56,6 @@ private:
         Wait wait;
     };
 
-    void StartRoot(Lifetime& owner, std::coroutine_handle<> root, detail::PromiseBase& promise);
     void Resume(const std::shared_ptr<detail::TaskContext>& context, std::coroutine_handle<> handle);
     void Kill(const std::shared_ptr<detail::TaskContext>& context);
     void DestroyRoot(detail::TaskContext& context);

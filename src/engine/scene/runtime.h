@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/dispatcher.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/tasks/scheduler.h"
+
+#include <memory>
+
+namespace engine {
+
+class Renderer;
+class TextureStore;
+
+/// The engine's services for one application: the clock, tasks, completions from other threads and the loaded
+/// scenes, stepped together once a frame. Destroying it ends everything that runs in it.
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    [[nodiscard]] Time& GetTime() { return _time; }
+    [[nodiscard]] Scheduler& GetScheduler() { return _scheduler; }
+    [[nodiscard]] Dispatcher& GetDispatcher() { return _dispatcher; }
+    [[nodiscard]] SceneManager& GetScenes() { return *_scenes; }
+    /// Ends with the runtime: owner of application-wide tasks and subscriptions.
+    [[nodiscard]] Lifetime& GetLifetime() { return _lifetime; }
+
+    /// Runs one frame of game logic, `delta` after the previous one: completions from other threads, updates,
+    /// tasks, late updates, and freeing what was destroyed. Drawing is the caller's.
+    void Step(Seconds delta);
+
+    /// Extra per-frame work of engine modules (tweens, animation), run after the scheduler and before late
+    /// updates.
+    void AddSystem(std::function<void()> update) { _systems.push_back(std::move(update)); }
+
+private:
+    Time _time;
+    Dispatcher _dispatcher;
+    Scheduler _scheduler{_time};
+    std::vector<std::function<void()>> _systems;
+    std::unique_ptr<SceneManager> _scenes;
+    Lifetime _lifetime;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/scene/scene_manager.h"
+
+#include "engine/scene/runtime.h"
+#include "engine/tasks/scheduler.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+constexpr int kPersistentIndex = -1;
+}
+
+SceneManager::SceneManager(Runtime& runtime)
+    : _runtime(runtime), _persistent(std::make_unique<Scene>(runtime, "Persistent", kPersistentIndex)) {
+    _persistent->Awaken();
+}
+
+SceneManager::~SceneManager() { Clear(); }
+
+void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
+    _registered.push_back(Entry{buildIndex, std::move(name), std::move(builder)});
+}
+
+const SceneManager::Entry* SceneManager::Lookup(int buildIndex) const {
+    auto it = std::find_if(_registered.begin(), _registered.end(), [&](const auto& e) { return e.buildIndex == buildIndex; });
+    return it == _registered.end() ? nullptr : &*it;
+}
+
+const SceneManager::Entry* SceneManager::Lookup(std::string_view name) const {
+    auto it = std::find_if(_registered.begin(), _registered.end(), [&](const auto& e) { return e.name == name; });
+    return it == _registered.end() ? nullptr : &*it;
+}
+
+Task<> SceneManager::Load(int buildIndex) {
+    const Entry* entry = Lookup(buildIndex);
+    if (!entry) throw std::runtime_error("No scene with build index " + std::to_string(buildIndex));
+    co_await LoadEntry(*entry);
+}
+
+Task<> SceneManager::Load(std::string_view name) {
+    const Entry* entry = Lookup(name);
+    if (!entry) throw std::runtime_error("No scene named " + std::string(name));
+    co_await LoadEntry(*entry);
+}
+
+Task<> SceneManager::LoadEntry(const Entry& entry) {
+    auto owned = std::make_unique<Scene>(_runtime, entry.name, entry.buildIndex);
+    Scene* scene = owned.get();
+    _scenes.push_back(std::move(owned));
+    const auto builder = entry.builder;  // the registry may grow while this runs
+    if (builder) co_await builder(*scene);
+    scene->Awaken();
+    co_await NextFrame();
+}
+
+Task<> SceneManager::Unload(int buildIndex) { co_await UnloadScene(Find(buildIndex)); }
+
+Task<> SceneManager::Unload(std::string_view name) { co_await UnloadScene(Find(name)); }
+
+Task<> SceneManager::UnloadScene(Scene* scene) {
+    if (scene && std::find(_unloading.begin(), _unloading.end(), scene) == _unloading.end()) {
+        _unloading.push_back(scene);
+        scene->DestroyAll();
+        scene->GetLifetime().End();
+    }
+    co_await NextFrame();
+}
+
+bool SceneManager::IsLoaded(int buildIndex) const { return Find(buildIndex) != nullptr; }
+
+bool SceneManager::IsLoaded(std::string_view name) const { return Find(name) != nullptr; }
+
+Scene* SceneManager::Find(int buildIndex) const {
+    for (const auto& scene : _scenes) {
+        if (scene->BuildIndex() == buildIndex &&
+            std::find(_unloading.begin(), _unloading.end(), scene.get()) == _unloading.end())
+            return scene.get();
+    }
+    return nullptr;
+}
+
+Scene* SceneManager::Find(std::string_view name) const {
+    for (const auto& scene : _scenes) {
+        if (scene->Name() == name && std::find(_unloading.begin(), _unloading.end(), scene.get()) == _unloading.end())
+            return scene.get();
+    }
+    return nullptr;
+}
+
+void SceneManager::KeepAlive(Node& root) {
+    if (&root.GetScene() == _persistent.get() || root.Destroyed()) return;
+    _persistent->Adopt(root);
+}
+
+std::vector<Scene*> SceneManager::Loaded() const {
+    std::vector<Scene*> scenes{_persistent.get()};
+    for (const auto& scene : _scenes) scenes.push_back(scene.get());
+    return scenes;
+}
+
+void SceneManager::Update() {
+    for (auto* scene : Loaded()) scene->Update();
+}
+
+void SceneManager::LateUpdate() {
+    for (auto* scene : Loaded()) scene->LateUpdate();
+}
+
+void SceneManager::CollectGarbage() {
+    for (auto* scene : Loaded()) scene->CollectGarbage();
+    for (Scene* scene : _unloading) {
+        std::erase_if(_scenes, [scene](const auto& s) { return s.get() == scene; });
+    }
+    _unloading.clear();
+}
+
+void SceneManager::Clear() {
+    for (auto& scene : _scenes) scene->DestroyAll();
+    if (_persistent) _persistent->DestroyAll();
+    _scenes.clear();
+    _unloading.clear();
+}
+
+}  // namespace engine
