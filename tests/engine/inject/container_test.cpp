@@ -1,0 +1,129 @@
+#include "engine/inject/container.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using engine::Container;
+
+namespace {
+
+std::vector<std::string> journal;
+
+struct IRewardHandler {
+    virtual ~IRewardHandler() = default;
+    virtual std::string Name() const = 0;
+};
+struct IWallet {
+    virtual ~IWallet() = default;
+};
+
+struct Shop;
+
+struct Wallet : IWallet, IRewardHandler, engine::Initializable, engine::Disposable {
+    Shop* shop = nullptr;
+    void Inject(Shop& s) { shop = &s; journal.push_back("wallet inject"); }
+    void Initialize() override { journal.push_back("wallet init"); }
+    void Dispose() override { journal.push_back("wallet dispose"); }
+    std::string Name() const override { return "wallet"; }
+};
+
+struct Boxes : IRewardHandler {
+    std::string Name() const override { return "boxes"; }
+};
+
+struct Shop : engine::Initializable {
+    IWallet* wallet = nullptr;
+    std::vector<IRewardHandler*> handlers;
+    void Inject(IWallet& w, std::vector<IRewardHandler*> h) {
+        wallet = &w;
+        handlers = std::move(h);
+        journal.push_back("shop inject");
+    }
+    void Initialize() override {
+        journal.push_back("shop init with " + std::to_string(handlers.size()) + " handlers");
+    }
+};
+
+struct Window {
+    Shop* shop = nullptr;
+    int* level = nullptr;
+    engine::Lazy<IWallet> wallet;
+    Boxes* missing = nullptr;
+    void Inject(Shop& s, int& extraLevel, engine::Lazy<IWallet> w, Boxes* optional) {
+        shop = &s;
+        level = &extraLevel;
+        wallet = w;
+        missing = optional;
+    }
+};
+
+struct Camera {
+    std::string name;
+};
+struct Follower {
+    Camera* camera = nullptr;
+    void Inject(engine::Named<Camera, "uiCam"> cam) { camera = cam.value; }
+};
+
+}  // namespace
+
+TEST(Container, ConstructsAllThenInjectsThenInitialisesInBindingOrder) {
+    journal.clear();
+    {
+        Container container;
+        container.Bind<Wallet>().As<IWallet, IRewardHandler>();
+        container.Bind<Shop>();
+        container.Bind<Boxes>().As<IRewardHandler>();
+        container.Build();
+        auto& shop = container.Resolve<Shop>();
+        EXPECT_EQ(shop.wallet, &container.Resolve<IWallet>());
+        EXPECT_EQ(container.Resolve<Wallet>().shop, &shop) << "a cycle needs no tricks";
+        ASSERT_EQ(shop.handlers.size(), 2u);
+        EXPECT_EQ(shop.handlers[0]->Name(), "wallet");
+        EXPECT_EQ(shop.handlers[1]->Name(), "boxes");
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"wallet inject", "shop inject", "wallet init",
+                                                 "shop init with 2 handlers", "wallet dispose"}));
+}
+
+TEST(Container, ChildSeesParentAndListsParentFirst) {
+    Container parent;
+    parent.Bind<Boxes>().As<IRewardHandler>();
+    parent.Build();
+    Container child(&parent);
+    child.Bind<Wallet>().As<IWallet, IRewardHandler>();
+    child.Bind<Shop>();
+    child.Build();
+    const auto& handlers = child.Resolve<Shop>().handlers;
+    ASSERT_EQ(handlers.size(), 2u);
+    EXPECT_EQ(handlers[0]->Name(), "boxes");
+    EXPECT_EQ(parent.TryResolve<Shop>(), nullptr) << "a parent never sees its child";
+}
+
+TEST(Container, InstantiateWithExtraArgumentsLazyAndOptional) {
+    Container container;
+    container.Bind<Wallet>().As<IWallet>().Lazily();
+    container.Bind<Shop>();
+    container.Bind<Boxes>().As<IRewardHandler>().NotAsSelf();
+    container.Build();
+    int level = 7;
+    auto window = container.Instantiate<Window>(level);
+    EXPECT_EQ(window->level, &level);
+    EXPECT_EQ(window->missing, nullptr) << "Boxes is bound only as IRewardHandler";
+    EXPECT_EQ(&window->wallet.Get(), &container.Resolve<IWallet>());
+}
+
+TEST(Container, InstancesIdsAndMissingBindings) {
+    Camera main{"mainCam"}, ui{"uiCam"};
+    Container container;
+    container.Bind<Camera>().FromInstance(main).WithId("mainCam");
+    container.Bind<Camera>().FromInstance(ui).WithId("uiCam");
+    container.Bind<Follower>();
+    container.Build();
+    EXPECT_EQ(container.Resolve<Follower>().camera, &ui);
+    EXPECT_EQ(&container.Resolve<Camera>("mainCam"), &main);
+    EXPECT_THROW((void)container.Resolve<Camera>(), engine::ResolveError) << "no binding without an id";
+    EXPECT_THROW((void)container.Resolve<Shop>(), engine::ResolveError);
+}
