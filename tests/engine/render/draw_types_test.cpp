@@ -40,10 +40,14 @@ TEST(Color, PacksPremultipliedBytesInRgbaOrder) {
         std::uint32_t packed;
     };
     const Case cases[] = {
-        {Color::White(), 0xFFFFFFFFu},     {Color::Clear(), 0x00000000u},   {{1, 0, 0, 1}, 0xFF0000FFu},
-        {{0, 0, 1, 1}, 0xFFFF0000u},       {{1, 1, 1, 0.5f}, 0x80808080u},   // colour scaled by alpha
-        {{1, 0.5f, 0, 0.5f}, 0x80004080u}, {{2, -1, 0.5f, 3}, 0xFF8000FFu},  // out of range channels
-                                                                             // saturate, alpha first
+        {Color::White(), 0xFFFFFFFFu},
+        {Color::Clear(), 0x00000000u},
+        {{1, 0, 0, 1}, 0xFF0000FFu},
+        {{0, 0, 1, 1}, 0xFFFF0000u},
+        {{1, 1, 1, 0.5f}, 0x80808080u},  // colour scaled by alpha
+        {{1, 0.5f, 0, 0.5f}, 0x80004080u},
+        {{2, -1, 0.5f, 3}, 0xFF8000FFu},  // out of range channels
+                                          // saturate, alpha first
         {{NAN, 0, 0, 1}, 0xFF000000u},
     };
     for (const Case& c : cases) {
