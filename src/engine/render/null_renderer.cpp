@@ -8,6 +8,7 @@ namespace engine {
 
 NullRenderer::NullRenderer() {
     _textures.push_back({1, 1, 4, true});  // the white pixel, as the GL store has it
+    _textureBytes = 4;
 }
 
 void NullRenderer::Flush() {
