@@ -25,11 +25,14 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
-/// An axis-aligned rectangle; y grows upward in the world and downward on canvases, as the caller's space does.
+/// An axis-aligned rectangle; y grows upward in the world and downward on canvases, as the caller's space
+/// does.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
 
-    [[nodiscard]] bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+    [[nodiscard]] bool Contains(Vec2 p) const {
+        return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height;
+    }
     [[nodiscard]] bool Overlaps(const Rect& o) const {
         return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
     }

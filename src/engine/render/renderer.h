@@ -4,6 +4,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -12,29 +13,42 @@ namespace engine {
 /// What a camera sees this frame: its view-projection and the layers it draws.
 struct CameraView {
     glm::mat4 viewProjection{1.0f};
-    Rect viewport;                       ///< in framebuffer pixels
-    std::uint32_t cullingMask = ~0u;     ///< bit per render layer
-    int depth = 0;                       ///< cameras draw in ascending depth
+    Rect viewport;                    ///< in framebuffer pixels
+    std::uint32_t cullingMask = ~0u;  ///< bit per render layer
+    int depth = 0;                    ///< cameras draw in ascending depth
     bool clear = false;
     Color clearColor = Color::White();
+    TextureId target = 0;  ///< 0: the screen; otherwise a texture from TextureStore::CreateRenderTarget
 };
 
-/// One submission: triangles sharing a texture and material. The renderer copies the data, so spans may point at
-/// temporaries. `renderLayer` is the culling bit of the object (0..31).
+/// A colour operation on everything drawn to the screen (not into render targets): the night tint, a
+/// greyed-out world behind a window.
+struct ColorFilter {
+    Color tint = Color::White();  ///< multiplied into every pixel; alpha is ignored
+    float greyscale = 0;          ///< 0 keeps colours, 1 shows only luminance
+    bool operator==(const ColorFilter&) const = default;
+};
+
+/// One submission: triangles sharing a texture and material. The renderer copies the data, so spans may point
+/// at temporaries. `renderLayer` is the culling bit of the object (0..31).
 struct DrawCommand {
     TextureId texture = 0;
     Material material = Material::Sprite;
     SortKey key;
     std::uint8_t renderLayer = 0;
-    std::int16_t stencilRef = 0;         ///< 0: unmasked; n: drawn only inside mask n (Material::Mask writes n)
+    std::int16_t stencilRef = 0;  ///< 0: unmasked; n: drawn only inside mask n (Material::Mask writes n)
     std::span<const Vertex> vertices;
-    std::span<const std::uint16_t> indices;  ///< triangles; empty means the vertices are quads (4 each)
+    std::span<const std::uint16_t> indices;  ///< triangles; empty means the vertices are quads (4 each,
+                                             ///< corners in order around it, so 0 and 2 are opposite)
 };
 
 enum class PixelFormat : std::uint8_t { Rgba8Premultiplied, Alpha8 };
 
-/// GPU textures by handle. Without a GL context (the playtest driver before its first screenshot) it keeps only
-/// the sizes, so the game runs the same either way.
+/// How a texture samples outside 0..1: clamped (atlases) or repeating (floors, walls and other tiled fills).
+enum class TextureWrap : std::uint8_t { Clamp, Repeat };
+
+/// GPU textures by handle. Without a GL context (the playtest driver before its first screenshot) it keeps
+/// only the sizes, so the game runs the same either way.
 class TextureStore {
 public:
     virtual ~TextureStore() = default;
@@ -44,10 +58,17 @@ public:
                         std::span<const std::uint8_t> pixels) = 0;
     virtual void Destroy(TextureId texture) = 0;
     [[nodiscard]] virtual Vec2 Size(TextureId texture) const = 0;
+    virtual void SetWrap(TextureId texture, TextureWrap wrap) = 0;
+    /// A texture that a camera can draw into (CameraView::target) and that is then drawn like any other. Its
+    /// rows run top to bottom like an image's, so v = 0 is its top edge.
+    [[nodiscard]] virtual TextureId CreateRenderTarget(int width, int height) = 0;
+    /// GPU memory held by textures, for the frame statistics.
+    [[nodiscard]] virtual std::size_t TextureBytes() const = 0;
 };
 
 /// The frame's draw list, sorted and batched at the end of the frame into as few GL calls as it can (several
-/// textures bound per call). Everything before `Flush` is plain CPU work, so the scene can be measured without GL.
+/// textures bound per call). Everything before `Flush` is plain CPU work, so the scene can be measured
+/// without GL.
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -58,6 +79,8 @@ public:
 
     /// Sorts, batches and issues the GL calls for every camera of this frame.
     virtual void Flush() = 0;
+
+    virtual void SetScreenFilter(const ColorFilter& filter) = 0;
 
     [[nodiscard]] virtual int DrawCallsLastFrame() const = 0;
 };

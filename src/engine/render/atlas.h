@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_frame.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The sprites of one baked sheet: its pages, the named pictures packed on them, and the standalone repeating
+/// textures of its tiles. Read from the `.atlas` text the baker writes:
+///
+///     atlas version=1
+///     page index=0 file=rooms_0.png size=2048,2048
+///     sprite name=ui/panel page=0 rect=2,2,120,80 size=120,80 pivot=0.5,0.5 border=24,24,24,24
+///     tile name=tile/wood file=rooms_tile_wood.png size=128,64
+///
+/// `rect` is in page pixels; `size` is the picture's size in reference pixels; `pivot` is in fractions from
+/// its top left; `border` (optional) is nine-slice insets left, top, right, bottom. Lines starting with # are
+/// comments.
+class Atlas {
+public:
+    Atlas() = default;
+    ~Atlas();
+    Atlas(Atlas&& other) noexcept;
+    Atlas& operator=(Atlas&& other) noexcept;
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+
+    /// Reads atlas text without loading images: frames have texture 0 until Load. A malformed line gives
+    /// nothing and an error "file:line: reason".
+    [[nodiscard]] static std::optional<Atlas> Parse(std::string_view text, std::string_view fileName,
+                                                    std::string* error = nullptr);
+    /// Reads an `.atlas` file and uploads its pages (mipmapped) and tiles (repeating) from the same folder.
+    /// The atlas destroys those textures when it goes.
+    [[nodiscard]] static std::optional<Atlas> Load(const std::string& path, TextureStore& store,
+                                                   std::string* error = nullptr);
+
+    /// The named picture, or null when the sheet has none of that name.
+    [[nodiscard]] const SpriteFrame* Frame(std::string_view name) const;
+    [[nodiscard]] bool IsTile(std::string_view name) const;
+    [[nodiscard]] std::size_t FrameCount() const { return _entries.size(); }
+
+    struct Page {
+        std::string file;
+        int width = 0, height = 0;
+    };
+    [[nodiscard]] std::span<const Page> Pages() const { return _pages; }
+
+private:
+    struct Entry {
+        std::string name;
+        SpriteFrame frame;
+        int page = -1;     // -1 for a tile
+        std::string file;  // tiles only
+    };
+    void Release();
+
+    std::vector<Page> _pages;
+    std::vector<Entry> _entries;  // sorted by name
+    TextureStore* _store = nullptr;
+    std::vector<TextureId> _textures;
+};
+
+}  // namespace engine

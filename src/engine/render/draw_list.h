@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+/// The CPU half of drawing: collects a frame's commands per camera into one vertex arena, culls them by the
+/// camera's mask, sorts them and cuts them into batches that the GL side issues as one call each. Kept apart
+/// from GL so that it can be measured and tested without a context.
+class DrawList {
+public:
+    static constexpr int kMaxTexturesPerBatch = 8;
+
+    /// A vertex as uploaded: the submitted one plus the slot of its texture among the batch's bound textures.
+    struct GpuVertex {
+        Vec2 position;
+        Vec2 uv;
+        std::uint32_t color;
+        std::uint32_t outlineColor;
+        float outlineWidth;
+        std::uint32_t textureSlot;
+    };
+
+    /// One draw call: consecutive commands of one material and stencil whose textures fit the bound slots.
+    struct Batch {
+        Material material = Material::Sprite;
+        std::int16_t stencilRef = 0;
+        int textureCount = 0;
+        std::array<TextureId, kMaxTexturesPerBatch> textures{};
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
+    /// One camera's share of the frame, in the order cameras draw.
+    struct Pass {
+        CameraView camera;
+        std::uint32_t firstBatch = 0;
+        std::uint32_t batchCount = 0;
+        bool usesStencil = false;
+    };
+
+    void BeginCamera(const CameraView& camera);
+    /// Copies the command's data. Returns false when it was dropped: culled, outside a camera, or malformed.
+    bool Submit(const DrawCommand& command);
+    void EndCamera();
+
+    /// Sorts and batches everything submitted since the last Clear; the results below stay valid until Clear.
+    void Build();
+    void Clear();
+
+    [[nodiscard]] std::span<const Pass> Passes() const { return _passes; }
+    [[nodiscard]] std::span<const Batch> Batches() const { return _batches; }
+    [[nodiscard]] std::span<const GpuVertex> Vertices() const { return _gpuVertices; }
+    [[nodiscard]] std::span<const std::uint32_t> Indices() const { return _gpuIndices; }
+
+private:
+    struct Item {
+        std::uint64_t key;
+        std::uint32_t sequence;
+        std::uint32_t firstVertex;
+        std::uint32_t vertexCount;
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;  // 0: quads
+        TextureId texture;
+        Material material;
+        std::int16_t stencilRef;
+    };
+    struct CameraRange {
+        CameraView camera;
+        std::uint32_t firstItem;
+        std::uint32_t itemCount;
+        std::uint32_t sequence;
+    };
+
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint16_t> _indices;
+    std::vector<Item> _items;
+    std::vector<CameraRange> _cameras;
+    bool _inCamera = false;
+
+    std::vector<Pass> _passes;
+    std::vector<Batch> _batches;
+    std::vector<GpuVertex> _gpuVertices;
+    std::vector<std::uint32_t> _gpuIndices;
+};
+
+}  // namespace engine

@@ -1,0 +1,493 @@
+#include "engine/render/gl_renderer.h"
+
+#include "engine/core/log.h"
+#include "engine/render/texture_bytes.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <array>
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform mat4 u_viewProjection;
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec4 a_outlineColor;
+layout(location = 4) in float a_outlineWidth;
+layout(location = 5) in uint a_slot;
+out vec2 v_uv;
+out vec4 v_color;
+out vec4 v_outlineColor;
+out float v_outlineWidth;
+flat out uint v_slot;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_outlineColor = a_outlineColor;
+    v_outlineWidth = a_outlineWidth;
+    v_slot = a_slot;
+    gl_Position = u_viewProjection * vec4(a_position, 0.0, 1.0);
+}
+)";
+
+// Sampler arrays may only be indexed by constants in GLES 3.0, hence the chain. Gradients are taken outside
+// it because implicit derivatives are undefined in non-uniform control flow.
+constexpr const char* kFragmentCommon = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_textures[8];
+uniform vec3 u_tint;
+uniform float u_greyscale;
+in vec2 v_uv;
+in vec4 v_color;
+in vec4 v_outlineColor;
+in float v_outlineWidth;
+flat in uint v_slot;
+out vec4 o_color;
+vec4 Sample() {
+    vec2 dx = dFdx(v_uv);
+    vec2 dy = dFdy(v_uv);
+    if (v_slot == 0u) return textureGrad(u_textures[0], v_uv, dx, dy);
+    if (v_slot == 1u) return textureGrad(u_textures[1], v_uv, dx, dy);
+    if (v_slot == 2u) return textureGrad(u_textures[2], v_uv, dx, dy);
+    if (v_slot == 3u) return textureGrad(u_textures[3], v_uv, dx, dy);
+    if (v_slot == 4u) return textureGrad(u_textures[4], v_uv, dx, dy);
+    if (v_slot == 5u) return textureGrad(u_textures[5], v_uv, dx, dy);
+    if (v_slot == 6u) return textureGrad(u_textures[6], v_uv, dx, dy);
+    return textureGrad(u_textures[7], v_uv, dx, dy);
+}
+// Tint and greyscale are linear in premultiplied colour, so applying them per draw equals filtering the screen.
+vec4 Filter(vec4 c) {
+    float luminance = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    return vec4(mix(c.rgb, vec3(luminance), u_greyscale) * u_tint, c.a);
+}
+)";
+
+constexpr const char* kSpriteMain = R"(
+void main() { o_color = Filter(Sample() * v_color); }
+)";
+
+// The field holds 0.5 on the glyph's edge, rising inward. The edge is smoothed over one screen pixel,
+// whatever the scale; the outline is a second edge `v_outlineWidth` further out, drawn beneath the fill.
+constexpr const char* kDistanceTextMain = R"(
+void main() {
+    float distance = Sample().r;
+    float smoothing = max(fwidth(distance) * 0.5, 1e-4);
+    float fill = smoothstep(0.5 - smoothing, 0.5 + smoothing, distance);
+    float edge = 0.5 - v_outlineWidth;
+    float outer = smoothstep(edge - smoothing, edge + smoothing, distance);
+    vec4 fillLayer = v_color * fill;
+    vec4 outlineLayer = v_outlineColor * outer;
+    o_color = Filter(fillLayer + outlineLayer * (1.0 - fillLayer.a));
+}
+)";
+
+// Stencil writes are all or nothing, so the mask's shape is where its picture is at least half opaque.
+constexpr const char* kMaskMain = R"(
+void main() {
+    if (Sample().a * v_color.a < 0.5) discard;
+    o_color = vec4(0.0);
+}
+)";
+
+GLuint CompileShader(GLenum type, const std::string& source, std::string* error) {
+    GLuint shader = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        std::array<char, 1024> message{};
+        glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+        *error = std::string("shader does not compile: ") + message.data();
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+struct Program {
+    GLuint id = 0;
+    GLint viewProjection = -1;
+    GLint tint = -1;
+    GLint greyscale = -1;
+};
+
+Program LinkProgram(const char* fragmentMain, std::string* error) {
+    GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
+    if (!vertex) return {};
+    GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, std::string(kFragmentCommon) + fragmentMain, error);
+    if (!fragment) {
+        glDeleteShader(vertex);
+        return {};
+    }
+    Program program{glCreateProgram()};
+    glAttachShader(program.id, vertex);
+    glAttachShader(program.id, fragment);
+    glLinkProgram(program.id);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = 0;
+    glGetProgramiv(program.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        std::array<char, 1024> message{};
+        glGetProgramInfoLog(program.id, message.size(), nullptr, message.data());
+        *error = std::string("shaders do not link: ") + message.data();
+        glDeleteProgram(program.id);
+        return {};
+    }
+    program.viewProjection = glGetUniformLocation(program.id, "u_viewProjection");
+    program.tint = glGetUniformLocation(program.id, "u_tint");
+    program.greyscale = glGetUniformLocation(program.id, "u_greyscale");
+    glUseProgram(program.id);
+    for (int i = 0; i < DrawList::kMaxTexturesPerBatch; ++i) {
+        std::string name = "u_textures[" + std::to_string(i) + "]";
+        glUniform1i(glGetUniformLocation(program.id, name.c_str()), i);
+    }
+    return program;
+}
+
+void SetSampling(GLuint texture, bool mipmaps, TextureWrap wrap) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+}
+
+}  // namespace
+
+struct GlRenderer::Texture {
+    GLuint id = 0;
+    GLuint framebuffer = 0;
+    GLuint depthStencil = 0;
+    int width = 0, height = 0;
+    PixelFormat format = PixelFormat::Rgba8Premultiplied;
+    bool mipmaps = false;
+    bool mipmapsPending = false;
+    std::size_t bytes = 0;
+};
+
+struct GlRenderer::Programs {
+    std::array<Program, 3> byMaterial;  // indexed by Material
+    GLuint vertexArray = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+
+    ~Programs() {
+        for (const Program& p : byMaterial) glDeleteProgram(p.id);
+        glDeleteBuffers(1, &vertexBuffer);
+        glDeleteBuffers(1, &indexBuffer);
+        glDeleteVertexArrays(1, &vertexArray);
+    }
+};
+
+GlRenderer::GlRenderer() = default;
+
+GlRenderer::~GlRenderer() {
+    for (const Texture& t : _textures) {
+        glDeleteTextures(1, &t.id);
+        glDeleteFramebuffers(1, &t.framebuffer);
+        glDeleteRenderbuffers(1, &t.depthStencil);
+    }
+}
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+    renderer->_programs = std::make_unique<Programs>();
+    Programs& p = *renderer->_programs;
+    std::string reason;
+    const char* mains[] = {kSpriteMain, kDistanceTextMain, kMaskMain};
+    for (std::size_t m = 0; m < p.byMaterial.size(); ++m) {
+        p.byMaterial[m] = LinkProgram(mains[m], &reason);
+        if (!p.byMaterial[m].id) {
+            log::Error("Renderer: {}", reason);
+            if (error) *error = reason;
+            return nullptr;
+        }
+    }
+
+    glGenVertexArrays(1, &p.vertexArray);
+    glGenBuffers(1, &p.vertexBuffer);
+    glGenBuffers(1, &p.indexBuffer);
+    glBindVertexArray(p.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, p.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, p.indexBuffer);
+    using V = DrawList::GpuVertex;
+    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(V), at(offsetof(V, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(V), at(offsetof(V, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V), at(offsetof(V, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(V), at(offsetof(V, outlineColor)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(V), at(offsetof(V, outlineWidth)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribIPointer(5, 1, GL_UNSIGNED_INT, sizeof(V), at(offsetof(V, textureSlot)));
+    glBindVertexArray(0);
+
+    // Texture 0 is one white pixel, so untextured shapes batch with everything else.
+    TextureId white = renderer->Create(1, 1, PixelFormat::Rgba8Premultiplied, false);
+    const std::uint8_t pixel[] = {255, 255, 255, 255};
+    renderer->Update(white, 0, 0, 1, 1, pixel);
+    return renderer;
+}
+
+TextureId GlRenderer::Add(Texture texture) {
+    _textureBytes += texture.bytes;
+    _textures.push_back(texture);
+    return static_cast<TextureId>(_textures.size() - 1);
+}
+
+GlRenderer::Texture* GlRenderer::Find(TextureId texture) {
+    if (texture >= _textures.size() || !_textures[texture].id) return nullptr;
+    return &_textures[texture];
+}
+
+const GlRenderer::Texture* GlRenderer::Find(TextureId texture) const {
+    if (texture >= _textures.size() || !_textures[texture].id) return nullptr;
+    return &_textures[texture];
+}
+
+TextureId GlRenderer::Create(int width, int height, PixelFormat format, bool mipmaps) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (width <= 0 || height <= 0 || width > maxSize || height > maxSize) {
+        log::Error("Texture of {}x{} cannot be made (limit {})", width, height, maxSize);
+        return 0;
+    }
+    Texture texture;
+    texture.width = width;
+    texture.height = height;
+    texture.format = format;
+    texture.mipmaps = mipmaps;
+    texture.bytes = TextureByteSize(width, height, format, mipmaps);
+    glGenTextures(1, &texture.id);
+    SetSampling(texture.id, mipmaps, TextureWrap::Clamp);
+    if (format == PixelFormat::Alpha8) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        // Read as premultiplied white of that coverage, so an alpha texture draws like any sprite.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    texture.mipmapsPending = mipmaps;
+    TextureId id = Add(texture);
+    if (mipmaps) _mipmapsToBuild.push_back(id);
+    return id;
+}
+
+TextureId GlRenderer::CreateRenderTarget(int width, int height) {
+    TextureId id = Create(width, height, PixelFormat::Rgba8Premultiplied, false);
+    Texture* texture = Find(id);
+    if (!texture) return 0;
+    _textureBytes += RenderTargetByteSize(width, height) - texture->bytes;
+    texture->bytes = RenderTargetByteSize(width, height);
+    glGenRenderbuffers(1, &texture->depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, texture->depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glGenFramebuffers(1, &texture->framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, texture->framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->id, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              texture->depthStencil);
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        log::Error("Render target of {}x{} is incomplete ({:#x})", width, height, status);
+        Destroy(id);
+        return 0;
+    }
+    // Starts transparent rather than with whatever the driver left in the memory.
+    glBindFramebuffer(GL_FRAMEBUFFER, texture->framebuffer);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return id;
+}
+
+void GlRenderer::Update(TextureId id, int x, int y, int width, int height,
+                        std::span<const std::uint8_t> pixels) {
+    Texture* texture = Find(id);
+    if (!texture) return;
+    std::size_t pixelSize = texture->format == PixelFormat::Alpha8 ? 1 : 4;
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > texture->width ||
+        y + height > texture->height ||
+        pixels.size() < static_cast<std::size_t>(width) * height * pixelSize) {
+        log::Error("Texture {} update of {}x{} at {},{} does not fit its {}x{} or its {} bytes", id, width,
+                   height, x, y, texture->width, texture->height, pixels.size());
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture->id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    GLenum format = texture->format == PixelFormat::Alpha8 ? GL_RED : GL_RGBA;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, format, GL_UNSIGNED_BYTE, pixels.data());
+    // Mipmaps are rebuilt once before the next frame draws, however many updates come first.
+    if (texture->mipmaps && !texture->mipmapsPending) {
+        texture->mipmapsPending = true;
+        _mipmapsToBuild.push_back(id);
+    }
+}
+
+void GlRenderer::Destroy(TextureId id) {
+    Texture* texture = Find(id);
+    if (!texture || id == 0) return;
+    glDeleteTextures(1, &texture->id);
+    glDeleteFramebuffers(1, &texture->framebuffer);
+    glDeleteRenderbuffers(1, &texture->depthStencil);
+    _textureBytes -= texture->bytes;
+    *texture = {};
+}
+
+Vec2 GlRenderer::Size(TextureId id) const {
+    const Texture* texture = Find(id);
+    return texture ? Vec2(static_cast<float>(texture->width), static_cast<float>(texture->height))
+                   : Vec2(0, 0);
+}
+
+void GlRenderer::SetWrap(TextureId id, TextureWrap wrap) {
+    if (Texture* texture = Find(id)) SetSampling(texture->id, texture->mipmaps, wrap);
+}
+
+void GlRenderer::Flush() {
+    _drawList.Build();
+    for (TextureId id : _mipmapsToBuild) {
+        if (Texture* texture = Find(id); texture && texture->mipmapsPending) {
+            glBindTexture(GL_TEXTURE_2D, texture->id);
+            glGenerateMipmap(GL_TEXTURE_2D);
+            texture->mipmapsPending = false;
+        }
+    }
+    _mipmapsToBuild.clear();
+
+    Programs& p = *_programs;
+    glBindVertexArray(p.vertexArray);
+    auto vertices = _drawList.Vertices();
+    auto indices = _drawList.Indices();
+    // Fresh storage every frame, so the driver need not wait for the previous frame's draws.
+    glBindBuffer(GL_ARRAY_BUFFER, p.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, p.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    _drawCalls = 0;
+    for (const DrawList::Pass& pass : _drawList.Passes()) DrawPass(pass);
+
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindVertexArray(0);
+    _drawList.Clear();
+}
+
+void GlRenderer::DrawPass(const DrawList::Pass& pass) {
+    const CameraView& camera = pass.camera;
+    glm::mat4 viewProjection = camera.viewProjection;
+    ColorFilter filter = _filter;
+    glm::ivec2 targetSize = _screenSize;
+    if (camera.target != 0) {
+        const Texture* target = Find(camera.target);
+        if (!target || !target->framebuffer) {
+            log::Warning("Camera draws into texture {}, which is not a render target; skipped",
+                         camera.target);
+            return;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+        targetSize = {target->width, target->height};
+        // Flipped so the target's rows run top-down like an image's, and it samples like one.
+        viewProjection = glm::mat4(1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1) * viewProjection;
+        filter = {};
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    if (camera.viewport.width > 0 && camera.viewport.height > 0) {
+        // The camera's viewport runs from the top; GL's from the bottom.
+        auto x = static_cast<GLint>(camera.viewport.x);
+        auto w = static_cast<GLsizei>(camera.viewport.width);
+        auto h = static_cast<GLsizei>(camera.viewport.height);
+        auto y =
+            static_cast<GLint>(static_cast<float>(targetSize.y) - camera.viewport.y - camera.viewport.height);
+        glViewport(x, y, w, h);
+        glScissor(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+    } else {
+        glViewport(0, 0, targetSize.x, targetSize.y);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    GLbitfield clear = 0;
+    if (camera.clear) {
+        Color c = camera.clearColor;
+        float luminance = (c.r * 0.299f + c.g * 0.587f + c.b * 0.114f);
+        auto filtered = [&](float channel, float tint) {
+            return (channel + (luminance - channel) * filter.greyscale) * tint * c.a;
+        };
+        glClearColor(filtered(c.r, filter.tint.r), filtered(c.g, filter.tint.g), filtered(c.b, filter.tint.b),
+                     c.a);
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
+    if (pass.usesStencil) {
+        glStencilMask(0xFF);
+        glClearStencil(0);
+        clear |= GL_STENCIL_BUFFER_BIT;
+    }
+    if (clear) glClear(clear);
+
+    for (std::size_t m = 0; m < _programs->byMaterial.size(); ++m) {
+        const Program& program = _programs->byMaterial[m];
+        glUseProgram(program.id);
+        glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3f(program.tint, filter.tint.r, filter.tint.g, filter.tint.b);
+        glUniform1f(program.greyscale, filter.greyscale);
+    }
+
+    auto batches = _drawList.Batches().subspan(pass.firstBatch, pass.batchCount);
+    for (const DrawList::Batch& batch : batches) {
+        glUseProgram(_programs->byMaterial[static_cast<std::size_t>(batch.material)].id);
+        for (int slot = 0; slot < DrawList::kMaxTexturesPerBatch; ++slot) {
+            const Texture* texture = slot < batch.textureCount ? Find(batch.textures[slot]) : nullptr;
+            glActiveTexture(GL_TEXTURE0 + slot);
+            // A destroyed texture draws as white rather than as whatever the unit held before.
+            glBindTexture(GL_TEXTURE_2D, texture ? texture->id : _textures[0].id);
+        }
+        if (batch.material == Material::Mask) {
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(GL_ALWAYS, batch.stencilRef, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        } else if (batch.stencilRef != 0) {
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(GL_EQUAL, batch.stencilRef, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        } else {
+            glDisable(GL_STENCIL_TEST);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.firstIndex) * 4));
+        ++_drawCalls;
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// The OpenGL ES 3 renderer and texture store. It draws each camera's sorted batches with premultiplied
+/// alpha, binding up to eight textures per call, and applies the screen filter in its shaders so that it
+/// costs no extra pass. Needs the context of a Display to be current for its whole life.
+class GlRenderer final : public Renderer, public TextureStore {
+public:
+    /// Compiles the shaders. On failure logs why, puts it in `error` and returns null.
+    [[nodiscard]] static std::unique_ptr<GlRenderer> Create(std::string* error = nullptr);
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void BeginCamera(const CameraView& camera) override { _drawList.BeginCamera(camera); }
+    void Submit(const DrawCommand& command) override { _drawList.Submit(command); }
+    void EndCamera() override { _drawList.EndCamera(); }
+    void Flush() override;
+    void SetScreenFilter(const ColorFilter& filter) override { _filter = filter; }
+    [[nodiscard]] int DrawCallsLastFrame() const override { return _drawCalls; }
+    /// The screen's framebuffer size in pixels: cameras without a viewport fill it. Set it on every resize.
+    void SetScreenSize(glm::ivec2 size) { _screenSize = size; }
+
+    [[nodiscard]] TextureId Create(int width, int height, PixelFormat format, bool mipmaps) override;
+    void Update(TextureId texture, int x, int y, int width, int height,
+                std::span<const std::uint8_t> pixels) override;
+    void Destroy(TextureId texture) override;
+    [[nodiscard]] Vec2 Size(TextureId texture) const override;
+    void SetWrap(TextureId texture, TextureWrap wrap) override;
+    [[nodiscard]] TextureId CreateRenderTarget(int width, int height) override;
+    [[nodiscard]] std::size_t TextureBytes() const override { return _textureBytes; }
+
+private:
+    struct Texture;
+    struct Programs;
+    GlRenderer();
+    [[nodiscard]] Texture* Find(TextureId texture);
+    [[nodiscard]] const Texture* Find(TextureId texture) const;
+    TextureId Add(Texture texture);
+    void DrawPass(const DrawList::Pass& pass);
+
+    DrawList _drawList;
+    std::vector<Texture> _textures;
+    std::vector<TextureId> _mipmapsToBuild;
+    std::unique_ptr<Programs> _programs;
+    std::size_t _textureBytes = 0;
+    ColorFilter _filter;
+    glm::ivec2 _screenSize{1, 1};
+    int _drawCalls = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/render/image.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <climits>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace engine {
+namespace {
+
+void SetError(std::string* error, std::string message) {
+    if (error) *error = std::move(message);
+}
+
+}  // namespace
+
+std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, Alpha alpha, std::string* error) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        SetError(error, bytes.empty() ? "empty image data" : "image data too large");
+        return std::nullopt;
+    }
+    int width = 0, height = 0, channels = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4),
+        stbi_image_free);
+    if (!decoded) {
+        SetError(error, std::string("cannot decode image: ") + stbi_failure_reason());
+        return std::nullopt;
+    }
+    Image image{width, height, {}};
+    image.pixels.assign(decoded.get(), decoded.get() + static_cast<std::size_t>(width) * height * 4);
+    if (alpha == Alpha::Premultiplied) Premultiply(image.pixels);
+    return image;
+}
+
+std::optional<Image> LoadImageFile(const std::string& path, Alpha alpha, std::string* error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        SetError(error, path + ": cannot open");
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string reason;
+    auto image = DecodeImage(bytes, alpha, &reason);
+    if (!image) SetError(error, path + ": " + reason);
+    return image;
+}
+
+bool WritePng(const std::string& path, const Image& image, std::string* error) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+        SetError(error, path + ": no pixels to write");
+        return false;
+    }
+    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4)) {
+        SetError(error, path + ": cannot write");
+        return false;
+    }
+    return true;
+}
+
+void Premultiply(std::span<std::uint8_t> rgba) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        unsigned a = rgba[i + 3];
+        for (std::size_t c = 0; c < 3; ++c)
+            rgba[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
+    }
+}
+
+void Unpremultiply(std::span<std::uint8_t> rgba) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        unsigned a = rgba[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (std::size_t c = 0; c < 3; ++c) {
+            unsigned v = (rgba[i + c] * 255u + a / 2) / a;
+            rgba[i + c] = static_cast<std::uint8_t>(v > 255 ? 255 : v);
+        }
+    }
+}
+
+}  // namespace engine

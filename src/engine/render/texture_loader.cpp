@@ -1,0 +1,31 @@
+#include "engine/render/texture_loader.h"
+
+#include "engine/render/image.h"
+
+#include <optional>
+
+namespace engine {
+namespace {
+
+TextureId Upload(const std::optional<Image>& image, TextureStore& store, bool mipmaps, TextureWrap wrap) {
+    if (!image) return 0;
+    TextureId texture = store.Create(image->width, image->height, PixelFormat::Rgba8Premultiplied, mipmaps);
+    if (texture == 0) return 0;
+    store.Update(texture, 0, 0, image->width, image->height, image->pixels);
+    if (wrap != TextureWrap::Clamp) store.SetWrap(texture, wrap);
+    return texture;
+}
+
+}  // namespace
+
+TextureId LoadTexture(std::span<const std::uint8_t> bytes, TextureStore& store, bool mipmaps,
+                      TextureWrap wrap, std::string* error) {
+    return Upload(DecodeImage(bytes, Alpha::Premultiplied, error), store, mipmaps, wrap);
+}
+
+TextureId LoadTextureFile(const std::string& path, TextureStore& store, bool mipmaps, TextureWrap wrap,
+                          std::string* error) {
+    return Upload(LoadImageFile(path, Alpha::Premultiplied, error), store, mipmaps, wrap);
+}
+
+}  // namespace engine

@@ -1,0 +1,204 @@
+#include "engine/render/gl_renderer.h"
+
+#include "engine/render/display.h"
+#include "engine/render/sprite_mesh.h"
+
+#include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+using engine::Color;
+using engine::DrawCommand;
+using engine::Material;
+using engine::Rect;
+using engine::Vertex;
+using engine::YAxis;
+
+constexpr int kSize = 64;
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+// Renders into a hidden 64x64 context and reads pixels back, as the playtest driver's screenshots do.
+class GlRendererTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::DisplayOptions options;
+        options.offscreen = true;
+        options.size = {kSize, kSize};
+        std::string error;
+        _display = engine::Display::Open(options, &error);
+        if (!_display) GTEST_SKIP() << "no GLES 3 context can be made here: " << error;
+        _renderer = engine::GlRenderer::Create(&error);
+        ASSERT_TRUE(_renderer) << error;
+        _renderer->SetScreenSize(_display->FramebufferSize());
+    }
+
+    // A canvas camera: pixel coordinates with y down, cleared to plum.
+    engine::CameraView Canvas(int width = kSize, int height = kSize) {
+        engine::CameraView camera;
+        camera.viewProjection = glm::ortho(0.0f, float(width), float(height), 0.0f);
+        camera.clear = true;
+        camera.clearColor = {0.25f, 0, 0.5f, 1};
+        return camera;
+    }
+
+    void Quad(Rect dest, Color color, engine::TextureId texture = 0, Material material = Material::Sprite,
+              std::int16_t stencil = 0, std::int16_t order = 0, Rect uv = {0, 0, 1, 1}) {
+        std::vector<Vertex> vertices;
+        engine::AppendQuad(vertices, dest, uv, color.PackPremultiplied(), YAxis::Down);
+        DrawCommand command;
+        command.texture = texture;
+        command.material = material;
+        command.stencilRef = stencil;
+        command.key.order = order;
+        command.vertices = vertices;
+        _renderer->Submit(command);
+    }
+
+    engine::Image Frame() {
+        _renderer->Flush();
+        return _display->ReadFramebuffer();
+    }
+
+    static Rgba At(const engine::Image& image, int x, int y) {
+        const std::uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    static void ExpectNear(Rgba got, Rgba want, const char* where) {
+        EXPECT_NEAR(got.r, want.r, 3) << where;
+        EXPECT_NEAR(got.g, want.g, 3) << where;
+        EXPECT_NEAR(got.b, want.b, 3) << where;
+    }
+
+    std::unique_ptr<engine::Display> _display;
+    std::unique_ptr<engine::GlRenderer> _renderer;
+};
+
+TEST_F(GlRendererTest, DrawsTexturedAndBlendedSpritesInOneCall) {
+    // 2x2 texture: red, green / blue, white, premultiplied.
+    engine::TextureId texture = _renderer->Create(2, 2, engine::PixelFormat::Rgba8Premultiplied, false);
+    const std::uint8_t pixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    _renderer->Update(texture, 0, 0, 2, 2, pixels);
+
+    _renderer->BeginCamera(Canvas());
+    Quad({0, 0, 32, 32}, {1, 0.5f, 0, 1});
+    Quad({32, 0, 32, 32}, Color::White(), texture);
+    Quad({0, 32, 32, 32}, Color::White().WithAlpha(0.5f));
+    _renderer->EndCamera();
+    engine::Image image = Frame();
+
+    EXPECT_EQ(_renderer->DrawCallsLastFrame(), 1);
+    ExpectNear(At(image, 16, 16), {255, 128, 0}, "vertex colour");
+    ExpectNear(At(image, 36, 4), {255, 0, 0}, "texel top left");
+    ExpectNear(At(image, 60, 4), {0, 255, 0}, "texel top right");
+    ExpectNear(At(image, 36, 28), {0, 0, 255}, "texel bottom left");
+    ExpectNear(At(image, 16, 48), {159, 128, 191}, "half white over plum");
+    ExpectNear(At(image, 48, 48), {64, 0, 128}, "clear colour");
+}
+
+TEST_F(GlRendererTest, MasksLimitMaskedDrawsToTheirShape) {
+    _renderer->BeginCamera(Canvas());
+    Quad({16, 0, 16, 64}, Color::White(), 0, Material::Mask, 1, 0);
+    Quad({0, 0, 64, 32}, {0, 1, 0, 1}, 0, Material::Sprite, 1, 1);   // inside mask 1 only
+    Quad({0, 32, 64, 32}, {1, 1, 0, 1}, 0, Material::Sprite, 0, 1);  // unmasked
+    _renderer->EndCamera();
+    engine::Image image = Frame();
+
+    ExpectNear(At(image, 20, 10), {0, 255, 0}, "masked draw inside the mask");
+    ExpectNear(At(image, 8, 10), {64, 0, 128}, "masked draw outside the mask");
+    ExpectNear(At(image, 40, 10), {64, 0, 128}, "masked draw outside the mask, right");
+    ExpectNear(At(image, 8, 48), {255, 255, 0}, "unmasked draw");
+    EXPECT_EQ(_renderer->DrawCallsLastFrame(), 3);
+}
+
+TEST_F(GlRendererTest, ScreenFilterTintsAndGreysEverythingIncludingTheClear) {
+    _renderer->SetScreenFilter({{98 / 255.0f, 127 / 255.0f, 178 / 255.0f, 1}, 0});
+    _renderer->BeginCamera(Canvas());
+    Quad({0, 0, 32, 64}, Color::White());
+    _renderer->EndCamera();
+    engine::Image tinted = Frame();
+    ExpectNear(At(tinted, 16, 16), {98, 127, 178}, "night tint on white");
+    ExpectNear(At(tinted, 48, 16), {25, 0, 89}, "night tint on the clear colour");
+
+    _renderer->SetScreenFilter({Color::White(), 1});
+    _renderer->BeginCamera(Canvas());
+    Quad({0, 0, 32, 64}, {1, 0, 0, 1});
+    _renderer->EndCamera();
+    engine::Image grey = Frame();
+    ExpectNear(At(grey, 16, 16), {76, 76, 76}, "red in greyscale");
+}
+
+TEST_F(GlRendererTest, RenderTargetIsDrawnUprightAndUnfiltered) {
+    engine::TextureId target = _renderer->CreateRenderTarget(16, 16);
+    ASSERT_NE(target, 0u);
+    _renderer->SetScreenFilter({Color::White(), 1});
+
+    engine::CameraView offscreen = Canvas(16, 16);
+    offscreen.target = target;
+    offscreen.clearColor = Color::Clear();
+    offscreen.depth = -1;
+    _renderer->BeginCamera(offscreen);
+    Quad({0, 0, 16, 8}, {1, 0, 0, 1});  // top half red
+    _renderer->EndCamera();
+    // Drawn before the screen camera because of its lower depth, although submitted after.
+    _renderer->BeginCamera(Canvas());
+    Quad({0, 0, 64, 64}, Color::White(), target);
+    _renderer->EndCamera();
+    _renderer->SetScreenFilter({});
+    engine::Image image = Frame();
+
+    ExpectNear(At(image, 32, 8), {255, 0, 0}, "top of the target");
+    ExpectNear(At(image, 32, 56), {64, 0, 128}, "transparent bottom of the target shows the clear colour");
+}
+
+TEST_F(GlRendererTest, DistanceTextHasSmoothEdgeAndOutline) {
+    // A horizontal ramp of distance: 0 at the left, 1 at the right, the edge in the middle.
+    constexpr int kWidth = 64;
+    engine::TextureId field = _renderer->Create(kWidth, 1, engine::PixelFormat::Alpha8, false);
+    std::array<std::uint8_t, kWidth> ramp{};
+    for (int x = 0; x < kWidth; ++x) ramp[x] = static_cast<std::uint8_t>(x * 255 / (kWidth - 1));
+    _renderer->Update(field, 0, 0, kWidth, 1, ramp);
+
+    std::vector<Vertex> vertices;
+    engine::AppendQuad(vertices, {0, 0, 64, 64}, {0, 0, 1, 1}, Color::White().PackPremultiplied(),
+                       YAxis::Down);
+    for (Vertex& v : vertices) {
+        v.outlineColor = Color{0, 0, 1, 1}.PackPremultiplied();
+        v.outlineWidth = 0.25f;
+    }
+    _renderer->BeginCamera(Canvas());
+    _renderer->Submit({.texture = field, .material = Material::DistanceText, .vertices = vertices});
+    _renderer->EndCamera();
+    engine::Image image = Frame();
+
+    ExpectNear(At(image, 60, 32), {255, 255, 255}, "inside the glyph");
+    ExpectNear(At(image, 24, 32), {0, 0, 255}, "in the outline");
+    ExpectNear(At(image, 4, 32), {64, 0, 128}, "outside");
+}
+
+TEST_F(GlRendererTest, ScreenshotFileIsWritten) {
+    _renderer->BeginCamera(Canvas());
+    Quad({0, 0, 64, 64}, {0, 1, 0, 1});
+    _renderer->EndCamera();
+    _renderer->Flush();
+    auto path = std::filesystem::temp_directory_path() / "veloria_render_shot.png";
+    std::string error;
+    ASSERT_TRUE(_display->SaveScreenshot(path.string(), &error)) << error;
+    auto image = engine::LoadImageFile(path.string(), engine::Alpha::Straight, &error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width, kSize);
+    ExpectNear(At(*image, 10, 10), {0, 255, 0}, "saved pixel");
+    EXPECT_EQ(At(*image, 10, 10).a, 255);
+    std::filesystem::remove(path);
+}
+
+}  // namespace
