@@ -258,7 +258,11 @@ void TextLayouter::Emit(const Breaking& breaking, float baseSize, Vec2 box, Text
                     --keptEnd;
                 } while (keptEnd > line.begin && !StartsCluster(keptEnd));
             }
-            while (ellipsis && keptEnd > line.begin && IsSpace(keptEnd - 1)) --keptEnd;
+            // Spaces draw nothing, but one hanging past the box would still report a box outside it.
+            while (keptEnd > line.begin && IsSpace(keptEnd - 1) &&
+                   (ellipsis || _prefix[keptEnd] - _prefix[line.begin] > box.x + Slack)) {
+                --keptEnd;
+            }
         }
         EmitLine(line, keptEnd, ellipsis, top, baseSize, box, out);
         top += NaturalHeight(line) * _settings->lineSpacing;
