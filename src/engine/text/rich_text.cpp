@@ -76,10 +76,11 @@ std::optional<float> ParseNumber(std::string_view value) {
     value = Unquote(value);
     if (value.ends_with("px")) value.remove_suffix(2);
     if (!value.empty() && value.front() == '+') value.remove_prefix(1);
+    const std::string digits(value);
     float number = 0;
-    const auto* end = value.data() + value.size();
-    const auto [last, error] = std::from_chars(value.data(), end, number);
-    if (value.empty() || error != std::errc() || last != end || !std::isfinite(number)) return std::nullopt;
+    const char* end = digits.c_str() + digits.size();
+    const auto [last, error] = std::from_chars(digits.c_str(), end, number);
+    if (digits.empty() || error != std::errc() || last != end || !std::isfinite(number)) return std::nullopt;
     return number;
 }
 

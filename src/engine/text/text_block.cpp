@@ -12,6 +12,7 @@ void TextBlock::SetMarkup(std::string_view markup) {
     _rich = RichText::Parse(_markup);
     _plainText = _rich.PlainText();
     _shaped.reset();
+    _sprites.reset();
     _layoutDirty = true;
 }
 
@@ -31,6 +32,7 @@ void TextBlock::SetBox(Vec2 size) {
 void TextBlock::SetSpriteSheet(const SpriteSheet* sheet) {
     if (sheet == _sheet) return;
     _sheet = sheet;
+    _sprites.reset();
     _layoutDirty = true;
 }
 
@@ -41,9 +43,14 @@ const ShapedText& TextBlock::Shaped() {
 
 void TextBlock::Refresh() {
     if (!_layoutDirty) return;
-    _layouter.Layout(_rich, Shaped(), _settings, _box, _sheet, _layout);
+    _layouter.Layout(_rich, Shaped(), _settings, _box, Sprites(), _layout);
     _layoutDirty = false;
     ++_version;
+}
+
+const TextLayouter::Sprites& TextBlock::Sprites() {
+    if (!_sprites) _sprites = TextLayouter::FindSprites(_rich, _sheet);
+    return *_sprites;
 }
 
 const TextLayout& TextBlock::Layout() {
@@ -65,7 +72,7 @@ Vec2 TextBlock::PreferredSize(float width) {
         settings.fontSize = settings.maxSize;
     }
     settings.overflow = TextOverflow::Overflow;
-    _layouter.Layout(_rich, Shaped(), settings, {width, std::numeric_limits<float>::infinity()}, _sheet,
+    _layouter.Layout(_rich, Shaped(), settings, {width, std::numeric_limits<float>::infinity()}, Sprites(),
                      _measure);
     float widest = 0;
     for (const auto& line : _measure.lines) widest = std::max(widest, line.rect.width);
@@ -81,7 +88,7 @@ std::size_t TextBlock::LineCountFor(std::string_view markup) {
     const RichText rich = RichText::Parse(markup);
     const ShapedText shaped = ShapedText::Shape(rich, _settings.style, _fonts);
     TextLayout layout;
-    _layouter.Layout(rich, shaped, _settings, _box, _sheet, layout);
+    _layouter.Layout(rich, shaped, _settings, _box, TextLayouter::FindSprites(rich, _sheet), layout);
     return layout.LineCount();
 }
 

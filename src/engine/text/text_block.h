@@ -63,6 +63,7 @@ private:
     TextSettings _settings;
     Vec2 _box{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
     const SpriteSheet* _sheet = nullptr;
+    std::optional<TextLayouter::Sprites> _sprites;  // looked up again when the markup or sheet changes
     TextLayout _layout;
     bool _layoutDirty = true;
     std::uint64_t _version = 0;
@@ -74,6 +75,7 @@ private:
     Vec2 _measured{0, 0};
 
     const ShapedText& Shaped();
+    const TextLayouter::Sprites& Sprites();
     void Refresh();
 };
 

@@ -67,7 +67,7 @@ void TextLayouter::Measure(float baseSize) {
         const float size = SizeOf(glyphs[g].character, baseSize);
         float advance = glyphs[g].advance * size;
         if (glyphs[g].kind == ShapedGlyph::Kind::Sprite) {
-            const auto& sprite = _sprites[glyphs[g].glyph];
+            const auto& sprite = (*_sprites)[glyphs[g].glyph];
             advance =
                 sprite && sprite->size.y > 0 ? size * SpriteHeight * sprite->size.x / sprite->size.y : 0;
         }
@@ -162,8 +162,22 @@ const ShapedText& TextLayouter::Ellipsis() {
     return *cached;
 }
 
+TextLayouter::Sprites TextLayouter::FindSprites(const RichText& text, const SpriteSheet* sheet) {
+    Sprites found;
+    for (const auto& tag : text.sprites) {
+        std::optional<InlineSprite> sprite;
+        if (sheet != nullptr) sprite = tag.index >= 0 ? sheet->Find(tag.index) : sheet->Find(tag.name);
+        if (!sprite) {
+            log::Error("Text: sprite {} is not in the label's sprite sheet",
+                       tag.index >= 0 ? std::to_string(tag.index) : '"' + tag.name + '"');
+        }
+        found.push_back(sprite);
+    }
+    return found;
+}
+
 void TextLayouter::Layout(const RichText& text, const ShapedText& shaped, const TextSettings& settings,
-                          Vec2 box, const SpriteSheet* sprites, TextLayout& out) {
+                          Vec2 box, const Sprites& sprites, TextLayout& out) {
     _text = &text;
     _shaped = &shaped;
     _settings = &settings;
@@ -175,16 +189,7 @@ void TextLayouter::Layout(const RichText& text, const ShapedText& shaped, const 
         _ascent = primary.Ascender();
         _lineHeight = primary.Ascender() + primary.Descender() + primary.LineGap();
     }
-    _sprites.clear();
-    for (const auto& tag : text.sprites) {
-        std::optional<InlineSprite> sprite;
-        if (sprites != nullptr) sprite = tag.index >= 0 ? sprites->Find(tag.index) : sprites->Find(tag.name);
-        if (!sprite) {
-            log::Error("Text: sprite {} is not in the label's sprite sheet",
-                       tag.index >= 0 ? std::to_string(tag.index) : '"' + tag.name + '"');
-        }
-        _sprites.push_back(sprite);
-    }
+    _sprites = &sprites;
 
     const float size = settings.autoSize ? ChooseSize(box) : std::max(1.0f, settings.fontSize);
     Measure(size);
@@ -305,7 +310,7 @@ void TextLayouter::EmitLine(const LineSpan& line, std::size_t keptEnd, bool with
             out.glyphs.push_back(
                 {rect, atlas.uv, atlas.page, color, outlineColor, outlineWidth, glyph.character});
         } else if (glyph.kind == ShapedGlyph::Kind::Sprite) {
-            const auto& sprite = _sprites[glyph.glyph];
+            const auto& sprite = (*_sprites)[glyph.glyph];
             if (!sprite || sprite->size.y <= 0) return;
             const float spriteHeight = SpriteHeight * size;
             const Rect rect{penX, y - SpriteTop * size, spriteHeight * sprite->size.x / sprite->size.y,

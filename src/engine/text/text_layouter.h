@@ -18,9 +18,15 @@ class TextLayouter {
 public:
     TextLayouter(const FontLibrary& fonts, GlyphAtlas& atlas);
 
-    /// Fills `out` (reusing its storage) for a box of `box` pixels. An unbounded height is allowed.
+    using Sprites = std::vector<std::optional<InlineSprite>>;
+
+    /// Looks up each sprite tag of `text` in `sheet` (which may be null), logging the ones it lacks.
+    [[nodiscard]] static Sprites FindSprites(const RichText& text, const SpriteSheet* sheet);
+
+    /// Fills `out` (reusing its storage) for a box of `box` pixels. An unbounded height is allowed. `sprites`
+    /// holds FindSprites of `text`.
     void Layout(const RichText& text, const ShapedText& shaped, const TextSettings& settings, Vec2 box,
-                const SpriteSheet* sprites, TextLayout& out);
+                const Sprites& sprites, TextLayout& out);
 
 private:
     struct LineSpan {
@@ -41,7 +47,7 @@ private:
     const RichText* _text = nullptr;
     const ShapedText* _shaped = nullptr;
     const TextSettings* _settings = nullptr;
-    std::vector<std::optional<InlineSprite>> _sprites;
+    const Sprites* _sprites = nullptr;
     std::vector<float> _advances;  // pixels at the size being tried
     std::vector<float> _sizes;
     std::vector<float> _prefix;  // running sum of _advances

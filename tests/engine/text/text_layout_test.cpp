@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "text_fixture.h"
 
 #include <cmath>
@@ -285,11 +286,15 @@ TEST_F(TextLayoutTest, InlineSpritesScaleToTheFontSize) {
     EXPECT_NEAR(block.CharacterRect(2)->x, block.CharacterRect(1)->x + 80, 0.01f);
     EXPECT_EQ(layout.sprites[2].color.a, 0);
 
-    // A sprite the sheet lacks takes no space.
+    // A sprite the sheet lacks takes no space, and is reported once, not on every relayout.
+    const auto errors = log::ErrorCount();
     auto missing = Block("a<sprite=5>b", settings);
     missing.SetSpriteSheet(&coins);
     EXPECT_NEAR(missing.PreferredSize().x, Width("ab", settings), 0.01f);
     EXPECT_TRUE(missing.Layout().sprites.empty());
+    missing.SetBox({500, 500});
+    EXPECT_TRUE(missing.Layout().sprites.empty());
+    EXPECT_EQ(log::ErrorCount(), errors + 1);
 }
 
 TEST_F(TextLayoutTest, AStillLabelIsNotLaidOutAgain) {
