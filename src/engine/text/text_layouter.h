@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/text/shaped_text.h"
+#include "engine/text/sprite_sheet.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/text_settings.h"
+
+#include <array>
+#include <optional>
+
+namespace engine {
+
+class GlyphAtlas;
+
+/// Lays shaped text out in a box: wraps at the allowed breaks, aligns, picks the auto-size and applies the
+/// overflow mode. Shaping is size-independent, so trying several sizes costs only the line breaking.
+class TextLayouter {
+public:
+    TextLayouter(const FontLibrary& fonts, GlyphAtlas& atlas);
+
+    using Sprites = std::vector<std::optional<InlineSprite>>;
+
+    /// Looks up each sprite tag of `text` in `sheet` (which may be null), logging the ones it lacks.
+    [[nodiscard]] static Sprites FindSprites(const RichText& text, const SpriteSheet* sheet);
+
+    /// Fills `out` (reusing its storage) for a box of `box` pixels. An unbounded height is allowed. `sprites`
+    /// holds FindSprites of `text`.
+    void Layout(const RichText& text, const ShapedText& shaped, const TextSettings& settings, Vec2 box,
+                const Sprites& sprites, TextLayout& out);
+
+private:
+    struct LineSpan {
+        std::size_t begin = 0, end = 0;  // glyph range
+        float width = 0;                 // without trailing spaces
+        float size = 0;                  // largest character size on the line
+    };
+    struct Breaking {
+        std::vector<LineSpan> lines;
+        bool brokeWord = false;
+    };
+
+    const FontLibrary& _fonts;
+    GlyphAtlas& _atlas;
+    std::array<std::optional<ShapedText>, 2> _ellipsis;  // per style
+
+    // Per layout call.
+    const RichText* _text = nullptr;
+    const ShapedText* _shaped = nullptr;
+    const TextSettings* _settings = nullptr;
+    const Sprites* _sprites = nullptr;
+    std::vector<float> _advances;  // pixels at the size being tried
+    std::vector<float> _sizes;
+    std::vector<float> _prefix;  // running sum of _advances
+    float _ascent = 0.8f;        // of the style's first face, in ems
+    float _lineHeight = 1.0f;
+    float _referenceSize = 42;
+
+    void Measure(float baseSize);
+    [[nodiscard]] Breaking Break(float width) const;
+    [[nodiscard]] bool Fits(const Breaking& breaking, Vec2 box) const;
+    [[nodiscard]] float ChooseSize(Vec2 box);
+    [[nodiscard]] bool StartsCluster(std::size_t glyph) const;
+    [[nodiscard]] bool IsSpace(std::size_t glyph) const;
+    [[nodiscard]] float SizeOf(std::size_t character, float baseSize) const;
+    [[nodiscard]] float NaturalHeight(const LineSpan& line) const { return line.size * _lineHeight; }
+    [[nodiscard]] std::size_t ClusterEnd(std::size_t glyph) const;
+    [[nodiscard]] const ShapedText& Ellipsis();
+    void Emit(const Breaking& breaking, float baseSize, Vec2 box, TextLayout& out);
+    void EmitLine(const LineSpan& line, std::size_t keptEnd, bool withEllipsis, float top, float baseSize,
+                  Vec2 box, TextLayout& out);
+};
+
+}  // namespace engine
