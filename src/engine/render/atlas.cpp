@@ -250,7 +250,8 @@ std::optional<Atlas> Atlas::Parse(std::string_view text, std::string_view fileNa
                 return fail();
             }
             auto pw = static_cast<float>(page.width), ph = static_cast<float>(page.height);
-            entry.frame.uv = {rect[0] / pw, rect[1] / ph, rect[2] / pw, rect[3] / ph};
+            auto f = [](int v) { return static_cast<float>(v); };
+            entry.frame.uv = {f(rect[0]) / pw, f(rect[1]) / ph, f(rect[2]) / pw, f(rect[3]) / ph};
             entry.frame.pivot = {pivot[0], pivot[1]};
             if (line.fields.contains("border")) {
                 float border[4] = {};

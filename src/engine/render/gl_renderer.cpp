@@ -220,7 +220,10 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
     glBindBuffer(GL_ARRAY_BUFFER, p.vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, p.indexBuffer);
     using V = DrawList::GpuVertex;
-    auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    // GL takes offsets into the bound buffer disguised as pointers.
+    auto at = [](std::size_t offset) {
+        return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+    };
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(V), at(offsetof(V, position)));
     glEnableVertexAttribArray(1);
@@ -483,8 +486,9 @@ void GlRenderer::DrawPass(const DrawList::Pass& pass) {
             glDisable(GL_STENCIL_TEST);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         }
+        auto offset = static_cast<std::uintptr_t>(batch.firstIndex) * sizeof(std::uint32_t);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.firstIndex) * 4));
+                       reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
         ++_drawCalls;
     }
     glActiveTexture(GL_TEXTURE0);

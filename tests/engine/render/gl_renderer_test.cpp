@@ -1,5 +1,6 @@
 #include "engine/render/gl_renderer.h"
 
+#include "engine/render/atlas.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite_mesh.h"
 
@@ -199,6 +200,47 @@ TEST_F(GlRendererTest, ScreenshotFileIsWritten) {
     ExpectNear(At(*image, 10, 10), {0, 255, 0}, "saved pixel");
     EXPECT_EQ(At(*image, 10, 10).a, 255);
     std::filesystem::remove(path);
+}
+
+// The baked test sheet, found beside the test's bin folder as the game finds its content.
+std::filesystem::path BakedArt() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content" / "art";
+}
+
+TEST_F(GlRendererTest, BakedSheetDrawsSlicedPanelAndTiledFloor) {
+    std::string error;
+    auto atlas = engine::Atlas::Load((BakedArt() / "engine_test.atlas").string(), *_renderer, &error);
+    ASSERT_TRUE(atlas) << error << " (build the content target first)";
+    const engine::SpriteFrame* panel = atlas->Frame("ui/panel");
+    const engine::SpriteFrame* checker = atlas->Frame("tile/checker");
+    ASSERT_TRUE(panel && checker);
+
+    std::vector<Vertex> sliced;
+    engine::AppendSliced(sliced, *panel, {0, 0, 64, 32}, Color::White().PackPremultiplied(), YAxis::Down);
+    // A floor over the bottom half, the checker repeating every 16 pixels.
+    const engine::Vec2 floor[] = {{0, 32}, {64, 32}, {64, 64}, {0, 64}};
+    std::vector<Vertex> floorVertices;
+    std::vector<std::uint16_t> floorIndices;
+    engine::TileFill fill;
+    fill.tileSize = {16, 16};
+    ASSERT_TRUE(engine::AppendTiledPolygon(floorVertices, floorIndices, floor, fill));
+
+    _renderer->BeginCamera(Canvas());
+    _renderer->Submit({.texture = panel->texture, .vertices = sliced});
+    _renderer->Submit({.texture = checker->texture, .vertices = floorVertices, .indices = floorIndices});
+    _renderer->EndCamera();
+    engine::Image image = Frame();
+
+    EXPECT_EQ(_renderer->DrawCallsLastFrame(), 1);
+    // Panel: its rounded corner is cut at full size although the panel is squeezed, cream inside, pink rim.
+    ExpectNear(At(image, 1, 1), {64, 0, 128}, "cut corner");
+    ExpectNear(At(image, 32, 16), {255, 247, 236}, "cream body");
+    ExpectNear(At(image, 32, 1), {255, 198, 206}, "blush rim");
+    // Checker repeats every 16 pixels: dark in its top-left quarter, light beside it, dark again a repeat on.
+    Rgba dark = At(image, 4, 36), light = At(image, 12, 36), darkAgain = At(image, 20, 36);
+    ExpectNear(dark, {200, 174, 245}, "checker dark");
+    ExpectNear(darkAgain, {200, 174, 245}, "checker dark, next repeat");
+    EXPECT_GT(light.g, dark.g + 20) << "checker light";
 }
 
 }  // namespace

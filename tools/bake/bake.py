@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""Bakes the game's art and fonts into a build's content folder, redoing only what changed.
+
+    bake.py --content OUT --work WORK --atlas-tool PATH [--jobs N]
+
+Art: content/art/export.py writes each sheet's SVG files and manifest into WORK/svg; each SVG is rasterised with
+rsvg-convert into WORK/png (in parallel, skipped when the SVG's hash is unchanged), and veloria-atlas packs a sheet
+into OUT/art/<sheet>.atlas and its pages whenever its list of pictures changed. Fonts are copied into OUT/fonts.
+"""
+
+from __future__ import annotations
+
+import argparse
+import concurrent.futures
+import glob
+import hashlib
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import time
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+EXPORT = ROOT / "content" / "art" / "export.py"
+
+# The fonts the game's text uses, from Debian's font packages.
+FONTS = [
+    "truetype/quicksand/Quicksand-*.ttf",
+    "truetype/comfortaa/Comfortaa-*.ttf",
+    "truetype/tlwg/Loma.ttf",
+    "truetype/tlwg/Loma-Bold.ttf",
+    "truetype/wqy/wqy-microhei.ttc",
+]
+FONT_ROOT = pathlib.Path("/usr/share/fonts")
+
+
+class BakeError(Exception):
+    pass
+
+
+def file_hash(*parts: bytes) -> str:
+    digest = hashlib.sha256()
+    for part in parts:
+        digest.update(part)
+        digest.update(b"\0")
+    return digest.hexdigest()
+
+
+def load_json(path: pathlib.Path) -> dict:
+    try:
+        return json.loads(path.read_text())
+    except (OSError, ValueError):
+        return {}
+
+
+def save_json(path: pathlib.Path, data: dict) -> None:
+    temporary = path.with_suffix(".tmp")
+    temporary.write_text(json.dumps(data, indent=1, sort_keys=True))
+    temporary.replace(path)
+
+
+def rasterise(svg: pathlib.Path, png: pathlib.Path, width: int, height: int) -> None:
+    png.parent.mkdir(parents=True, exist_ok=True)
+    temporary = png.with_suffix(".tmp.png")
+    result = subprocess.run(
+        ["rsvg-convert", "--width", str(width), "--height", str(height), "--output", str(temporary), str(svg)],
+        capture_output=True,
+        text=True,
+    )
+    if result.returncode != 0:
+        raise BakeError(f"{svg}: rsvg-convert failed: {result.stderr.strip()}")
+    temporary.replace(png)
+
+
+def bake_art(content: pathlib.Path, work: pathlib.Path, atlas_tool: pathlib.Path, jobs: int) -> tuple[int, int]:
+    svg_root, png_root, lists = work / "svg", work / "png", work / "lists"
+    result = subprocess.run([sys.executable, str(EXPORT), str(svg_root)], capture_output=True, text=True)
+    if result.returncode != 0:
+        raise BakeError(f"art export failed:\n{result.stderr.strip() or result.stdout.strip()}")
+
+    cache_path = work / "hashes.json"
+    cache = load_json(cache_path)
+    new_cache: dict[str, str] = {}
+    jobs_to_run = []
+    sheets = []
+    for manifest_path in sorted(svg_root.glob("*/manifest.json")):
+        manifest = json.loads(manifest_path.read_text())
+        sheet = manifest["sheet"]
+        lines = []
+        for sprite in manifest["sprites"]:
+            name = sprite["name"]
+            if any(c.isspace() or c == "=" for c in name):
+                raise BakeError(f"sheets/{sheet}.py: sprite name {name!r} may not contain spaces or '='")
+            svg = svg_root / sheet / f"{name}.svg"
+            png = png_root / sheet / f"{name}.png"
+            width, height = int(sprite["width"]), int(sprite["height"])
+            key = f"{sheet}:{name}"
+            digest = file_hash(svg.read_bytes(), f"{width}x{height}".encode())
+            new_cache[key] = digest
+            if cache.get(key) != digest or not png.exists():
+                jobs_to_run.append((svg, png, width, height))
+            pivot = sprite.get("pivot", [0.5, 0.5])
+            line = f"sprite {name} {png} {width} {height} {pivot[0]} {pivot[1]}"
+            if sprite.get("border"):
+                line += " " + " ".join(str(int(b)) for b in sprite["border"])
+            lines.append(line + f" # {digest}")
+        sheets.append((sheet, lines))
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        futures = [pool.submit(rasterise, *job) for job in jobs_to_run]
+        errors = [str(f.exception()) for f in futures if f.exception()]
+    if errors:
+        # Keep the hashes of what did succeed, so the next bake redoes only the failures.
+        failed = {f"{job[0].parent.name}:{job[0].stem}" for job, f in zip(jobs_to_run, futures) if f.exception()}
+        save_json(cache_path, {k: v for k, v in new_cache.items() if k not in failed and cache.get(k) is not None})
+        raise BakeError("\n".join(errors))
+    save_json(cache_path, new_cache)
+
+    art_out = content / "art"
+    art_out.mkdir(parents=True, exist_ok=True)
+    lists.mkdir(parents=True, exist_ok=True)
+    packed = 0
+    for sheet, lines in sheets:
+        # The packer reads only what precedes each line's '#', so the hashes make the list change with the art.
+        text = "".join(line.split(" # ")[0] + "\n" for line in lines)
+        stamp = file_hash("\n".join(lines).encode())
+        list_path = lists / f"{sheet}.txt"
+        stamp_path = lists / f"{sheet}.stamp"
+        atlas = art_out / f"{sheet}.atlas"
+        if atlas.exists() and stamp_path.exists() and stamp_path.read_text() == stamp:
+            continue
+        remove_atlas(atlas)
+        list_path.write_text(text)
+        result = subprocess.run([str(atlas_tool), sheet, str(list_path), str(art_out)], capture_output=True, text=True)
+        if result.returncode != 0:
+            raise BakeError(result.stderr.strip())
+        stamp_path.write_text(stamp)
+        packed += 1
+    current = {sheet for sheet, _ in sheets}
+    for atlas in art_out.glob("*.atlas"):
+        if atlas.stem not in current:
+            remove_atlas(atlas)
+    return len(jobs_to_run), packed
+
+
+def remove_atlas(atlas: pathlib.Path) -> None:
+    """Deletes an atlas and the pages and tiles it names."""
+    if not atlas.exists():
+        return
+    for word in atlas.read_text().split():
+        if word.startswith("file="):
+            (atlas.parent / word[len("file="):]).unlink(missing_ok=True)
+    atlas.unlink()
+
+
+def copy_fonts(content: pathlib.Path) -> int:
+    out = content / "fonts"
+    out.mkdir(parents=True, exist_ok=True)
+    copied = 0
+    for pattern in FONTS:
+        matches = glob.glob(str(FONT_ROOT / pattern))
+        if not matches:
+            raise BakeError(f"font {FONT_ROOT / pattern} is missing: install the packages in scripts/packages.txt")
+        for source in map(pathlib.Path, matches):
+            target = out / source.name
+            if target.exists() and target.stat().st_size == source.stat().st_size and target.stat().st_mtime >= source.stat().st_mtime:
+                continue
+            shutil.copy2(source, target)
+            copied += 1
+    return copied
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--content", type=pathlib.Path, required=True, help="the build's content folder")
+    parser.add_argument("--work", type=pathlib.Path, required=True, help="intermediate files and the hash cache")
+    parser.add_argument("--atlas-tool", type=pathlib.Path, required=True)
+    parser.add_argument("--jobs", type=int, default=min(3, os.cpu_count() or 1))
+    args = parser.parse_args()
+    start = time.monotonic()
+    args.work.mkdir(parents=True, exist_ok=True)
+    try:
+        rasterised, packed = bake_art(args.content, args.work, args.atlas_tool, args.jobs)
+        fonts = copy_fonts(args.content)
+    except BakeError as error:
+        print(f"bake: {error}", file=sys.stderr)
+        return 1
+    print(f"bake: {rasterised} pictures drawn, {packed} sheets packed, {fonts} fonts copied "
+          f"in {time.monotonic() - start:.2f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

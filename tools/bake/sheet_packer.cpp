@@ -1,0 +1,226 @@
+#include "sheet_packer.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace bake {
+namespace {
+
+using Pixels = std::unique_ptr<stbi_uc, void (*)(void*)>;
+
+struct Picture {
+    Pixels pixels{nullptr, stbi_image_free};
+    int width = 0, height = 0;
+};
+
+bool LoadPicture(const std::filesystem::path& path, Picture& picture, std::string& error) {
+    int channels = 0;
+    picture.pixels.reset(stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4));
+    if (!picture.pixels) {
+        error = path.string() + ": " + stbi_failure_reason();
+        return false;
+    }
+    return true;
+}
+
+int NextPowerOfTwo(int value) {
+    int result = 1;
+    while (result < value) result *= 2;
+    return result;
+}
+
+// Copies the picture into the page and repeats its outermost pixels into the padding around it, so that
+// filtering and mipmaps near the edge sample the picture's own colours, never a neighbour's.
+void Blit(const Picture& picture, std::vector<std::uint8_t>& page, int pageWidth, int x, int y, int padding) {
+    for (int row = -padding; row < picture.height + padding; ++row) {
+        int sourceRow = std::clamp(row, 0, picture.height - 1);
+        for (int column = -padding; column < picture.width + padding; ++column) {
+            int sourceColumn = std::clamp(column, 0, picture.width - 1);
+            const stbi_uc* from = picture.pixels.get() +
+                                  (static_cast<std::size_t>(sourceRow) * picture.width + sourceColumn) * 4;
+            std::uint8_t* to =
+                page.data() + (static_cast<std::size_t>(y + row) * pageWidth + (x + column)) * 4;
+            std::memcpy(to, from, 4);
+        }
+    }
+}
+
+std::string FileSafe(std::string name) {
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
+}
+
+bool WriteAtomically(const std::filesystem::path& path, const std::string& text, std::string& error) {
+    auto temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file << text;
+        if (!file.flush()) {
+            error = path.string() + ": cannot write";
+            return false;
+        }
+    }
+    std::filesystem::rename(temporary, path);
+    return true;
+}
+
+bool WritePng(const std::filesystem::path& path, int width, int height, const std::uint8_t* pixels,
+              std::string& error) {
+    auto temporary = path;
+    temporary += ".tmp";
+    if (!stbi_write_png(temporary.c_str(), width, height, 4, pixels, width * 4)) {
+        error = path.string() + ": cannot write";
+        return false;
+    }
+    std::filesystem::rename(temporary, path);
+    return true;
+}
+
+}  // namespace
+
+SheetPacker::SheetPacker(std::string sheet, std::filesystem::path outputFolder)
+    : _sheet(std::move(sheet)), _output(std::move(outputFolder)) {}
+
+bool SheetPacker::ReadList(const std::filesystem::path& list, std::string& error) {
+    std::ifstream file(list);
+    if (!file) {
+        error = list.string() + ": cannot open";
+        return false;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(file, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string kind, png;
+        SpriteInput sprite;
+        words >> kind >> sprite.name >> png >> sprite.width >> sprite.height >> sprite.pivotX >>
+            sprite.pivotY;
+        if (kind != "sprite" || !words || sprite.width <= 0 || sprite.height <= 0) {
+            error = list.string() + ":" + std::to_string(number) +
+                    ": expected 'sprite NAME PNG W H PX PY [L T R B]'";
+            return false;
+        }
+        sprite.png = png;
+        if (words >> sprite.border[0]) {
+            words >> sprite.border[1] >> sprite.border[2] >> sprite.border[3];
+            if (!words) {
+                error = list.string() + ":" + std::to_string(number) + ": a border needs four numbers";
+                return false;
+            }
+            sprite.hasBorder = true;
+        }
+        _sprites.push_back(std::move(sprite));
+    }
+    return true;
+}
+
+bool SheetPacker::Pack(std::string& error) {
+    std::string atlas = "# " + _sheet + ": written by the art baker\natlas version=1\n";
+    std::string spriteLines;
+    std::vector<std::size_t> packable;
+    for (std::size_t i = 0; i < _sprites.size(); ++i) {
+        if (_sprites[i].name.rfind("tile/", 0) == 0) {
+            if (!WriteTile(_sprites[i], spriteLines, error)) return false;
+        } else {
+            packable.push_back(i);
+        }
+    }
+
+    std::vector<Picture> pictures(_sprites.size());
+    std::vector<stbrp_rect> rects;
+    for (std::size_t i : packable) {
+        if (!LoadPicture(_sprites[i].png, pictures[i], error)) return false;
+        int w = pictures[i].width + 2 * kPadding, h = pictures[i].height + 2 * kPadding;
+        if (w > kPageSize || h > kPageSize) {
+            error = _sheet + ": " + _sprites[i].name + " is larger than a page";
+            return false;
+        }
+        rects.push_back({static_cast<int>(i), w, h, 0, 0, 0});
+    }
+
+    std::vector<Placed> placed;
+    int page = 0;
+    std::vector<stbrp_node> nodes(kPageSize);
+    while (!rects.empty()) {
+        stbrp_context context;
+        stbrp_init_target(&context, kPageSize, kPageSize, nodes.data(), static_cast<int>(nodes.size()));
+        stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+        std::vector<stbrp_rect> rest;
+        for (const stbrp_rect& r : rects) {
+            if (r.was_packed) {
+                auto input = static_cast<std::size_t>(r.id);
+                placed.push_back({input, page, r.x + kPadding, r.y + kPadding, pictures[input].width,
+                                  pictures[input].height});
+            } else {
+                rest.push_back(r);
+            }
+        }
+        if (rest.size() == rects.size()) {
+            error = _sheet + ": packing made no progress";
+            return false;
+        }
+        rects = std::move(rest);
+        ++page;
+    }
+
+    // Pages are written before the atlas that names them, so a reader never sees an atlas without its pages.
+    std::vector<std::pair<int, int>> pageSizes;
+    for (int p = 0; p < page; ++p) {
+        std::vector<Placed> onPage;
+        int usedWidth = 1, usedHeight = 1;
+        for (const Placed& item : placed) {
+            if (item.page != p) continue;
+            onPage.push_back(item);
+            usedWidth = std::max(usedWidth, item.x + item.width + kPadding);
+            usedHeight = std::max(usedHeight, item.y + item.height + kPadding);
+        }
+        // A sheet's last page is usually far from full: keep only what it uses, in power-of-two steps.
+        int width = NextPowerOfTwo(usedWidth), height = NextPowerOfTwo(usedHeight);
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 0);
+        for (const Placed& item : onPage) Blit(pictures[item.input], pixels, width, item.x, item.y, kPadding);
+        std::string file = _sheet + "_" + std::to_string(p) + ".png";
+        if (!WritePng(_output / file, width, height, pixels.data(), error)) return false;
+        atlas += "page index=" + std::to_string(p) + " file=" + file + " size=" + std::to_string(width) +
+                 "," + std::to_string(height) + "\n";
+    }
+
+    std::sort(placed.begin(), placed.end(), [&](const Placed& a, const Placed& b) {
+        return _sprites[a.input].name < _sprites[b.input].name;
+    });
+    for (const Placed& item : placed) {
+        const SpriteInput& s = _sprites[item.input];
+        std::ostringstream line;
+        line << "sprite name=" << s.name << " page=" << item.page << " rect=" << item.x << "," << item.y
+             << "," << item.width << "," << item.height << " size=" << s.width << "," << s.height
+             << " pivot=" << s.pivotX << "," << s.pivotY;
+        if (s.hasBorder) {
+            line << " border=" << s.border[0] << "," << s.border[1] << "," << s.border[2] << ","
+                 << s.border[3];
+        }
+        atlas += line.str() + "\n";
+    }
+    atlas += spriteLines;
+    return WriteAtomically(_output / (_sheet + ".atlas"), atlas, error);
+}
+
+bool SheetPacker::WriteTile(const SpriteInput& sprite, std::string& atlasText, std::string& error) {
+    Picture picture;
+    if (!LoadPicture(sprite.png, picture, error)) return false;
+    std::string file = _sheet + "_" + FileSafe(sprite.name) + ".png";
+    if (!WritePng(_output / file, picture.width, picture.height, picture.pixels.get(), error)) return false;
+    atlasText += "tile name=" + sprite.name + " file=" + file + " size=" + std::to_string(sprite.width) +
+                 "," + std::to_string(sprite.height) + "\n";
+    return true;
+}
+
+}  // namespace bake
