@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include "engine/core/log.h"
+#include "engine/graphics/renderable.h"
 
 #include <algorithm>
 #include <exception>
@@ -104,6 +105,7 @@ void Scene::DestroyAll() {
 void Scene::Register(Component& component) {
     if (auto* updatable = dynamic_cast<Updatable*>(&component)) _updatables.push_back(updatable);
     if (auto* late = dynamic_cast<LateUpdatable*>(&component)) _lateUpdatables.push_back(late);
+    if (auto* renderable = dynamic_cast<Renderable*>(&component)) _renderables.push_back(renderable);
 }
 
 void Scene::Unregister(Component& component) {
@@ -120,6 +122,8 @@ void Scene::Unregister(Component& component) {
     };
     if (auto* updatable = dynamic_cast<Updatable*>(&component)) drop(_updatables, updatable);
     if (auto* late = dynamic_cast<LateUpdatable*>(&component)) drop(_lateUpdatables, late);
+    // Drawing never walks this list during an update, so it shrinks at once.
+    if (auto* renderable = dynamic_cast<Renderable*>(&component)) std::erase(_renderables, renderable);
 }
 
 void Scene::RunStarts() {

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Runtime;
+class Renderable;
 
 /// A loaded scene: its root nodes and the per-frame lists of its components. Nodes built while the scene is
 /// loading stay asleep (no hooks run) until `Awaken`, so a scene built over several frames starts all at once.
@@ -64,6 +65,8 @@ public:
     void CollectGarbage();
 
     [[nodiscard]] std::size_t NodeCount() const;
+    /// Enabled world renderables, in the order they were enabled.
+    [[nodiscard]] const std::vector<Renderable*>& Renderables() const { return _renderables; }
 
 private:
     friend class Node;
@@ -87,6 +90,7 @@ private:
 
     std::vector<Updatable*> _updatables;
     std::vector<LateUpdatable*> _lateUpdatables;
+    std::vector<Renderable*> _renderables;
     std::vector<Component*> _starting, _startingNow;
     std::vector<Node*> _freeNodes;
     std::vector<Component*> _freeComponents;

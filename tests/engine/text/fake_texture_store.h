@@ -20,6 +20,16 @@ public:
         std::vector<std::uint8_t> pixels;
     };
 
+    void SetWrap(TextureId, TextureWrap) override {}
+    TextureId CreateRenderTarget(int width, int height) override {
+        return Create(width, height, PixelFormat::Rgba8Premultiplied, false);
+    }
+    std::size_t TextureBytes() const override {
+        std::size_t bytes = 0;
+        for (const auto& [id, texture] : textures) bytes += texture.pixels.size();
+        return bytes;
+    }
+
     TextureId Create(int width, int height, PixelFormat format, bool) override {
         const int bytes = format == PixelFormat::Alpha8 ? 1 : 4;
         textures[++_last] = {width, height, format,

@@ -1,0 +1,72 @@
+#include "engine/graphics/world_renderer.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderable.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+void WorldRenderer::Draw(Renderer& renderer, Vec2 framebuffer) {
+    const auto scenes = _scenes.Loaded();
+    std::vector<std::pair<int, Camera*>> cameras;
+    for (Scene* scene : scenes) {
+        for (Camera* camera : scene->FindComponents<Camera>()) {
+            if (camera->IsActiveAndEnabled()) cameras.emplace_back(camera->Depth(), camera);
+        }
+    }
+    std::sort(cameras.begin(), cameras.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    std::vector<Renderable*> all;
+    for (Scene* scene : scenes) all.insert(all.end(), scene->Renderables().begin(), scene->Renderables().end());
+    for (Renderable* renderable : all) renderable->_seenThisFrame = false;
+
+    for (const auto& [depth, camera] : cameras) {
+        renderer.BeginCamera(camera->View(framebuffer));
+        RenderContext context{renderer, *camera, camera->VisibleWorld(framebuffer)};
+        for (Renderable* renderable : all) {
+            if (!(camera->CullingMask() & (1u << renderable->RenderLayer()))) continue;
+            if (!renderable->WorldBounds().Overlaps(context.visibleWorld)) continue;
+            renderable->_seenThisFrame = true;
+            renderable->Render(context);
+        }
+        renderer.EndCamera();
+    }
+    _visible = 0;
+    for (Renderable* renderable : all) {
+        if (renderable->_seenThisFrame) ++_visible;
+        if (renderable->_seenThisFrame == renderable->_visible) continue;
+        renderable->_visible = renderable->_seenThisFrame;
+        if (renderable->_visible) {
+            renderable->OnBecameVisible();
+        } else {
+            renderable->OnBecameInvisible();
+        }
+    }
+
+    // Screen canvases: one camera in window pixels, y down.
+    std::vector<std::pair<int, Canvas*>> canvases;
+    for (Scene* scene : scenes) {
+        for (Canvas* canvas : scene->FindComponents<Canvas>()) {
+            if (canvas->IsActiveAndEnabled() && canvas->GetSpace() == Canvas::Space::Screen) {
+                canvas->FitScreen(framebuffer);
+                canvases.emplace_back(canvas->SortingOrder(), canvas);
+            }
+        }
+    }
+    CameraView ui;
+    ui.viewProjection = glm::ortho(0.0f, framebuffer.x, framebuffer.y, 0.0f);
+    ui.viewport = {0, 0, framebuffer.x, framebuffer.y};
+    ui.depth = 1 << 20;
+    renderer.BeginCamera(ui);
+    for (const auto& [order, canvas] : canvases) canvas->Draw(renderer, kUiLayerBase);
+    renderer.EndCamera();
+}
+
+}  // namespace engine
