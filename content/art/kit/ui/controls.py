@@ -26,7 +26,8 @@ BAR_COLOURS = {"gold": palette.GOLD, "pink": palette.ROSE, "green": palette.BUY,
 def _button_sprite(name: str, c: str, w: int, face_h: int, radius: int, lip: int, pressed: bool, border=True) -> Sprite:
     h = round(buttons.canvas_height(face_h, lip)) + 2
     edge = radius + 6
-    nine = (edge, max(edge, round(face_h * 0.5)), edge, h - round(face_h * 0.5)) if border else None
+    # The bottom inset keeps the lip, the drop shadow and the lower corners out of the stretched middle.
+    nine = (edge, edge, edge, round(lip + buttons.SHADOW_DROP + radius + 4)) if border else None
     return base.sprite(name, w, h, lambda d: buttons.button(d, 1.5, 1.5, w - 3, face_h, c, radius, lip, pressed), border=nine)
 
 

@@ -203,11 +203,11 @@ def close(d: svg.Drawing) -> str:
 def arrow(d: svg.Drawing, direction: str) -> str:
     """A chevron on a yellow rounded square, as on the window's page buttons."""
     angle = {"right": 0, "left": 180, "up": -90, "down": 90}[direction]
-    square = _rr(-40, -40, 80, 76, 22)
-    out = svg.path(_rr(-40, -36, 80, 80, 22), colour.shade(palette.GOLD, 0.85), base.line(palette.GOLD), 3)
+    square = _rr(-46, -46, 92, 84, 26)
+    out = svg.path(_rr(-46, -42, 92, 88, 26), colour.shade(palette.GOLD, 0.85), base.line(palette.GOLD), 3)
     out += svg.path(square, base.vertical(d, palette.GOLD, 0.4))
-    out += svg.ellipse(-16, -28, 8, 4, palette.WHITE, opacity=0.85)
-    return out + svg.group(white_glyph("M-8,-16L10,0L-8,16", base.line(palette.GOLD), 10), 0, -2, rotate=angle)
+    out += svg.group(svg.ellipse(0, 0, 9, 4.5, palette.WHITE, opacity=0.85), -24, -32, rotate=-32)
+    return out + svg.group(white_glyph("M-9,-19L12,0L-9,19", base.line(palette.GOLD), 12), 0, -4, rotate=angle)
 
 
 def big_arrow(d: svg.Drawing, c: str = palette.BUY, angle: float = 0) -> str:

@@ -64,35 +64,35 @@ def windows() -> list[Sprite]:
 
 
 def ribbon(name: str = "ribbon/title", c: str = palette.ROSE) -> Sprite:
-    """The title banner: a glossy pill over two folded tails."""
-    w, h = 560, 170
-    body_x, body_y, body_w, body_h = 70, 12, 420, 112
+    """The title banner: a glossy pill over two folded, notched tails."""
+    w, h = 600, 176
+    body_x, body_y, body_w, body_h = 96, 10, 408, 116
     tail = colour.mix(palette.BERRY, c, 0.25)
-    fold = colour.shade(palette.BERRY, 0.7)
+    fold = colour.shade(palette.BERRY, 0.75)
 
-    def tail_shape(mirror: bool) -> str:
-        points = [(body_x + 30, 58), (8, 62), (38, 104), (12, 146), (body_x + 34, 140)]
-        if mirror:
-            points = [(w - px, py) for px, py in points]
-        outline = svg.polygon(points)
-        fold_points = [(body_x + 34, 140), (body_x + 40, body_y + body_h), (body_x + 2, body_y + body_h - 8)]
-        if mirror:
-            fold_points = [(w - px, py) for px, py in fold_points]
-        return svg.path(outline, tail, base.line(tail), 3) + svg.path(svg.polygon(fold_points), fold)
+    def mirrored(points, mirror: bool):
+        return [(w - px, py) for px, py in points] if mirror else points
+
+    def tail_shape(d, mirror: bool) -> str:
+        outline = svg.polygon(mirrored([(body_x + 36, 52), (4, 66), (40, 112), (8, 160), (body_x + 40, 150)], mirror))
+        fold_points = mirrored([(body_x + 40, 150), (body_x + 44, body_y + body_h), (body_x + 6, body_y + body_h - 10)], mirror)
+        sheen = svg.stroke(svg.polygon(mirrored([(body_x - 6, 62), (20, 70)], mirror), close=False), palette.WHITE, 3, 0.35)
+        fill = d.vertical(colour.lighten(tail, 0.15), colour.shade(tail, 0.3))
+        return svg.path(outline, fill, base.line(tail), 3) + sheen + svg.path(svg.polygon(fold_points), fold)
 
     def draw(d):
-        body = svg.rounded_rect(body_x, body_y, body_w, body_h, 34)
-        face = svg.rounded_rect(body_x + 2, body_y + 2, body_w - 4, body_h - 16, 32)
-        out = tail_shape(False) + tail_shape(True)
+        body = svg.rounded_rect(body_x, body_y, body_w, body_h, 36)
+        face = svg.rounded_rect(body_x + 2, body_y + 2, body_w - 4, body_h - 16, 34)
+        out = tail_shape(d, False) + tail_shape(d, True)
         out += base.drop(body, 6, 0.22)
         out += svg.path(body, colour.shade(c, 0.9), base.line(c), 3)
         out += svg.path(face, d.vertical(colour.lighten(c, 0.45), c))
         gloss = d.linear([(0, palette.WHITE, 0.6), (1, palette.WHITE, 0.05)])
         out += svg.rect(body_x + 14, body_y + 8, body_w - 28, body_h * 0.36, gloss, 18)
-        out += svg.group(svg.ellipse(0, 0, 11, 5, palette.WHITE, opacity=0.9), body_x + 34, body_y + 20, rotate=-28)
+        out += svg.group(svg.ellipse(0, 0, 11, 5, palette.WHITE, opacity=0.9), body_x + 36, body_y + 21, rotate=-28)
         return out
 
-    return _nine(name, w, h, (150, 50, 150, 60), draw)
+    return _nine(name, w, h, (170, 50, 170, 64), draw)
 
 
 def cards() -> list[Sprite]:
@@ -105,6 +105,7 @@ def cards() -> list[Sprite]:
         _nine("card/row", 160, 150, (44, 44, 44, 56), lambda d: panel(d, 6, 6, 148, 136, 28, row)),
         _nine("panel/inset", 140, 140, (44, 44, 44, 44), lambda d: panel(d, 0, 0, 140, 140, 36, inset)),
         _nine("panel/stage", 160, 160, (50, 50, 50, 50), lambda d: panel(d, 4, 4, 152, 152, 40, stage)),
+        _nine("pill/white", 96, 52, (26, 26, 26, 26), lambda d: panel(d, 0, 0, 96, 52, 26, PanelStyle(fill=palette.WHITE, edge=colour.mix(palette.LILAC, palette.WHITE, 0.4), edge_width=1))),
         _nine("pill/tag", 96, 52, (26, 26, 26, 26), lambda d: panel(d, 0, 0, 96, 52, 26, tag)),
         _nine("pill/dark", 96, 52, (26, 26, 26, 26), lambda d: panel(d, 2, 2, 92, 48, 24, PanelStyle(fill=palette.INK, edge=palette.WHITE, edge_width=1.5))),
     ]
@@ -204,5 +205,19 @@ def fields_and_frames() -> list[Sprite]:
     ]
 
 
+def level_badge() -> Sprite:
+    """The player's level on the HUD: a scalloped violet rosette holding a gold-ringed disc for the number."""
+
+    def draw(d):
+        flower = svg.scalloped(0, 0, 46, 46, 10)
+        out = svg.group(svg.path(flower, base.line(palette.VIOLET)), 0, 5)
+        out += svg.path(flower, d.vertical(palette.LILAC, palette.VIOLET), base.line(palette.VIOLET), 3)
+        out += svg.circle(0, 0, 37, d.vertical("#7A52C8", "#A57FEA"), palette.GOLD, 5)
+        out += svg.stroke("M-26,-14Q-20,-28 -6,-31", palette.WHITE, 3.5, 0.6)
+        return svg.group(out, 56, 54)
+
+    return base.sprite("hud/level_badge", 112, 114, draw)
+
+
 def all_sprites() -> list[Sprite]:
-    return windows() + [ribbon()] + cards() + tabs() + hud_panels() + bubbles() + fields_and_frames()
+    return windows() + [ribbon(), level_badge()] + cards() + tabs() + hud_panels() + bubbles() + fields_and_frames()
