@@ -126,16 +126,15 @@ def top_hud(page: Composer) -> None:
     page.place("ui:pill/counter", 614, 42, 180, 70)
     page.icon("icons:gem", 624, 77, 80)
     page.text("85", 700, 94, 46, palette.INK, "middle")
-    page.place("ui:button/round_green", 744, 36, 72, 72)
-    page.icon("icons:plus", 780, 68, 0.1)  # the button carries its own glyph below
+    page.place("ui:button/square_green", 744, 38, 72, 78)
     page.raw(
-        '<g transform="translate(780,68)"><path d="M-16,0H16M0,-16V16" stroke="#365F48" stroke-width="14" stroke-linecap="round" transform="translate(0,3)"/>'
-        '<path d="M-16,0H16M0,-16V16" stroke="#FFFDFA" stroke-width="9" stroke-linecap="round"/></g>'
+        '<g transform="translate(780,70)"><path d="M-15,0H15M0,-15V15" stroke="#365F48" stroke-width="14" stroke-linecap="round" transform="translate(0,3)"/>'
+        '<path d="M-15,0H15M0,-15V15" stroke="#FFFDFA" stroke-width="9" stroke-linecap="round"/></g>'
     )
     page.icon("icons:day_night", 888, 64, 100)
     page.place("ui:pill/dark", 843, 94, 90, 38)
     page.text("14:30", 888, 121, 26, palette.WHITE, "middle")
-    page.place("ui:button/round_violet", 962, 26, 96, 96)
+    page.place("ui:button/square_violet", 962, 24, 96, 104)
     page.icon("icons:gear_white", 1010, 70, 66)
 
 

@@ -38,6 +38,7 @@ def button_sprites() -> list[Sprite]:
             suffix = "_pressed" if pressed else ""
             out.append(_button_sprite(f"button/{name}{suffix}", c, 168, 112, 36, buttons.LIP, pressed))
             out.append(_button_sprite(f"button/round_{name}{suffix}", c, 124, 112, 56, 8, pressed, border=False))
+            out.append(_button_sprite(f"button/square_{name}{suffix}", c, 112, 104, 30, 8, pressed, border=False))
     for name, c in NAV_COLOURS.items():
         for pressed in (False, True):
             out.append(_button_sprite(f"nav/{name}{'_pressed' if pressed else ''}", c, 240, 138, 40, 12, pressed))

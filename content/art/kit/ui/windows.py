@@ -105,9 +105,9 @@ def cards() -> list[Sprite]:
         _nine("card/row", 160, 150, (44, 44, 44, 56), lambda d: panel(d, 6, 6, 148, 136, 28, row)),
         _nine("panel/inset", 140, 140, (44, 44, 44, 44), lambda d: panel(d, 0, 0, 140, 140, 36, inset)),
         _nine("panel/stage", 160, 160, (50, 50, 50, 50), lambda d: panel(d, 4, 4, 152, 152, 40, stage)),
-        _nine("pill/white", 96, 52, (26, 26, 26, 26), lambda d: panel(d, 0, 0, 96, 52, 26, PanelStyle(fill=palette.WHITE, edge=colour.mix(palette.LILAC, palette.WHITE, 0.4), edge_width=1))),
-        _nine("pill/tag", 96, 52, (26, 26, 26, 26), lambda d: panel(d, 0, 0, 96, 52, 26, tag)),
-        _nine("pill/dark", 96, 52, (26, 26, 26, 26), lambda d: panel(d, 2, 2, 92, 48, 24, PanelStyle(fill=palette.INK, edge=palette.WHITE, edge_width=1.5))),
+        _nine("pill/white", 96, 52, (26, 24, 26, 24), lambda d: panel(d, 0, 0, 96, 52, 26, PanelStyle(fill=palette.WHITE, edge=colour.mix(palette.LILAC, palette.WHITE, 0.4), edge_width=1))),
+        _nine("pill/tag", 96, 52, (26, 24, 26, 24), lambda d: panel(d, 0, 0, 96, 52, 26, tag)),
+        _nine("pill/dark", 96, 52, (26, 24, 26, 24), lambda d: panel(d, 2, 2, 92, 48, 24, PanelStyle(fill=palette.INK, edge=palette.WHITE, edge_width=1.5))),
     ]
     tints = {"gold": palette.GOLD, "sky": palette.SKY, "pink": palette.ROSE, "mint": palette.MINT, "lilac": palette.LILAC, "coral": palette.CORAL}
     for tint, c in tints.items():
