@@ -146,10 +146,10 @@ def window(page: Composer) -> None:
         '<clipPath id="stage"><rect x="66" y="742" width="948" height="376" rx="36"/></clipPath>'
         '<g clip-path="url(#stage)" opacity="0.9">'
     )
-    page.place("ui:fx/rays", 40, 430, 1000, 1000)
+    page.place("fx:rays", 40, 430, 1000, 1000)
     page.raw("</g>")
     for x, y, size in ((298, 240 + 580, 40), (262, 288 + 580, 22), (790, 250 + 580, 30), (246, 470 + 580, 22), (826, 460 + 580, 24), (600, 228 + 580, 26)):
-        page.icon("ui:fx/sparkle", x, y, size)
+        page.icon("fx:sparkle", x, y, size)
     page.raw(
         '<ellipse cx="540" cy="1010" rx="190" ry="66" fill="#E9608F"/><ellipse cx="540" cy="996" rx="190" ry="66" fill="#FFFDFA"/>'
         '<ellipse cx="540" cy="994" rx="150" ry="48" fill="#EBDDF7"/>'
@@ -216,7 +216,7 @@ def main() -> None:
     parser.add_argument("--svg", type=pathlib.Path)
     args = parser.parse_args()
     work = pathlib.Path(tempfile.mkdtemp(prefix="ui-mockup-"))
-    subprocess.run([sys.executable, str(ART / "export.py"), str(work), "--sheet", "ui", "--sheet", "icons"], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run([sys.executable, str(ART / "export.py"), str(work), "--sheet", "ui", "--sheet", "icons", "--sheet", "fx"], check=True, stdout=subprocess.DEVNULL)
     page = Composer(work)
     backdrop(page)
     top_hud(page)

@@ -17,13 +17,28 @@ sys.path.insert(0, str(ART))
 from kit import glyphs  # noqa: E402
 from kit.ui import buffs, logo  # noqa: E402
 
-SHEETS = ("ui", "icons", "inline", "buffs", "flags", "portraits", "logo")
-ATLAS_AREA = 2048 * 2048
+SHEETS = ("ui", "fx", "icons", "inline", "buffs", "flags", "portraits", "logo")
+ATLAS_SIDE = 2048
+PADDING = 2
 SVG = "{http://www.w3.org/2000/svg}"
 
 
 def load(sheet: str) -> list:
     return list(importlib.import_module(f"sheets.{sheet}").sprites())
+
+
+def shelf_packed_height(sprites, side: int) -> int:
+    """The height that simple shelf packing needs at the given width: a plain, pessimistic stand-in for the
+    baker's packer."""
+    x = y = shelf = 0
+    for sprite in sorted(sprites, key=lambda s: s.height, reverse=True):
+        w, h = sprite.width + PADDING, sprite.height + PADDING
+        if w > side:
+            return side + 1
+        if x + w > side:
+            x, y, shelf = 0, y + shelf, 0
+        x, shelf = x + w, max(shelf, h)
+    return y + shelf
 
 
 class SpriteSheets(unittest.TestCase):
@@ -60,11 +75,10 @@ class SpriteSheets(unittest.TestCase):
                 with self.subTest(sprite=f"{sheet}:{sprite.name}"):
                     self.assertLessEqual(used, ids)
 
-    def test_each_sheet_fits_one_atlas_by_area(self):
-        # Area is a lower bound of the packed size: a sheet over it can never fit one 2048 atlas.
+    def test_each_sheet_packs_into_one_atlas(self):
         for sheet, sprites in self.sheets.items():
             with self.subTest(sheet=sheet):
-                self.assertLess(sum(s.width * s.height for s in sprites), ATLAS_AREA)
+                self.assertLessEqual(shelf_packed_height(sprites, ATLAS_SIDE), ATLAS_SIDE)
 
     def test_named_sprites_that_code_and_data_use(self):
         names = {sheet: {s.name for s in sprites} for sheet, sprites in self.sheets.items()}
@@ -77,7 +91,8 @@ class SpriteSheets(unittest.TestCase):
             ("portraits", {"femaleeuro", "femaleafro", "maleeuro"}),
             ("portraits", {f"{place}{form}" for place in ("quenhaven", "pasadena", "beverlyhills", "malibu", "santamonica") for form in ("", "_bw")}),
             ("logo", {"logo", "window_icon"}),
-            ("ui", {"button/green", "button/green_pressed", "button/disabled", "radial/circle", "fx/rays", "badge/red"}),
+            ("ui", {"button/green", "button/green_pressed", "button/disabled", "radial/circle", "badge/red"}),
+            ("fx", {"rays", "sparkle", "puff", "flash"}),
             ("icons", {"lock", "connection_lost", "error", "sun", "moon", "star_on", "star_off"}),
         ]
         for sheet, expected in cases:

@@ -45,13 +45,13 @@ def all_sprites() -> list[Sprite]:
         return base.glint(16, 16, 15, "#FFF3B8") + svg.circle(16, 16, 4, palette.WHITE)
 
     return [
-        base.sprite("fx/rays", 512, 512, lambda d: rays(d, 512)),
-        base.sprite("fx/rays_gold", 512, 512, lambda d: rays(d, 512, 12, "#FFE680")),
-        base.sprite("fx/sparkle", 48, 48, lambda d: base.glint(24, 24, 23)),
-        base.sprite("fx/sparkle_gold", 48, 48, lambda d: base.glint(24, 24, 23, "#FFF3B8")),
-        base.sprite("fx/glow", 128, 128, glow),
-        base.sprite("fx/puff", 128, 128, puff),
-        base.sprite("fx/flash", 128, 128, flash),
-        base.sprite("fx/firefly", 48, 48, firefly),
-        base.sprite("fx/slider_particle", 32, 32, particle),
+        base.sprite("rays", 512, 512, lambda d: rays(d, 512)),
+        base.sprite("rays_gold", 512, 512, lambda d: rays(d, 512, 12, "#FFE680")),
+        base.sprite("sparkle", 48, 48, lambda d: base.glint(24, 24, 23)),
+        base.sprite("sparkle_gold", 48, 48, lambda d: base.glint(24, 24, 23, "#FFF3B8")),
+        base.sprite("glow", 128, 128, glow),
+        base.sprite("puff", 128, 128, puff),
+        base.sprite("flash", 128, 128, flash),
+        base.sprite("firefly", 48, 48, firefly),
+        base.sprite("slider_particle", 32, 32, particle),
     ]
