@@ -14,7 +14,7 @@ import sys
 import tempfile
 
 ART = pathlib.Path(__file__).resolve().parent.parent
-SHEETS = ["ui", "fx", "icons", "inline", "buffs", "flags", "portraits", "logo"]
+SHEETS = ["ui", "fx", "icons", "inline", "buffs", "flags", "portraits", "rewards", "influencers", "logo"]
 BACKDROP = "#A493BC"  # a mid lilac: white pieces and dark outlines both read against it
 
 

@@ -17,7 +17,7 @@ sys.path.insert(0, str(ART))
 from kit import glyphs  # noqa: E402
 from kit.ui import buffs, logo  # noqa: E402
 
-SHEETS = ("ui", "fx", "icons", "inline", "buffs", "flags", "portraits", "logo")
+SHEETS = ("ui", "fx", "icons", "inline", "buffs", "flags", "portraits", "rewards", "influencers", "logo")
 ATLAS_SIDE = 2048
 PADDING = 2
 SVG = "{http://www.w3.org/2000/svg}"
@@ -91,6 +91,8 @@ class SpriteSheets(unittest.TestCase):
             ("portraits", {"femaleeuro", "femaleafro", "maleeuro"}),
             ("portraits", {f"{place}{form}" for place in ("quenhaven", "pasadena", "beverlyhills", "malibu", "santamonica") for form in ("", "_bw")}),
             ("logo", {"logo", "window_icon"}),
+            ("rewards", {"background_blue", "background_violet", "background_red", "background_gold", "stars", "coins", "gems", "experience", "ad_tickets"}),
+            ("influencers", {"background_Common", "background_Rare", "background_Epic", "class_0", "class_3_off", "placeholder"}),
             ("ui", {"button/green", "button/green_pressed", "button/disabled", "radial/circle", "badge/red"}),
             ("fx", {"rays", "sparkle", "puff", "flash"}),
             ("icons", {"lock", "connection_lost", "error", "sun", "moon", "star_on", "star_off"}),

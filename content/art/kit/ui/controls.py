@@ -42,8 +42,23 @@ def button_sprites() -> list[Sprite]:
     for name, c in NAV_COLOURS.items():
         for pressed in (False, True):
             out.append(_button_sprite(f"nav/{name}{'_pressed' if pressed else ''}", c, 240, 138, 40, 12, pressed))
+    for name in ("pink", "violet", "teal", "blue", "orange"):
+        for pressed in (False, True):
+            out.append(side_button(name, BUTTON_COLOURS[name], pressed))
     out += [close_button(False), close_button(True)]
     return out
+
+
+def side_button(name: str, c: str, pressed: bool) -> Sprite:
+    """The round HUD side button: a glossy ring of colour around a pale disc that holds the icon."""
+    size = 124
+
+    def draw(d):
+        sink = buttons.PRESS_SINK if pressed else 0
+        out = buttons.button(d, 6, 2, 112, 112, c, 56, 8, pressed)
+        return out + svg.circle(62, 57 + sink, 44, d.vertical(palette.WHITE, colour.lighten(c, 0.62)))
+
+    return base.sprite(f"button/side_{name}" + ("_pressed" if pressed else ""), size, size + 4, draw)
 
 
 def close_button(pressed: bool) -> Sprite:
