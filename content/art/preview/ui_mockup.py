@@ -18,7 +18,7 @@ import tempfile
 ART = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ART))
 
-from kit import palette, svg  # noqa: E402
+from kit import palette  # noqa: E402
 
 WIDTH, HEIGHT = 1080, 1920
 FONT = "Quicksand"
@@ -65,8 +65,16 @@ class Composer:
             )
             return
         left, top, right, bottom = border
-        columns = [(0, left, 0, left), (left, sw - left - right, left, w - left - right), (sw - right, right, w - right, right)]
-        rows = [(0, top, 0, top), (top, sh - top - bottom, top, h - top - bottom), (sh - bottom, bottom, h - bottom, bottom)]
+        columns = [
+            (0, left, 0, left),
+            (left, sw - left - right, left, w - left - right),
+            (sw - right, right, w - right, right),
+        ]
+        rows = [
+            (0, top, 0, top),
+            (top, sh - top - bottom, top, h - top - bottom),
+            (sh - bottom, bottom, h - bottom, bottom),
+        ]
         defs = f'<symbol id="s{self._uses}" overflow="visible">{inner}</symbol>'
         pieces = [defs]
         for sx, sw_part, dx, dw in columns:
@@ -82,14 +90,26 @@ class Composer:
     def icon(self, ref: str, cx: float, cy: float, size: float) -> None:
         self.place(ref, cx - size / 2, cy - size / 2, size, size)
 
-    def text(self, words: str, x: float, y: float, size: float, fill: str = palette.INK, anchor: str = "start",
-             outline: str | None = None) -> None:
+    def text(
+        self,
+        words: str,
+        x: float,
+        y: float,
+        size: float,
+        fill: str = palette.INK,
+        anchor: str = "start",
+        outline: str | None = None,
+    ) -> None:
         """Quicksand Bold; white text gets a dark outline drawn beneath it, as the style asks."""
         common = f'x="{x}" y="{y}" font-family="{FONT}" font-weight="bold" font-size="{size}" text-anchor="{anchor}"'
         if outline:
             width = size * 0.2
-            self._parts.append(f'<text {common} dy="{size * 0.06:.1f}" fill="{outline}" stroke="{outline}" stroke-width="{width:.1f}" stroke-linejoin="round">{words}</text>')
-            self._parts.append(f'<text {common} fill="{outline}" stroke="{outline}" stroke-width="{width:.1f}" stroke-linejoin="round">{words}</text>')
+            self._parts.append(
+                f'<text {common} dy="{size * 0.06:.1f}" fill="{outline}" stroke="{outline}" stroke-width="{width:.1f}" stroke-linejoin="round">{words}</text>'
+            )
+            self._parts.append(
+                f'<text {common} fill="{outline}" stroke="{outline}" stroke-width="{width:.1f}" stroke-linejoin="round">{words}</text>'
+            )
         self._parts.append(f'<text {common} fill="{fill}">{words}</text>')
 
     def raw(self, shapes: str) -> None:
@@ -148,7 +168,14 @@ def window(page: Composer) -> None:
     )
     page.place("fx:rays", 40, 430, 1000, 1000)
     page.raw("</g>")
-    for x, y, size in ((298, 240 + 580, 40), (262, 288 + 580, 22), (790, 250 + 580, 30), (246, 470 + 580, 22), (826, 460 + 580, 24), (600, 228 + 580, 26)):
+    for x, y, size in (
+        (298, 240 + 580, 40),
+        (262, 288 + 580, 22),
+        (790, 250 + 580, 30),
+        (246, 470 + 580, 22),
+        (826, 460 + 580, 24),
+        (600, 228 + 580, 26),
+    ):
         page.icon("fx:sparkle", x, y, size)
     page.raw(
         '<ellipse cx="540" cy="1010" rx="190" ry="66" fill="#E9608F"/><ellipse cx="540" cy="996" rx="190" ry="66" fill="#FFFDFA"/>'
@@ -216,7 +243,11 @@ def main() -> None:
     parser.add_argument("--svg", type=pathlib.Path)
     args = parser.parse_args()
     work = pathlib.Path(tempfile.mkdtemp(prefix="ui-mockup-"))
-    subprocess.run([sys.executable, str(ART / "export.py"), str(work), "--sheet", "ui", "--sheet", "icons", "--sheet", "fx"], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(
+        [sys.executable, str(ART / "export.py"), str(work), "--sheet", "ui", "--sheet", "icons", "--sheet", "fx"],
+        check=True,
+        stdout=subprocess.DEVNULL,
+    )
     page = Composer(work)
     backdrop(page)
     top_hud(page)

@@ -31,7 +31,9 @@ def main() -> None:
     args = parser.parse_args()
     work = args.work or pathlib.Path(tempfile.mkdtemp(prefix="ui-sheet-"))
     sheets = args.sheet or [s for s in SHEETS if (ART / "sheets" / f"{s}.py").exists()]
-    subprocess.run([sys.executable, str(ART / "export.py"), str(work)] + sum((["--sheet", s] for s in sheets), []), check=True)
+    subprocess.run(
+        [sys.executable, str(ART / "export.py"), str(work)] + sum((["--sheet", s] for s in sheets), []), check=True
+    )
     pages = []
     for sheet in sheets:
         manifest = json.loads((work / sheet / "manifest.json").read_text())
@@ -43,8 +45,21 @@ def main() -> None:
             tiles += ["-label", f"{sheet}:{entry['name']} {entry['width']}x{entry['height']}", str(png_path)]
         page = work / f"{sheet}.png"
         subprocess.run(
-            ["montage", *tiles, "-tile", "8x", "-geometry", f"{args.tile}x{args.tile}>+10+10", "-background", BACKDROP,
-             "-pointsize", "13", "-fill", "#FFFDFA", str(page)],
+            [
+                "montage",
+                *tiles,
+                "-tile",
+                "8x",
+                "-geometry",
+                f"{args.tile}x{args.tile}>+10+10",
+                "-background",
+                BACKDROP,
+                "-pointsize",
+                "13",
+                "-fill",
+                "#FFFDFA",
+                str(page),
+            ],
             check=True,
         )
         pages.append(str(page))

@@ -8,7 +8,9 @@ PILE = 256
 
 def sprites():
     for name, c in rewards.BACKGROUND_COLOURS.items():
-        yield base.sprite(f"background_{name}", rewards.BACKGROUND_W, rewards.BACKGROUND_H, lambda d, c=c: rewards.background(d, c))
+        yield base.sprite(
+            f"background_{name}", rewards.BACKGROUND_W, rewards.BACKGROUND_H, lambda d, c=c: rewards.background(d, c)
+        )
     yield base.sprite("stars", rewards.STAR_TILE, rewards.STAR_TILE, rewards.star_layer)
     for name, draw in rewards.REWARDS.items():
         yield base.framed(name, PILE, draw, padding=0.02)

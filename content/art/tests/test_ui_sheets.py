@@ -53,7 +53,9 @@ class SpriteSheets(unittest.TestCase):
             for sprite in sprites:
                 with self.subTest(sprite=f"{sheet}:{sprite.name}"):
                     root = ElementTree.fromstring(sprite.svg)
-                    self.assertEqual((float(root.get("width")), float(root.get("height"))), (sprite.width, sprite.height))
+                    self.assertEqual(
+                        (float(root.get("width")), float(root.get("height"))), (sprite.width, sprite.height)
+                    )
                     self.assertEqual(list(root.iter(f"{SVG}text")), [], "text must be drawn by the engine")
                     self.assertTrue(all(0 <= p <= 1 for p in sprite.pivot))
                     if sprite.border:
@@ -89,10 +91,33 @@ class SpriteSheets(unittest.TestCase):
             ("buffs", set(buffs.BUFF_KINDS)),
             ("flags", {"0", "1", "2", "3", "4", "5", "6", "7", "9"}),
             ("portraits", {"femaleeuro", "femaleafro", "maleeuro"}),
-            ("portraits", {f"{place}{form}" for place in ("quenhaven", "pasadena", "beverlyhills", "malibu", "santamonica") for form in ("", "_bw")}),
+            (
+                "portraits",
+                {
+                    f"{place}{form}"
+                    for place in ("quenhaven", "pasadena", "beverlyhills", "malibu", "santamonica")
+                    for form in ("", "_bw")
+                },
+            ),
             ("logo", {"logo", "window_icon"}),
-            ("rewards", {"background_blue", "background_violet", "background_red", "background_gold", "stars", "coins", "gems", "experience", "ad_tickets"}),
-            ("influencers", {"background_Common", "background_Rare", "background_Epic", "class_0", "class_3_off", "placeholder"}),
+            (
+                "rewards",
+                {
+                    "background_blue",
+                    "background_violet",
+                    "background_red",
+                    "background_gold",
+                    "stars",
+                    "coins",
+                    "gems",
+                    "experience",
+                    "ad_tickets",
+                },
+            ),
+            (
+                "influencers",
+                {"background_Common", "background_Rare", "background_Epic", "class_0", "class_3_off", "placeholder"},
+            ),
             ("ui", {"button/green", "button/green_pressed", "button/disabled", "radial/circle", "badge/red"}),
             ("fx", {"rays", "sparkle", "puff", "flash"}),
             ("icons", {"lock", "connection_lost", "error", "sun", "moon", "star_on", "star_off"}),
@@ -108,7 +133,9 @@ class SpriteSheets(unittest.TestCase):
             if name.endswith("_pressed"):
                 normal = ui[name.removesuffix("_pressed")]
                 with self.subTest(button=name):
-                    self.assertEqual((sprite.width, sprite.height, sprite.border), (normal.width, normal.height, normal.border))
+                    self.assertEqual(
+                        (sprite.width, sprite.height, sprite.border), (normal.width, normal.height, normal.border)
+                    )
 
 
 class FontOutlines(unittest.TestCase):
@@ -144,7 +171,9 @@ class FontOutlines(unittest.TestCase):
     def test_text_width_adds_advances_and_tracking(self):
         size, tracking = 100, 5
         _, width = glyphs.text_path(self.font, "lo", size, tracking)
-        expected = (self.font.glyph("l").advance + self.font.glyph("o").advance) * size / self.font.units_per_em + tracking
+        expected = (
+            self.font.glyph("l").advance + self.font.glyph("o").advance
+        ) * size / self.font.units_per_em + tracking
         self.assertAlmostEqual(width, expected)
 
 

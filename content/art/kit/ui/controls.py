@@ -20,7 +20,14 @@ BUTTON_COLOURS = {
 }
 NAV_COLOURS = {"blue": palette.SKY, "orange": "#FFB43C", "teal": palette.TEAL, "pink": palette.ROSE}
 BAR_TRACK = "#6E4478"
-BAR_COLOURS = {"gold": palette.GOLD, "pink": palette.ROSE, "green": palette.BUY, "blue": palette.SKY, "violet": palette.VIOLET, "teal": palette.TEAL}
+BAR_COLOURS = {
+    "gold": palette.GOLD,
+    "pink": palette.ROSE,
+    "green": palette.BUY,
+    "blue": palette.SKY,
+    "violet": palette.VIOLET,
+    "teal": palette.TEAL,
+}
 
 
 def _button_sprite(name: str, c: str, w: int, face_h: int, radius: int, lip: int, pressed: bool, border=True) -> Sprite:
@@ -28,7 +35,9 @@ def _button_sprite(name: str, c: str, w: int, face_h: int, radius: int, lip: int
     edge = radius + 6
     # The bottom inset keeps the lip, the drop shadow and the lower corners out of the stretched middle.
     nine = (edge, edge, edge, round(lip + buttons.SHADOW_DROP + radius + 4)) if border else None
-    return base.sprite(name, w, h, lambda d: buttons.button(d, 1.5, 1.5, w - 3, face_h, c, radius, lip, pressed), border=nine)
+    return base.sprite(
+        name, w, h, lambda d: buttons.button(d, 1.5, 1.5, w - 3, face_h, c, radius, lip, pressed), border=nine
+    )
 
 
 def button_sprites() -> list[Sprite]:
@@ -99,7 +108,12 @@ def bars() -> list[Sprite]:
 
     def loading_fill(d):
         body = svg.rounded_rect(6, 6, 148, big - 12, big / 2 - 6)
-        stripes = "".join(svg.path(svg.polygon([(x, 6), (x + 18, 6), (x - 2, big - 6), (x - 20, big - 6)]), palette.WHITE, opacity=0.22) for x in range(10, 190, 40))
+        stripes = "".join(
+            svg.path(
+                svg.polygon([(x, 6), (x + 18, 6), (x - 2, big - 6), (x - 20, big - 6)]), palette.WHITE, opacity=0.22
+            )
+            for x in range(10, 190, 40)
+        )
         out = svg.path(body, d.vertical(colour.lighten(palette.ROSE, 0.45), palette.BERRY))
         out += d.clipped(svg.path(body, "#000"), stripes)
         return out + svg.rect(20, 11, 120, 9, palette.WHITE, 4.5, opacity=0.6)
@@ -115,10 +129,28 @@ def slider() -> list[Sprite]:
     h = 36
 
     def track(d):
-        return svg.rect(2, 2, 116, h - 4, colour.mix(palette.LILAC, palette.WHITE, 0.45), h / 2 - 2, colour.shade(palette.LILAC, 0.6), 3) + svg.rect(8, 6, 104, 7, colour.shade(palette.LILAC, 0.4), 3.5, opacity=0.5)
+        return svg.rect(
+            2,
+            2,
+            116,
+            h - 4,
+            colour.mix(palette.LILAC, palette.WHITE, 0.45),
+            h / 2 - 2,
+            colour.shade(palette.LILAC, 0.6),
+            3,
+        ) + svg.rect(8, 6, 104, 7, colour.shade(palette.LILAC, 0.4), 3.5, opacity=0.5)
 
     def fill(d):
-        return svg.rect(2, 2, 116, h - 4, d.vertical(colour.lighten(palette.ROSE, 0.4), palette.ROSE), h / 2 - 2, base.line(palette.ROSE), 3)
+        return svg.rect(
+            2,
+            2,
+            116,
+            h - 4,
+            d.vertical(colour.lighten(palette.ROSE, 0.4), palette.ROSE),
+            h / 2 - 2,
+            base.line(palette.ROSE),
+            3,
+        )
 
     def handle(d):
         out = svg.circle(40, 44, 34, palette.INK, opacity=0.2)
@@ -190,7 +222,11 @@ def badges() -> list[Sprite]:
     def badge(fill_top: str, fill_bottom: str):
         def draw(d):
             out = svg.circle(34, 37, 28, palette.INK, opacity=0.25)
-            return out + svg.circle(34, 33, 27, d.vertical(fill_top, fill_bottom), palette.WHITE, 5) + svg.group(svg.ellipse(0, 0, 7, 3.5, palette.WHITE, opacity=0.8), 24, 20, rotate=-35)
+            return (
+                out
+                + svg.circle(34, 33, 27, d.vertical(fill_top, fill_bottom), palette.WHITE, 5)
+                + svg.group(svg.ellipse(0, 0, 7, 3.5, palette.WHITE, opacity=0.8), 24, 20, rotate=-35)
+            )
 
         return draw
 
@@ -202,5 +238,3 @@ def badges() -> list[Sprite]:
 
 def all_sprites() -> list[Sprite]:
     return button_sprites() + bars() + slider() + toggles() + radial() + badges()
-
-

@@ -100,9 +100,23 @@ def lootbox(d: svg.Drawing, rarity: str) -> str:
     bands = svg.rect(-26, -40, 12, 84, band_c) + svg.rect(14, -40, 12, 84, band_c)
     out = base.soft_shadow(d, 0, 44, 44, 7, 0.3)
     out += base.shaded(d, box, body_c, 4, bands + svg.rect(-44, -6, 88, 8, palette.INK, opacity=0.15), 2.6)
-    out += base.shaded(d, lid, colour.lighten(body_c, 0.12), 4, bands + svg.stroke("M-32,-22Q-28,-32 -10,-34", palette.WHITE, 4, 0.7), 2.6)
+    out += base.shaded(
+        d,
+        lid,
+        colour.lighten(body_c, 0.12),
+        4,
+        bands + svg.stroke("M-32,-22Q-28,-32 -10,-34", palette.WHITE, 4, 0.7),
+        2.6,
+    )
     plate = svg.rounded_rect(-11, -14, 22, 24, 6)
-    out += base.shaded(d, plate, band_c, 2, svg.circle(0, -3, 3.5, colour.shade(band_c, 0.9)) + svg.rect(-1.5, -3, 3, 8, colour.shade(band_c, 0.9)), 2)
+    out += base.shaded(
+        d,
+        plate,
+        band_c,
+        2,
+        svg.circle(0, -3, 3.5, colour.shade(band_c, 0.9)) + svg.rect(-1.5, -3, 3, 8, colour.shade(band_c, 0.9)),
+        2,
+    )
     if rarity == "epic":
         out += base.glint(34, -34, 10, "#FFF3B8") + base.glint(-38, 20, 7)
     elif rarity == "rare":

@@ -25,7 +25,9 @@ def rays(d: svg.Drawing, size: float, count: int = 14, tint: str = palette.WHITE
 
 def all_sprites() -> list[Sprite]:
     def glow(d):
-        return svg.circle(64, 64, 64, d.radial([(0, palette.WHITE, 0.95), (0.35, "#FFF3B8", 0.6), (1, palette.GOLD, 0)]))
+        return svg.circle(
+            64, 64, 64, d.radial([(0, palette.WHITE, 0.95), (0.35, "#FFF3B8", 0.6), (1, palette.GOLD, 0)])
+        )
 
     def puff(d):
         fill = colour.mix(palette.WHITE, palette.LILAC, 0.2)
@@ -36,7 +38,9 @@ def all_sprites() -> list[Sprite]:
         return out + svg.circle(64, 64, 36, palette.WHITE)
 
     def flash(d):
-        return svg.group(base.glint(0, 0, 1, palette.WHITE), 64, 64, 6) + svg.circle(64, 64, 20, d.radial([(0, palette.WHITE, 1), (1, palette.WHITE, 0)]))
+        return svg.group(base.glint(0, 0, 1, palette.WHITE), 64, 64, 6) + svg.circle(
+            64, 64, 20, d.radial([(0, palette.WHITE, 1), (1, palette.WHITE, 0)])
+        )
 
     def firefly(d):
         return svg.circle(24, 24, 24, d.radial([(0, "#FFFBE0", 1), (0.3, "#FFE680", 0.8), (1, palette.GOLD, 0)]))

@@ -55,7 +55,9 @@ def clock_face(d: svg.Drawing) -> str:
     out += svg.circle(0, 0, 31, palette.WHITE, base.line(palette.ROSE), 2)
     for i in range(12):
         a = i * math.pi / 6
-        out += svg.circle(25 * math.sin(a), -25 * math.cos(a), 2.2 if i % 3 else 3.2, colour.mix(palette.INK, palette.WHITE, 0.45))
+        out += svg.circle(
+            25 * math.sin(a), -25 * math.cos(a), 2.2 if i % 3 else 3.2, colour.mix(palette.INK, palette.WHITE, 0.45)
+        )
     return out + svg.stroke("M0,-18V0L13,8", palette.INK, 5) + svg.circle(0, 0, 4, palette.ROSE)
 
 
@@ -69,7 +71,9 @@ def lock(d: svg.Drawing) -> str:
 
 def hammer(d: svg.Drawing) -> str:
     handle = base.shaded(d, _rr(-7, -22, 14, 70, 6), palette.WOOD, 3, svg.rect(-8, 20, 16, 30, palette.CORAL))
-    head = base.shaded(d, "M-30,-42H10Q32,-42 40,-18Q26,-26 12,-22V-16H-30Z", METAL, 4, svg.stroke("M-20,-35H8", palette.WHITE, 4, 0.9))
+    head = base.shaded(
+        d, "M-30,-42H10Q32,-42 40,-18Q26,-26 12,-22V-16H-30Z", METAL, 4, svg.stroke("M-20,-35H8", palette.WHITE, 4, 0.9)
+    )
     cap = base.shaded(d, _rr(-38, -46, 15, 34, 5), METAL_LIGHT, 2)
     return svg.group(svg.group(handle + head + cap, rotate=32), -4, 6, 0.86)
 
@@ -101,18 +105,28 @@ def quests(d: svg.Drawing) -> str:
 def nail_polish(d: svg.Drawing, c: str = palette.ROSE) -> str:
     cap = base.shaded(d, _rr(-8, -38, 16, 32, 5), palette.VIOLET, 2, svg.stroke("M-3,-32v16", palette.WHITE, 3, 0.6))
     collar = svg.rect(-10, -10, 20, 8, palette.GOLD, 2, base.line(palette.GOLD), 2)
-    bottle = base.shaded(d, "M-12,-3H12C26,2 26,32 14,34H-14C-26,32 -26,2 -12,-3Z", c, 4, svg.stroke("M-13,8q-3,8 0,15", palette.WHITE, 4, 0.8))
+    bottle = base.shaded(
+        d,
+        "M-12,-3H12C26,2 26,32 14,34H-14C-26,32 -26,2 -12,-3Z",
+        c,
+        4,
+        svg.stroke("M-13,8q-3,8 0,15", palette.WHITE, 4, 0.8),
+    )
     return svg.group(cap + collar + bottle, 0, 4, 1.15)
 
 
 def market(d: svg.Drawing) -> str:
-    posts = base.shaded(d, _rr(-40, -20, 8, 50, 2), palette.WOOD, 1) + base.shaded(d, _rr(32, -20, 8, 50, 2), palette.WOOD, 1)
+    posts = base.shaded(d, _rr(-40, -20, 8, 50, 2), palette.WOOD, 1) + base.shaded(
+        d, _rr(32, -20, 8, 50, 2), palette.WOOD, 1
+    )
     goods = svg.group(nail_polish(d), -15, 4, 0.45) + svg.group(nail_polish(d, palette.MINT), 13, 4, 0.45)
     counter = base.shaded(d, _rr(-45, 20, 90, 28, 7), BOARD, 4, svg.stroke("M-45,34h90", colour.shade(BOARD, 0.6), 2))
     awning = "M-38,-50H38L52,-20" + "a10.4,10.4 0 0 1 -20.8,0" * 5 + "Z"
     stripes = svg.path("M-23,-50h15L-10.4,-20v14H-31.2v-14ZM8,-50h15L31.2,-20v14H10.4v-14Z", palette.WHITE)
     out = posts + goods + counter
-    return out + base.shaded(d, awning, palette.ALERT, 0, stripes + svg.rect(-55, -21, 110, 16, palette.INK, opacity=0.12))
+    return out + base.shaded(
+        d, awning, palette.ALERT, 0, stripes + svg.rect(-55, -21, 110, 16, palette.INK, opacity=0.12)
+    )
 
 
 def shop_bag(d: svg.Drawing) -> str:
@@ -125,7 +139,13 @@ def shop_bag(d: svg.Drawing) -> str:
 
 
 def gift(d: svg.Drawing, box: str = palette.ROSE, ribbon: str = palette.GOLD) -> str:
-    out = base.shaded(d, _rr(-28, -6, 56, 42, 7), box, 4, svg.rect(-7, -8, 14, 46, ribbon) + svg.rect(-30, -6, 60, 10, palette.INK, opacity=0.15))
+    out = base.shaded(
+        d,
+        _rr(-28, -6, 56, 42, 7),
+        box,
+        4,
+        svg.rect(-7, -8, 14, 46, ribbon) + svg.rect(-30, -6, 60, 10, palette.INK, opacity=0.15),
+    )
     out += base.shaded(d, "M0,-20C-34,-56 -40,-12 0,-20C34,-56 40,-12 0,-20Z", ribbon, 2)
     out += base.shaded(d, _rr(-34, -20, 68, 19, 6), colour.lighten(box, 0.2), 2, svg.rect(-8, -22, 16, 24, ribbon))
     return svg.group(out, 0, 4, 1.2)
@@ -140,16 +160,37 @@ def daily_gift(d: svg.Drawing) -> str:
 
 
 def spin_wheel(d: svg.Drawing) -> str:
-    slices = (palette.ROSE, palette.WHITE, palette.TEAL, palette.WHITE, palette.VIOLET, palette.WHITE, palette.CORAL, palette.WHITE)
-    out = svg.circle(0, 6, 40, colour.shade(palette.GOLD, 0.8)) + svg.circle(0, 2, 40, palette.GOLD, base.line(palette.GOLD), 3)
+    slices = (
+        palette.ROSE,
+        palette.WHITE,
+        palette.TEAL,
+        palette.WHITE,
+        palette.VIOLET,
+        palette.WHITE,
+        palette.CORAL,
+        palette.WHITE,
+    )
+    out = svg.circle(0, 6, 40, colour.shade(palette.GOLD, 0.8)) + svg.circle(
+        0, 2, 40, palette.GOLD, base.line(palette.GOLD), 3
+    )
     for i, c in enumerate(slices):
-        out += svg.group(svg.path("M0,0L0,-32A32,32 0 0 1 22.6,-22.6Z", c) + svg.circle(0, -36, 2.2, palette.WHITE), 0, 2, rotate=i * 45 + 22)
+        out += svg.group(
+            svg.path("M0,0L0,-32A32,32 0 0 1 22.6,-22.6Z", c) + svg.circle(0, -36, 2.2, palette.WHITE),
+            0,
+            2,
+            rotate=i * 45 + 22,
+        )
     out += svg.circle(0, 2, 8, palette.GOLD, base.line(palette.GOLD), 2)
     return svg.group(out + base.shaded(d, "M-10,-44H10L0,-22Z", palette.ALERT, 1), 0, 0, 1.1)
 
 
 def lightning(d: svg.Drawing, c: str = palette.GOLD) -> str:
-    return svg.group(base.shaded(d, "M8,-40L-26,6H-4L-10,40L26,-10H4Z", c, 3, svg.stroke("M0,-20L-12,-2", palette.WHITE, 3.5, 0.8)), 0, 0, 1.15)
+    return svg.group(
+        base.shaded(d, "M8,-40L-26,6H-4L-10,40L26,-10H4Z", c, 3, svg.stroke("M0,-20L-12,-2", palette.WHITE, 3.5, 0.8)),
+        0,
+        0,
+        1.15,
+    )
 
 
 def gear(d: svg.Drawing, c: str = palette.WHITE, hole: str = palette.VIOLET) -> str:
@@ -165,14 +206,26 @@ def settings(d: svg.Drawing) -> str:
 
 def tips_jar(d: svg.Drawing) -> str:
     out = svg.group(currency.coin(d, 17), 7, -32)
-    coins = svg.group(currency.coin(d, 14), -12, 28) + svg.group(currency.coin(d, 14), 13, 27) + svg.group(currency.coin(d, 14), 0, 16)
-    out += base.shaded(d, "M-22,-20H22C36,-10 34,38 20,38H-20C-34,38 -36,-10 -22,-20Z", "#D4F3FA", 4, coins + svg.stroke("M-22,-6q-4,12 -2,22", palette.WHITE, 4))
+    coins = (
+        svg.group(currency.coin(d, 14), -12, 28)
+        + svg.group(currency.coin(d, 14), 13, 27)
+        + svg.group(currency.coin(d, 14), 0, 16)
+    )
+    out += base.shaded(
+        d,
+        "M-22,-20H22C36,-10 34,38 20,38H-20C-34,38 -36,-10 -22,-20Z",
+        "#D4F3FA",
+        4,
+        coins + svg.stroke("M-22,-6q-4,12 -2,22", palette.WHITE, 4),
+    )
     out += base.shaded(d, _rr(-26, -27, 52, 12, 5), palette.ROSE, 2)
     return svg.group(out + svg.group(base.shaded(d, svg.HEART, palette.ALERT, 2), 26, -6, 0.62, 15), 0, 6, 1.02)
 
 
 def heart(d: svg.Drawing, c: str = palette.ALERT) -> str:
-    return svg.group(base.shaded(d, svg.HEART, c, 3, svg.stroke("M-14,-8Q-12,-14 -6,-15", palette.WHITE, 3, 0.8), 1.6), 0, 2, 2.3)
+    return svg.group(
+        base.shaded(d, svg.HEART, c, 3, svg.stroke("M-14,-8Q-12,-14 -6,-15", palette.WHITE, 3, 0.8), 1.6), 0, 2, 2.3
+    )
 
 
 def star_shape(d: svg.Drawing, on: bool) -> str:
@@ -185,7 +238,11 @@ def star_shape(d: svg.Drawing, on: bool) -> str:
 
 def influencer(d: svg.Drawing) -> str:
     """The influencer mark: a gold star with a pink heart in its heart."""
-    return star_shape(d, True) + svg.group(base.shaded(d, svg.HEART, palette.ROSE, 1.5, "", 1.4), 0, 4, 0.6) + base.glint(32, -30, 9)
+    return (
+        star_shape(d, True)
+        + svg.group(base.shaded(d, svg.HEART, palette.ROSE, 1.5, "", 1.4), 0, 4, 0.6)
+        + base.glint(32, -30, 9)
+    )
 
 
 def check_mark(d: svg.Drawing) -> str:
@@ -232,12 +289,20 @@ def music(d: svg.Drawing, on: bool) -> str:
     notes = "M-20,24V-22L26,-32V14"
     out = svg.stroke(notes, colour.shade(palette.VIOLET, 0.6), 9) + svg.stroke(notes, palette.VIOLET, 6)
     out += svg.stroke("M-20,-12L26,-22", palette.VIOLET, 9)
-    out += base.shaded(d, svg.ellipse_path(-28, 24, 13, 10), palette.VIOLET, 2) + base.shaded(d, svg.ellipse_path(18, 14, 13, 10), palette.VIOLET, 2)
+    out += base.shaded(d, svg.ellipse_path(-28, 24, 13, 10), palette.VIOLET, 2) + base.shaded(
+        d, svg.ellipse_path(18, 14, 13, 10), palette.VIOLET, 2
+    )
     return out + (_off_slash() if not on else "")
 
 
 def vibration(d: svg.Drawing, on: bool) -> str:
-    phone = base.shaded(d, _rr(-18, -36, 36, 72, 9), palette.VIOLET, 3, svg.rect(-12, -28, 24, 50, colour.mix(palette.LILAC, palette.WHITE, 0.5), 3))
+    phone = base.shaded(
+        d,
+        _rr(-18, -36, 36, 72, 9),
+        palette.VIOLET,
+        3,
+        svg.rect(-12, -28, 24, 50, colour.mix(palette.LILAC, palette.WHITE, 0.5), 3),
+    )
     waves = ""
     if on:
         for side in (-1, 1):
@@ -248,7 +313,9 @@ def vibration(d: svg.Drawing, on: bool) -> str:
 
 def sun(d: svg.Drawing) -> str:
     rays = "".join(svg.group(svg.stroke("M0,-30v-12", "#FFB125", 7), rotate=a * 45) for a in range(8))
-    return rays + base.shaded(d, svg.ellipse_path(0, 0, 24), "#FFE066", 3, svg.stroke("M-12,-12Q-6,-18 2,-18", palette.WHITE, 4, 0.8))
+    return rays + base.shaded(
+        d, svg.ellipse_path(0, 0, 24), "#FFE066", 3, svg.stroke("M-12,-12Q-6,-18 2,-18", palette.WHITE, 4, 0.8)
+    )
 
 
 def moon(d: svg.Drawing) -> str:
@@ -259,12 +326,16 @@ def moon(d: svg.Drawing) -> str:
 
 def day_night_dial(d: svg.Drawing) -> str:
     """The HUD clock face: a sky disc half day, half night, inside a gold ring."""
-    sun_mark = "".join(svg.group(svg.stroke("M0,-17v-4", palette.GOLD, 4), rotate=a * 45) for a in range(8)) + svg.circle(0, 0, 12, "#FFE066", "#F5A21E", 2)
+    sun_mark = "".join(
+        svg.group(svg.stroke("M0,-17v-4", palette.GOLD, 4), rotate=a * 45) for a in range(8)
+    ) + svg.circle(0, 0, 12, "#FFE066", "#F5A21E", 2)
     sky = svg.rect(-50, -50, 100, 100, d.vertical("#5DBAF5", "#C6EEFF"))
     sky += svg.path("M42,-46L-14,50H50V-46Z", "#5A4CA8")
     sky += svg.group(sun_mark, -12, -11)
     sky += svg.path("M27,-7a11,11 0 1 0 9,17a10,10 0 0 1 -9,-17Z", "#FFF3B8")
-    out = svg.circle(0, 4, 47, base.line(palette.GOLD)) + svg.circle(0, 0, 46, palette.GOLD, base.line(palette.GOLD), 2.5)
+    out = svg.circle(0, 4, 47, base.line(palette.GOLD)) + svg.circle(
+        0, 0, 46, palette.GOLD, base.line(palette.GOLD), 2.5
+    )
     return out + d.clipped(svg.circle(0, 0, 39, "#000"), sky)
 
 
@@ -273,7 +344,9 @@ def person(d: svg.Drawing, c: str = palette.SKY, skin: str = palette.SKIN_TONES[
     body = "M-30,44C-30,14 -18,4 0,4C18,4 30,14 30,44Z"
     out = base.shaded(d, body, c, 3)
     out += base.shaded(d, svg.ellipse_path(0, -18, 20, 21), skin, 2.5)
-    out += base.shaded(d, "M-21,-16C-24,-36 -10,-44 2,-43C16,-42 24,-32 21,-16C16,-26 6,-30 -4,-28C-10,-27 -16,-22 -21,-16Z", hair, 2)
+    out += base.shaded(
+        d, "M-21,-16C-24,-36 -10,-44 2,-43C16,-42 24,-32 21,-16C16,-26 6,-30 -4,-28C-10,-27 -16,-22 -21,-16Z", hair, 2
+    )
     return out + svg.circle(-7, -14, 2.6, palette.INK) + svg.circle(7, -14, 2.6, palette.INK)
 
 
@@ -288,7 +361,9 @@ def crowd(d: svg.Drawing) -> str:
 def advert(d: svg.Drawing) -> str:
     """Watch an advert: a film-strip screen with a play mark."""
     screen = _rr(-42, -30, 84, 60, 12)
-    holes = "".join(svg.rect(x, y, 8, 6, colour.shade(palette.VIOLET, 0.8), 2) for x in range(-34, 36, 16) for y in (-26, 20))
+    holes = "".join(
+        svg.rect(x, y, 8, 6, colour.shade(palette.VIOLET, 0.8), 2) for x in range(-34, 36, 16) for y in (-26, 20)
+    )
     inner = holes + svg.rect(-34, -16, 68, 32, colour.mix(palette.LILAC, palette.WHITE, 0.4), 6)
     out = base.shaded(d, screen, palette.VIOLET, 4, inner)
     return out + disc(d, palette.ALERT, 20) + currency.play_triangle(12)
@@ -299,7 +374,11 @@ def connection_lost(d: svg.Drawing) -> str:
     fan = svg.circle(0, 26, 7, palette.VIOLET)
     for r in (20, 36, 52):
         a = math.radians(45)
-        fan += svg.stroke(f"M{-r * math.sin(a)},{26 - r * math.cos(a)}A{r},{r} 0 0 1 {r * math.sin(a)},{26 - r * math.cos(a)}", palette.VIOLET, 9)
+        fan += svg.stroke(
+            f"M{-r * math.sin(a)},{26 - r * math.cos(a)}A{r},{r} 0 0 1 {r * math.sin(a)},{26 - r * math.cos(a)}",
+            palette.VIOLET,
+            9,
+        )
     return svg.group(fan, 0, -4) + _off_slash()
 
 
@@ -322,7 +401,13 @@ def share(d: svg.Drawing) -> str:
 
 def mail(d: svg.Drawing) -> str:
     envelope = _rr(-42, -28, 84, 58, 10)
-    out = base.shaded(d, envelope, palette.WHITE, 4, svg.stroke("M-38,-22L0,8L38,-22", colour.mix(palette.ROSE, palette.WHITE, 0.3), 5))
+    out = base.shaded(
+        d,
+        envelope,
+        palette.WHITE,
+        4,
+        svg.stroke("M-38,-22L0,8L38,-22", colour.mix(palette.ROSE, palette.WHITE, 0.3), 5),
+    )
     return out + svg.group(base.shaded(d, svg.HEART, palette.ROSE, 1, "", 1.4), 26, 22, 0.7)
 
 
@@ -343,15 +428,23 @@ def angry_face(d: svg.Drawing) -> str:
 
 def hourglass(d: svg.Drawing) -> str:
     glass = "M-22,-36H22C22,-12 6,-6 6,0C6,6 22,12 22,36H-22C-22,12 -6,6 -6,0C-6,-6 -22,-12 -22,-36Z"
-    sand = svg.path("M-14,-22H14C10,-12 2,-8 0,-4C-2,-8 -10,-12 -14,-22ZM-16,32C-12,20 -2,16 0,12C2,16 12,20 16,32Z", palette.GOLD)
+    sand = svg.path(
+        "M-14,-22H14C10,-12 2,-8 0,-4C-2,-8 -10,-12 -14,-22ZM-16,32C-12,20 -2,16 0,12C2,16 12,20 16,32Z", palette.GOLD
+    )
     out = svg.path(glass, colour.mix(palette.SKY, palette.WHITE, 0.55), base.line(palette.SKY), 3) + sand
-    out += base.shaded(d, _rr(-30, -46, 60, 12, 5), palette.WOOD, 2) + base.shaded(d, _rr(-30, 34, 60, 12, 5), palette.WOOD, 2)
+    out += base.shaded(d, _rr(-30, -46, 60, 12, 5), palette.WOOD, 2) + base.shaded(
+        d, _rr(-30, 34, 60, 12, 5), palette.WOOD, 2
+    )
     return out + svg.stroke("M-14,-30Q-16,-20 -8,-12", palette.WHITE, 3.5, 0.8)
 
 
 def crown(d: svg.Drawing) -> str:
     shape = "M-40,30V-20L-20,2L0,-32L20,2L40,-20V30Z"
-    gems = svg.circle(0, 16, 6, palette.ALERT) + svg.circle(-22, 18, 4.5, palette.SKY) + svg.circle(22, 18, 4.5, palette.SKY)
+    gems = (
+        svg.circle(0, 16, 6, palette.ALERT)
+        + svg.circle(-22, 18, 4.5, palette.SKY)
+        + svg.circle(22, 18, 4.5, palette.SKY)
+    )
     out = base.shaded(d, shape, palette.GOLD, 4, gems + svg.rect(-44, 24, 88, 8, colour.shade(palette.GOLD, 0.5)))
     for x, y in ((-40, -22), (0, -34), (40, -22)):
         out += svg.circle(x, y, 6, "#FFE066", base.line(palette.GOLD), 2)

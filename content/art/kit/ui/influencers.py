@@ -37,7 +37,11 @@ def _emblem_inspiration(d: svg.Drawing, c: str) -> str:
     return out + svg.rect(-9, 18, 18, 10, colour.mix(palette.LILAC, palette.WHITE, 0.3), 3, base.line(palette.LILAC), 2)
 
 
-EMBLEMS = {"Veloria": (_emblem_veloria, palette.ROSE), "Nature": (_emblem_nature, palette.BUY), "Inspiration": (_emblem_inspiration, palette.GOLD)}
+EMBLEMS = {
+    "Veloria": (_emblem_veloria, palette.ROSE),
+    "Nature": (_emblem_nature, palette.BUY),
+    "Inspiration": (_emblem_inspiration, palette.GOLD),
+}
 
 
 def class_icon(d: svg.Drawing, name: str, on: bool) -> str:

@@ -37,14 +37,25 @@ def _palm(x: float, y: float, height: float, trunk: str = "#C98A5C", leaf: str =
 
 def _house(x: float, y: float, w: float, h: float, wall: str, roof: str, door: str = palette.BERRY) -> str:
     out = svg.rect(x, y - h, w, h, wall, 3, base.line(wall), 2)
-    out += svg.path(svg.polygon([(x - 5, y - h + 2), (x + w / 2, y - h - w * 0.45), (x + w + 5, y - h + 2)]), roof, base.line(roof), 2)
+    out += svg.path(
+        svg.polygon([(x - 5, y - h + 2), (x + w / 2, y - h - w * 0.45), (x + w + 5, y - h + 2)]),
+        roof,
+        base.line(roof),
+        2,
+    )
     out += svg.rect(x + w * 0.38, y - h * 0.5, w * 0.24, h * 0.5, door, 2)
-    return out + svg.rect(x + w * 0.12, y - h * 0.78, w * 0.2, h * 0.22, "#BFE6FF", 2) + svg.rect(x + w * 0.68, y - h * 0.78, w * 0.2, h * 0.22, "#BFE6FF", 2)
+    return (
+        out
+        + svg.rect(x + w * 0.12, y - h * 0.78, w * 0.2, h * 0.22, "#BFE6FF", 2)
+        + svg.rect(x + w * 0.68, y - h * 0.78, w * 0.2, h * 0.22, "#BFE6FF", 2)
+    )
 
 
 def _sea(d: svg.Drawing, y: float) -> str:
     out = svg.rect(0, y, W, H - y, d.vertical("#5DBAF5", "#2F95E8"))
-    return out + "".join(svg.stroke(f"M{x},{y + 12 + (x * 7) % 30}h22", palette.WHITE, 2.5, 0.7) for x in range(10, W, 46))
+    return out + "".join(
+        svg.stroke(f"M{x},{y + 12 + (x * 7) % 30}h22", palette.WHITE, 2.5, 0.7) for x in range(10, W, 46)
+    )
 
 
 def _sun(x: float, y: float, r: float, c: str = "#FFE066") -> str:
@@ -56,8 +67,15 @@ def quenhaven(d: svg.Drawing) -> str:
     out = _sky(d, "#9ED8FA", "#E8F7FF") + _hills(118, "#B8E6A0", 16, 1.6) + _hills(140, palette.GRASS, 10, 2.4, 1)
     out += svg.rect(146, 62, 30, 88, "#F6D7B8", 2, base.line("#F6D7B8"), 2)
     out += svg.path(svg.polygon([(140, 64), (161, 30), (182, 64)]), palette.BERRY, base.line(palette.BERRY), 2)
-    out += svg.circle(161, 84, 10, palette.WHITE, base.line(palette.WHITE), 2) + svg.stroke("M161,78V84L166,87", palette.INK, 2)
-    for x, wall, roof, h in ((40, "#FFE9D6", palette.CORAL, 46), (90, "#FFF3C8", palette.VIOLET, 56), (196, "#E8F0FF", palette.TEAL, 50), (248, "#FFE3EA", palette.ROSE, 40)):
+    out += svg.circle(161, 84, 10, palette.WHITE, base.line(palette.WHITE), 2) + svg.stroke(
+        "M161,78V84L166,87", palette.INK, 2
+    )
+    for x, wall, roof, h in (
+        (40, "#FFE9D6", palette.CORAL, 46),
+        (90, "#FFF3C8", palette.VIOLET, 56),
+        (196, "#E8F0FF", palette.TEAL, 50),
+        (248, "#FFE3EA", palette.ROSE, 40),
+    ):
         out += _house(x, 160, 44, h, wall, roof)
     return out + svg.rect(0, 158, W, 42, "#E9D9C9") + svg.stroke("M0,170H320", palette.WHITE, 3, 0.6)
 
@@ -65,13 +83,19 @@ def quenhaven(d: svg.Drawing) -> str:
 def pasadena(d: svg.Drawing) -> str:
     """Mountains behind a street of bungalows and rose bushes."""
     out = _sky(d, "#FFC9A8", "#FFF1DC") + _sun(250, 60, 22)
-    out += svg.path("M0,120L50,70L90,100L140,50L200,104L250,72L320,116V200H0Z", colour.mix(palette.VIOLET, palette.WHITE, 0.45))
+    out += svg.path(
+        "M0,120L50,70L90,100L140,50L200,104L250,72L320,116V200H0Z", colour.mix(palette.VIOLET, palette.WHITE, 0.45)
+    )
     out += svg.path("M124,64L140,50L156,66L146,62L140,68Z", palette.WHITE)
     out += _hills(144, palette.GRASS, 6, 3)
     for x, wall, roof in ((24, "#FFF3C8", "#C98A5C"), (120, "#FFE3EA", palette.BERRY), (216, "#E3F6EF", palette.TEAL)):
         out += _house(x, 170, 74, 40, wall, roof)
     for x in range(12, W, 34):
-        out += svg.circle(x, 176, 10, "#5FBF77") + svg.circle(x - 3, 172, 3.5, palette.ROSE) + svg.circle(x + 4, 177, 3, palette.ALERT)
+        out += (
+            svg.circle(x, 176, 10, "#5FBF77")
+            + svg.circle(x - 3, 172, 3.5, palette.ROSE)
+            + svg.circle(x + 4, 177, 3, palette.ALERT)
+        )
     return out
 
 
@@ -82,7 +106,9 @@ def beverly_hills(d: svg.Drawing) -> str:
     out += svg.rect(120, 66, 96, 46, palette.WHITE, 4, base.line(palette.WHITE), 2)
     out += svg.path(svg.polygon([(112, 68), (168, 40), (224, 68)]), palette.CORAL, base.line(palette.CORAL), 2)
     out += "".join(svg.rect(130 + i * 20, 78, 10, 30, "#BFE6FF", 3) for i in range(4))
-    out += svg.path("M150,200L164,112H172L186,200Z", "#F6E3C8") + svg.path("M0,200V140Q80,124 164,112Q70,150 60,200Z", palette.GRASS)
+    out += svg.path("M150,200L164,112H172L186,200Z", "#F6E3C8") + svg.path(
+        "M0,200V140Q80,124 164,112Q70,150 60,200Z", palette.GRASS
+    )
     out += svg.path("M320,200V140Q240,124 172,112Q266,150 276,200Z", palette.GRASS)
     for x, base_y, height in ((100, 142, 52), (236, 142, 52), (56, 166, 66), (280, 166, 66), (16, 196, 84)):
         out += _palm(x, base_y, height)
@@ -94,9 +120,16 @@ def malibu(d: svg.Drawing) -> str:
     out = _sky(d, "#FF9FB4", "#FFD6A0") + _sun(220, 104, 30, "#FFE680") + _sea(d, 108)
     out += svg.path("M0,152Q110,132 200,150Q270,164 320,148V200H0Z", "#FBE2B4")
     out += svg.stroke("M0,150Q110,130 200,148Q270,162 320,146", palette.WHITE, 4, 0.8)
-    out += svg.rect(60, 112, 44, 26, palette.WHITE, 3, base.line(palette.WHITE), 2) + svg.path(svg.polygon([(54, 114), (82, 96), (110, 114)]), palette.ALERT)
+    out += svg.rect(60, 112, 44, 26, palette.WHITE, 3, base.line(palette.WHITE), 2) + svg.path(
+        svg.polygon([(54, 114), (82, 96), (110, 114)]), palette.ALERT
+    )
     out += svg.stroke("M66,138L60,166M98,138L104,166", "#C98A5C", 4)
-    out += svg.group(svg.ellipse(0, 0, 9, 30, palette.TEAL, base.line(palette.TEAL), 2) + svg.stroke("M0,-26V26", palette.WHITE, 3), 250, 160, rotate=18)
+    out += svg.group(
+        svg.ellipse(0, 0, 9, 30, palette.TEAL, base.line(palette.TEAL), 2) + svg.stroke("M0,-26V26", palette.WHITE, 3),
+        250,
+        160,
+        rotate=18,
+    )
     return out + _palm(290, 170, 70)
 
 
@@ -110,10 +143,14 @@ def santa_monica(d: svg.Drawing) -> str:
         x, y = wheel_x + r * math.cos(a), wheel_y + r * math.sin(a)
         out += svg.stroke(f"M{wheel_x},{wheel_y}L{x},{y}", palette.WHITE, 2)
         out += svg.circle(x, y, 6, (palette.GOLD, palette.TEAL, palette.ROSE)[i % 3], base.line(palette.GOLD), 1)
-    out += svg.circle(wheel_x, wheel_y, 6, palette.GOLD) + svg.stroke(f"M{wheel_x},{wheel_y}L{wheel_x - 22},126M{wheel_x},{wheel_y}L{wheel_x + 22},126", palette.WHITE, 5)
+    out += svg.circle(wheel_x, wheel_y, 6, palette.GOLD) + svg.stroke(
+        f"M{wheel_x},{wheel_y}L{wheel_x - 22},126M{wheel_x},{wheel_y}L{wheel_x + 22},126", palette.WHITE, 5
+    )
     out += svg.rect(0, 124, W, 12, "#E8C9A0", 0, base.line("#E8C9A0"), 2)
     out += "".join(svg.rect(x, 136, 6, 40, "#C98A5C") for x in range(12, W, 40))
-    out += svg.path("M30,124V100H90V124Z", palette.WHITE, base.line(palette.WHITE), 2) + svg.path("M24,102L60,84L96,102Z", palette.ROSE)
+    out += svg.path("M30,124V100H90V124Z", palette.WHITE, base.line(palette.WHITE), 2) + svg.path(
+        "M24,102L60,84L96,102Z", palette.ROSE
+    )
     return out + svg.path("M0,176Q160,164 320,180V200H0Z", "#FBE2B4")
 
 

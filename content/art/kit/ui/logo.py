@@ -20,7 +20,9 @@ def _font() -> glyphs.Font:
     return glyphs.Font(LOGO_FONT)
 
 
-def lettering(d: svg.Drawing, text: str, size: float, top: str = "#FF9DC0", bottom: str = palette.BERRY) -> tuple[str, float]:
+def lettering(
+    d: svg.Drawing, text: str, size: float, top: str = "#FF9DC0", bottom: str = palette.BERRY
+) -> tuple[str, float]:
     """Dressed lettering with its baseline at y 0; returns the SVG and the width of the letters."""
     font = _font()
     letters, width = glyphs.text_path(font, text, size, TRACKING)
@@ -54,7 +56,9 @@ def logo(d: svg.Drawing, width: float, height: float) -> str:
     baseline = height * 0.66
     out = svg.group(art, x, baseline)
     out += svg.group(icons.heart(d, palette.ROSE), x + letters_width + 4, baseline - LETTER_SIZE * 0.62, 0.42, 14)
-    out += base.glint(x + 8, baseline - LETTER_SIZE * 0.7, 16) + base.glint(x + letters_width * 0.62, baseline - LETTER_SIZE * 0.78, 11, "#FFF3B8")
+    out += base.glint(x + 8, baseline - LETTER_SIZE * 0.7, 16) + base.glint(
+        x + letters_width * 0.62, baseline - LETTER_SIZE * 0.78, 11, "#FFF3B8"
+    )
     return out
 
 

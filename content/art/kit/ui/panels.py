@@ -31,7 +31,9 @@ def panel(d: svg.Drawing, x, y, w, h, radius: float, style: PanelStyle) -> str:
     out = ""
     outer = svg.rounded_rect(x, y, w, h, radius)
     if style.shadow:
-        out += d.blurred(svg.rect(x + 4, y + 10, w - 8, h - 4, palette.INK, radius, opacity=style.shadow), style.shadow_blur)
+        out += d.blurred(
+            svg.rect(x + 4, y + 10, w - 8, h - 4, palette.INK, radius, opacity=style.shadow), style.shadow_blur
+        )
     if style.edge:
         out += svg.path(outer, style.edge, style.edge, style.edge_width * 2)
     face_h = h - style.lip

@@ -36,7 +36,11 @@ def star_layer(d: svg.Drawing) -> str:
             for dy in (-STAR_TILE, 0, STAR_TILE):
                 px, py = x + dx, y + dy
                 if -12 < px < STAR_TILE + 12 and -12 < py < STAR_TILE + 12:
-                    out += base.glint(px, py, r, palette.WHITE, opacity) if r > 3 else svg.circle(px, py, 2, palette.WHITE, opacity=opacity)
+                    out += (
+                        base.glint(px, py, r, palette.WHITE, opacity)
+                        if r > 3
+                        else svg.circle(px, py, 2, palette.WHITE, opacity=opacity)
+                    )
     return out
 
 
@@ -75,7 +79,15 @@ def _fitted(draw, scale: float = 0.86):
     return lambda d: svg.group(draw(d), 0, 0, scale)
 
 
-REWARDS = {name: _fitted(draw) for name, draw in {"coins": coin_pile, "gems": gem_pile, "experience": star_cluster, "ad_tickets": ticket_fan}.items()}
+REWARDS = {
+    name: _fitted(draw)
+    for name, draw in {
+        "coins": coin_pile,
+        "gems": gem_pile,
+        "experience": star_cluster,
+        "ad_tickets": ticket_fan,
+    }.items()
+}
 
 
 def sparkle_ring(d: svg.Drawing) -> str:

@@ -45,7 +45,12 @@ def _window(name: str, rim: str, rim_light: str, edge: str, radius: float) -> Sp
         out = panel(d, margin, margin, w, w, radius, style)
         out += svg.path(svg.rounded_rect(margin, margin, w, w - 12, radius), d.vertical(rim_light, rim))
         out += svg.path(svg.rounded_rect(inner, inner, size - 2 * inner, w - 12 - 32, radius - 16), palette.CREAM)
-        out += svg.path(svg.rounded_rect(inner, inner, size - 2 * inner, w - 12 - 32, radius - 16), None, colour.mix(rim, palette.CREAM, 0.35), 2)
+        out += svg.path(
+            svg.rounded_rect(inner, inner, size - 2 * inner, w - 12 - 32, radius - 16),
+            None,
+            colour.mix(rim, palette.CREAM, 0.35),
+            2,
+        )
         out += svg.stroke(f"M{margin + radius},{margin + 6}H{size - margin - radius}", palette.WHITE, 4, 0.8)
         return out
 
@@ -58,7 +63,9 @@ def windows() -> list[Sprite]:
     return [
         _window("window/main", WINDOW_RIM, WINDOW_RIM_LIGHT, WINDOW_EDGE, WINDOW_RADIUS),
         _window("window/popup", popup_rim, colour.lighten(popup_rim, 0.5), colour.shade(popup_rim, 0.6), 48),
-        _window("window/privacy", palette.LILAC, colour.lighten(palette.LILAC, 0.55), colour.shade(palette.VIOLET, 0.2), 48),
+        _window(
+            "window/privacy", palette.LILAC, colour.lighten(palette.LILAC, 0.55), colour.shade(palette.VIOLET, 0.2), 48
+        ),
         _nine("window/dim", 8, 8, (2, 2, 2, 2), lambda d: svg.rect(0, 0, 8, 8, palette.WINDOW_DIM, opacity=0.62)),
     ]
 
@@ -75,8 +82,12 @@ def ribbon(name: str = "ribbon/title", c: str = palette.ROSE) -> Sprite:
 
     def tail_shape(d, mirror: bool) -> str:
         outline = svg.polygon(mirrored([(body_x + 36, 52), (4, 66), (40, 112), (8, 160), (body_x + 40, 150)], mirror))
-        fold_points = mirrored([(body_x + 40, 150), (body_x + 44, body_y + body_h), (body_x + 6, body_y + body_h - 10)], mirror)
-        sheen = svg.stroke(svg.polygon(mirrored([(body_x - 6, 62), (20, 70)], mirror), close=False), palette.WHITE, 3, 0.35)
+        fold_points = mirrored(
+            [(body_x + 40, 150), (body_x + 44, body_y + body_h), (body_x + 6, body_y + body_h - 10)], mirror
+        )
+        sheen = svg.stroke(
+            svg.polygon(mirrored([(body_x - 6, 62), (20, 70)], mirror), close=False), palette.WHITE, 3, 0.35
+        )
         fill = d.vertical(colour.lighten(tail, 0.15), colour.shade(tail, 0.3))
         return svg.path(outline, fill, base.line(tail), 3) + sheen + svg.path(svg.polygon(fold_points), fold)
 
@@ -98,21 +109,54 @@ def ribbon(name: str = "ribbon/title", c: str = palette.ROSE) -> Sprite:
 def cards() -> list[Sprite]:
     row = PanelStyle(fill=palette.WHITE, lip=8, lip_colour=ROW_LIP, shadow=0.1, shadow_blur=4)
     inset = PanelStyle(fill=INSET_FILL, inset=True)
-    stage = PanelStyle(fill=colour.mix(palette.LILAC, palette.WHITE, 0.78), fill_bottom=colour.mix(palette.LILAC, palette.WHITE, 0.5),
-                       edge=colour.mix(palette.LILAC, palette.VIOLET, 0.3), edge_width=2)
+    stage = PanelStyle(
+        fill=colour.mix(palette.LILAC, palette.WHITE, 0.78),
+        fill_bottom=colour.mix(palette.LILAC, palette.WHITE, 0.5),
+        edge=colour.mix(palette.LILAC, palette.VIOLET, 0.3),
+        edge_width=2,
+    )
     tag = PanelStyle(fill=LILAC_PALE)
     sprites = [
         _nine("card/row", 160, 150, (44, 44, 44, 56), lambda d: panel(d, 6, 6, 148, 136, 28, row)),
         _nine("panel/inset", 140, 140, (44, 44, 44, 44), lambda d: panel(d, 0, 0, 140, 140, 36, inset)),
         _nine("panel/stage", 160, 160, (50, 50, 50, 50), lambda d: panel(d, 4, 4, 152, 152, 40, stage)),
-        _nine("pill/white", 96, 52, (26, 24, 26, 24), lambda d: panel(d, 0, 0, 96, 52, 26, PanelStyle(fill=palette.WHITE, edge=colour.mix(palette.LILAC, palette.WHITE, 0.4), edge_width=1))),
+        _nine(
+            "pill/white",
+            96,
+            52,
+            (26, 24, 26, 24),
+            lambda d: panel(
+                d,
+                0,
+                0,
+                96,
+                52,
+                26,
+                PanelStyle(fill=palette.WHITE, edge=colour.mix(palette.LILAC, palette.WHITE, 0.4), edge_width=1),
+            ),
+        ),
         _nine("pill/tag", 96, 52, (26, 24, 26, 24), lambda d: panel(d, 0, 0, 96, 52, 26, tag)),
-        _nine("pill/dark", 96, 52, (26, 24, 26, 24), lambda d: panel(d, 2, 2, 92, 48, 24, PanelStyle(fill=palette.INK, edge=palette.WHITE, edge_width=1.5))),
+        _nine(
+            "pill/dark",
+            96,
+            52,
+            (26, 24, 26, 24),
+            lambda d: panel(d, 2, 2, 92, 48, 24, PanelStyle(fill=palette.INK, edge=palette.WHITE, edge_width=1.5)),
+        ),
     ]
-    tints = {"gold": palette.GOLD, "sky": palette.SKY, "pink": palette.ROSE, "mint": palette.MINT, "lilac": palette.LILAC, "coral": palette.CORAL}
+    tints = {
+        "gold": palette.GOLD,
+        "sky": palette.SKY,
+        "pink": palette.ROSE,
+        "mint": palette.MINT,
+        "lilac": palette.LILAC,
+        "coral": palette.CORAL,
+    }
     for tint, c in tints.items():
         style = PanelStyle(fill=colour.mix(c, palette.WHITE, 0.62), fill_bottom=colour.mix(c, palette.WHITE, 0.45))
-        sprites.append(_nine(f"card/tile_{tint}", 128, 128, (36, 36, 36, 36), lambda d, s=style: panel(d, 0, 0, 128, 128, 28, s)))
+        sprites.append(
+            _nine(f"card/tile_{tint}", 128, 128, (36, 36, 36, 36), lambda d, s=style: panel(d, 0, 0, 128, 128, 28, s))
+        )
     return sprites
 
 
@@ -127,7 +171,10 @@ def tabs() -> list[Sprite]:
             out = svg.path(body, colour.shade(c, 0.8 if selected else 0.45), edge, 3)
             out += svg.path(face, base.vertical(d, c, 0.4 if selected else 0.6))
             if selected:
-                out += d.clipped(svg.path(face, "#000"), svg.rect(0, 0, 200, 46, d.linear([(0, palette.WHITE, 0.5), (1, palette.WHITE, 0.06)])))
+                out += d.clipped(
+                    svg.path(face, "#000"),
+                    svg.rect(0, 0, 200, 46, d.linear([(0, palette.WHITE, 0.5), (1, palette.WHITE, 0.06)])),
+                )
                 out += svg.group(svg.ellipse(0, 0, 10, 4.5, palette.WHITE, opacity=0.85), 30, 20, rotate=-30)
             else:
                 out += svg.stroke("M30,10H170", palette.WHITE, 3, 0.9)
@@ -183,7 +230,13 @@ def bubbles() -> list[Sprite]:
         return out + svg.stroke("M30,38Q40,20 60,16", colour.mix(palette.WHITE, palette.LILAC, 0.35), 4, 0.7)
 
     def toast(d):
-        style = PanelStyle(fill=colour.mix(palette.INK, palette.VIOLET, 0.35), edge=palette.WHITE, edge_width=3, shadow=0.25, shadow_blur=6)
+        style = PanelStyle(
+            fill=colour.mix(palette.INK, palette.VIOLET, 0.35),
+            edge=palette.WHITE,
+            edge_width=3,
+            shadow=0.25,
+            shadow_blur=6,
+        )
         return panel(d, 8, 6, 224, 92, 46, style)
 
     return [
@@ -196,8 +249,12 @@ def bubbles() -> list[Sprite]:
 
 def fields_and_frames() -> list[Sprite]:
     scroll = PanelStyle(fill=INSET_FILL, edge=colour.mix(INSET_FILL, palette.ROSE, 0.35), edge_width=2, inset=True)
-    field_style = PanelStyle(fill=palette.WHITE, edge=colour.mix(palette.LILAC, palette.VIOLET, 0.35), edge_width=2.5, inset=True)
-    loading_panel = PanelStyle(fill=palette.WHITE, fill_bottom="#FFEFF3", edge=WINDOW_RIM, edge_width=4, shadow=0.25, shadow_blur=8)
+    field_style = PanelStyle(
+        fill=palette.WHITE, edge=colour.mix(palette.LILAC, palette.VIOLET, 0.35), edge_width=2.5, inset=True
+    )
+    loading_panel = PanelStyle(
+        fill=palette.WHITE, fill_bottom="#FFEFF3", edge=WINDOW_RIM, edge_width=4, shadow=0.25, shadow_blur=8
+    )
     return [
         _nine("frame/scroll", 140, 140, (44, 44, 44, 44), lambda d: panel(d, 2, 2, 136, 136, 34, scroll)),
         _nine("field/input", 140, 100, (36, 36, 36, 36), lambda d: panel(d, 3, 3, 134, 94, 28, field_style)),
