@@ -221,20 +221,20 @@ def upgrade_row(page, y, title, level, now, then, price, icon, tint, affordable)
     page.place("ui:card/row", 70, y, 940, 156)
     page.place(f"ui:card/tile_{tint}", 88, y + 16, 122, 120)
     page.icon(icon, 149, y + 76, 112)
-    page.text(title, 232, y + 62, 42)
-    title_width = len(title) * 23 + 4
+    page.text(title, 232, y + 64, 46)
+    title_width = len(title) * 25 + 4
     page.place("ui:pill/tag", 232 + title_width + 20, y + 26, 92, 46)
-    page.text(level, 232 + title_width + 66, y + 58, 26, "#8A67C2", "middle")
+    page.text(level, 232 + title_width + 66, y + 59, 28, "#8A67C2", "middle")
     page.text(now, 232, y + 122, 40, INK_SOFT)
     page.icon("icons:arrow_becomes", 232 + len(now) * 23 + 50, y + 108, 52)
     page.text(then, 232 + len(now) * 23 + 86, y + 122, 42, GAIN_GREEN)
     button = "ui:button/green" if affordable else "ui:button/disabled"
     page.place(button, 714, y + 16, 274, 122)
-    page.icon("icons:coin", 780, y + 68, 76)
+    page.icon("icons:coin", 772, y + 70, 66)
     if affordable:
-        page.text(price, 884, y + 86, 54, palette.WHITE, "middle", "#2E6B36")
+        page.text(price, 890, y + 88, 54, palette.WHITE, "middle", "#2E6B36")
     else:
-        page.text(price, 884, y + 86, 54, PRICE_RED, "middle")
+        page.text(price, 890, y + 88, 54, PRICE_RED, "middle")
 
 
 def main() -> None:

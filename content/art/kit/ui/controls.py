@@ -20,6 +20,7 @@ BUTTON_COLOURS = {
 }
 NAV_COLOURS = {"blue": palette.SKY, "orange": "#FFB43C", "teal": palette.TEAL, "pink": palette.ROSE}
 BAR_TRACK = "#6E4478"
+DISC_EDGE = "#B98BBE"
 BAR_COLOURS = {
     "gold": palette.GOLD,
     "pink": palette.ROSE,
@@ -202,7 +203,7 @@ def radial() -> list[Sprite]:
     c = size / 2
 
     def disc(d):
-        return svg.circle(c, c + 5, 58, palette.INK, opacity=0.2) + svg.circle(c, c, 58, palette.WHITE, BUBBLE_LINE, 3)
+        return svg.circle(c, c + 5, 58, palette.INK, opacity=0.2) + svg.circle(c, c, 58, palette.WHITE, DISC_EDGE, 3)
 
     def ring(colour_: str):
         return lambda d: svg.circle(c, c, 44, None, colour_, 15)
@@ -214,8 +215,6 @@ def radial() -> list[Sprite]:
         base.sprite("radial/circle", size, size, lambda d: svg.circle(c, c, 62, palette.WHITE)),
     ]
 
-
-BUBBLE_LINE = "#B98BBE"
 
 
 def badges() -> list[Sprite]:
