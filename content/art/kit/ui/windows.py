@@ -27,35 +27,29 @@ def _nine(name, w, h, border, draw) -> Sprite:
 
 
 def _window(name: str, rim: str, rim_light: str, edge: str, radius: float) -> Sprite:
-    margin, size = 18, 240
+    """A cream window inside a rim band that is lit from the top, over a darker lip and a soft shadow."""
+    margin, size, lip, band = 18, 240, 12, 16
     style = PanelStyle(
         fill=palette.CREAM,
-        rim=None,
         edge=edge,
         edge_width=3,
-        lip=12,
+        lip=lip,
         lip_colour=colour.shade(rim, 0.35),
         shadow=0.28,
         shadow_blur=10,
     )
-    inner = margin + 16
 
     def draw(d):
         w = size - 2 * margin
+        face = svg.rounded_rect(margin + band, margin + band, w - 2 * band, w - lip - 2 * band, radius - band)
         out = panel(d, margin, margin, w, w, radius, style)
-        out += svg.path(svg.rounded_rect(margin, margin, w, w - 12, radius), d.vertical(rim_light, rim))
-        out += svg.path(svg.rounded_rect(inner, inner, size - 2 * inner, w - 12 - 32, radius - 16), palette.CREAM)
-        out += svg.path(
-            svg.rounded_rect(inner, inner, size - 2 * inner, w - 12 - 32, radius - 16),
-            None,
-            colour.mix(rim, palette.CREAM, 0.35),
-            2,
-        )
+        out += svg.path(svg.rounded_rect(margin, margin, w, w - lip, radius), d.vertical(rim_light, rim))
+        out += svg.path(face, palette.CREAM, colour.mix(rim, palette.CREAM, 0.35), 2)
         out += svg.stroke(f"M{margin + radius},{margin + 6}H{size - margin - radius}", palette.WHITE, 4, 0.8)
         return out
 
     border = margin + radius + 4
-    return _nine(name, size, size, (border, border, border, border + 12), draw)
+    return _nine(name, size, size, (border, border, border, border + lip), draw)
 
 
 def windows() -> list[Sprite]:
