@@ -216,7 +216,6 @@ def radial() -> list[Sprite]:
     ]
 
 
-
 def badges() -> list[Sprite]:
     def badge(fill_top: str, fill_bottom: str):
         def draw(d):

@@ -58,13 +58,34 @@ def _sea(d: svg.Drawing, y: float) -> str:
     )
 
 
+def _cloud(x: float, y: float, scale: float = 1.0) -> str:
+    puff = svg.scalloped(0, 0, 34, 14, 9, 0.2, 0.62)
+    body = svg.group(svg.path(puff, colour.mix(palette.LILAC, palette.WHITE, 0.55)), 0, 4) + svg.path(
+        puff, palette.WHITE
+    )
+    return svg.group(body, x, y, scale, opacity=0.95)
+
+
+def _tree(x: float, y: float, size: float, c: str = "#5FBF77") -> str:
+    crown = svg.scalloped(0, 0, size, size * 0.9, 8, 0.3)
+    out = svg.rect(-3, 0, 6, size * 1.1, "#A56A46", 2)
+    out += svg.path(crown, colour.shade(c, 0.4)) + svg.group(svg.path(crown, c), -2, -3, 0.86)
+    return svg.group(out, x, y - size * 1.1)
+
+
+def _birds(points) -> str:
+    return "".join(svg.stroke(f"M{x - 7},{y}q3.5,-5 7,0q3.5,-5 7,0", palette.INK, 2, 0.55) for x, y in points)
+
+
 def _sun(x: float, y: float, r: float, c: str = "#FFE066") -> str:
     return svg.circle(x, y, r + 8, c, opacity=0.35) + svg.circle(x, y, r, c)
 
 
 def quenhaven(d: svg.Drawing) -> str:
     """A cosy old town: gabled houses round a clock tower, green hills."""
-    out = _sky(d, "#9ED8FA", "#E8F7FF") + _hills(118, "#B8E6A0", 16, 1.6) + _hills(140, palette.GRASS, 10, 2.4, 1)
+    out = _sky(d, "#9ED8FA", "#E8F7FF") + _cloud(60, 40) + _cloud(250, 28, 0.8)
+    out += _hills(118, "#B8E6A0", 16, 1.6) + _hills(140, palette.GRASS, 10, 2.4, 1)
+    out += _tree(24, 150, 16) + _tree(136, 132, 13, "#7DCB7E") + _tree(300, 150, 18)
     out += svg.rect(146, 62, 30, 88, "#F6D7B8", 2, base.line("#F6D7B8"), 2)
     out += svg.path(svg.polygon([(140, 64), (161, 30), (182, 64)]), palette.BERRY, base.line(palette.BERRY), 2)
     out += svg.circle(161, 84, 10, palette.WHITE, base.line(palette.WHITE), 2) + svg.stroke(
@@ -82,7 +103,7 @@ def quenhaven(d: svg.Drawing) -> str:
 
 def pasadena(d: svg.Drawing) -> str:
     """Mountains behind a street of bungalows and rose bushes."""
-    out = _sky(d, "#FFC9A8", "#FFF1DC") + _sun(250, 60, 22)
+    out = _sky(d, "#FFC9A8", "#FFF1DC") + _sun(250, 60, 22) + _cloud(70, 34, 0.7)
     out += svg.path(
         "M0,120L50,70L90,100L140,50L200,104L250,72L320,116V200H0Z", colour.mix(palette.VIOLET, palette.WHITE, 0.45)
     )
@@ -117,7 +138,8 @@ def beverly_hills(d: svg.Drawing) -> str:
 
 def malibu(d: svg.Drawing) -> str:
     """Sunset over the surf: a beach, a lifeguard hut and a surfboard."""
-    out = _sky(d, "#FF9FB4", "#FFD6A0") + _sun(220, 104, 30, "#FFE680") + _sea(d, 108)
+    out = _sky(d, "#FF9FB4", "#FFD6A0") + _sun(220, 104, 30, "#FFE680") + _cloud(80, 40, 0.8) + _sea(d, 108)
+    out += _birds([(150, 50), (166, 44)])
     out += svg.path("M0,152Q110,132 200,150Q270,164 320,148V200H0Z", "#FBE2B4")
     out += svg.stroke("M0,150Q110,130 200,148Q270,162 320,146", palette.WHITE, 4, 0.8)
     out += svg.rect(60, 112, 44, 26, palette.WHITE, 3, base.line(palette.WHITE), 2) + svg.path(
@@ -135,7 +157,8 @@ def malibu(d: svg.Drawing) -> str:
 
 def santa_monica(d: svg.Drawing) -> str:
     """The pier with its big wheel over the sea."""
-    out = _sky(d, "#A9DDFB", "#F0FAFF") + _sea(d, 118)
+    out = _sky(d, "#A9DDFB", "#F0FAFF") + _cloud(70, 40) + _cloud(300, 24, 0.7) + _birds([(110, 70), (128, 62)])
+    out += _sea(d, 118)
     wheel_x, wheel_y, r = 214, 74, 46
     out += svg.circle(wheel_x, wheel_y, r, None, palette.ALERT, 5)
     for i in range(12):
