@@ -63,7 +63,7 @@ def main() -> None:
             check=True,
         )
         pages.append(str(page))
-    subprocess.run(["convert", *pages, "-background", BACKDROP, "-append", str(args.out)], check=True)
+    subprocess.run(["convert", *pages, "-background", BACKDROP, "-append", "+repage", str(args.out)], check=True)
     print(args.out)
 
 
