@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Composes the upgrade window at 1080 x 1920 from the kit's sprites and real text, to judge the kit's finish
-beside the reference picture. Sprites are nested as vectors; nine-slice sprites are cut into their nine parts.
+"""Composes the upgrade window at 1080 x 1920 from the kit's sprites and real text, to judge the kit's finish in
+place. Sprites are nested as vectors; nine-slice sprites are cut into their nine parts. The room behind the window
+and the piece on the stage are stand-ins.
 
     ui_mockup.py OUT.png [--svg OUT.svg]
 """
