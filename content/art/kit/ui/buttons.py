@@ -1,7 +1,7 @@
 """Glossy buttons: a dark lip under a top-lit face, gloss on the upper half and one glint.
 
-A pressed button sinks 6 pixels and loses all but a sliver of its lip; both states share one canvas so the layout
-does not jump when the sprite swaps.
+A pressed button sinks 6 pixels and loses its lip; both states share one canvas so the layout does not jump when
+the sprite swaps.
 """
 
 from __future__ import annotations
@@ -21,7 +21,7 @@ def canvas_height(face_height: float, lip: float = LIP) -> float:
 def button(d: svg.Drawing, x, y, w, face_h, c: str, radius: float, lip: float = LIP, pressed: bool = False) -> str:
     """A button whose face is w x face_h with its top at y (unpressed)."""
     sink = PRESS_SINK if pressed else 0
-    lip_now = max(0.0, lip - sink)
+    lip_now = 0.0 if pressed else lip
     top = y + sink
     body_h = face_h + lip_now
     body = svg.rounded_rect(x, top, w, body_h, radius)
