@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/data/markup.h"
+#include "engine/render/sprite_frame.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Container;
+class Node;
+class Component;
+struct ComponentType;
+
+/// Finds what scene files refer to by name.
+struct ContentLookup {
+    /// "sheet:name" to a sprite, or null.
+    std::function<const SpriteFrame*(std::string_view)> sprite;
+    /// Whether a text key exists (the localization decides).
+    std::function<bool(std::string_view)> hasText;
+};
+
+/// The state of building one file's nodes: errors go here, with file and line, and never stop the build.
+struct BuildContext {
+    ContentLookup lookup;
+    const Container* container = nullptr;
+    std::vector<std::string> errors;
+    class TemplateLibrary* library = nullptr;
+    int depth = 0;
+
+    void Error(const SourcePlace& place, std::string_view message) {
+        errors.push_back(place.Text() + ": " + std::string(message));
+    }
+};
+
+/// Builds a node element of one tag ("Column", "Image"): creates the node under `parent`, adds what the tag
+/// stands for and applies the attributes it understands, returning the names it used.
+using ElementBuilder = std::function<Node&(Node& parent, const MarkupElement& element, BuildContext& context,
+                                           std::vector<std::string>& used)>;
+
+/// Scene and template files by name, parsed once. A template "ui/ads_button" is templates/ui/ads_button.xml
+/// below the content folder.
+class TemplateLibrary {
+public:
+    explicit TemplateLibrary(std::string contentRoot) : _root(std::move(contentRoot)) {}
+
+    /// The parsed file, or null with an error in `context`.
+    const MarkupElement* Get(std::string_view name, BuildContext& context, const SourcePlace& from);
+    void AddText(std::string name, std::string_view xml, BuildContext& context);
+    [[nodiscard]] const std::string& Root() const { return _root; }
+
+private:
+    std::string _root;
+    std::unordered_map<std::string, std::unique_ptr<MarkupElement>> _cache;
+};
+
+/// Turns markup into nodes. Element tags are either node kinds (registered builders: Panel, Column, Image,
+/// Button...) or component types (registered with VELORIA_COMPONENT), which attach to the enclosing node; `Use`
+/// instantiates a template. Ids name nodes within one instance; reference fields bind to them afterwards, and
+/// then the container injects every component that was created.
+class TemplateBuilder {
+public:
+    static void RegisterElement(std::string tag, ElementBuilder builder);
+    [[nodiscard]] static bool IsElement(std::string_view tag);
+
+    /// Builds `element` (and its children) under `parent`. Returns the node the element made, or `parent`
+    /// when the element was a component. Problems are in `context.errors`; the build carries on past them.
+    static Node& Build(Node& parent, const MarkupElement& element, BuildContext& context);
+
+    /// Builds the children of a file's root element into `parent` (a scene file's root is the scene).
+    static void BuildChildren(Node& parent, const MarkupElement& root, BuildContext& context);
+};
+
+/// Reads the attributes every UI node understands (anchor, pivot, pos, size, margin, width, height, active,
+/// name) and every world node understands (position, scale, rotation); returns false for others.
+bool ApplyNodeAttribute(Node& node, std::string_view key, std::string_view value, BuildContext& context,
+                        const SourcePlace& place);
+
+}  // namespace engine
