@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/core/clock.h"
 #include "engine/core/dispatcher.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tasks/scheduler.h"
 
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 
 namespace engine {
 
@@ -25,6 +29,20 @@ public:
     [[nodiscard]] Scheduler& GetScheduler() { return _scheduler; }
     [[nodiscard]] Dispatcher& GetDispatcher() { return _dispatcher; }
     [[nodiscard]] SceneManager& GetScenes() { return *_scenes; }
+    [[nodiscard]] Clock& GetClock() { return _clock; }
+    void SetClock(Clock clock) { _clock = std::move(clock); }
+    [[nodiscard]] Random& GetRandom() { return _random; }
+
+    /// Engine-wide services that modules share (fonts, atlases, tweens): one instance of each type.
+    template <class T>
+    void Provide(T& service) {
+        _services[std::type_index(typeid(T))] = &service;
+    }
+    template <class T>
+    [[nodiscard]] T* Find() const {
+        auto it = _services.find(std::type_index(typeid(T)));
+        return it == _services.end() ? nullptr : static_cast<T*>(it->second);
+    }
     /// Ends with the runtime: owner of application-wide tasks and subscriptions.
     [[nodiscard]] Lifetime& GetLifetime() { return _lifetime; }
 
@@ -38,6 +56,9 @@ public:
 
 private:
     Time _time;
+    Clock _clock;
+    Random _random;
+    std::unordered_map<std::type_index, void*> _services;
     Dispatcher _dispatcher;
     Scheduler _scheduler{_time};
     std::vector<std::function<void()>> _systems;
