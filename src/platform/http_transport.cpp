@@ -159,6 +159,10 @@ WireReply HttpTransport::Send(const backend::Request& request, std::chrono::mill
         for (const auto& [name, value] : request.headers) {
             headers = curl_slist_append(headers, (name + ": " + value).c_str());
         }
+        // Without a type curl calls a body a form, which servers may cap at a few kilobytes.
+        if (!request.body.empty() && !request.headers.contains("content-type")) {
+            headers = curl_slist_append(headers, "Content-Type: application/json");
+        }
         // Saves go out in one piece rather than waiting for a "continue" from the server.
         headers = curl_slist_append(headers, "Expect:");
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
