@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/dispatcher.h"
+#include "platform/atomic_file.h"
+#include "platform/data_folder_lock.h"
+#include "platform/file_preferences.h"
+#include "platform/file_writer.h"
+#include "support/server_process.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::FileStatus;
+
+TEST(AtomicFile, ReplacesContentAndKeepsThePrivateMode) {
+    testing_support::TemporaryFolder folder;
+    auto file = folder.Path() / "credentials";
+    ASSERT_TRUE(platform::WriteFileAtomically(file, "first", 0600).Ok());
+    ASSERT_TRUE(platform::WriteFileAtomically(file, "second", 0600).Ok());
+    EXPECT_EQ(platform::ReadWholeFile(file), "second");
+    struct stat info{};
+    ASSERT_EQ(stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "credentials.tmp"));
+}
+
+TEST(AtomicFile, ReportsAFullDiskByItsCode) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    // Writing to /dev/full fails with ENOSPC; the rename never happens, so nothing is replaced.
+    testing_support::TemporaryFolder folder;
+    auto link = folder.Path() / "save.sv.tmp";
+    std::filesystem::create_symlink("/dev/full", link);
+    auto result = platform::WriteFileAtomically(folder.Path() / "save.sv", "x");
+    EXPECT_EQ(result.status, FileStatus::DiskFull) << result.error;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save.sv"));
+}
+
+TEST(AtomicFile, MissingFolderIsAFailureNotAFullDisk) {
+    auto result = platform::WriteFileAtomically("/nonexistent-folder/x", "x");
+    EXPECT_EQ(result.status, FileStatus::Failed);
+}
+
+TEST(FileWriter, KeepsOrderAndAnswersOnALaterDrain) {
+    testing_support::TemporaryFolder folder;
+    engine::Dispatcher dispatcher;
+    platform::FileWriter writer(dispatcher);
+    std::vector<int> done;
+    for (int i = 0; i < 50; ++i) {
+        writer.Write(folder.Path() / "prefs", std::to_string(i), [&done, i](const auto& r) {
+            EXPECT_TRUE(r.Ok());
+            done.push_back(i);
+        });
+    }
+    EXPECT_TRUE(done.empty()) << "completions never run inside the call";
+    EXPECT_EQ(writer.Read(folder.Path() / "prefs"), "49") << "a read waits for the writes before it";
+    ASSERT_TRUE(dispatcher.WaitIdle(5s));
+    ASSERT_EQ(done.size(), 50u);
+    EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
+    writer.Remove(folder.Path() / "prefs");
+    writer.Flush();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "prefs"));
+}
+
+TEST(FilePreferences, SurviveARestartAndIgnoreAnUnreadableFile) {
+    testing_support::TemporaryFolder folder;
+    auto file = folder.Path() / "preferences.json";
+    engine::Dispatcher dispatcher;
+    {
+        platform::FileWriter writer(dispatcher);
+        platform::FilePreferences preferences(writer, file);
+        preferences.SetString("FCM", "token-text");
+        preferences.SetInt("session_count", 4);
+        preferences.SetFloat("volume", 0.5);
+        preferences.Save();
+    }
+    {
+        platform::FileWriter writer(dispatcher);
+        platform::FilePreferences preferences(writer, file);
+        EXPECT_EQ(preferences.GetString("FCM"), "token-text");
+        EXPECT_EQ(preferences.GetInt("session_count", -1), 4);
+        EXPECT_DOUBLE_EQ(preferences.GetFloat("volume"), 0.5);
+        EXPECT_EQ(preferences.GetInt("FCM", 7), 7) << "a key of another type reads as the fallback";
+        preferences.DeleteAll();
+        EXPECT_FALSE(preferences.HasKey("FCM"));
+    }
+    platform::WriteFileAtomically(file, "{not json");
+    platform::FileWriter writer(dispatcher);
+    platform::FilePreferences preferences(writer, file);
+    EXPECT_FALSE(preferences.HasKey("FCM"));
+}
+
+TEST(DataFolderLock, RefusesASecondGameOnTheSameFolder) {
+    testing_support::TemporaryFolder folder;
+    platform::DataFolderLock first(folder.Path());
+    ASSERT_TRUE(first.Held()) << first.Problem();
+    // flock is per open file, so a second lock in this process already conflicts; a child proves it across
+    // processes, as two games would be.
+    pid_t child = fork();
+    if (child == 0) {
+        platform::DataFolderLock second(folder.Path());
+        _exit(second.Held() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    platform::DataFolderLock second(folder.Path());
+    EXPECT_FALSE(second.Held());
+    EXPECT_NE(second.Problem().find("already running"), std::string::npos);
+}
+
+}  // namespace
