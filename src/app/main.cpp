@@ -1,6 +1,48 @@
+#include "app/game.h"
+#include "engine/app/application.h"
 #include "engine/core/log.h"
 
-int main() {
-    engine::log::Info("<color=green>Veloria</color> starting");
-    return 0;
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+
+int main(int argc, char** argv) {
+    veloria::GameOptions options;
+    std::string data, backend, size = "540x960";
+    CLI::App cli{"Veloria: run your own beauty salon."};
+    cli.add_option("--data", data, "folder for saves, preferences and logs (default: the XDG data folder)");
+    cli.add_option("--backend", backend, "address of a veloria-backend server (default: built in)");
+    cli.add_option("--size", size, "window size in pixels, WxH")->check(CLI::Validator(
+        [](std::string& value) {
+            return std::regex_match(value, std::regex(R"(\d{2,5}x\d{2,5})")) ? std::string() : "expected WxH, such as 540x960";
+        },
+        "WxH"));
+    cli.set_version_flag("--version", std::string("Veloria ") + VELORIA_VERSION);
+    CLI11_PARSE(cli, argc, argv);
+
+    options.dataDir = data.empty() ? veloria::DefaultDataDir() : std::filesystem::path(data);
+    options.contentDir = veloria::DefaultContentDir();
+    options.backendUrl = backend;
+    std::error_code ignored;
+    std::filesystem::create_directories(options.dataDir, ignored);
+    engine::log::OpenFile((options.dataDir / "veloria.log").string());
+
+    engine::ApplicationOptions appOptions;
+    appOptions.title = "Veloria";
+    const auto x = size.find('x');
+    appOptions.windowSize = {std::stof(size.substr(0, x)), std::stof(size.substr(x + 1))};
+    const auto icon = options.contentDir / "art" / "window_icon.png";
+    if (std::filesystem::exists(icon)) appOptions.iconPath = icon.string();
+
+    std::string error;
+    auto application = engine::Application::Create(appOptions, &error);
+    if (!application) {
+        std::fprintf(stderr, "veloria: %s\n", error.c_str());
+        return 1;
+    }
+    veloria::Game game(*application, options);
+    game.Start();
+    return application->Run();
 }

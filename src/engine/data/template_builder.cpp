@@ -168,6 +168,8 @@ bool ApplyImageAttribute(Image& image, std::string_view key, std::string_view va
         image.SetFill(fill, image.FillAmount());
     } else if (key == "amount") {
         image.SetFillAmount(ParseValue<float>(value).value_or(1));
+    } else if (key == "nativeSize") {
+        image.SetNativeSize(ParseValue<bool>(value).value_or(false));
     } else if (key == "mirror") {
         image.SetMirrored(ParseValue<bool>(value).value_or(false));
     } else {

@@ -20,6 +20,8 @@ SceneManager::SceneManager(Runtime& runtime)
 SceneManager::~SceneManager() { Clear(); }
 
 void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
+    // A newer registration (a game started again in the same process) replaces the old one.
+    std::erase_if(_registered, [&](const Entry& e) { return e.buildIndex == buildIndex || e.name == name; });
     _registered.push_back(Entry{buildIndex, std::move(name), std::move(builder)});
 }
 

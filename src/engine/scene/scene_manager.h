@@ -23,6 +23,7 @@ public:
     explicit SceneManager(Runtime& runtime);
     ~SceneManager();
 
+    /// Registers a scene; one with the same index or name is replaced.
     void Register(int buildIndex, std::string name, Builder builder);
 
     /// Completes in the frame after the scene's objects woke, so their OnStart has run. An unknown scene fails

@@ -55,7 +55,7 @@ void Image::SetMirrored(bool mirrored) {
 }
 
 Vec2 Image::PreferredSize(float) const {
-    if (_sprite) return _sprite->size;
+    if (_sprite && _nativeSize) return _sprite->size;
     auto* rect = GetNode().GetComponent<RectTransform>();
     return rect ? rect->DeclaredSize() : Vec2{0, 0};
 }

@@ -30,7 +30,9 @@ public:
     void SetGradient(std::optional<Color> bottom);
     void SetMirrored(bool mirrored);
 
-    /// The sprite's own size (nothing without a sprite).
+    /// Layout asks for the sprite's own size instead of the size the rectangle declares.
+    void SetNativeSize(bool native) { _nativeSize = native; }
+    /// The declared size, or the sprite's own with SetNativeSize.
     [[nodiscard]] Vec2 PreferredSize(float width) const override;
     [[nodiscard]] bool HitTest(Vec2 localPoint) const override;
 
@@ -44,6 +46,7 @@ private:
     float _fillAmount = 1;
     bool _preserveAspect = false;
     bool _mirrored = false;
+    bool _nativeSize = false;
     std::optional<Color> _gradient;
 };
 

@@ -1,0 +1,80 @@
+#include "app/game.h"
+
+#include "engine/app/application.h"
+#include "engine/core/log.h"
+#include "engine/data/sprite_library.h"
+#include "engine/data/template_builder.h"
+#include "engine/scene/runtime.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace veloria {
+
+namespace {
+
+/// The scenes the game knows, by build index and name; each is a file in content/scenes.
+struct SceneFile {
+    int buildIndex;
+    const char* name;
+    const char* file;
+};
+constexpr SceneFile kScenes[] = {
+    {100, "Gallery", "gallery.xml"},
+};
+
+}  // namespace
+
+Game::Game(engine::Application& application, GameOptions options)
+    : _application(application), _options(std::move(options)) {
+    _sprites = std::make_unique<engine::SpriteLibrary>(application.GetTextures(), (_options.contentDir / "art").string());
+    _templates = std::make_unique<engine::TemplateLibrary>(_options.contentDir.string());
+    if (_options.seed) application.GetRuntime().GetRandom().Seed(*_options.seed);
+    RegisterScenes();
+}
+
+Game::~Game() = default;
+
+void Game::RegisterScenes() {
+    auto& scenes = _application.GetRuntime().GetScenes();
+    for (const auto& scene : kScenes) {
+        const std::string path = (_options.contentDir / "scenes" / scene.file).string();
+        const std::string fileName = std::string("scenes/") + scene.file;
+        scenes.Register(scene.buildIndex, scene.name, [this, path, fileName](engine::Scene& target) -> engine::Task<> {
+            std::ifstream in(path, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            std::string error;
+            auto markup = engine::ParseMarkup(text.str(), fileName, &error);
+            if (!markup) {
+                engine::log::Error("{}", error);
+                _contentErrors.push_back(error);
+                co_return;
+            }
+            engine::BuildContext context;
+            context.library = _templates.get();
+            context.lookup.sprite = [this](std::string_view name) { return _sprites->Find(name); };
+            // Each top-level element of a scene file is one root of the scene.
+            for (const auto& element : markup->children) {
+                engine::Node& holder = target.CreateRoot("");
+                engine::Node& built = engine::TemplateBuilder::Build(holder, element, context);
+                if (&built != &holder) built.SetParent(nullptr);
+                holder.Destroy();
+            }
+            for (const auto& problem : context.errors) {
+                engine::log::Error("{}", problem);
+                _contentErrors.push_back(problem);
+            }
+            co_return;
+        });
+    }
+}
+
+void Game::Start() {
+    auto& runtime = _application.GetRuntime();
+    runtime.GetScheduler().Start(runtime, [](engine::SceneManager& scenes, std::string first) -> engine::Task<> {
+        co_await scenes.Load(first);
+    }(runtime.GetScenes(), _options.firstScene));
+}
+
+}  // namespace veloria

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/game_options.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Application;
+class SpriteLibrary;
+class TemplateLibrary;
+}  // namespace engine
+
+namespace veloria {
+
+/// One run of the game inside an application: the content it reads, the scenes it can load, and the start.
+/// Destroying it ends everything the game started, so the playtest driver can start another in the same
+/// process.
+class Game {
+public:
+    Game(engine::Application& application, GameOptions options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    /// Loads the first scene. Problems found in content files are logged with file and line.
+    void Start();
+
+    [[nodiscard]] const GameOptions& Options() const { return _options; }
+    [[nodiscard]] engine::SpriteLibrary& Sprites() { return *_sprites; }
+    /// Content problems found so far ("file:line: reason").
+    [[nodiscard]] const std::vector<std::string>& ContentErrors() const { return _contentErrors; }
+
+private:
+    void RegisterScenes();
+
+    engine::Application& _application;
+    GameOptions _options;
+    std::unique_ptr<engine::SpriteLibrary> _sprites;
+    std::unique_ptr<engine::TemplateLibrary> _templates;
+    std::vector<std::string> _contentErrors;
+};
+
+}  // namespace veloria

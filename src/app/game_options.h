@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace veloria {
+
+/// What the command line (or the playtest driver) decides about one run of the game.
+struct GameOptions {
+    std::filesystem::path dataDir;      ///< saves, preferences, logs; the XDG data folder by default
+    std::filesystem::path contentDir;   ///< baked and authored content
+    std::string backendUrl;             ///< empty: the backend runs inside the game
+    std::string locale;                 ///< empty: the system's language
+    std::optional<std::uint64_t> seed;  ///< fixed randomness for repeatable runs
+    std::string firstScene = "Gallery";
+};
+
+/// The XDG data folder for the game: $XDG_DATA_HOME/veloria or ~/.local/share/veloria.
+std::filesystem::path DefaultDataDir();
+/// The content folder beside the running program (bin/../content), whatever the working directory.
+std::filesystem::path DefaultContentDir();
+
+}  // namespace veloria

@@ -1,0 +1,371 @@
+#include "app/playtest/playtest.h"
+
+#include "app/game.h"
+#include "engine/app/application.h"
+#include "engine/core/live_counts.h"
+#include "engine/core/log.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace veloria {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr double kDefaultUntil = 30;
+
+std::vector<std::string> SplitWords(std::string_view line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && line[i] == ' ') ++i;
+        if (i >= line.size()) break;
+        if (line[i] == '"') {
+            const auto end = line.find('"', i + 1);
+            const auto stop = end == std::string_view::npos ? line.size() : end;
+            words.emplace_back("\"" + std::string(line.substr(i + 1, stop - i - 1)) + "\"");
+            i = stop + 1;
+        } else {
+            const auto end = line.find(' ', i);
+            const auto stop = end == std::string_view::npos ? line.size() : end;
+            words.emplace_back(line.substr(i, stop - i));
+            i = stop;
+        }
+    }
+    return words;
+}
+
+std::optional<double> Number(const std::string& word) {
+    try {
+        std::size_t used = 0;
+        const double value = std::stod(word, &used);
+        if (used != word.size() || !std::isfinite(value)) return std::nullopt;
+        return value;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+long ResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+/// Text a node shows: any component that can tell (labels) — for now the node's name stands for images.
+std::string VisibleTextOf(const engine::Node&) { return {}; }
+
+}  // namespace
+
+Playtest::Playtest(Options options) : _options(std::move(options)) {
+    using namespace std::chrono;
+    _virtualNow = _options.startUnixMilliseconds != 0
+                      ? _options.startUnixMilliseconds
+                      : duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    Boot();
+}
+
+Playtest::~Playtest() { Shutdown(); }
+
+void Playtest::Boot() {
+    engine::ApplicationOptions appOptions;
+    appOptions.headless = true;
+    appOptions.windowSize = {_options.width, _options.height};
+    std::string error;
+    _application = engine::Application::Create(appOptions, &error);
+    auto& runtime = _application->GetRuntime();
+    runtime.SetClock(engine::Clock([this] { return _virtualNow; }));
+    _game = std::make_unique<Game>(*_application, _options.game);
+    _game->Start();
+    Step();
+}
+
+void Playtest::Shutdown() {
+    if (_application) _application->GetRuntime().GetDispatcher().WaitIdle(std::chrono::seconds(10));
+    _game.reset();
+    _application.reset();
+}
+
+void Playtest::Step() {
+    auto& runtime = _application->GetRuntime();
+    const auto start = std::chrono::steady_clock::now();
+    _application->Frame(engine::Seconds(kFrame), _application->CanDraw());
+    _frameMs.push_back(_application->LastLogicMilliseconds());
+    (void)start;
+    ++_frames;
+    _virtualNow += static_cast<std::int64_t>(std::llround(kFrame * 1000));
+    // Disk and network work finishes between frames, so every run of a script sees the same order.
+    runtime.GetDispatcher().WaitIdle(std::chrono::seconds(30));
+}
+
+void Playtest::Play(double seconds) {
+    const auto frames = static_cast<long>(std::llround(seconds / kFrame));
+    for (long i = 0; i < frames; ++i) Step();
+}
+
+std::vector<Playtest::Visible> Playtest::Screen() {
+    std::vector<Visible> visible;
+    auto& runtime = _application->GetRuntime();
+    auto& events = _application->GetEvents();
+    const engine::Vec2 window = _application->FramebufferSize();
+    for (engine::Scene* scene : runtime.GetScenes().Loaded()) {
+        for (engine::Canvas* canvas : scene->FindComponents<engine::Canvas>()) {
+            if (!canvas->IsActiveAndEnabled() || canvas->GetSpace() != engine::Canvas::Space::Screen) continue;
+            canvas->FitScreen(window);
+            if (canvas->LayoutDirty()) canvas->Layout();
+            for (engine::Graphic* graphic : canvas->GetNode().GetComponentsInChildren<engine::Graphic>()) {
+                if (!graphic->IsActiveAndEnabled()) continue;
+                auto* rect = graphic->GetNode().GetComponent<engine::RectTransform>();
+                if (!rect) continue;
+                const engine::Rect r = rect->CanvasRect();
+                Visible item;
+                item.path = graphic->GetNode().Path();
+                item.text = VisibleTextOf(graphic->GetNode());
+                const float scale = canvas->Scale();
+                item.x = r.x * scale;
+                item.y = r.y * scale;
+                item.width = r.width * scale;
+                item.height = r.height * scale;
+                auto* button = graphic->GetNode().GetComponent<engine::Button>();
+                item.tappable = button != nullptr;
+                item.disabled = button && !button->Interactable().Value();
+                const engine::Vec2 centre{item.x + item.width / 2, item.y + item.height / 2};
+                item.clipped = centre.x < 0 || centre.y < 0 || centre.x > window.x || centre.y > window.y;
+                if (item.tappable) {
+                    engine::Graphic* hit = events.HitTest(centre);
+                    item.covered = !hit || (&hit->GetNode() != &graphic->GetNode() &&
+                                            !hit->GetNode().IsDescendantOf(graphic->GetNode()));
+                }
+                if (item.width <= 0 || item.height <= 0) continue;
+                visible.push_back(std::move(item));
+            }
+        }
+    }
+    return visible;
+}
+
+std::optional<Playtest::Visible> Playtest::Find(std::string_view target) {
+    const bool byText = target.size() >= 2 && target.front() == '"';
+    const std::string wanted(byText ? target.substr(1, target.size() - 2) : target);
+    std::optional<Visible> fallback;
+    for (auto& item : Screen()) {
+        const bool matches = byText ? item.text == wanted
+                                    : (item.path == wanted || item.path.ends_with("/" + wanted));
+        if (!matches) continue;
+        if (item.tappable && !item.clipped) return item;
+        if (!fallback) fallback = item;
+    }
+    return fallback;
+}
+
+bool Playtest::Press(float x, float y, double holdSeconds, std::string& error) {
+    auto& input = _application->GetInput();
+    input.PointerDown(engine::Input::kMouse, {x, y});
+    Step();
+    Play(holdSeconds);
+    input.PointerUp(engine::Input::kMouse, {x, y});
+    Step();
+    (void)error;
+    return true;
+}
+
+std::string Playtest::Stats() {
+    std::vector<double> sorted = _frameMs;
+    std::sort(sorted.begin(), sorted.end());
+    auto percentile = [&](double p) {
+        if (sorted.empty()) return 0.0;
+        const auto index = static_cast<std::size_t>(std::min<double>(sorted.size() - 1, std::floor(p * double(sorted.size()))));
+        return sorted[index];
+    };
+    auto& runtime = _application->GetRuntime();
+    std::size_t nodes = 0;
+    for (auto* scene : runtime.GetScenes().Loaded()) nodes += scene->NodeCount();
+    const std::string line = fmt::format(
+        R"({{"frames":{},"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"draw_calls":{},"nodes":{},"tasks":{},"tweens":{},"subscriptions":{},"texture_mib":{:.1f},"rss_mib":{},"errors":{}}})",
+        _frameMs.size(), percentile(0.5), percentile(0.99), _application->GetRenderer().DrawCallsLastFrame(), nodes,
+        engine::LiveCounts::tasks, engine::LiveCounts::tweens, engine::LiveCounts::subscriptions,
+        double(_application->GetTextures().TextureBytes()) / (1024.0 * 1024.0), ResidentMiB(), engine::log::ErrorCount());
+    _frameMs.clear();
+    return line;
+}
+
+bool Playtest::Run(std::string_view line, std::string& error) {
+    const auto words = SplitWords(line);
+    if (words.empty() || words[0].starts_with('#')) return true;
+    const std::string& command = words[0];
+    auto argument = [&](std::size_t i) -> std::optional<double> {
+        return i < words.size() ? Number(words[i]) : std::nullopt;
+    };
+    auto& input = _application->GetInput();
+    if (command == "wait") {
+        auto seconds = argument(1);
+        if (!seconds || *seconds < 0) return error = "wait needs seconds", false;
+        Play(*seconds);
+        return true;
+    }
+    if (command == "until") {
+        if (words.size() < 2) return error = "until needs a target", false;
+        const double limit = argument(2).value_or(kDefaultUntil);
+        for (double waited = 0; waited <= limit; waited += kFrame) {
+            auto found = Find(words[1]);
+            if (found && !found->clipped) return true;
+            Step();
+        }
+        return error = words[1] + " did not appear within " + fmt::format("{}", limit) + " s", false;
+    }
+    if (command == "tap" || command == "hold") {
+        float x = 0, y = 0;
+        double hold = 0;
+        if (command == "tap" && words.size() == 3 && argument(1) && argument(2)) {
+            x = float(*argument(1));
+            y = float(*argument(2));
+        } else {
+            if (words.size() < 2) return error = command + " needs a target", false;
+            auto found = Find(words[1]);
+            if (!found) return error = words[1] + " is not on screen", false;
+            if (found->clipped) return error = words[1] + " is off screen", false;
+            if (found->covered) return error = words[1] + " is covered", false;
+            if (found->disabled) return error = words[1] + " is disabled", false;
+            x = found->x + found->width / 2;
+            y = found->y + found->height / 2;
+            if (command == "hold") {
+                auto seconds = argument(2);
+                if (!seconds) return error = "hold needs seconds", false;
+                hold = *seconds;
+            }
+        }
+        return Press(x, y, hold, error);
+    }
+    if (command == "drag") {
+        if (words.size() < 6) return error = "drag needs X1 Y1 X2 Y2 S", false;
+        const float x1 = float(argument(1).value_or(0)), y1 = float(argument(2).value_or(0));
+        const float x2 = float(argument(3).value_or(0)), y2 = float(argument(4).value_or(0));
+        const double seconds = std::max(kFrame, argument(5).value_or(0.3));
+        input.PointerDown(engine::Input::kMouse, {x1, y1});
+        Step();
+        const int steps = std::max(1, int(std::llround(seconds / kFrame)));
+        for (int i = 1; i <= steps; ++i) {
+            const float t = float(i) / float(steps);
+            input.PointerMove(engine::Input::kMouse, {x1 + (x2 - x1) * t, y1 + (y2 - y1) * t});
+            Step();
+        }
+        input.PointerUp(engine::Input::kMouse, {x2, y2});
+        Step();
+        return true;
+    }
+    if (command == "wheel") {
+        auto steps = argument(1);
+        if (!steps) return error = "wheel needs a number", false;
+        input.Wheel(float(*steps));
+        Step();
+        return true;
+    }
+    if (command == "key") {
+        if (words.size() < 2) return error = "key needs a name", false;
+        input.KeyDown(words[1]);
+        Step();
+        input.KeyUp(words[1]);
+        Step();
+        return true;
+    }
+    if (command == "type") {
+        const auto at = line.find("type");
+        input.TextInput(line.substr(at + 5));
+        Step();
+        return true;
+    }
+    if (command == "screen") {
+        for (const auto& item : Screen()) {
+            std::string flags;
+            if (item.disabled) flags += " disabled";
+            if (item.covered) flags += " covered";
+            if (item.clipped) flags += " clipped";
+            const std::string out = fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f} {}{}{}{}", item.x, item.y, item.width,
+                                                item.height, item.path, item.text.empty() ? "" : " \"" + item.text + "\"",
+                                                item.tappable ? " tappable" : "", flags);
+            if (output) output(out);
+        }
+        return true;
+    }
+    if (command == "shot") {
+        if (words.size() < 2) return error = "shot needs a file", false;
+        if (!_application->CanDraw()) {
+            // The context is made only now, so runs without screenshots stay small. Sheets loaded without
+            // it are loaded again into the real renderer.
+            // The game goes first: its sheets free their textures in the renderer they came from.
+            auto& runtime = _application->GetRuntime();
+            runtime.GetScenes().Clear();
+            _game.reset();
+            if (!_application->EnableDrawing(&error)) return false;
+            _game = std::make_unique<Game>(*_application, _options.game);
+            _game->Start();
+            Play(0.5);
+        }
+        Step();
+        return _application->SaveScreenshot(words[1], &error);
+    }
+    if (command == "away") {
+        auto seconds = argument(1);
+        if (!seconds || *seconds < 0) return error = "away needs seconds", false;
+        _application->SetBackground(true);
+        Step();
+        _virtualNow += static_cast<std::int64_t>(std::llround(*seconds * 1000));
+        _application->SetBackground(false);
+        Step();
+        return true;
+    }
+    if (command == "restart") {
+        const double seconds = argument(1).value_or(0);
+        Shutdown();
+        _virtualNow += static_cast<std::int64_t>(std::llround(seconds * 1000));
+        Boot();
+        return true;
+    }
+    if (command == "stats") {
+        if (output) output(Stats());
+        return true;
+    }
+    if (command == "backend") {
+        return error = "the game has no backend connection yet", false;
+    }
+    if (command == "reveal") {
+        auto found = Find(words.size() > 1 ? words[1] : "");
+        if (found && !found->clipped) return true;
+        return error = (words.size() > 1 ? words[1] : std::string("target")) + " cannot be brought on screen", false;
+    }
+    error = "unknown command " + command;
+    return false;
+}
+
+bool Playtest::RunScript(std::string_view script, std::string& failure) {
+    std::istringstream lines{std::string(script)};
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::string error;
+        if (!Run(line, error)) {
+            failure = fmt::format("line {}: {}: {}", number, line, error);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace veloria

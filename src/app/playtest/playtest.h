@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/game_options.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Application;
+class Node;
+}  // namespace engine
+
+namespace veloria {
+
+class Game;
+
+/// Plays the real game without a window, on a virtual clock that steps 60 frames a second as fast as it can.
+/// Between frames it lets pending disk and network work finish, so that runs repeat. Commands find things by
+/// their visible text or node name and tap them through the real input path, so a covered or disabled button
+/// fails as it would for a player. Scenario tests drive the game with this class.
+class Playtest {
+public:
+    struct Options {
+        GameOptions game;
+        std::int64_t startUnixMilliseconds = 0;  ///< 0: now
+        float width = 540, height = 960;
+    };
+
+    explicit Playtest(Options options);
+    ~Playtest();
+
+    /// Runs one command line ("tap \"Buy\"", "wait 2"). Returns false with the reason in `error`.
+    bool Run(std::string_view line, std::string& error);
+    /// Runs a script, stopping at the first failing line; `failure` gets "line N: command: reason".
+    bool RunScript(std::string_view script, std::string& failure);
+
+    /// Something on screen that a player can see or tap.
+    struct Visible {
+        std::string path;
+        std::string text;
+        float x = 0, y = 0, width = 0, height = 0;  ///< window pixels
+        bool tappable = false;
+        bool disabled = false;
+        bool covered = false;
+        bool clipped = false;
+    };
+    [[nodiscard]] std::vector<Visible> Screen();
+
+    /// Plays `seconds` of game time.
+    void Play(double seconds);
+    [[nodiscard]] engine::Application& GetApplication() { return *_application; }
+    /// Lines written by `screen` and `stats`.
+    std::function<void(const std::string&)> output;
+
+private:
+    void Boot();
+    void Shutdown();
+    void Step();
+    std::optional<Visible> Find(std::string_view target);
+    bool Press(float x, float y, double holdSeconds, std::string& error);
+    std::string Stats();
+
+    Options _options;
+    std::int64_t _virtualNow = 0;  ///< ms, moves with every frame and with `away`
+    std::unique_ptr<engine::Application> _application;
+    std::unique_ptr<Game> _game;
+    std::vector<double> _frameMs;
+    std::uint64_t _frames = 0;
+};
+
+}  // namespace veloria

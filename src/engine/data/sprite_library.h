@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/atlas.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class TextureStore;
+
+/// The baked sheets of the content folder, loaded when first asked for. Sprites are named "sheet:name".
+class SpriteLibrary {
+public:
+    SpriteLibrary(TextureStore& textures, std::string artFolder) : _textures(textures), _folder(std::move(artFolder)) {}
+
+    /// The sprite, or null (and one logged error per missing sheet) when there is no such sheet or name.
+    [[nodiscard]] const SpriteFrame* Find(std::string_view qualifiedName);
+    /// The whole sheet, or null.
+    [[nodiscard]] const Atlas* Sheet(std::string_view sheet);
+    /// Drops every loaded sheet (their textures go with them), for a renderer that changed.
+    void Clear() { _sheets.clear(); }
+
+private:
+    TextureStore& _textures;
+    std::string _folder;
+    std::map<std::string, std::unique_ptr<Atlas>, std::less<>> _sheets;  // null: tried and failed
+};
+
+}  // namespace engine
