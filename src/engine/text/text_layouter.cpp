@@ -354,7 +354,7 @@ void TextLayouter::EmitLine(const LineSpan& line, std::size_t keptEnd, bool with
                 out.characterRects[c] = rect;
                 out.characterLines[c] = lineIndex;
             }
-            if (style.strikeThrough && !IsSpace(g)) {
+            if (style.strikeThrough && g < inkEnd) {
                 const float raised = style.verticalOffset * baseSize / _referenceSize;
                 AddStrike(out, penX, rect.width, baseline - raised, _sizes[g],
                           style.color.value_or(_settings->color));

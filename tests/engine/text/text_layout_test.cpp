@@ -258,6 +258,11 @@ TEST_F(TextLayoutTest, ColoursOutlineAndStrikeThrough) {
     const auto d = *block.CharacterRect(3);
     EXPECT_NEAR(layout.strikes[0].rect.x, c.x, 0.01f);
     EXPECT_NEAR(layout.strikes[0].rect.width, c.width + d.width, 0.01f);
+
+    // Spaces inside the tag are struck through, except where the line ends.
+    auto words = Block("<s>struck out </s>");
+    ASSERT_EQ(words.Layout().strikes.size(), 1u);
+    EXPECT_NEAR(words.Layout().strikes[0].rect.width, Width("struck out"), 0.01f);
 }
 
 class Coins : public SpriteSheet {
