@@ -236,6 +236,9 @@ TEST_F(TextLayoutTest, SizeAndOffsetTagsMoveGlyphs) {
     ASSERT_EQ(glyphs.size(), 2u);
     EXPECT_NEAR(glyphs[1].rect.y, glyphs[0].rect.y - 10, 0.01f);
 
+    // A larger size makes its line taller.
+    EXPECT_NEAR(Block("a<size=200%>b</size>").PreferredSize().y, 2 * Block("a").PreferredSize().y, 0.01f);
+
     // A transparent word still takes its space.
     EXPECT_NEAR(Width("a<color=#FFFFFF00>word</color>b"), Width("awordb"), 0.01f);
 }
