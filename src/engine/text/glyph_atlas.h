@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/draw_types.h"
+#include "engine/text/distance_field.h"
 #include "engine/text/font_library.h"
 
 #include <cstdint>
@@ -60,6 +61,7 @@ private:
     Settings _settings;
     std::vector<Page> _pages;
     std::unordered_map<std::uint64_t, AtlasGlyph> _glyphs;
+    DistanceField _field;
 
     AtlasGlyph Rasterise(FontId font, std::uint32_t glyphIndex);
     bool Reserve(int width, int height, Page*& page, int& x, int& y);
