@@ -21,8 +21,9 @@ struct AtlasGlyph {
 };
 
 /// Distance-field glyphs in single-channel pages, each rasterised once at a reference size and scaled by the
-/// shader, so text stays sharp at any size. Pages are only ever added, so a glyph's place never changes and
-/// laid out text stays valid for the atlas' lifetime.
+/// shader, so text stays sharp at any size. A field texel reads 0.5 on the glyph's edge, more inside and less
+/// outside, reaching 0 and 1 at `spread` reference pixels from it. Pages are only ever added, so a glyph's
+/// place never changes and laid-out text stays valid for the atlas' lifetime.
 class GlyphAtlas {
 public:
     struct Settings {

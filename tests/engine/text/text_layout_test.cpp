@@ -168,6 +168,19 @@ TEST_F(TextLayoutTest, OverflowModesCutToTheBox) {
     EXPECT_TRUE(truncated.Layout().clipped);
     EXPECT_FALSE(truncated.CharacterRect(text.find("third")).has_value());
 
+    // Wrapped text cut by the height ends its last line in "…".
+    TextSettings wrappedEllipsis;
+    wrappedEllipsis.overflow = TextOverflow::Ellipsis;
+    const std::string words = "one two three four five six seven eight";
+    auto shortened = Block(words, wrappedEllipsis, {Width("one two three"), lineHeight * 2.5f});
+    ASSERT_EQ(shortened.LineCount(), 2u);
+    EXPECT_TRUE(shortened.Layout().clipped);
+    const auto& lastLine = shortened.Layout().lines[1];
+    const auto lastKept = shortened.CharacterRect(lastLine.firstCharacter + lastLine.characterCount - 2);
+    ASSERT_TRUE(lastKept.has_value());
+    EXPECT_GT(shortened.Layout().glyphs.back().rect.x, lastKept->x);
+    EXPECT_LE(lastLine.rect.width, Width("one two three") + 0.01f);
+
     TextSettings ellipsis;
     ellipsis.overflow = TextOverflow::Ellipsis;
     ellipsis.wrap = false;
