@@ -9,6 +9,11 @@ namespace {
 
 constexpr float Far = 1e20f;
 
+/// The index of (x, y) in rows of `width`, widened before multiplying.
+std::size_t At(int x, int y, int width) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+}
+
 }  // namespace
 
 void DistanceField::Build(std::span<const std::uint8_t> coverage, int width, int height, int pitch,
@@ -29,9 +34,9 @@ void DistanceField::Build(std::span<const std::uint8_t> coverage, int width, int
     _edge.assign(cells, std::numeric_limits<float>::quiet_NaN());
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const std::uint8_t value = coverage[static_cast<std::size_t>(y * pitch + x)];
+            const std::uint8_t value = coverage[At(x, y, pitch)];
             if (value == 0) continue;
-            const auto cell = static_cast<std::size_t>((y + pad) * gridWidth + x + pad);
+            const auto cell = At(x + pad, y + pad, gridWidth);
             if (value >= 128) {
                 _toInside[cell] = 0;
                 _toOutside[cell] = Far;
@@ -52,8 +57,7 @@ void DistanceField::Build(std::span<const std::uint8_t> coverage, int width, int
             int count = 0;
             for (int sy = first; sy <= half; ++sy) {
                 for (int sx = first; sx <= half; ++sx) {
-                    const auto cell =
-                        static_cast<std::size_t>((oy * oversample + sy) * gridWidth + ox * oversample + sx);
+                    const auto cell = At(ox * oversample + sx, oy * oversample + sy, gridWidth);
                     float distance = 0;  // in samples, positive outside
                     if (!std::isnan(_edge[cell])) {
                         distance = _edge[cell];
@@ -67,8 +71,7 @@ void DistanceField::Build(std::span<const std::uint8_t> coverage, int width, int
                 }
             }
             const float value = 128.0f - sum / static_cast<float>(count) * scale;
-            _pixels[static_cast<std::size_t>(oy * _width + ox)] =
-                static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+            _pixels[At(ox, oy, _width)] = static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
         }
     }
 }
@@ -80,11 +83,9 @@ void DistanceField::Transform(std::vector<float>& grid, int width, int height) {
     _hull.resize(static_cast<std::size_t>(longest));
     _bounds.resize(static_cast<std::size_t>(longest) + 1);
     for (int x = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y)
-            _line[static_cast<std::size_t>(y)] = grid[static_cast<std::size_t>(y * width + x)];
+        for (int y = 0; y < height; ++y) _line[static_cast<std::size_t>(y)] = grid[At(x, y, width)];
         TransformLine(height);
-        for (int y = 0; y < height; ++y)
-            grid[static_cast<std::size_t>(y * width + x)] = _lineOut[static_cast<std::size_t>(y)];
+        for (int y = 0; y < height; ++y) grid[At(x, y, width)] = _lineOut[static_cast<std::size_t>(y)];
     }
     for (int y = 0; y < height; ++y) {
         std::copy_n(grid.begin() + static_cast<std::ptrdiff_t>(y) * width, width, _line.begin());
