@@ -71,6 +71,21 @@ void ParseShapeAndLayOut(benchmark::State& state) {
 }
 BENCHMARK(ParseShapeAndLayOut)->Unit(benchmark::kMicrosecond);
 
+/// The first label to use its glyphs pays for their distance fields.
+void FirstLayoutWithColdAtlas(benchmark::State& state) {
+    auto& fixture = Shared();
+    for (auto _ : state) {
+        engine::GlyphAtlas atlas(fixture.textures, fixture.fonts);
+        engine::TextBlock block(fixture.fonts, atlas);
+        block.SetSettings(LabelSettings());
+        block.SetBox({900, 1000});
+        block.SetMarkup(Paragraph);
+        benchmark::DoNotOptimize(block.Layout().glyphs.data());
+        state.counters["glyphs"] = static_cast<double>(atlas.GlyphCount());
+    }
+}
+BENCHMARK(FirstLayoutWithColdAtlas)->Unit(benchmark::kMillisecond);
+
 void RewrapAfterResize(benchmark::State& state) {
     auto& fixture = Shared();
     engine::TextBlock block(fixture.fonts, *fixture.atlas);

@@ -4,14 +4,15 @@
 #include "engine/render/renderer.h"
 #include "engine/text/font_face.h"
 
-#include FT_MODULE_H
-
 #include <algorithm>
 
 namespace engine {
 namespace {
 
 constexpr int Padding = 1;  // keeps bilinear filtering from reading a neighbour's field
+// Glyphs are drawn this many times larger than their field, so the field's edge falls between pixels
+// correctly.
+constexpr int Oversample = 2;
 
 std::uint64_t KeyOf(FontId font, std::uint32_t glyph) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(font)) << 32) | glyph;
@@ -38,23 +39,24 @@ const AtlasGlyph& GlyphAtlas::Glyph(FontId font, std::uint32_t glyphIndex) {
 
 AtlasGlyph GlyphAtlas::Rasterise(FontId font, std::uint32_t glyphIndex) {
     FT_Face face = _fonts.Face(font).FreeTypeFace();
-    FT_Int spread = _settings.spread;
-    FT_Property_Set(face->glyph->library, "sdf", "spread", &spread);
-    FT_Property_Set(face->glyph->library, "bsdf", "spread", &spread);
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(_settings.referenceSize)) != 0 ||
+    const int oversampled = _settings.referenceSize * Oversample;
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(oversampled)) != 0 ||
         FT_Load_Glyph(face, glyphIndex, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
         log::Warning("Text: glyph {} of {} cannot be loaded", glyphIndex, _fonts.FaceName(font));
         return {};
     }
     if (face->glyph->outline.n_points == 0) return {};  // a space: advances, draws nothing
-    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) {
-        log::Warning("Text: glyph {} of {} has no distance field", glyphIndex, _fonts.FaceName(font));
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+        log::Warning("Text: glyph {} of {} cannot be drawn", glyphIndex, _fonts.FaceName(font));
         return {};
     }
     const FT_Bitmap& bitmap = face->glyph->bitmap;
-    const int width = static_cast<int>(bitmap.width);
-    const int height = static_cast<int>(bitmap.rows);
-    if (width == 0 || height == 0) return {};
+    if (bitmap.width == 0 || bitmap.rows == 0 || bitmap.pitch <= 0) return {};
+    _field.Build({bitmap.buffer, static_cast<std::size_t>(bitmap.pitch) * bitmap.rows},
+                 static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), bitmap.pitch, Oversample,
+                 _settings.spread);
+    const int width = _field.Width();
+    const int height = _field.Height();
 
     Page* page = nullptr;
     int x = 0;
@@ -63,22 +65,19 @@ AtlasGlyph GlyphAtlas::Rasterise(FontId font, std::uint32_t glyphIndex) {
         log::Error("Text: glyph {} of {} is larger than an atlas page", glyphIndex, _fonts.FaceName(font));
         return {};
     }
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height));
-    for (int row = 0; row < height; ++row) {
-        const auto* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-        std::copy(source, source + width, pixels.begin() + static_cast<std::ptrdiff_t>(row) * width);
-    }
-    _textures.Update(page->texture, x, y, width, height, pixels);
+    _textures.Update(page->texture, x, y, width, height, _field.Pixels());
 
     const auto pageSize = static_cast<float>(_settings.pageSize);
-    const auto em = static_cast<float>(_settings.referenceSize);
+    const auto em = static_cast<float>(oversampled);
+    const auto pad = static_cast<float>(_settings.spread * Oversample);
     AtlasGlyph glyph;
     glyph.page = page->texture;
     glyph.uv = {static_cast<float>(x) / pageSize, static_cast<float>(y) / pageSize,
                 static_cast<float>(width) / pageSize, static_cast<float>(height) / pageSize};
-    glyph.box = {static_cast<float>(face->glyph->bitmap_left) / em,
-                 -static_cast<float>(face->glyph->bitmap_top) / em, static_cast<float>(width) / em,
-                 static_cast<float>(height) / em};
+    glyph.box = {(static_cast<float>(face->glyph->bitmap_left) - pad) / em,
+                 -(static_cast<float>(face->glyph->bitmap_top) + pad) / em,
+                 static_cast<float>(width) / static_cast<float>(_settings.referenceSize),
+                 static_cast<float>(height) / static_cast<float>(_settings.referenceSize)};
     return glyph;
 }
 

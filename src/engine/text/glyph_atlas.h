@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/draw_types.h"
+#include "engine/text/distance_field.h"
 #include "engine/text/font_library.h"
 
 #include <cstdint>
@@ -20,8 +21,9 @@ struct AtlasGlyph {
 };
 
 /// Distance-field glyphs in single-channel pages, each rasterised once at a reference size and scaled by the
-/// shader, so text stays sharp at any size. Pages are only ever added, so a glyph's place never changes and
-/// laid out text stays valid for the atlas' lifetime.
+/// shader, so text stays sharp at any size. A field texel reads 0.5 on the glyph's edge, more inside and less
+/// outside, reaching 0 and 1 at `spread` reference pixels from it. Pages are only ever added, so a glyph's
+/// place never changes and laid-out text stays valid for the atlas' lifetime.
 class GlyphAtlas {
 public:
     struct Settings {
@@ -60,6 +62,7 @@ private:
     Settings _settings;
     std::vector<Page> _pages;
     std::unordered_map<std::uint64_t, AtlasGlyph> _glyphs;
+    DistanceField _field;
 
     AtlasGlyph Rasterise(FontId font, std::uint32_t glyphIndex);
     bool Reserve(int width, int height, Page*& page, int& x, int& y);

@@ -196,6 +196,45 @@ void TextLayouter::Layout(const RichText& text, const ShapedText& shaped, const 
     Emit(Break(box.x), size, box, out);
 }
 
+std::size_t TextLayouter::LinesThatFit(const std::vector<LineSpan>& lines, float height,
+                                       float& contentHeight) const {
+    // A cut label still shows its first line.
+    float top = 0;
+    contentHeight = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float bottom = top + NaturalHeight(lines[i]);
+        if (i > 0 && bottom > height + Slack) return i;
+        contentHeight = bottom;
+        top += NaturalHeight(lines[i]) * _settings->lineSpacing;
+    }
+    return lines.size();
+}
+
+std::size_t TextLayouter::CutToWidth(const LineSpan& line, float width, bool ellipsis) {
+    auto inkWidth = [&](std::size_t end) {
+        while (end > line.begin && IsSpace(end - 1)) --end;
+        return _prefix[end] - _prefix[line.begin];
+    };
+    auto ellipsisWidth = [&](std::size_t end) {
+        if (!ellipsis || Ellipsis().glyphs.empty()) return 0.0f;
+        const float size = end > line.begin ? _sizes[end - 1] : line.size;
+        return Ellipsis().glyphs.front().advance * size;
+    };
+    // Whole clusters go from the end until the rest, and the ellipsis, fit.
+    std::size_t end = line.end;
+    while (end > line.begin && inkWidth(end) + ellipsisWidth(end) > width + Slack) {
+        do {
+            --end;
+        } while (end > line.begin && !StartsCluster(end));
+    }
+    // Spaces draw nothing, but one hanging past the box would still report a box outside it.
+    while (end > line.begin && IsSpace(end - 1) &&
+           (ellipsis || _prefix[end] - _prefix[line.begin] > width + Slack)) {
+        --end;
+    }
+    return end;
+}
+
 void TextLayouter::Emit(const Breaking& breaking, float baseSize, Vec2 box, TextLayout& out) {
     out.glyphs.clear();
     out.sprites.clear();
@@ -216,22 +255,10 @@ void TextLayouter::Emit(const Breaking& breaking, float baseSize, Vec2 box, Text
     }
     const bool cuts = _settings->overflow != TextOverflow::Overflow;
 
-    // Lines that fit the height; a cut label still shows its first line.
-    std::size_t shown = lines.size();
     float contentHeight = 0;
-    {
-        float top = 0;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const float bottom = top + NaturalHeight(lines[i]);
-            if (cuts && i > 0 && bottom > box.y + Slack) {
-                shown = i;
-                out.clipped = true;
-                break;
-            }
-            contentHeight = bottom;
-            top += NaturalHeight(lines[i]) * _settings->lineSpacing;
-        }
-    }
+    const std::size_t shown =
+        LinesThatFit(lines, cuts ? box.y : std::numeric_limits<float>::infinity(), contentHeight);
+    out.clipped = shown < lines.size();
     float top = 0;
     if (_settings->vertical == VerticalAlign::Middle) top = (box.y - contentHeight) / 2;
     if (_settings->vertical == VerticalAlign::Bottom) top = box.y - contentHeight;
@@ -246,34 +273,26 @@ void TextLayouter::Emit(const Breaking& breaking, float baseSize, Vec2 box, Text
             out.clipped = true;
             ellipsis = _settings->overflow == TextOverflow::Ellipsis;
         }
-        if (cuts) {
-            // Drop whole clusters from the end until the rest (and the ellipsis) fits.
-            auto widthTo = [&](std::size_t end) {
-                std::size_t ink = end;
-                while (ink > line.begin && IsSpace(ink - 1)) --ink;
-                return _prefix[ink] - _prefix[line.begin];
-            };
-            auto ellipsisAt = [&](std::size_t end) {
-                if (!ellipsis || Ellipsis().glyphs.empty()) return 0.0f;
-                const float size = end > line.begin ? _sizes[end - 1] : line.size;
-                return Ellipsis().glyphs.front().advance * size;
-            };
-            while (keptEnd > line.begin && widthTo(keptEnd) + ellipsisAt(keptEnd) > box.x + Slack) {
-                do {
-                    --keptEnd;
-                } while (keptEnd > line.begin && !StartsCluster(keptEnd));
-            }
-            // Spaces draw nothing, but one hanging past the box would still report a box outside it.
-            while (keptEnd > line.begin && IsSpace(keptEnd - 1) &&
-                   (ellipsis || _prefix[keptEnd] - _prefix[line.begin] > box.x + Slack)) {
-                --keptEnd;
-            }
-        }
+        if (cuts) keptEnd = CutToWidth(line, box.x, ellipsis);
         EmitLine(line, keptEnd, ellipsis, top, baseSize, box, out);
         top += NaturalHeight(line) * _settings->lineSpacing;
     }
     for (std::size_t i = 0; i < out.lines.size(); ++i) {
         out.bounds = i == 0 ? out.lines[i].rect : Union(out.bounds, out.lines[i].rect);
+    }
+}
+
+void TextLayouter::AddStrike(TextLayout& out, float x, float width, float baseline, float size, Color color) {
+    const float thickness = std::max(1.0f, StrikeThickness * size);
+    const Rect bar{x, baseline - StrikeCenter * size - thickness / 2, width, thickness};
+    // Neighbouring characters of one look share one bar.
+    auto& strikes = out.strikes;
+    if (!strikes.empty() && strikes.back().color == color && strikes.back().rect.y == bar.y &&
+        strikes.back().rect.height == bar.height &&
+        std::abs(strikes.back().rect.x + strikes.back().rect.width - bar.x) < Slack) {
+        strikes.back().rect.width += bar.width;
+    } else {
+        strikes.push_back({bar, color});
     }
 }
 
@@ -335,28 +354,19 @@ void TextLayouter::EmitLine(const LineSpan& line, std::size_t keptEnd, bool with
                 out.characterRects[c] = rect;
                 out.characterLines[c] = lineIndex;
             }
-            if (style.strikeThrough && !IsSpace(g)) {
-                const float size = _sizes[g];
-                const float thickness = std::max(1.0f, StrikeThickness * size);
-                const float y =
-                    baseline - style.verticalOffset * baseSize / _referenceSize - StrikeCenter * size;
-                const Rect bar{penX, y - thickness / 2, rect.width, thickness};
-                const Color color = style.color.value_or(_settings->color);
-                auto& strikes = out.strikes;
-                if (!strikes.empty() && strikes.back().color == color && strikes.back().rect.y == bar.y &&
-                    std::abs(strikes.back().rect.x + strikes.back().rect.width - bar.x) < Slack) {
-                    strikes.back().rect.width += bar.width;
-                } else {
-                    strikes.push_back({bar, color});
-                }
+            if (style.strikeThrough && g < inkEnd) {
+                const float raised = style.verticalOffset * baseSize / _referenceSize;
+                AddStrike(out, penX, rect.width, baseline - raised, _sizes[g],
+                          style.color.value_or(_settings->color));
             }
         }
     }
     if (ellipsis != nullptr) {
         const std::size_t styleCharacter = keptEnd > line.begin ? glyphs[keptEnd - 1].character : 0;
         const RichStyle& style = _text->text.empty() ? RichStyle{} : _text->StyleAt(styleCharacter);
-        placeGlyph(ellipsis->glyphs.front(), left + _prefix[keptEnd] - _prefix[line.begin], ellipsisSize,
-                   style);
+        ShapedGlyph dots = ellipsis->glyphs.front();
+        dots.character = static_cast<std::uint32_t>(styleCharacter);
+        placeGlyph(dots, left + _prefix[keptEnd] - _prefix[line.begin], ellipsisSize, style);
     }
 
     TextLine result;

@@ -65,7 +65,12 @@ private:
     [[nodiscard]] float NaturalHeight(const LineSpan& line) const { return line.size * _lineHeight; }
     [[nodiscard]] std::size_t ClusterEnd(std::size_t glyph) const;
     [[nodiscard]] const ShapedText& Ellipsis();
+    [[nodiscard]] std::size_t LinesThatFit(const std::vector<LineSpan>& lines, float height,
+                                           float& contentHeight) const;
+    /// The end of the glyphs of `line` that fit `width`, leaving room for an ellipsis when one is wanted.
+    [[nodiscard]] std::size_t CutToWidth(const LineSpan& line, float width, bool ellipsis);
     void Emit(const Breaking& breaking, float baseSize, Vec2 box, TextLayout& out);
+    static void AddStrike(TextLayout& out, float x, float width, float baseline, float size, Color color);
     void EmitLine(const LineSpan& line, std::size_t keptEnd, bool withEllipsis, float top, float baseSize,
                   Vec2 box, TextLayout& out);
 };

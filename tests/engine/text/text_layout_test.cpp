@@ -168,6 +168,19 @@ TEST_F(TextLayoutTest, OverflowModesCutToTheBox) {
     EXPECT_TRUE(truncated.Layout().clipped);
     EXPECT_FALSE(truncated.CharacterRect(text.find("third")).has_value());
 
+    // Wrapped text cut by the height ends its last line in "…".
+    TextSettings wrappedEllipsis;
+    wrappedEllipsis.overflow = TextOverflow::Ellipsis;
+    const std::string words = "one two three four five six seven eight";
+    auto shortened = Block(words, wrappedEllipsis, {Width("one two three"), lineHeight * 2.5f});
+    ASSERT_EQ(shortened.LineCount(), 2u);
+    EXPECT_TRUE(shortened.Layout().clipped);
+    const auto& lastLine = shortened.Layout().lines[1];
+    const auto lastKept = shortened.CharacterRect(lastLine.firstCharacter + lastLine.characterCount - 2);
+    ASSERT_TRUE(lastKept.has_value());
+    EXPECT_GT(shortened.Layout().glyphs.back().rect.x, lastKept->x);
+    EXPECT_LE(lastLine.rect.width, Width("one two three") + 0.01f);
+
     TextSettings ellipsis;
     ellipsis.overflow = TextOverflow::Ellipsis;
     ellipsis.wrap = false;
@@ -236,6 +249,9 @@ TEST_F(TextLayoutTest, SizeAndOffsetTagsMoveGlyphs) {
     ASSERT_EQ(glyphs.size(), 2u);
     EXPECT_NEAR(glyphs[1].rect.y, glyphs[0].rect.y - 10, 0.01f);
 
+    // A larger size makes its line taller.
+    EXPECT_NEAR(Block("a<size=200%>b</size>").PreferredSize().y, 2 * Block("a").PreferredSize().y, 0.01f);
+
     // A transparent word still takes its space.
     EXPECT_NEAR(Width("a<color=#FFFFFF00>word</color>b"), Width("awordb"), 0.01f);
 }
@@ -258,6 +274,11 @@ TEST_F(TextLayoutTest, ColoursOutlineAndStrikeThrough) {
     const auto d = *block.CharacterRect(3);
     EXPECT_NEAR(layout.strikes[0].rect.x, c.x, 0.01f);
     EXPECT_NEAR(layout.strikes[0].rect.width, c.width + d.width, 0.01f);
+
+    // Spaces inside the tag are struck through, except where the line ends.
+    auto words = Block("<s>struck out </s>");
+    ASSERT_EQ(words.Layout().strikes.size(), 1u);
+    EXPECT_NEAR(words.Layout().strikes[0].rect.width, Width("struck out"), 0.01f);
 }
 
 class Coins : public SpriteSheet {
