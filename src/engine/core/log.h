@@ -2,11 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <string_view>
 
 namespace engine::log {
 
-enum class Level { Debug, Info, Warning, Error };
+enum class Level : std::uint8_t { Debug, Info, Warning, Error };
 
 /// Writes one line to the terminal and the rotating log file. Rich-text colour tags in the message are
 /// rendered as terminal colours, or stripped for the file.
