@@ -41,7 +41,7 @@ def view_order(view: str) -> list[str]:
     near_arm, near_leg = limb_slots(near)
     return (
         ["hair_back"] + far_arm + far_leg + near_leg + ["hips", "torso", "collar"] + near_arm
-        + ["head", "ears", "face", "hair_front", "lying", "lying_head", "lying_fx", "fx"]
+        + ["head", "ears", "face", "hair_front", "lying_head", "lying", "lying_fx", "fx"]
     )
 
 

@@ -17,11 +17,19 @@ from .shapes import line, shaded, tube
 
 TOWEL = palette.WHITE
 TOWEL_STRIPE = palette.MINT
-LIE_TILT = -math.degrees(math.atan(0.5))  # along the floor's diagonal
+LIE_TILT = math.degrees(math.atan(0.5))  # along the floor's diagonal: the head end rises to the upper left
 LIE_SQUASH = 0.72  # a body seen from above at the camera's angle
 TABLE_TOP = 46.0  # figure units above the floor where a lying body rests
-MASSAGE_HEAD = (-62.0, -TABLE_TOP - 34.0)  # the head's centre, from the root, before mirroring
-WRAP_HEAD = (-66.0, -TABLE_TOP - 40.0)
+
+
+def along_body(x: float) -> tuple[float, float]:
+    """A point on the body's axis, x along it (head toward -x), as placed on the table."""
+    a = math.radians(LIE_TILT)
+    return x * math.cos(a), x * math.sin(a) - TABLE_TOP
+
+
+MASSAGE_HEAD = along_body(-74)  # the heads' centres, from the root, before mirroring
+WRAP_HEAD = along_body(-80)
 FOILS = {"foil": "#D8DCEE", "cold": "#A9DDF7", "hot": "#FFB08A"}
 
 
