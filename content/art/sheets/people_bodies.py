@@ -6,6 +6,7 @@ from kit.people.catalogue import skin_id
 
 
 def sprites():
+    yield body.contact_shadow("shadow")
     for skin in palette.SKIN_TONES:
         tone = skin_id(skin)
         yield body.thigh(f"{tone}/thigh", skin)

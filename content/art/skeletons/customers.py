@@ -9,7 +9,7 @@ from __future__ import annotations
 
 from kit.people import catalogue
 from kit.people.hair import front_layers
-from kit.people.look import RACE_SKIN, RACES
+from kit.people.look import HAIR_STYLES, RACE_SKIN, RACES
 from kit import svg
 
 from . import looks, moves, procedures
@@ -20,6 +20,28 @@ from .skeleton import Skeleton
 def hair_skin_name(sex: str, style: str, colour_name: str) -> str:
     file_part = f"{style}_{colour_name}" if sex == "male" else f"haircut_{style}_{colour_name}"
     return f"hair/{sex}/{file_part}"
+
+
+def after_haircut(path: str, style: str, male: bool) -> str:
+    """The hair skin the game picks after a haircut, worked out the way the customer catalogue does it."""
+    parts = path.split("/")
+    file_part = parts[2] if len(parts) < 4 else parts[3]
+    if not male:
+        file_part = file_part.replace("disheveled_1", "disheveled1").replace("disheveled_2", "disheveled2")
+        file_part = file_part[file_part.index("_") + 1 :]
+    suffix = file_part[file_part.index("_") :]
+    new_file = f"{style}{suffix}" if male else f"haircut_{style}{suffix}"
+    return "/".join(parts[: 2 if len(parts) < 4 else 3] + [new_file])
+
+
+def check_hair_names(sk: Skeleton, sex: str) -> None:
+    """Every haircut must land on a hair skin the skeleton has, in the same colour."""
+    hairs = [name for name in sk.skins if name.startswith("hair/")]
+    for hair in hairs:
+        for style in HAIR_STYLES:
+            result = after_haircut(hair, style, sex == "male")
+            if result not in sk.skins:
+                raise ValueError(f"{sk.name}: a {style} cut of {hair} gives {result}, which is not a skin")
 
 
 def has_back_layer(style: str) -> bool:
@@ -37,6 +59,7 @@ def customer_skins(sk: Skeleton, sex: str) -> None:
     for style, colour_name in catalogue.customer_hairs():
         looks.hair_skin(sk, hair_skin_name(sex, style, colour_name), catalogue.hair_id(style, colour_name), has_back_layer(style))
     procedures.procedure_skins(sk, sex)
+    looks.shared_parts(sk)
     for side in ("left", "right"):
         sk.attach("default", f"prop_{side}", "card", "people_clothes:prop/card")
 
@@ -76,4 +99,5 @@ def skeletons():
         sk = build_character(f"customer_{sex}")
         customer_skins(sk, sex)
         customer_animations(sk)
+        check_hair_names(sk, sex)
         yield sk

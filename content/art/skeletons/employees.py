@@ -26,6 +26,7 @@ def standing() -> Pose:
 
 def employee_look(sk: Skeleton, e: Employee) -> None:
     key = e.name.lower()
+    looks.shared_parts(sk)
     looks.body_skin(sk, "default", e.face.skin)
     looks.face_skin(sk, "default", key, e.face.skin)
     looks.top_skin(sk, "default", "staff/top", catalogue.STAFF_TOP.long_sleeves)
@@ -34,7 +35,9 @@ def employee_look(sk: Skeleton, e: Employee) -> None:
     has_back = bool(front_layers(svg.Drawing(1, 1), e.hair)[0])
     looks.hair_skin(sk, "default", f"staff_{key}", has_back)
     if e.prop:
-        sk.attach("default", f"prop_{NEAR}", TOOL, f"people_clothes:prop/{e.prop}")
+        # Held high, the hand points up, so the stylist's scissors are turned to keep their blades up.
+        turn = 180 if e.workplace == "Haircut" else 0
+        sk.attach("default", f"prop_{NEAR}", TOOL, f"people_clothes:prop/{e.prop}", rotation=turn)
 
 
 def arms(pose: Pose, near_upper: float, near_lower: float, far_upper: float, far_lower: float) -> Pose:
@@ -59,12 +62,13 @@ def work_poses(workplace: str):
     if workplace == "Manicure":  # seated at the table, filing a nail
         base = arms(lean(sit.copy(), 6, 12), 50, 45, 55, 40)
         return True, base, [arms(base.copy(), 50, 55, 55, 40), base.copy(), arms(base.copy(), 50, 55, 55, 40)], 1.0
-    if workplace == "Haircut":  # one hand lifts a lock, the other snips
-        base = arms(lean(s.copy(), 2, 6), 95, 30, 80, 50)
-        return False, base, [arms(base.copy(), 95, 48, 80, 50), base.copy(), arms(base.copy(), 98, 48, 82, 46)], 0.8
-    if workplace == "Makeup":  # dabbing with the brush, the other hand on the hip
-        base = arms(lean(s.copy(), 2, 4), 85, 25, -35, 100).rot(arm_left_upper=-38)
-        return False, base, [arms(base.copy(), 88, 40, -35, 100).rot(arm_left_upper=-38), base.copy()], 1.0
+    if workplace == "Haircut":  # scissors up at the client's head, the other hand lifting a lock
+        base = arms(lean(s.copy(), 2, 6), -118, -52, 70, 45)
+        snip = arms(lean(s.copy(), 2, 6), -118, -38, 70, 45)
+        return False, base, [snip, base.copy(), snip.copy(), arms(base.copy(), -118, -52, 76, 38)], 1.2
+    if workplace == "Makeup":  # the brush raised to the client's face, the other hand holding the palette
+        base = arms(lean(s.copy(), 4, 4), 75, 55, 45, 60)
+        return False, base, [arms(base.copy(), 82, 70, 45, 60), base.copy(), arms(base.copy(), 78, 40, 45, 60)], 1.0
     if workplace == "Pedicure":  # on a low stool, bent over the feet
         base = arms(lean(moves.seated("sw", drop=10).copy(), 20, 14), 40, 30, 45, 25)
         return True, base, [arms(base.copy(), 40, 45, 45, 25), base.copy(), arms(base.copy(), 40, 45, 45, 25)], 1.0

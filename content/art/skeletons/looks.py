@@ -12,6 +12,11 @@ from .skeleton import Skeleton
 MOOD_ATTACHMENTS = {mood: "sw_face" if mood == "smile" else f"sw_face_{mood}" for mood in faces.EXPRESSIONS}
 
 
+def shared_parts(sk: Skeleton) -> None:
+    """What every character has whatever it wears."""
+    sk.attach("default", "shadow", "shadow", "people_bodies:shadow")
+
+
 def body_skin(sk: Skeleton, skin: str, tone: str) -> None:
     t = skin_id(tone)
     for side in SIDES:

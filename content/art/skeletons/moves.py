@@ -42,7 +42,7 @@ def standing(view: str) -> Pose:
     return plant_legs(Pose(), (0, 0), standing_feet(view), FORWARD[view])
 
 
-def arms_rest(pose: Pose, view: str, out: float = 10, bend: float = 12) -> Pose:
+def arms_rest(pose: Pose, view: str, out: float = 10, bend: float = 22) -> Pose:
     fwd = FORWARD[view]
     return pose.rot(arm_left_upper=-out, arm_right_upper=out, arm_left_lower=fwd * bend, arm_right_lower=fwd * bend)
 
@@ -132,7 +132,7 @@ def idle(sk: Skeleton, name: str, view: str = "sw", variant: int = 1) -> Animati
     a = sk.animation(name, duration)
     set_view(a, view)
     fwd = FORWARD[view]
-    base = arms_rest(standing(view), view)
+    base = arms_rest(standing(view), view).rot(neck=4 if view == "sw" else -3)  # a slight tilt reads as alive
     frames = breathing(base, duration)
     if variant == 2:  # looks around
         for t, p in frames:
@@ -201,7 +201,7 @@ def at_counter(sk: Skeleton, name: str, paying: bool) -> Animation:
     a = sk.animation(name, 2.0)
     set_view(a, "ne")
     fwd = FORWARD["ne"]
-    side = near_side("ne")
+    side = FAR_SIDE["ne"]  # an arm reaching away from the viewer shows past the far side of the body
     sign = -1 if side == "left" else 1
     base = arms_rest(standing("ne"), "ne")
     if paying:
@@ -240,7 +240,7 @@ def hands_at_table(sk: Skeleton, name: str, view: str, hide_legs: bool) -> Anima
     """Seated with both forearms on a table, one hand held still, the other turning a little: a manicure."""
     duration = 2.4
     a = sk.animation(name, duration)
-    set_view(a, view)
+    set_view(a, view, arms_behind=view == "ne")
     seat_attachments(a, view, hide_legs)
     fwd = FORWARD[view]
     base = seated(view).rot(torso=-fwd * 5, neck=-fwd * 10, arm_left_upper=fwd * 55, arm_right_upper=fwd * 50, arm_left_lower=fwd * 40, arm_right_lower=fwd * 45)
@@ -308,6 +308,7 @@ def soaking(sk: Skeleton, name: str, duration: float = 3.0, giggle: bool = False
     """Sitting low in water up to the chest: a bath, or the fish tank with the whole body in."""
     a = sk.animation(name, duration)
     set_view(a, "sw")
+    a.attachment("shadow", 0, None)  # the tub stands on the floor, not the body
     fwd = FORWARD["sw"]
     base = Pose().move("hip", 0, -22).rot(torso=fwd * 4, arm_left_upper=-30, arm_right_upper=30, arm_left_lower=fwd * 30, arm_right_lower=fwd * 30)
     frames = []
@@ -355,7 +356,7 @@ def lying(sk: Skeleton, name: str, view: str, body: str, fx: str | None = None, 
     """Lying on a table: one body picture that breathes, the head turning a little, an optional effect above it."""
     a = sk.animation(name, duration)
     set_view(a, view)
-    for slot in [s.name for s in sk.slots if s.name not in ("lying", "lying_head", "lying_fx")]:
+    for slot in [s.name for s in sk.slots if s.name not in ("lying", "lying_head", "lying_fx", "shadow")]:
         a.attachment(slot, 0, None)
     a.attachment("lying", 0, body)
     a.attachment("lying_head", 0, f"{view}_lying_head")

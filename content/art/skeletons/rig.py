@@ -33,14 +33,16 @@ def limb_slots(side: str) -> tuple[list[str], list[str]]:
     return arm, leg
 
 
-def view_order(view: str) -> list[str]:
-    """Back to front. The far arm goes behind the torso; hair frames the head on both sides."""
+def view_order(view: str, arms_behind: bool = False) -> list[str]:
+    """Back to front. The far arm goes behind the torso, and both do when they reach away from the viewer."""
     far = FAR_SIDE[view]
     near = "right" if far == "left" else "left"
     far_arm, far_leg = limb_slots(far)
     near_arm, near_leg = limb_slots(near)
+    if arms_behind:
+        far_arm, near_arm = near_arm + far_arm, []
     return (
-        ["hair_back"] + far_arm + far_leg + near_leg + ["hips", "torso", "collar"] + near_arm
+        ["shadow", "hair_back"] + far_arm + far_leg + near_leg + ["hips", "torso", "collar"] + near_arm
         + ["head", "ears", "face", "hair_front", "lying_head", "lying", "lying_fx", "fx"]
     )
 
@@ -79,7 +81,7 @@ def build_character(name: str) -> Skeleton:
         sk.bone(f"hand_{side}", f"arm_{side}_lower", *w(0, -figure.FOREARM_LENGTH - 3))
     sk.bone("lie", "root")
     sk.bone("lie_head", "lie")
-    bone_of = {"hair_back": "head", "hips": "hip", "torso": "torso", "collar": "torso", "head": "head", "ears": "head",
+    bone_of = {"shadow": "root", "hair_back": "head", "hips": "hip", "torso": "torso", "collar": "torso", "head": "head", "ears": "head",
                "face": "head", "hair_front": "head", "lying": "lie", "lying_head": "lie_head", "lying_fx": "lie", "fx": "root"}
     for slot in view_order("sw"):
         if slot.startswith("prop_"):
@@ -94,18 +96,19 @@ def build_character(name: str) -> Skeleton:
             attachment = VIEW_ATTACHMENTS.get(slot, "{v}").format(v="sw") if part == "foot" else PLAIN_ATTACHMENTS[part]
             sk.slot(slot, bone_name, attachment)
             continue
-        default = VIEW_ATTACHMENTS.get(slot, slot if slot == "collar" else None)
+        default = VIEW_ATTACHMENTS.get(slot, slot if slot in ("collar", "shadow") else None)
         sk.slot(slot, bone_of[slot], default.format(v="sw") if default and "{v}" in default else default)
     return sk
 
 
-def set_view(anim: Animation, view: str) -> None:
-    """Keys at time 0 that show one view: its attachments and, for the back view, its draw order."""
+def set_view(anim: Animation, view: str, arms_behind: bool = False) -> None:
+    """Keys at time 0 that show one view: its attachments and, unless it is the setup's, its draw order."""
     for slot, pattern in VIEW_ATTACHMENTS.items():
         anim.attachment(slot, 0, pattern.format(v=view))
     if view == "ne":
         anim.attachment("collar", 0, None)
-        anim.order(0, view_order("ne"))
+    if view == "ne" or arms_behind:
+        anim.order(0, view_order(view, arms_behind))
 
 
 # ---- poses -----------------------------------------------------------------------------------------------------

@@ -180,3 +180,44 @@ class Skeleton:
 
     def text(self) -> str:
         return json.dumps(self.to_json(), indent=1)
+
+
+def problems(sk: Skeleton, sprite_names: set[str]) -> list[str]:
+    """What would make the file wrong for the runtime: unknown names, unsorted keys, bad curves or draw orders."""
+    out = []
+    bones = {b.name for b in sk.bones}
+    slots = [s.name for s in sk.slots]
+    for s in sk.slots:
+        if s.bone not in bones:
+            out.append(f"slot {s.name} hangs on the unknown bone {s.bone}")
+    for skin, by_slot in sk.skins.items():
+        for slot, entries in by_slot.items():
+            if slot not in slots:
+                out.append(f"skin {skin} fills the unknown slot {slot}")
+            for attachment, entry in entries.items():
+                if entry["sprite"] not in sprite_names:
+                    out.append(f"skin {skin}, slot {slot}, attachment {attachment}: no sprite {entry['sprite']}")
+    for name, anim in sk.animations.items():
+        for bone, timelines in anim.bones.items():
+            if bone not in bones:
+                out.append(f"{name}: unknown bone {bone}")
+            for timeline, keys in timelines.items():
+                times = [k["time"] for k in keys]
+                if times != sorted(times) or len(set(times)) != len(times):
+                    out.append(f"{name}: {bone}.{timeline} keys are not in strictly increasing time")
+                for k in keys:
+                    c = k.get("curve", LINEAR)
+                    if isinstance(c, list) and not (0 <= c[0] <= 1 and 0 <= c[2] <= 1):
+                        out.append(f"{name}: {bone}.{timeline} has a curve whose x leaves [0, 1]")
+                    if k["time"] > anim.duration + 1e-6:
+                        out.append(f"{name}: {bone}.{timeline} has a key after the end")
+        for slot in anim.slots:
+            if slot not in slots:
+                out.append(f"{name}: unknown slot {slot}")
+        for key in anim.draw_order:
+            if key["order"] is not None and sorted(key["order"]) != sorted(slots):
+                out.append(f"{name}: a draw order at {key['time']} does not list every slot once")
+        for event in anim.events:
+            if event["name"] not in sk.events:
+                out.append(f"{name}: undeclared event {event['name']}")
+    return out

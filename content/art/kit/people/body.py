@@ -5,7 +5,7 @@ from __future__ import annotations
 from .. import colour, svg
 from . import figure
 from .figure import part_sprite
-from .shapes import hand, line, shaded, tube
+from .shapes import hand, line, shaded, soft_shadow, tube
 
 HEAD_OUTLINE = (
     "M-45,-6C-45,-34 -26,-46 1,-46C29,-46 46,-32 46,-6C46,2 48,8 47,15"
@@ -67,3 +67,8 @@ def ears(name: str, skin: str, back: bool, earring: str | None):
         return s
 
     return part_sprite(name, draw, (x - 10, 1, x + 10, 33))
+
+
+def contact_shadow(name: str):
+    """The soft plum shadow on the floor under a character."""
+    return part_sprite(name, lambda d: soft_shadow(d, 0, 0, 40, 12), (-40, -12, 40, 12))
