@@ -26,7 +26,7 @@ TOPS = {
         "jacket_coral": TopLook("jacket", palette.CORAL, palette.WHITE, long_sleeves=True),
         "tee_sky": TopLook("tee", palette.SKY),
         "stripes_navy": TopLook("stripes", palette.WHITE, NAVY),
-        "knit_wood": TopLook("knit", palette.WOOD, palette.CREAM, long_sleeves=True),
+        "knit_berry": TopLook("knit", palette.BERRY, palette.CREAM, long_sleeves=True),
         "tee_grass": TopLook("tee", palette.GRASS),
     },
 }

@@ -31,8 +31,8 @@ CURLS_EDGE = "M47,2A11,11 0 0 1 38,-16A12,12 0 0 1 19,-23A12,12 0 0 1 -3,-23A12,
 POT_FRONT = "M-50,14C-60,-30 -36,-60 2,-60C40,-60 62,-30 52,12L46,12C46,0 44,-10 42,-14L-36,-14C-39,-6 -40,4 -42,14Z"
 POT_BACK = "M-52,12C-62,-32 -36,-60 2,-60C40,-60 62,-32 52,12C50,22 44,28 36,30L-40,30C-48,26 -51,20 -52,12Z"
 LOCS_CAP = "M-47,10C-60,-30 -36,-57 2,-57C38,-57 60,-32 49,6C44,-10 30,-24 10,-28C-6,-18 -24,-14 -34,-6L-38,10Z"
-LOCS_FRONT_STRANDS = ((-44, -4, -48, 44), (-36, -8, -36, 48), (44, -4, 50, 36))
-LOCS_BACK_STRANDS = ((-40, -10, -52, 60), (-26, -14, -30, 66), (-10, -14, -10, 68), (8, -14, 10, 66), (24, -12, 30, 62), (40, -8, 48, 54))
+LOCS_FRONT_STRANDS = ((-44, -4, -50, 40), (-34, -8, -36, 44), (44, -4, 50, 32))
+LOCS_BACK_STRANDS = ((-42, -10, -54, 40), (-24, -14, -30, 48), (-4, -14, -6, 50), (16, -14, 20, 48), (36, -10, 46, 40))
 
 
 def _tones(h: str):
@@ -106,7 +106,7 @@ def front_layers(d: svg.Drawing, look: HairLook) -> tuple[str, str]:
         fringe_gloss = shine("M-34,-30Q-10,-50 30,-44", h, 5, "40 9 4 99")
         return "", _forehead_shadow(POT_FRONT) + shaded(d, POT_FRONT, h, 3.5, 2, marks + fringe_gloss)
     if style == "dreadlocks":
-        back = "".join(_lock(*s, h) for s in ((-30, -30, -54, 56), (-6, -40, -24, 62), (20, -34, 34, 58)))
+        back = "".join(_lock(*s, h) for s in ((-30, -30, -56, 44), (-6, -40, -26, 50), (20, -34, 36, 46)))
         front = "".join(_lock(*s, h) for s in LOCS_FRONT_STRANDS[:2])
         front += shaded(d, LOCS_CAP, h, 3.5, 2, svg.stroke("M10,-28Q4,-44 -4,-52M-20,-16Q-30,-30 -30,-44", strands, 1.7) + gloss)
         front += _band("M-44,-14C-34,-40 18,-50 46,-20", tie, 5)
