@@ -18,7 +18,11 @@ def line(fill: str) -> str:
 
 def shaded(d: svg.Drawing, path_d: str, fill: str, light: float = 3, width: float = 2.2, inner: str = "") -> str:
     lit = svg.group(svg.path(path_d, fill), -light, -light * 0.8)
-    return svg.path(path_d, colour.shade(fill, 0.36)) + d.clipped(svg.path(path_d, "#000"), lit + inner) + svg.stroke(path_d, line(fill), width)
+    return (
+        svg.path(path_d, colour.shade(fill, 0.36))
+        + d.clipped(svg.path(path_d, "#000"), lit + inner)
+        + svg.stroke(path_d, line(fill), width)
+    )
 
 
 def sparkle(r: float = 10, fill: str = "#FFFFFF") -> str:
@@ -38,14 +42,29 @@ def dust(d: svg.Drawing) -> str:
 
 def coin(d: svg.Drawing, r: float = 22) -> str:
     rim = svg.circle(0, 0, r, colour.shade(palette.GOLD, 0.4), line(palette.GOLD), UI_OUTLINE)
-    face = svg.circle(-1, -1, r * 0.78, palette.GOLD) + svg.group(svg.path(svg.HEART, colour.lighten(palette.GOLD, 0.55)), -1, 0, r / 30)
-    return rim + face + svg.stroke(f"M{-r * 0.55},{-r * 0.3}A{r * 0.6},{r * 0.6} 0 0 1 {-r * 0.1},{-r * 0.62}", "#FFFFFF", 3, 0.8)
+    face = svg.circle(-1, -1, r * 0.78, palette.GOLD) + svg.group(
+        svg.path(svg.HEART, colour.lighten(palette.GOLD, 0.55)), -1, 0, r / 30
+    )
+    return (
+        rim
+        + face
+        + svg.stroke(f"M{-r * 0.55},{-r * 0.3}A{r * 0.6},{r * 0.6} 0 0 1 {-r * 0.1},{-r * 0.62}", "#FFFFFF", 3, 0.8)
+    )
 
 
 def rays(d: svg.Drawing, r: float = 60, count: int = 12) -> str:
     fill = d.radial([(0, palette.GOLD, 0.9), (1, palette.GOLD, 0)])
     beams = "".join(
-        svg.path(svg.polygon([(0, 0), (r * math.cos(a - 0.12), r * math.sin(a - 0.12)), (r * math.cos(a + 0.12), r * math.sin(a + 0.12))]), fill)
+        svg.path(
+            svg.polygon(
+                [
+                    (0, 0),
+                    (r * math.cos(a - 0.12), r * math.sin(a - 0.12)),
+                    (r * math.cos(a + 0.12), r * math.sin(a + 0.12)),
+                ]
+            ),
+            fill,
+        )
         for a in (i * 2 * math.pi / count for i in range(count))
     )
     return beams
@@ -65,13 +84,25 @@ def icon(d: svg.Drawing, kind: str) -> str:
     if kind == "heart":
         return svg.group(shaded(d, svg.HEART, palette.ROSE, 2, 2), 0, -6, 1.1)
     if kind == "broken_heart":
-        halves = svg.path("M0,17C-26,0 -21,-18 -9,-18C-4,-18 -1,-15 0,-11L-4,-3L2,4Z", palette.DISABLED, line(palette.DISABLED), 2)
-        halves += svg.group(svg.path("M0,17C26,0 21,-18 9,-18C4,-18 1,-15 0,-11L-4,-3L2,4Z", palette.DISABLED, line(palette.DISABLED), 2), 3, 1)
+        halves = svg.path(
+            "M0,17C-26,0 -21,-18 -9,-18C-4,-18 -1,-15 0,-11L-4,-3L2,4Z", palette.DISABLED, line(palette.DISABLED), 2
+        )
+        halves += svg.group(
+            svg.path(
+                "M0,17C26,0 21,-18 9,-18C4,-18 1,-15 0,-11L-4,-3L2,4Z", palette.DISABLED, line(palette.DISABLED), 2
+            ),
+            3,
+            1,
+        )
         return svg.group(halves, 0, -6, 1.1)
     if kind == "check":
-        return svg.circle(0, -6, 17, palette.BUY, line(palette.BUY), 2.5) + svg.stroke("M-8,-6L-2,1L9,-12", "#FFFFFF", 4.5)
+        return svg.circle(0, -6, 17, palette.BUY, line(palette.BUY), 2.5) + svg.stroke(
+            "M-8,-6L-2,1L9,-12", "#FFFFFF", 4.5
+        )
     if kind == "cross":
-        return svg.circle(0, -6, 17, palette.ALERT, line(palette.ALERT), 2.5) + svg.stroke("M-7,-13L7,1M7,-13L-7,1", "#FFFFFF", 4.5)
+        return svg.circle(0, -6, 17, palette.ALERT, line(palette.ALERT), 2.5) + svg.stroke(
+            "M-7,-13L7,1M7,-13L-7,1", "#FFFFFF", 4.5
+        )
     if kind == "dream":
         moon = svg.path("M4,-22A15,15 0 1 0 14,4A12,12 0 1 1 4,-22Z", palette.GOLD, line(palette.GOLD), 2)
         return moon + svg.group(sparkle(6, palette.LILAC), -14, -16) + svg.group(sparkle(4, palette.SKY), 16, -18)
@@ -90,9 +121,14 @@ def emoji(d: svg.Drawing, mood: str) -> str:
     ink = palette.INK
     eyes = {
         "discontent": svg.stroke("M-12,-6h7M5,-6h7", ink, 3),
-        "furious": svg.stroke("M-13,-12L-4,-7M13,-12L4,-7", ink, 3) + svg.circle(-8, -3, 2.6, ink) + svg.circle(8, -3, 2.6, ink),
-        "tired": svg.stroke("M-13,-4q4,3 8,0M5,-4q4,3 8,0", ink, 2.6) + svg.path("M-14,-2h10v2h-10zM4,-2h10v2h-10z", colour.shade(base, 0.5), opacity=0.5),
-        "sad": svg.circle(-8, -5, 3, ink) + svg.circle(8, -5, 3, ink) + svg.stroke("M-14,-12l7,-2M14,-12l-7,-2", ink, 2.2),
+        "furious": svg.stroke("M-13,-12L-4,-7M13,-12L4,-7", ink, 3)
+        + svg.circle(-8, -3, 2.6, ink)
+        + svg.circle(8, -3, 2.6, ink),
+        "tired": svg.stroke("M-13,-4q4,3 8,0M5,-4q4,3 8,0", ink, 2.6)
+        + svg.path("M-14,-2h10v2h-10zM4,-2h10v2h-10z", colour.shade(base, 0.5), opacity=0.5),
+        "sad": svg.circle(-8, -5, 3, ink)
+        + svg.circle(8, -5, 3, ink)
+        + svg.stroke("M-14,-12l7,-2M14,-12l-7,-2", ink, 2.2),
         "smile": svg.stroke("M-13,-4q4,-6 8,0M5,-4q4,-6 8,0", ink, 3),
         "vomit": svg.stroke("M-13,-8l8,4l-8,4M13,-8l-8,4l8,4", ink, 2.6),
     }
@@ -102,13 +138,17 @@ def emoji(d: svg.Drawing, mood: str) -> str:
         "furious": svg.path("M-9,13Q0,4 9,13Z", "#8E2748", ink, 2),
         "tired": svg.ellipse(0, 11, 4, 3, "#8E2748") + svg.stroke("M14,-14q4,6 0,8", palette.SKY, 3),
         "sad": svg.stroke("M-8,13q8,-7 16,0", ink, 3) + svg.path("M-10,2q-3,6 0,8q3,-2 0,-8Z", palette.SKY),
-        "smile": svg.path("M-10,6Q0,18 10,6Z", "#8E2748", ink, 2) + svg.ellipse(-15, 6, 4, 2.5, palette.ROSE, opacity=0.6) + svg.ellipse(15, 6, 4, 2.5, palette.ROSE, opacity=0.6),
+        "smile": svg.path("M-10,6Q0,18 10,6Z", "#8E2748", ink, 2)
+        + svg.ellipse(-15, 6, 4, 2.5, palette.ROSE, opacity=0.6)
+        + svg.ellipse(15, 6, 4, 2.5, palette.ROSE, opacity=0.6),
         "vomit": svg.path("M-7,8Q0,4 7,8L5,22Q0,26 -5,22Z", palette.BUY, line(palette.BUY), 1.6),
     }
     mouths["furious_mini"] = mouths["furious"]
     s += svg.group(eyes[mood] + mouths[mood], scale=k)
     if mood in ("furious", "furious_mini"):
-        s += svg.group(svg.path("M-6,0l4,-6 3,4 5,-2 -3,5 4,3 -6,1", palette.ALERT, line(palette.ALERT), 1.5), r * 0.7, -r * 0.9)
+        s += svg.group(
+            svg.path("M-6,0l4,-6 3,4 5,-2 -3,5 4,3 -6,1", palette.ALERT, line(palette.ALERT), 1.5), r * 0.7, -r * 0.9
+        )
     return s
 
 
@@ -141,14 +181,21 @@ def bin_body(d: svg.Drawing) -> str:
 
 
 def bin_lid(d: svg.Drawing) -> str:
-    return shaded(d, "M-30,-6Q0,-16 30,-6L30,2H-30Z", palette.TEAL, 2, 2.4) + svg.rect(-6, -16, 12, 6, palette.TEAL, 3, line(palette.TEAL), 2)
+    return shaded(d, "M-30,-6Q0,-16 30,-6L30,2H-30Z", palette.TEAL, 2, 2.4) + svg.rect(
+        -6, -16, 12, 6, palette.TEAL, 3, line(palette.TEAL), 2
+    )
 
 
 def raccoon_head(d: svg.Drawing) -> str:
     head = "M-22,0C-24,-18 -14,-28 0,-28C14,-28 24,-18 22,0C18,10 -18,10 -22,0Z"
     ears = "".join(shaded(d, f"M{sx * 12},-24L{sx * 20},-38L{sx * 24},-18Z", RACCOON, 1, 2) for sx in (-1, 1))
     mask = svg.path("M-20,-10Q-10,-20 0,-12Q10,-20 20,-10Q14,-2 0,-6Q-14,-2 -20,-10Z", palette.INK)
-    eyes = svg.circle(-9, -12, 3.4, "#FFFFFF") + svg.circle(9, -12, 3.4, "#FFFFFF") + svg.circle(-8.4, -12, 1.8, palette.INK) + svg.circle(9.6, -12, 1.8, palette.INK)
+    eyes = (
+        svg.circle(-9, -12, 3.4, "#FFFFFF")
+        + svg.circle(9, -12, 3.4, "#FFFFFF")
+        + svg.circle(-8.4, -12, 1.8, palette.INK)
+        + svg.circle(9.6, -12, 1.8, palette.INK)
+    )
     snout = svg.ellipse(0, -1, 8, 5, palette.CREAM, line(palette.CREAM), 1.4) + svg.ellipse(0, -3, 3, 2, palette.INK)
     return ears + shaded(d, head, RACCOON, 3, 2.2) + mask + eyes + snout
 
@@ -159,8 +206,14 @@ def raccoon_paw(d: svg.Drawing) -> str:
 
 # ---- dice --------------------------------------------------------------------------------------------------------
 
-PIPS = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)], 4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
-        5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)], 6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)]}
+PIPS = {
+    1: [(0, 0)],
+    2: [(-1, -1), (1, 1)],
+    3: [(-1, -1), (0, 0), (1, 1)],
+    4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
+    5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)],
+    6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)],
+}
 
 
 def die(d: svg.Drawing, n: int) -> str:

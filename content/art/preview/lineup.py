@@ -21,19 +21,69 @@ import json  # noqa: E402
 
 CARDS = (
     ("Stylist", "employee_alejandro", [], ("sw_spec_working", 0.3), ("ne_general_walking", 0.1), palette.MINT),
-    ("Regular", "customer_female", ["body/female/afro", "top/female/blouse_gold", "bottom/female/skirt_dots", "face/female/afro", "hair/female/haircut_african_black"],
-     ("sw_guest_idle3", 1.4), ("ne_general_walking", 0.4), "#FFDF8F"),
-    ("Student", "customer_female", ["body/female/euro", "top/female/stripes_sky", "bottom/female/jeans", "face/female/euro", "hair/female/haircut_bob_ginger"],
-     ("sw_general_walking", 0.1), ("ne_general_reception", 0.0), "#ADDDFB"),
-    ("Gentleman", "customer_male", ["body/male/asian", "top/male/jacket_coral", "bottom/male/jeans", "face/male/asian", "hair/male/undercut_black"],
-     ("sw_guest_idle4", 1.0), ("ne_general_walking", 0.2), "#FFC3AC"),
-    ("Influencer", "customer_female", ["body/female/euro", "top/female/jacket_sky", "bottom/female/trousers_white", "face/female/euro", "hair/female/haircut_beam_blonde"],
-     ("sw_general_walking_happy", 0.25), ("ne_general_payment", 0.9), palette.BLUSH),
+    (
+        "Regular",
+        "customer_female",
+        [
+            "body/female/afro",
+            "top/female/blouse_gold",
+            "bottom/female/skirt_dots",
+            "face/female/afro",
+            "hair/female/haircut_african_black",
+        ],
+        ("sw_guest_idle3", 1.4),
+        ("ne_general_walking", 0.4),
+        "#FFDF8F",
+    ),
+    (
+        "Student",
+        "customer_female",
+        [
+            "body/female/euro",
+            "top/female/stripes_sky",
+            "bottom/female/jeans",
+            "face/female/euro",
+            "hair/female/haircut_bob_ginger",
+        ],
+        ("sw_general_walking", 0.1),
+        ("ne_general_reception", 0.0),
+        "#ADDDFB",
+    ),
+    (
+        "Gentleman",
+        "customer_male",
+        [
+            "body/male/asian",
+            "top/male/jacket_coral",
+            "bottom/male/jeans",
+            "face/male/asian",
+            "hair/male/undercut_black",
+        ],
+        ("sw_guest_idle4", 1.0),
+        ("ne_general_walking", 0.2),
+        "#FFC3AC",
+    ),
+    (
+        "Influencer",
+        "customer_female",
+        [
+            "body/female/euro",
+            "top/female/jacket_sky",
+            "bottom/female/trousers_white",
+            "face/female/euro",
+            "hair/female/haircut_beam_blonde",
+        ],
+        ("sw_general_walking_happy", 0.25),
+        ("ne_general_payment", 0.9),
+        palette.BLUSH,
+    ),
     ("Grand dame", "employee_gretta", [], ("sw_spec_idle_stand", 0.5), ("ne_general_walking", 0.5), palette.LILAC),
 )
 
 
-def figure(skeletons: pathlib.Path, sprites: SpriteStore, name: str, skins, animation, x: float, y: float, zoom: float) -> str:
+def figure(
+    skeletons: pathlib.Path, sprites: SpriteStore, name: str, skins, animation, x: float, y: float, zoom: float
+) -> str:
     data = json.loads((skeletons / f"{name}.skel.json").read_text())
     posed = Posed(data, animation[0], animation[1], skins)
     inner = render(posed, sprites, 10, 10, (0, 0), zoom)
@@ -54,7 +104,9 @@ def main() -> None:
         d.add(svg.ellipse(x + 182, y + 292, 156, 22, "#FFFFFF", opacity=0.5))
         d.add(figure(skeletons, sprites, skel, skins, front, x + 104, y + 300, zoom))
         d.add(figure(skeletons, sprites, skel, skins, back, x + 266, y + 300, zoom))
-        d.add(f'<text x="{x + 182}" y="{y + 359}" font-family="Quicksand" font-weight="bold" font-size="28" text-anchor="middle" fill="{palette.INK}">{title}</text>')
+        d.add(
+            f'<text x="{x + 182}" y="{y + 359}" font-family="Quicksand" font-weight="bold" font-size="28" text-anchor="middle" fill="{palette.INK}">{title}</text>'
+        )
     svg_path = out.with_suffix(".svg")
     svg_path.write_text(d.text())
     subprocess.run(["rsvg-convert", str(svg_path), "-o", str(out)], check=True)

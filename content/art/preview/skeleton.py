@@ -24,6 +24,7 @@ PIXELS_PER_UNIT = 40
 
 # ---- reading the file -------------------------------------------------------------------------------------------
 
+
 def bezier_progress(curve, u: float) -> float:
     """The eased progress of a key's curve at linear progress u in [0, 1]."""
     if curve == "stepped":
@@ -33,7 +34,7 @@ def bezier_progress(curve, u: float) -> float:
     cx1, cy1, cx2, cy2 = curve
 
     def at(p1, p2, s):
-        return 3 * (1 - s) ** 2 * s * p1 + 3 * (1 - s) * s * s * p2 + s ** 3
+        return 3 * (1 - s) ** 2 * s * p1 + 3 * (1 - s) * s * s * p2 + s**3
 
     lo, hi = 0.0, 1.0
     for _ in range(40):  # Bx is monotonic on [0, 1]
@@ -82,7 +83,14 @@ def colour_at(keys, time: float) -> str:
 def matmul(m, n):
     a, b, c, d, e, f = m  # x' = a x + c y + e ; y' = b x + d y + f
     a2, b2, c2, d2, e2, f2 = n
-    return (a * a2 + c * b2, b * a2 + d * b2, a * c2 + c * d2, b * c2 + d * d2, a * e2 + c * f2 + e, b * e2 + d * f2 + f)
+    return (
+        a * a2 + c * b2,
+        b * a2 + d * b2,
+        a * c2 + c * d2,
+        b * c2 + d * d2,
+        a * e2 + c * f2 + e,
+        b * e2 + d * f2 + f,
+    )
 
 
 def local_matrix(x, y, rotation, sx, sy):
@@ -106,7 +114,13 @@ class Posed:
             rotation = bone.get("rotation", 0) + (sample(tl["rotate"], t, ["value"])[0] if "rotate" in tl else 0)
             dx, dy = sample(tl["translate"], t, ["x", "y"]) if "translate" in tl else (0, 0)
             kx, ky = sample(tl["scale"], t, ["x", "y"]) if "scale" in tl else (1, 1)
-            m = local_matrix(bone.get("x", 0) + dx, bone.get("y", 0) + dy, rotation, bone.get("scaleX", 1) * kx, bone.get("scaleY", 1) * ky)
+            m = local_matrix(
+                bone.get("x", 0) + dx,
+                bone.get("y", 0) + dy,
+                rotation,
+                bone.get("scaleX", 1) * kx,
+                bone.get("scaleY", 1) * ky,
+            )
             parent = self.world[bone["parent"]] if "parent" in bone else placement
             self.world[name] = matmul(parent, m)
         slots = {s["name"]: s for s in data["slots"]}
@@ -115,7 +129,11 @@ class Posed:
         for name in order:
             slot = slots[name]
             st = anim.get("slots", {}).get(name, {})
-            attachment = step(st["attachment"], t, "name", slot.get("attachment")) if "attachment" in st else slot.get("attachment")
+            attachment = (
+                step(st["attachment"], t, "name", slot.get("attachment"))
+                if "attachment" in st
+                else slot.get("attachment")
+            )
             colour = colour_at(st["color"], t) if "color" in st else slot.get("color", "FFFFFFFF")
             if not attachment:
                 continue
@@ -133,6 +151,7 @@ class Posed:
 
 
 # ---- drawing ----------------------------------------------------------------------------------------------------
+
 
 class SpriteStore:
     def __init__(self, root: pathlib.Path):
@@ -163,15 +182,37 @@ class SpriteStore:
         return self._bodies[ref]
 
 
-def render(posed: Posed, sprites: SpriteStore, width: int, height: int, origin, zoom: float = 1.0, background: str | None = None, extra: str = "") -> str:
+def render(
+    posed: Posed,
+    sprites: SpriteStore,
+    width: int,
+    height: int,
+    origin,
+    zoom: float = 1.0,
+    background: str | None = None,
+    extra: str = "",
+) -> str:
     view = (zoom * PIXELS_PER_UNIT, 0, 0, -zoom * PIXELS_PER_UNIT, origin[0], origin[1])
     defs, body = [], []
     for slot, bone, entry, colour in posed.drawn:
         info = sprites.info(entry["sprite"])
         sw, sh = info["width"], info["height"]
         px, py = info["pivot"]
-        attach = local_matrix(entry.get("x", 0), entry.get("y", 0), entry.get("rotation", 0), entry.get("scaleX", 1), entry.get("scaleY", 1))
-        to_bone = (1 / PIXELS_PER_UNIT, 0, 0, -1 / PIXELS_PER_UNIT, -px * sw / PIXELS_PER_UNIT, py * sh / PIXELS_PER_UNIT)
+        attach = local_matrix(
+            entry.get("x", 0),
+            entry.get("y", 0),
+            entry.get("rotation", 0),
+            entry.get("scaleX", 1),
+            entry.get("scaleY", 1),
+        )
+        to_bone = (
+            1 / PIXELS_PER_UNIT,
+            0,
+            0,
+            -1 / PIXELS_PER_UNIT,
+            -px * sw / PIXELS_PER_UNIT,
+            py * sh / PIXELS_PER_UNIT,
+        )
         m = matmul(view, matmul(posed.world[bone], matmul(attach, to_bone)))
         d, shapes = sprites.body(entry["sprite"])
         defs.append(d)
@@ -181,7 +222,9 @@ def render(posed: Posed, sprites: SpriteStore, width: int, height: int, origin, 
         if tint:
             r, g, b = (int(colour[i : i + 2], 16) / 255 for i in (0, 2, 4))
             fid = f"tint{len(defs)}"
-            defs.append(f'<filter id="{fid}"><feColorMatrix type="matrix" values="{r} 0 0 0 0 0 {g} 0 0 0 0 0 {b} 0 0 0 0 0 1 0"/></filter>')
+            defs.append(
+                f'<filter id="{fid}"><feColorMatrix type="matrix" values="{r} 0 0 0 0 0 {g} 0 0 0 0 0 {b} 0 0 0 0 0 1 0"/></filter>'
+            )
             filt = f' filter="url(#{fid})"'
         opacity = f' opacity="{alpha:.3f}"' if alpha < 1 else ""
         body.append(f'<g transform="matrix({",".join(f"{v:.5f}" for v in m)})"{opacity}{filt}>{shapes}</g>')
@@ -199,7 +242,13 @@ def bounds(posed: Posed, sprites: SpriteStore) -> tuple[float, float, float, flo
         info = sprites.info(entry["sprite"])
         sw, sh = info["width"], info["height"]
         px, py = info["pivot"]
-        attach = local_matrix(entry.get("x", 0), entry.get("y", 0), entry.get("rotation", 0), entry.get("scaleX", 1), entry.get("scaleY", 1))
+        attach = local_matrix(
+            entry.get("x", 0),
+            entry.get("y", 0),
+            entry.get("rotation", 0),
+            entry.get("scaleX", 1),
+            entry.get("scaleY", 1),
+        )
         m = matmul(posed.world[bone], attach)
         for cx, cy in ((0, 0), (sw, 0), (0, sh), (sw, sh)):
             x, y = (cx - px * sw) / PIXELS_PER_UNIT, (py * sh - cy) / PIXELS_PER_UNIT
@@ -256,7 +305,9 @@ def main() -> None:
         subprocess.run(["convert", *pngs, "+append", str(args.out / f"{stem}_strip.png")], check=True)
     if args.gif and len(pngs) > 1:
         delay = max(2, round(100 * duration / len(pngs)))
-        subprocess.run(["convert", "-delay", str(delay), "-loop", "0", *pngs, str(args.out / f"{stem}.gif")], check=True)
+        subprocess.run(
+            ["convert", "-delay", str(delay), "-loop", "0", *pngs, str(args.out / f"{stem}.gif")], check=True
+        )
     if args.track_bones:
         dx, dy = (float(v) for v in args.direction.split(","))
         for bone in args.track_bones:

@@ -57,7 +57,9 @@ def customer_skins(sk: Skeleton, sex: str) -> None:
     for name, bottom in catalogue.BOTTOMS[sex].items():
         looks.bottom_skin(sk, f"bottom/{sex}/{name}", f"bottom/{sex}/{name}", bottom.kind)
     for style, colour_name in catalogue.customer_hairs():
-        looks.hair_skin(sk, hair_skin_name(sex, style, colour_name), catalogue.hair_id(style, colour_name), has_back_layer(style))
+        looks.hair_skin(
+            sk, hair_skin_name(sex, style, colour_name), catalogue.hair_id(style, colour_name), has_back_layer(style)
+        )
     procedures.procedure_skins(sk, sex)
     looks.shared_parts(sk)
     for side in ("left", "right"):

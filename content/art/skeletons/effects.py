@@ -8,13 +8,11 @@ from __future__ import annotations
 
 import math
 
-from kit import palette
-from kit.people.catalogue import customer_hair
 from kit.people.look import RACE_SKIN
 from kit.sprite import PIXELS_PER_UNIT
 
 from . import looks, moves
-from .rig import FORWARD, Pose, build_character, key_poses, set_view
+from .rig import FORWARD, build_character, key_poses, set_view
 from .skeleton import EASE, EASE_OUT, LINEAR, SPRING, STEPPED, Skeleton
 
 POP = 0.25  # windows and bubbles open in 250 ms with an 8% overshoot
@@ -48,7 +46,9 @@ def burst(anim, bones, start: float, duration: float, distance: float) -> None:
     """Sparkles flying out from the centre and fading."""
     for i, bone in enumerate(bones):
         a = 2 * math.pi * i / len(bones) + 0.4
-        anim.translate(bone, [(start, 0, 0), (start + duration, px(distance * math.cos(a)), px(distance * math.sin(a)))], EASE_OUT)
+        anim.translate(
+            bone, [(start, 0, 0), (start + duration, px(distance * math.cos(a)), px(distance * math.sin(a)))], EASE_OUT
+        )
         anim.scale(bone, [(start, 0.4, 0.4), (start + duration * 0.4, 1.0, 1.0), (start + duration, 0.3, 0.3)])
         anim.color(bone, [(start, SOLID), (start + duration * 0.6, SOLID), (start + duration, CLEAR)])
 
@@ -56,13 +56,22 @@ def burst(anim, bones, start: float, duration: float, distance: float) -> None:
 # ---- over the heads -----------------------------------------------------------------------------------------------
 
 STICKERS = {
-    "guest_served": "heart", "guest_unserved": "broken_heart", "general_treatment_right": "check",
-    "general_treatment_wrong": "cross", "general_treatment_dream": "dream",
+    "guest_served": "heart",
+    "guest_unserved": "broken_heart",
+    "general_treatment_right": "check",
+    "general_treatment_wrong": "cross",
+    "general_treatment_dream": "dream",
 }
 
 
 def emotion_sticker() -> Skeleton:
-    sk = effect("emotion_sticker", [("pop", "root", 0, 0, {"bubble": "bubble"}), ("icon", "pop", 0, 4, {k: f"icon/{k}" for k in STICKERS.values()})])
+    sk = effect(
+        "emotion_sticker",
+        [
+            ("pop", "root", 0, 0, {"bubble": "bubble"}),
+            ("icon", "pop", 0, 4, {k: f"icon/{k}" for k in STICKERS.values()}),
+        ],
+    )
     for name, kind in STICKERS.items():
         a = sk.animation(name, 1.6)
         a.attachment("icon", 0, kind)
@@ -100,10 +109,14 @@ def emojis() -> Skeleton:
 
 # ---- money ---------------------------------------------------------------------------------------------------------
 
+
 def coins() -> list[Skeleton]:
     spin = []
     for name, with_rays in (("coin", False), ("coin_rays", True)):
-        parts = ([("rays", "root", 0, 0, {"rays": "rays"})] if with_rays else []) + [("coin", "root", 0, 0, {"coin": "coin"}), ("glint", "coin", -8, 8, {"sparkle": "sparkle"})]
+        parts = ([("rays", "root", 0, 0, {"rays": "rays"})] if with_rays else []) + [
+            ("coin", "root", 0, 0, {"coin": "coin"}),
+            ("glint", "coin", -8, 8, {"sparkle": "sparkle"}),
+        ]
         sk = effect(name, parts)
         a = sk.animation("animation2", 1.2)
         # A coin turning on its edge: the width narrows and widens twice per turn.
@@ -114,7 +127,11 @@ def coins() -> list[Skeleton]:
             a.rotate("rays", [(0, 0), (1.2, -30)], LINEAR)
             a.scale("rays", [(0, 0.9, 0.9), (0.6, 1.05, 1.05), (1.2, 0.9, 0.9)])
         spin.append(sk)
-    collect = effect("collect", [("ring", "root", 0, 0, {"ring": "ring_gold"})] + [(f"spark{i}", "root", 0, 0, {"sparkle": "sparkle_gold"}) for i in range(6)])
+    collect = effect(
+        "collect",
+        [("ring", "root", 0, 0, {"ring": "ring_gold"})]
+        + [(f"spark{i}", "root", 0, 0, {"sparkle": "sparkle_gold"}) for i in range(6)],
+    )
     a = collect.animation("anim2", 0.6)
     a.scale("ring", [(0, 0.2, 0.2), (0.45, 1.6, 1.6)], EASE_OUT)
     a.color("ring", [(0, SOLID), (0.2, SOLID), (0.45, CLEAR)])
@@ -125,8 +142,12 @@ def coins() -> list[Skeleton]:
 
 # ---- building ------------------------------------------------------------------------------------------------------
 
+
 def build_effects() -> list[Skeleton]:
-    dust = effect("build_dust", [(f"cloud{i}", "root", x, y, {"dust": "dust"}) for i, (x, y) in enumerate(((-40, 0), (40, 6), (0, 18)))])
+    dust = effect(
+        "build_dust",
+        [(f"cloud{i}", "root", x, y, {"dust": "dust"}) for i, (x, y) in enumerate(((-40, 0), (40, 6), (0, 18)))],
+    )
     dust.events.update({"START": {}, "END": {}})
     a = dust.animation("animation", 1.4)
     a.event(0, "START")
@@ -137,7 +158,10 @@ def build_effects() -> list[Skeleton]:
         a.color(f"cloud{i}", [(start, CLEAR), (start + 0.15, SOLID), (0.9, SOLID), (1.3, CLEAR)])
     a.event(1.3, "END")
 
-    hammer = effect("build_hammer", [("hammer", "root", 0, 0, {"hammer": "hammer"}), ("spark", "root", -30, 48, {"sparkle": "sparkle_gold"})])
+    hammer = effect(
+        "build_hammer",
+        [("hammer", "root", 0, 0, {"hammer": "hammer"}), ("spark", "root", -30, 48, {"sparkle": "sparkle_gold"})],
+    )
     a = hammer.animation("animation", 0.8)
     a.rotate("hammer", [(0, -30), (0.45, 20), (0.55, 60), (0.8, -30)], EASE)
     a.color("spark", [(0, CLEAR), (0.5, CLEAR), (0.55, SOLID), (0.75, CLEAR)])
@@ -155,21 +179,37 @@ def build_effects() -> list[Skeleton]:
 
 # ---- puffs and bursts ----------------------------------------------------------------------------------------------
 
+
 def puffs() -> list[Skeleton]:
-    rest = effect("rest_done", [("ring", "root", 0, 40, {"ring": "ring_white"})] + [(f"spark{i}", "root", 0, 40, {"sparkle": "sparkle_gold"}) for i in range(5)])
+    rest = effect(
+        "rest_done",
+        [("ring", "root", 0, 40, {"ring": "ring_white"})]
+        + [(f"spark{i}", "root", 0, 40, {"sparkle": "sparkle_gold"}) for i in range(5)],
+    )
     a = rest.animation("1", 1.0)
     a.scale("ring", [(0, 0.3, 0.3), (0.6, 1.5, 1.5)], EASE_OUT)
     a.color("ring", [(0, SOLID), (0.6, CLEAR)])
     burst(a, [f"spark{i}" for i in range(5)], 0.1, 0.9, 50)
 
-    teleport = effect("teleport", [(f"puff{i}", "root", x, y, {"puff": "puff"}) for i, (x, y) in enumerate(((-22, 20), (22, 24), (0, 50), (0, 10)))] + [("spark", "root", 18, 70, {"sparkle": "sparkle"})])
+    teleport = effect(
+        "teleport",
+        [
+            (f"puff{i}", "root", x, y, {"puff": "puff"})
+            for i, (x, y) in enumerate(((-22, 20), (22, 24), (0, 50), (0, 10)))
+        ]
+        + [("spark", "root", 18, 70, {"sparkle": "sparkle"})],
+    )
     a = teleport.animation("animation", 0.7)
     for i in range(4):
         a.scale(f"puff{i}", [(0.03 * i, 0.2, 0.2), (0.25 + 0.03 * i, 1.1, 1.1), (0.7, 1.4, 1.4)], EASE_OUT)
         a.color(f"puff{i}", [(0, SOLID), (0.35, SOLID), (0.7, CLEAR)])
     a.color("spark", [(0, CLEAR), (0.2, SOLID), (0.5, CLEAR)])
 
-    upgrade = effect("upgrade_burst", [("rays", "root", 0, 0, {"rays": "rays"})] + [(f"spark{i}", "root", 0, 0, {"sparkle": "sparkle"}) for i in range(8)])
+    upgrade = effect(
+        "upgrade_burst",
+        [("rays", "root", 0, 0, {"rays": "rays"})]
+        + [(f"spark{i}", "root", 0, 0, {"sparkle": "sparkle"}) for i in range(8)],
+    )
     a = upgrade.animation("burst", 0.9)
     a.scale("rays", [(0, 0.2, 0.2), (0.35, 1.3, 1.3), (0.9, 1.6, 1.6)], EASE_OUT)
     a.rotate("rays", [(0, 0), (0.9, 40)], LINEAR)
@@ -180,13 +220,23 @@ def puffs() -> list[Skeleton]:
 
 def customer_effects() -> list[Skeleton]:
     out = []
-    hair_puff = effect("fx_hair_puff", [(f"puff{i}", "root", x, y, {"puff": "puff_pink" if i % 2 else "puff"}) for i, (x, y) in enumerate(((-24, 0), (24, 4), (0, 20)))])
+    hair_puff = effect(
+        "fx_hair_puff",
+        [
+            (f"puff{i}", "root", x, y, {"puff": "puff_pink" if i % 2 else "puff"})
+            for i, (x, y) in enumerate(((-24, 0), (24, 4), (0, 20)))
+        ],
+    )
     a = hair_puff.animation("animation", 0.8)
     for i in range(3):
         a.scale(f"puff{i}", [(0.05 * i, 0.2, 0.2), (0.3, 1.0, 1.0), (0.8, 1.3, 1.3)], EASE_OUT)
         a.color(f"puff{i}", [(0, SOLID), (0.45, SOLID), (0.8, CLEAR)])
     out.append(hair_puff)
-    for name, sprite, count in (("fx_hair_glitter", "sparkle_gold", 6), ("fx_manicure_glitter_0", "sparkle_rose", 5), ("fx_manicure_glitter_1", "sparkle_lilac", 5)):
+    for name, sprite, count in (
+        ("fx_hair_glitter", "sparkle_gold", 6),
+        ("fx_manicure_glitter_0", "sparkle_rose", 5),
+        ("fx_manicure_glitter_1", "sparkle_lilac", 5),
+    ):
         sk = effect(name, [(f"spark{i}", "root", 0, 0, {"sparkle": sprite}) for i in range(count)])
         a = sk.animation("animation", 1.0)
         burst(a, [f"spark{i}" for i in range(count)], 0, 1.0, 34)
@@ -201,6 +251,7 @@ def customer_effects() -> list[Skeleton]:
 
 # ---- the raccoon and the dice --------------------------------------------------------------------------------------
 
+
 def raccoon() -> Skeleton:
     sk = Skeleton("raccoon")
     sk.bone("root")
@@ -209,7 +260,13 @@ def raccoon() -> Skeleton:
     sk.bone("paw_left", "body", px(-16), px(54))
     sk.bone("paw_right", "body", px(16), px(54))
     sk.bone("lid", "root", 0, px(52))
-    for slot, bone, sprite in (("head", "head", "raccoon_head"), ("bin", "root", "bin"), ("paw_left", "paw_left", "raccoon_paw"), ("paw_right", "paw_right", "raccoon_paw"), ("lid", "lid", "bin_lid")):
+    for slot, bone, sprite in (
+        ("head", "head", "raccoon_head"),
+        ("bin", "root", "bin"),
+        ("paw_left", "paw_left", "raccoon_paw"),
+        ("paw_right", "paw_right", "raccoon_paw"),
+        ("lid", "lid", "bin_lid"),
+    ):
         sk.slot(slot, bone, slot)
         sk.attach("default", slot, slot, f"effects:{sprite}")
     hidden = -1.2  # units down: inside the bin
@@ -220,7 +277,11 @@ def raccoon() -> Skeleton:
             a.color(slot, keys, STEPPED)
 
     def peek(a, up_at: float, down_at: float) -> None:
-        a.translate("body", [(0, 0, hidden), (up_at, 0, hidden), (up_at + 0.25, 0, 0), (down_at, 0, 0), (down_at + 0.2, 0, hidden)], EASE_OUT)
+        a.translate(
+            "body",
+            [(0, 0, hidden), (up_at, 0, hidden), (up_at + 0.25, 0, 0), (down_at, 0, 0), (down_at + 0.2, 0, hidden)],
+            EASE_OUT,
+        )
         paws(a, [(0, CLEAR), (up_at + 0.15, SOLID), (down_at + 0.05, CLEAR)])
 
     a = sk.animation("trash_can_close", 2.0)
@@ -262,6 +323,7 @@ def dice() -> Skeleton:
 
 # ---- the street promoter -------------------------------------------------------------------------------------------
 
+
 def promoter() -> Skeleton:
     """A customer-looking helper on the street, twirling an arrow board toward the salon."""
     sk = build_character("promoter")
@@ -298,7 +360,11 @@ def promoter() -> Skeleton:
     sway = []
     for i in range(5):
         t = 1.6 * i / 4
-        p = hold.copy().move("hip", 3 * math.sin(math.pi * i / 2), -2 * abs(math.sin(math.pi * i / 2))).rot(torso=6 * math.sin(math.pi * i / 2), neck=-5 * math.sin(math.pi * i / 2))
+        p = (
+            hold.copy()
+            .move("hip", 3 * math.sin(math.pi * i / 2), -2 * abs(math.sin(math.pi * i / 2)))
+            .rot(torso=6 * math.sin(math.pi * i / 2), neck=-5 * math.sin(math.pi * i / 2))
+        )
         sway.append((t, p))
     key_poses(a, sway)
     moves.face(a, "sw_face_joy")

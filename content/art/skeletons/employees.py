@@ -13,7 +13,7 @@ from kit import svg
 from . import looks, moves
 from .moves import blink, face
 from .rig import FORWARD, Pose, build_character, key_poses, set_view, standing_feet, plant_legs
-from .skeleton import EASE, EASE_OUT, Skeleton
+from .skeleton import Skeleton
 
 FWD = FORWARD["sw"]
 NEAR = "right"  # the near arm in the front view
@@ -42,7 +42,12 @@ def employee_look(sk: Skeleton, e: Employee) -> None:
 
 def arms(pose: Pose, near_upper: float, near_lower: float, far_upper: float, far_lower: float) -> Pose:
     """Arm angles as forward swings (positive = toward the facing side)."""
-    return pose.rot(arm_right_upper=FWD * near_upper, arm_right_lower=FWD * near_lower, arm_left_upper=FWD * far_upper, arm_left_lower=FWD * far_lower)
+    return pose.rot(
+        arm_right_upper=FWD * near_upper,
+        arm_right_lower=FWD * near_lower,
+        arm_left_upper=FWD * far_upper,
+        arm_left_lower=FWD * far_lower,
+    )
 
 
 def lean(pose: Pose, forward: float, head_down: float = 0.0) -> Pose:
@@ -107,7 +112,14 @@ def working(sk: Skeleton, e: Employee) -> None:
         sk.events["DEPIL"] = {}
         # The other treatment is a gentle device run up and down the leg.
         device = arms(lean(standing(), 10, 12), 45, 35, 40, 40)
-        moves.work_cycle(sk, "sw_spec_working2", device, [arms(device.copy(), 58, 20, 40, 40), device.copy(), arms(device.copy(), 38, 48, 40, 40)], 2.0, props=props)
+        moves.work_cycle(
+            sk,
+            "sw_spec_working2",
+            device,
+            [arms(device.copy(), 58, 20, 40, 40), device.copy(), arms(device.copy(), 38, 48, 40, 40)],
+            2.0,
+            props=props,
+        )
     else:
         moves.work_cycle(sk, "sw_spec_working2", base, beats, duration, seated_view=seated, props=props)
 
@@ -118,7 +130,18 @@ def reception_greeting(sk: Skeleton) -> None:
     set_view(a, "sw")
     base = arms(standing(), 35, 70, 45, 75)
     wave = arms(standing(), 150, -30, 45, 75).rot(neck=5)
-    key_poses(a, [(0, base), (0.45, wave), (0.7, wave.copy().rot(arm_right_lower=FWD * 10)), (0.95, wave), (1.2, wave.copy().rot(arm_right_lower=FWD * 10)), (1.6, base), (2.0, base)])
+    key_poses(
+        a,
+        [
+            (0, base),
+            (0.45, wave),
+            (0.7, wave.copy().rot(arm_right_lower=FWD * 10)),
+            (0.95, wave),
+            (1.2, wave.copy().rot(arm_right_lower=FWD * 10)),
+            (1.6, base),
+            (2.0, base),
+        ],
+    )
     face(a, "sw_face_joy", 0.4)
     face(a, "sw_face", 1.5)
 

@@ -11,9 +11,19 @@ import math
 from kit.people import figure
 
 from .rig import (
-    FAR_SIDE, FORWARD, HIP_HEIGHT, SEATED_HIP_HEIGHT, SIDES, UNIT, Pose, key_poses, plant_legs, set_view, standing_feet,
+    FAR_SIDE,
+    FORWARD,
+    HIP_HEIGHT,
+    SEATED_HIP_HEIGHT,
+    SIDES,
+    UNIT,
+    Pose,
+    key_poses,
+    plant_legs,
+    set_view,
+    standing_feet,
 )
-from .skeleton import EASE, EASE_OUT, LINEAR, SPRING, STEPPED, Animation, Skeleton
+from .skeleton import EASE, EASE_OUT, LINEAR, Animation, Skeleton
 
 WALK_CYCLE = 0.6  # two steps
 WALK_SPEED = 1.4  # world units per second at time scale 1; feet stay planted at this speed
@@ -52,7 +62,13 @@ def seated(view: str, drop: float = 0.0, knee: float = 78, shin: float = -78) ->
     fwd = FORWARD[view]
     pose = Pose().move("hip", -fwd * 5, SEATED_HIP_HEIGHT - HIP_HEIGHT - drop)
     for side in SIDES:
-        pose.rot(**{f"leg_{side}_thigh": fwd * knee, f"leg_{side}_shin": fwd * shin, f"leg_{side}_foot": -fwd * (knee + shin)})
+        pose.rot(
+            **{
+                f"leg_{side}_thigh": fwd * knee,
+                f"leg_{side}_shin": fwd * shin,
+                f"leg_{side}_foot": -fwd * (knee + shin),
+            }
+        )
     return pose
 
 
@@ -79,6 +95,7 @@ def breathing(base: Pose, duration: float, breaths: int = 2) -> list:
 
 # ---- walks --------------------------------------------------------------------------------------------------------
 
+
 def walk(sk: Skeleton, name: str, view: str, mood: str = "plain") -> Animation:
     """Two steps per cycle with no sliding: a planted foot moves back exactly as fast as the character walks."""
     a = sk.animation(name, WALK_CYCLE)
@@ -103,15 +120,21 @@ def walk(sk: Skeleton, name: str, view: str, mood: str = "plain") -> Animation:
                 along, lift, toe = 0.5 - p / 0.5, 0.0, 0.0
             else:  # swinging forward
                 u = (p - 0.5) / 0.5
-                along, lift, toe = -0.5 + u * u * (3 - 2 * u), STEP_LIFT * math.sin(math.pi * u), -fwd * 14 * math.sin(math.pi * u)
+                along, lift, toe = (
+                    -0.5 + u * u * (3 - 2 * u),
+                    STEP_LIFT * math.sin(math.pi * u),
+                    -fwd * 14 * math.sin(math.pi * u),
+                )
             feet[side] = (hx + travel[0] * stride * along, hy + travel[1] * stride * along + lift)
             toes[side] = toe
         pose = plant_legs(Pose().move("hip", 0, hip_dy), (0, hip_dy), feet, fwd, toes)
         arm = math.cos(2 * math.pi * phase)
         out = 6 if mood != "sad" else 2
         pose.rot(
-            arm_left_upper=-fwd * swing * arm - out, arm_right_upper=fwd * swing * arm + out,
-            arm_left_lower=fwd * (16 + 10 * max(0.0, -arm)), arm_right_lower=fwd * (16 + 10 * max(0.0, arm)),
+            arm_left_upper=-fwd * swing * arm - out,
+            arm_right_upper=fwd * swing * arm + out,
+            arm_left_lower=fwd * (16 + 10 * max(0.0, -arm)),
+            arm_right_lower=fwd * (16 + 10 * max(0.0, arm)),
             torso=-fwd * lean + 1.5 * math.sin(2 * math.pi * phase),
             neck=-fwd * ({"sad": 10, "happy": -4}.get(mood, 0)) - 1.0 * math.cos(4 * math.pi * phase),
         )
@@ -125,6 +148,7 @@ def walk(sk: Skeleton, name: str, view: str, mood: str = "plain") -> Animation:
 
 
 # ---- standing poses --------------------------------------------------------------------------------------------------
+
 
 def idle(sk: Skeleton, name: str, view: str = "sw", variant: int = 1) -> Animation:
     """Standing still, breathing, blinking; variants add a small gesture."""
@@ -140,7 +164,13 @@ def idle(sk: Skeleton, name: str, view: str = "sw", variant: int = 1) -> Animati
     if variant == 3:  # stretches
         for t, p in frames:
             up = math.sin(math.pi * t / duration) ** 2
-            p.rot(arm_left_upper=-10 - 150 * up, arm_right_upper=10 + 150 * up, arm_left_lower=-20 * up, arm_right_lower=20 * up, neck=-fwd * 6 * up)
+            p.rot(
+                arm_left_upper=-10 - 150 * up,
+                arm_right_upper=10 + 150 * up,
+                arm_left_lower=-20 * up,
+                arm_right_lower=20 * up,
+                neck=-fwd * 6 * up,
+            )
     if variant == 4:  # hands on hips
         for t, p in frames:
             p.rot(arm_left_upper=-38, arm_right_upper=38, arm_left_lower=95, arm_right_lower=-95)
@@ -173,7 +203,9 @@ def angry(sk: Skeleton, name: str) -> Animation:
     frames = []
     for i in range(7):
         t = 1.2 * i / 6
-        p = standing("sw").rot(arm_left_upper=-28, arm_right_upper=28, arm_left_lower=fwd * 70, arm_right_lower=fwd * 70)
+        p = standing("sw").rot(
+            arm_left_upper=-28, arm_right_upper=28, arm_left_lower=fwd * 70, arm_right_lower=fwd * 70
+        )
         p.rot(neck=8 * (1 if i % 2 else -1) if i not in (0, 6) else 0, torso=fwd * 3)
         if i in (2, 3):
             stamp = 6 if i == 2 else 0
@@ -207,14 +239,26 @@ def at_counter(sk: Skeleton, name: str, paying: bool) -> Animation:
     if paying:
         a.attachment(f"prop_{side}", 0, "card")
         reach = base.copy().rot(**{f"arm_{side}_upper": fwd * 70, f"arm_{side}_lower": fwd * 20}).rot(torso=-fwd * 3)
-        key_poses(a, [(0, reach), (0.8, reach.copy().rot(**{f"arm_{side}_upper": fwd * 78})), (1.2, reach), (2.0, reach)])
+        key_poses(
+            a, [(0, reach), (0.8, reach.copy().rot(**{f"arm_{side}_upper": fwd * 78})), (1.2, reach), (2.0, reach)]
+        )
     else:
         talk = base.copy().rot(**{f"arm_{side}_upper": fwd * 35 + sign * 10, f"arm_{side}_lower": fwd * 70})
-        key_poses(a, [(0, base), (0.5, talk.copy().rot(neck=-fwd * 5)), (1.0, talk.copy().rot(**{f"arm_{side}_lower": fwd * 95})), (1.5, talk), (2.0, base)])
+        key_poses(
+            a,
+            [
+                (0, base),
+                (0.5, talk.copy().rot(neck=-fwd * 5)),
+                (1.0, talk.copy().rot(**{f"arm_{side}_lower": fwd * 95})),
+                (1.5, talk),
+                (2.0, base),
+            ],
+        )
     return a
 
 
 # ---- seated poses ------------------------------------------------------------------------------------------------
+
 
 def couch(sk: Skeleton, name: str, variant: int) -> Animation:
     """Resting on a sofa: leaning back with hands in the lap, or swinging a foot."""
@@ -223,7 +267,13 @@ def couch(sk: Skeleton, name: str, variant: int) -> Animation:
     set_view(a, "sw")
     seat_attachments(a, "sw")
     fwd = FORWARD["sw"]
-    base = seated("sw").rot(torso=fwd * 6, arm_left_upper=fwd * 25, arm_right_upper=fwd * 30, arm_left_lower=fwd * 60, arm_right_lower=fwd * 55)
+    base = seated("sw").rot(
+        torso=fwd * 6,
+        arm_left_upper=fwd * 25,
+        arm_right_upper=fwd * 30,
+        arm_left_lower=fwd * 60,
+        arm_right_lower=fwd * 55,
+    )
     frames = breathing(base, duration)
     if variant == 2:
         for t, p in frames:
@@ -243,7 +293,14 @@ def hands_at_table(sk: Skeleton, name: str, view: str, hide_legs: bool) -> Anima
     set_view(a, view, arms_behind=view == "ne")
     seat_attachments(a, view, hide_legs)
     fwd = FORWARD[view]
-    base = seated(view).rot(torso=-fwd * 5, neck=-fwd * 10, arm_left_upper=fwd * 55, arm_right_upper=fwd * 50, arm_left_lower=fwd * 40, arm_right_lower=fwd * 45)
+    base = seated(view).rot(
+        torso=-fwd * 5,
+        neck=-fwd * 10,
+        arm_left_upper=fwd * 55,
+        arm_right_upper=fwd * 50,
+        arm_left_lower=fwd * 40,
+        arm_right_lower=fwd * 45,
+    )
     turn = base.copy().rot(arm_right_lower=fwd * 52, neck=-fwd * 13)
     key_poses(a, [(0, base), (0.6, turn), (1.2, base), (1.8, turn.copy().rot(head=3)), (2.4, base)])
     return a
@@ -256,7 +313,9 @@ def haircut_chair(sk: Skeleton, name: str) -> Animation:
     set_view(a, "sw")
     seat_attachments(a, "sw")
     fwd = FORWARD["sw"]
-    base = seated("sw").rot(arm_left_upper=fwd * 22, arm_right_upper=fwd * 28, arm_left_lower=fwd * 62, arm_right_lower=fwd * 58)
+    base = seated("sw").rot(
+        arm_left_upper=fwd * 22, arm_right_upper=fwd * 28, arm_left_lower=fwd * 62, arm_right_lower=fwd * 58
+    )
     frames = breathing(base, duration)
     for t, p in frames:
         p.rot(neck=2.5 * math.sin(2 * math.pi * t / duration))
@@ -274,7 +333,14 @@ def pedicure(sk: Skeleton, name: str) -> Animation:
     set_view(a, "ne")
     seat_attachments(a, "ne")
     fwd = FORWARD["ne"]
-    base = seated("ne", drop=-8, knee=70, shin=-40).rot(torso=-fwd * -8, neck=fwd * 4, arm_left_upper=-25, arm_right_upper=25, arm_left_lower=fwd * 20, arm_right_lower=fwd * 20)
+    base = seated("ne", drop=-8, knee=70, shin=-40).rot(
+        torso=-fwd * -8,
+        neck=fwd * 4,
+        arm_left_upper=-25,
+        arm_right_upper=25,
+        arm_left_lower=fwd * 20,
+        arm_right_lower=fwd * 20,
+    )
     frames = breathing(base, duration)
     for t, p in frames:
         wiggle = math.sin(4 * math.pi * t / duration)
@@ -290,9 +356,20 @@ def depilation(sk: Skeleton, name: str, wax: bool) -> Animation:
     set_view(a, "sw")
     seat_attachments(a, "sw")
     fwd = FORWARD["sw"]
-    base = seated("sw", knee=84, shin=-10).rot(torso=fwd * 22, neck=-fwd * 10, arm_left_upper=fwd * 8, arm_right_upper=fwd * 14, arm_left_lower=fwd * 30, arm_right_lower=fwd * 35)
+    base = seated("sw", knee=84, shin=-10).rot(
+        torso=fwd * 22,
+        neck=-fwd * 10,
+        arm_left_upper=fwd * 8,
+        arm_right_upper=fwd * 14,
+        arm_left_lower=fwd * 30,
+        arm_right_lower=fwd * 35,
+    )
     if wax:
-        flinch = base.copy().rot(torso=fwd * 14, neck=-fwd * 2, arm_right_upper=fwd * 40, arm_right_lower=fwd * 80).rot(leg_right_shin=fwd * -22)
+        flinch = (
+            base.copy()
+            .rot(torso=fwd * 14, neck=-fwd * 2, arm_right_upper=fwd * 40, arm_right_lower=fwd * 80)
+            .rot(leg_right_shin=fwd * -22)
+        )
         key_poses(a, [(0, base), (1.1, base), (1.25, flinch), (1.6, flinch), (2.0, base)], EASE_OUT)
         face(a, "sw_face")
         face(a, "sw_face_angry", 1.2)
@@ -310,12 +387,19 @@ def soaking(sk: Skeleton, name: str, duration: float = 3.0, giggle: bool = False
     set_view(a, "sw")
     a.attachment("shadow", 0, None)  # the tub stands on the floor, not the body
     fwd = FORWARD["sw"]
-    base = Pose().move("hip", 0, -22).rot(torso=fwd * 4, arm_left_upper=-30, arm_right_upper=30, arm_left_lower=fwd * 30, arm_right_lower=fwd * 30)
+    base = (
+        Pose()
+        .move("hip", 0, -22)
+        .rot(torso=fwd * 4, arm_left_upper=-30, arm_right_upper=30, arm_left_lower=fwd * 30, arm_right_lower=fwd * 30)
+    )
     frames = []
     for i in range(7):
         t = duration * i / 6
         p = base.copy().move("hip", 0, -22 + 1.2 * math.sin(2 * math.pi * t / duration))
-        p.rot(neck=3 * math.sin(2 * math.pi * t / duration), torso=fwd * 4 + (2.5 * math.sin(6 * math.pi * t / duration) if giggle else 0))
+        p.rot(
+            neck=3 * math.sin(2 * math.pi * t / duration),
+            torso=fwd * 4 + (2.5 * math.sin(6 * math.pi * t / duration) if giggle else 0),
+        )
         frames.append((t, p))
     key_poses(a, frames)
     face(a, "sw_face_sleep" if not giggle else "sw_face_joy")
@@ -332,9 +416,19 @@ def feet_in_tank(sk: Skeleton, name: str, piranha: bool) -> Animation:
     set_view(a, "sw")
     seat_attachments(a, "sw")
     fwd = FORWARD["sw"]
-    base = seated("sw", knee=60, shin=-55).rot(torso=fwd * 2, arm_left_upper=-22, arm_right_upper=22, arm_left_lower=fwd * 25, arm_right_lower=fwd * 25)
+    base = seated("sw", knee=60, shin=-55).rot(
+        torso=fwd * 2, arm_left_upper=-22, arm_right_upper=22, arm_left_lower=fwd * 25, arm_right_lower=fwd * 25
+    )
     if piranha:
-        jump = base.copy().rot(leg_left_thigh=fwd * 85, leg_right_thigh=fwd * 82, leg_left_shin=fwd * -35, leg_right_shin=fwd * -30, torso=-fwd * 8, arm_left_upper=-70, arm_right_upper=70)
+        jump = base.copy().rot(
+            leg_left_thigh=fwd * 85,
+            leg_right_thigh=fwd * 82,
+            leg_left_shin=fwd * -35,
+            leg_right_shin=fwd * -30,
+            torso=-fwd * 8,
+            arm_left_upper=-70,
+            arm_right_upper=70,
+        )
         key_poses(a, [(0, base), (0.9, base), (1.0, jump), (1.3, jump), (1.7, base), (2.4, base)], EASE_OUT)
         face(a, "sw_face")
         face(a, "sw_face_angry", 0.95)
@@ -342,7 +436,10 @@ def feet_in_tank(sk: Skeleton, name: str, piranha: bool) -> Animation:
     else:
         frames = breathing(base, duration)
         for t, p in frames:
-            p.rot(leg_left_shin=fwd * (-55 + 6 * math.sin(2 * math.pi * t / duration)), leg_right_shin=fwd * (-55 - 6 * math.sin(2 * math.pi * t / duration)))
+            p.rot(
+                leg_left_shin=fwd * (-55 + 6 * math.sin(2 * math.pi * t / duration)),
+                leg_right_shin=fwd * (-55 - 6 * math.sin(2 * math.pi * t / duration)),
+            )
         key_poses(a, frames)
         face(a, "sw_face_joy")
         face(a, "sw_face", 1.6)
@@ -351,6 +448,7 @@ def feet_in_tank(sk: Skeleton, name: str, piranha: bool) -> Animation:
 
 
 # ---- lying poses ----------------------------------------------------------------------------------------------------
+
 
 def lying(sk: Skeleton, name: str, view: str, body: str, fx: str | None = None, duration: float = 3.0) -> Animation:
     """Lying on a table: one body picture that breathes, the head turning a little, an optional effect above it."""
@@ -363,18 +461,36 @@ def lying(sk: Skeleton, name: str, view: str, body: str, fx: str | None = None, 
     frames = []
     for i in range(5):
         t = duration * i / 4
-        p = Pose().scaled("lie", 1.0, 1.0 + (0.025 if i % 2 else 0.0)).rot(lie_head=2.5 * math.sin(2 * math.pi * t / duration))
+        p = (
+            Pose()
+            .scaled("lie", 1.0, 1.0 + (0.025 if i % 2 else 0.0))
+            .rot(lie_head=2.5 * math.sin(2 * math.pi * t / duration))
+        )
         frames.append((t, p))
     key_poses(a, frames)
     if fx:
         a.attachment("lying_fx", 0, fx)
-        a.color("lying_fx", [(0, "FFFFFF00"), (duration * 0.35, "FFFFFFFF"), (duration * 0.65, "FFFFFFFF"), (duration, "FFFFFF00")])
+        a.color(
+            "lying_fx",
+            [(0, "FFFFFF00"), (duration * 0.35, "FFFFFFFF"), (duration * 0.65, "FFFFFFFF"), (duration, "FFFFFF00")],
+        )
     return a
 
 
 # ---- employees at work ---------------------------------------------------------------------------------------------
 
-def work_cycle(sk: Skeleton, name: str, base: Pose, beats: list[Pose], duration: float, view: str = "sw", seated_view: bool = False, curve=EASE, props: dict | None = None) -> Animation:
+
+def work_cycle(
+    sk: Skeleton,
+    name: str,
+    base: Pose,
+    beats: list[Pose],
+    duration: float,
+    view: str = "sw",
+    seated_view: bool = False,
+    curve=EASE,
+    props: dict | None = None,
+) -> Animation:
     a = sk.animation(name, duration)
     set_view(a, view)
     if seated_view:

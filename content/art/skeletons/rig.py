@@ -12,7 +12,7 @@ import math
 from kit.people import figure
 from kit.sprite import PIXELS_PER_UNIT
 
-from .skeleton import EASE, LINEAR, Animation, Skeleton
+from .skeleton import EASE, Animation, Skeleton
 
 UNIT = figure.FIGURE_SCALE / PIXELS_PER_UNIT  # world units per figure unit
 HIP_HEIGHT = -figure.HIP[1]
@@ -42,25 +42,83 @@ def view_order(view: str, arms_behind: bool = False) -> list[str]:
     if arms_behind:
         far_arm, near_arm = near_arm + far_arm, []
     return (
-        ["shadow", "hair_back"] + far_arm + far_leg + near_leg + ["hips", "torso", "collar"] + near_arm
+        ["shadow", "hair_back"]
+        + far_arm
+        + far_leg
+        + near_leg
+        + ["hips", "torso", "collar"]
+        + near_arm
         + ["head", "ears", "face", "hair_front", "lying_head", "lying", "lying_fx", "fx"]
     )
 
 
 # Attachment names each slot shows in each view; the skins fill these names.
 VIEW_ATTACHMENTS = {
-    "hair_back": "{v}_hair_back", "hips": "{v}_hips", "torso": "{v}_torso", "head": "{v}_head",
-    "ears": "{v}_ears", "face": "{v}_face", "hair_front": "{v}_hair", "leg_left_foot": "{v}_shoe", "leg_right_foot": "{v}_shoe",
+    "hair_back": "{v}_hair_back",
+    "hips": "{v}_hips",
+    "torso": "{v}_torso",
+    "head": "{v}_head",
+    "ears": "{v}_ears",
+    "face": "{v}_face",
+    "hair_front": "{v}_hair",
+    "leg_left_foot": "{v}_shoe",
+    "leg_right_foot": "{v}_shoe",
 }
 PLAIN_ATTACHMENTS = {
-    "upper": "upper_arm", "sleeve": "sleeve", "lower": "forearm", "cuff": "cuff",
-    "thigh": "thigh", "thigh_cloth": "thigh_cloth", "shin": "shin", "shin_cloth": "shin_cloth",
+    "upper": "upper_arm",
+    "sleeve": "sleeve",
+    "lower": "forearm",
+    "cuff": "cuff",
+    "thigh": "thigh",
+    "thigh_cloth": "thigh_cloth",
+    "shin": "shin",
+    "shin_cloth": "shin_cloth",
 }
 
 
 def w(x: float, y: float) -> tuple[float, float]:
     """Figure units in world orientation (x right, y up) to world units."""
     return round(x * UNIT, 4), round(y * UNIT, 4)
+
+
+# Slots that are not part of a limb: their bone and, where one shows in the setup pose, their attachment.
+BODY_SLOTS = {
+    "shadow": ("root", "shadow"),
+    "hair_back": ("head", "sw_hair_back"),
+    "hips": ("hip", "sw_hips"),
+    "torso": ("torso", "sw_torso"),
+    "collar": ("torso", "collar"),
+    "head": ("head", "sw_head"),
+    "ears": ("head", "sw_ears"),
+    "face": ("head", "sw_face"),
+    "hair_front": ("head", "sw_hair"),
+    "lying_head": ("lie_head", None),
+    "lying": ("lie", None),
+    "lying_fx": ("lie", None),
+    "fx": ("root", None),
+}
+LIMB_BONES = {
+    "upper": "upper",
+    "sleeve": "upper",
+    "lower": "lower",
+    "cuff": "lower",
+    "thigh": "thigh",
+    "thigh_cloth": "thigh",
+    "shin": "shin",
+    "shin_cloth": "shin",
+    "foot": "foot",
+}
+
+
+def slot_setup(slot: str) -> tuple[str, str | None]:
+    """(bone, setup attachment) of a slot of the rig."""
+    if slot in BODY_SLOTS:
+        return BODY_SLOTS[slot]
+    if slot.startswith("prop_"):
+        return f"hand_{slot[5:]}", None
+    limb, side, part = slot.split("_", 2)
+    attachment = "sw_shoe" if part == "foot" else PLAIN_ATTACHMENTS[part]
+    return f"{limb}_{side}_{LIMB_BONES[part]}", attachment
 
 
 def build_character(name: str) -> Skeleton:
@@ -76,28 +134,21 @@ def build_character(name: str) -> Skeleton:
     sk.bone("head", "neck", *w(0, figure.HEAD_CENTRE_ABOVE_NECK))
     shoulder_y = -(figure.SHOULDER[1] - figure.HIP[1])
     for side, sx in (("left", -1), ("right", 1)):
-        sk.bone(f"arm_{side}_upper", "torso", *w(sx * figure.SHOULDER[0], shoulder_y), length=figure.UPPER_ARM_LENGTH * UNIT)
-        sk.bone(f"arm_{side}_lower", f"arm_{side}_upper", *w(0, -figure.UPPER_ARM_LENGTH), length=figure.FOREARM_LENGTH * UNIT)
+        sk.bone(
+            f"arm_{side}_upper", "torso", *w(sx * figure.SHOULDER[0], shoulder_y), length=figure.UPPER_ARM_LENGTH * UNIT
+        )
+        sk.bone(
+            f"arm_{side}_lower",
+            f"arm_{side}_upper",
+            *w(0, -figure.UPPER_ARM_LENGTH),
+            length=figure.FOREARM_LENGTH * UNIT,
+        )
         sk.bone(f"hand_{side}", f"arm_{side}_lower", *w(0, -figure.FOREARM_LENGTH - 3))
     sk.bone("lie", "root")
     sk.bone("lie_head", "lie")
-    bone_of = {"shadow": "root", "hair_back": "head", "hips": "hip", "torso": "torso", "collar": "torso", "head": "head", "ears": "head",
-               "face": "head", "hair_front": "head", "lying": "lie", "lying_head": "lie_head", "lying_fx": "lie", "fx": "root"}
     for slot in view_order("sw"):
-        if slot.startswith("prop_"):
-            sk.slot(slot, f"hand_{slot[5:]}")
-            continue
-        parts = slot.split("_")
-        if parts[0] in ("arm", "leg") and len(parts) >= 3:
-            side, part = parts[1], "_".join(parts[2:])
-            bone = {"upper": "upper", "sleeve": "upper", "lower": "lower", "cuff": "lower", "thigh": "thigh",
-                    "thigh_cloth": "thigh", "shin": "shin", "shin_cloth": "shin", "foot": "foot"}[part]
-            bone_name = f"{parts[0]}_{side}_{bone}"
-            attachment = VIEW_ATTACHMENTS.get(slot, "{v}").format(v="sw") if part == "foot" else PLAIN_ATTACHMENTS[part]
-            sk.slot(slot, bone_name, attachment)
-            continue
-        default = VIEW_ATTACHMENTS.get(slot, slot if slot in ("collar", "shadow") else None)
-        sk.slot(slot, bone_of[slot], default.format(v="sw") if default and "{v}" in default else default)
+        bone, attachment = slot_setup(slot)
+        sk.slot(slot, bone, attachment)
     return sk
 
 
@@ -113,10 +164,13 @@ def set_view(anim: Animation, view: str, arms_behind: bool = False) -> None:
 
 # ---- poses -----------------------------------------------------------------------------------------------------
 
+
 class Pose(dict):
     """Bone name -> (rotation, dx, dy, scale x, scale y), offsets from the setup pose in figure units."""
 
-    def set(self, bone: str, rotation: float = 0.0, dx: float = 0.0, dy: float = 0.0, sx: float = 1.0, sy: float = 1.0) -> "Pose":
+    def set(
+        self, bone: str, rotation: float = 0.0, dx: float = 0.0, dy: float = 0.0, sx: float = 1.0, sy: float = 1.0
+    ) -> "Pose":
         self[bone] = (rotation, dx, dy, sx, sy)
         return self
 
@@ -154,6 +208,7 @@ def key_poses(anim: Animation, frames, curve=EASE) -> None:
 
 
 # ---- legs by inverse kinematics ---------------------------------------------------------------------------------
+
 
 def _angle_from_down(vx: float, vy: float) -> float:
     return math.degrees(math.atan2(vx, -vy))
@@ -197,6 +252,5 @@ def standing_feet(view: str) -> dict:
     """Where the ankles rest when standing: the far foot a little higher, as it is further away."""
     far = FAR_SIDE[view]
     return {
-        side: ((-1 if side == "left" else 1) * 10.0, ANKLE_HEIGHT + (2.5 if side == far else -2.5))
-        for side in SIDES
+        side: ((-1 if side == "left" else 1) * 10.0, ANKLE_HEIGHT + (2.5 if side == far else -2.5)) for side in SIDES
     }

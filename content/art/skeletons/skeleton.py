@@ -144,7 +144,9 @@ class Skeleton:
         self.slots.append(s)
         return s
 
-    def attach(self, skin: str, slot: str, attachment: str, sprite: str, x=0.0, y=0.0, rotation=0.0, scale=1.0, scale_x=1.0) -> None:
+    def attach(
+        self, skin: str, slot: str, attachment: str, sprite: str, x=0.0, y=0.0, rotation=0.0, scale=1.0, scale_x=1.0
+    ) -> None:
         if not any(s.name == slot for s in self.slots):
             raise ValueError(f"{self.name}: skin {skin!r} fills the unknown slot {slot!r}")
         entry = {"sprite": sprite}

@@ -8,8 +8,7 @@ from .figure import part_sprite
 from .shapes import hand, line, shaded, soft_shadow, tube
 
 HEAD_OUTLINE = (
-    "M-45,-6C-45,-34 -26,-46 1,-46C29,-46 46,-32 46,-6C46,2 48,8 47,15"
-    "C45,33 27,42 7,42C-22,42 -45,28 -45,-6Z"
+    "M-45,-6C-45,-34 -26,-46 1,-46C29,-46 46,-32 46,-6C46,2 48,8 47,15" "C45,33 27,42 7,42C-22,42 -45,28 -45,-6Z"
 )
 LEG_WIDTH = 11.5
 ARM_WIDTH = 9.5

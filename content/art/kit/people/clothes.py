@@ -64,7 +64,9 @@ def torso(name: str, top: TopLook, back: bool):
                 s += svg.stroke("M-12,-100L10,-68M12,-100L-10,-68M-18,-67Q0,-62 18,-67", palette.WHITE, 4)
                 s += shaded(d, "M-1,-65C-18,-78 -18,-54 -1,-65C16,-78 16,-54 -1,-65Z", palette.WHITE, 1, 1.4)
             else:
-                apron = shaded(d, "M-8,-89H15L16,-70Q23,-58 23,-42Q4,-32 -16,-42Q-16,-58 -9,-70Z", palette.WHITE, 3, 1.6)
+                apron = shaded(
+                    d, "M-8,-89H15L16,-70Q23,-58 23,-42Q4,-32 -16,-42Q-16,-58 -9,-70Z", palette.WHITE, 3, 1.6
+                )
                 s += _apron_front(c).replace("{apron}", apron)
         return _at_hip(s)
 
@@ -79,7 +81,9 @@ def sleeve(name: str, top: TopLook, lower: bool):
     length = figure.UPPER_ARM_LENGTH + 1 if top.long_sleeves else 9
     if top.kind == "blouse":
         return part_sprite(
-            name, lambda d: shaded(d, svg.ellipse_path(0, 5, 10, 9), c, 2, 2, svg.stroke("M-8,11Q0,15 8,11", top.accent, 2)), (-12, -6, 12, 16)
+            name,
+            lambda d: shaded(d, svg.ellipse_path(0, 5, 10, 9), c, 2, 2, svg.stroke("M-8,11Q0,15 8,11", top.accent, 2)),
+            (-12, -6, 12, 16),
         )
     return part_sprite(name, lambda d: tube(f"M0,-1L0,{length}", c, SLEEVE_WIDTH), (-9, -9, 9, length + 8))
 

@@ -28,7 +28,9 @@ def _open_eye(x: float, k: float, side: int, iris: str, lashes: bool) -> str:
         + svg.ellipse(x + 1.2, 8.5, 3.6 * k, 4.6, EYE_INK)
         + svg.circle(x - 1.4, 4, 2.9, "#FFFFFF")
         + svg.circle(x + 4, 12, 1.3, "#FFFFFF")
-        + svg.stroke(f"M{x - 8.8 * k},6C{x - 7 * k},-4.5 {x + 7 * k},-4.5 {x + 8.8 * k},6", EYE_INK, 3 if lashes else 2.2)
+        + svg.stroke(
+            f"M{x - 8.8 * k},6C{x - 7 * k},-4.5 {x + 7 * k},-4.5 {x + 8.8 * k},6", EYE_INK, 3 if lashes else 2.2
+        )
     )
     if lashes:
         s += svg.stroke(f"M{x + side * 7.5 * k},3l{side * 4.5},-3", EYE_INK, 2.4)
@@ -64,11 +66,16 @@ def front_face(d: svg.Drawing, look: FaceLook, mood: str) -> str:
     woman = look.sex == "female"
     s = svg.ellipse(-20, 23, 9, 5.5, BLUSH, opacity=0.42) + svg.ellipse(37, 23, 6.5, 5.5, BLUSH, opacity=0.42)
     if look.freckles:
-        s += "".join(svg.circle(x, y, 1.1, colour.shade(look.skin, 0.9), opacity=0.6) for x, y in ((-24, 17), (-18, 20), (-14, 16), (33, 17), (38, 20)))
+        s += "".join(
+            svg.circle(x, y, 1.1, colour.shade(look.skin, 0.9), opacity=0.6)
+            for x, y in ((-24, 17), (-18, 20), (-14, 16), (33, 17), (38, 20))
+        )
     if look.beard:
         s += svg.path(
             "M-36,8C-32,26 -18,34 -6,32C-2,42 22,42 26,31C36,31 43,25 47,15C47,36 28,48 8,48C-16,48 -38,34 -36,8Z",
-            look.beard, line(look.beard), 2,
+            look.beard,
+            line(look.beard),
+            2,
         )
     for x, k, side in EYES:
         if mood in ("blink", "joy", "sleep"):

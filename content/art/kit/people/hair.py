@@ -60,7 +60,8 @@ def _lock(x0, y0, x1, y1, h: str) -> str:
     strands, hi = _tones(h)
     path_d = f"M{x0},{y0}Q{(x0 + x1) / 2 + 4},{(y0 + y1) / 2} {x1},{y1}"
     ridges = "".join(
-        svg.circle(x0 + (x1 - x0) * t + 2 * t, y0 + (y1 - y0) * t, 3.4, None, strands, 1.1) for t in (0.3, 0.5, 0.7, 0.88)
+        svg.circle(x0 + (x1 - x0) * t + 2 * t, y0 + (y1 - y0) * t, 3.4, None, strands, 1.1)
+        for t in (0.3, 0.5, 0.7, 0.88)
     )
     return svg.stroke(path_d, line(h), 12) + svg.stroke(path_d, h, 8.5) + svg.stroke(path_d, hi, 2.2, 0.7) + ridges
 
@@ -85,7 +86,11 @@ def front_layers(d: svg.Drawing, look: HairLook) -> tuple[str, str]:
         return _bun(d, -8, -66, h), _forehead_shadow(SWEPT) + shaded(d, SWEPT, h, 3.5, 2, marks + gloss) + ring
     if style == "african":
         back = shaded(
-            d, svg.scalloped(-2, -14, 62, 56, 15, 0.1), h, 5, 2,
+            d,
+            svg.scalloped(-2, -14, 62, 56, 15, 0.1),
+            h,
+            5,
+            2,
             _curl_marks([(-52, -28), (-36, -54), (-8, -62), (-58, 0), (22, -58)], h),
         )
         band = "M-47,-8C-40,-44 20,-56 48,-22"
@@ -99,7 +104,10 @@ def front_layers(d: svg.Drawing, look: HairLook) -> tuple[str, str]:
         return back, front
     if style == "undercut":
         marks = svg.stroke("M-14,-34Q8,-36 30,-54M10,-28Q30,-30 44,-44", strands, 1.7)
-        fade = svg.path("M-45,12C-50,-2 -50,-14 -46,-24L-34,-20C-33,-8 -33,2 -34,13Z", colour.mix(h, palette.SKIN_TONES[1], 0.35), opacity=0.9)
+        # Clipped sides: the hair colour thinned, so the skin shows through whatever its tone.
+        fade = svg.path(
+            "M-45,12C-50,-2 -50,-14 -46,-24L-34,-20C-33,-8 -33,2 -34,13Z", colour.shade(h, 0.3), opacity=0.45
+        )
         return "", _forehead_shadow(QUIFF) + fade + shaded(d, QUIFF, h, 3.5, 2, marks + gloss)
     if style == "pot":
         marks = svg.stroke("M-30,-14L-28,-40M-12,-14L-10,-46M8,-14L8,-48M26,-14L24,-44", strands, 1.5)
@@ -108,7 +116,9 @@ def front_layers(d: svg.Drawing, look: HairLook) -> tuple[str, str]:
     if style == "dreadlocks":
         back = "".join(_lock(*s, h) for s in ((-30, -30, -56, 44), (-6, -40, -26, 50), (20, -34, 36, 46)))
         front = "".join(_lock(*s, h) for s in LOCS_FRONT_STRANDS[:2])
-        front += shaded(d, LOCS_CAP, h, 3.5, 2, svg.stroke("M10,-28Q4,-44 -4,-52M-20,-16Q-30,-30 -30,-44", strands, 1.7) + gloss)
+        front += shaded(
+            d, LOCS_CAP, h, 3.5, 2, svg.stroke("M10,-28Q4,-44 -4,-52M-20,-16Q-30,-30 -30,-44", strands, 1.7) + gloss
+        )
         front += _band("M-44,-14C-34,-40 18,-50 46,-20", tie, 5)
         front += _lock(*LOCS_FRONT_STRANDS[2], h)
         return back, _forehead_shadow(LOCS_CAP) + front
@@ -124,7 +134,9 @@ def back_layers(d: svg.Drawing, look: HairLook) -> tuple[str, str]:
         marks = svg.stroke("M-34,-4Q-38,22 -30,42M-8,4Q-9,26 -6,44M20,-2Q24,22 19,42", strands, 1.7)
         return "", shaded(d, BOB_BACK, h, 5, 2, marks + gloss)
     if style == "beam":
-        marks = svg.stroke("M-36,22Q-40,-8 -10,-40M-8,32Q-14,0 -10,-40M20,14Q14,-18 -10,-40M40,-16Q20,-38 -10,-40", strands, 1.7)
+        marks = svg.stroke(
+            "M-36,22Q-40,-8 -10,-40M-8,32Q-14,0 -10,-40M20,14Q14,-18 -10,-40M40,-16Q20,-38 -10,-40", strands, 1.7
+        )
         ring = shaded(d, svg.ellipse_path(-11, -46, 22, 16), tie, 2, 2)
         return "", shaded(d, NAPE, h, 5, 2, marks + gloss) + ring + _bun(d, -12, -58, h)
     if style == "african":
@@ -139,7 +151,9 @@ def back_layers(d: svg.Drawing, look: HairLook) -> tuple[str, str]:
         marks = svg.stroke("M-30,28L-32,-30M-8,30L-10,-44M14,30L14,-44M34,28L32,-30", strands, 1.5)
         return "", shaded(d, POT_BACK, h, 5, 2, marks + gloss)
     if style == "dreadlocks":
-        cap = shaded(d, NAPE, h, 5, 2, svg.stroke("M-20,-30Q-24,-44 -14,-52M14,-30Q18,-44 10,-52", strands, 1.7) + gloss)
+        cap = shaded(
+            d, NAPE, h, 5, 2, svg.stroke("M-20,-30Q-24,-44 -14,-52M14,-30Q18,-44 10,-52", strands, 1.7) + gloss
+        )
         locks = "".join(_lock(*s, h) for s in LOCS_BACK_STRANDS)
         return "", cap + _band("M-48,-12C-34,-40 24,-46 50,-14", tie, 5) + locks
     raise ValueError(f"unknown hair style {style!r}")

@@ -13,7 +13,7 @@ from . import body as bodies
 from . import face as faces
 from .figure import part_sprite
 from .look import FaceLook
-from .shapes import line, shaded, tube
+from .shapes import shaded, tube
 
 TOWEL = palette.WHITE
 TOWEL_STRIPE = palette.MINT
@@ -49,12 +49,16 @@ def turban(d: svg.Drawing, back: bool) -> str:
 def robe(d: svg.Drawing, back: bool) -> str:
     """A towel round the chest; the rest is under water."""
     chest = "M-22,-96Q0,-104 22,-96Q26,-80 22,-60Q0,-52 -22,-60Q-26,-80 -22,-96Z"
-    inner = svg.stroke("M-22,-90Q0,-82 22,-90", TOWEL_STRIPE, 3.5) + svg.stroke("M-20,-70Q0,-64 20,-70", colour.shade(TOWEL, 0.35), 1.6)
+    inner = svg.stroke("M-22,-90Q0,-82 22,-90", TOWEL_STRIPE, 3.5) + svg.stroke(
+        "M-20,-70Q0,-64 20,-70", colour.shade(TOWEL, 0.35), 1.6
+    )
     return svg.group(shaded(d, chest, TOWEL, 3, 2, inner), 0, 54)
 
 
 def towel_shorts(d: svg.Drawing) -> str:
-    return shaded(d, "M-21,-8Q0,-12 21,-8L24,10Q0,16 -24,10Z", TOWEL, 2, 2, svg.stroke("M-22,-3Q0,1 22,-3", TOWEL_STRIPE, 3))
+    return shaded(
+        d, "M-21,-8Q0,-12 21,-8L24,10Q0,16 -24,10Z", TOWEL, 2, 2, svg.stroke("M-22,-3Q0,1 22,-3", TOWEL_STRIPE, 3)
+    )
 
 
 def bare_foot(d: svg.Drawing, skin: str) -> str:
@@ -65,15 +69,30 @@ def massage_body(d: svg.Drawing, skin: str, stones: bool) -> str:
     """Face down under a towel, seen from the feet's end; the head is its own part."""
     legs = "".join(tube(f"M70,{y}L18,{y * 0.8}", skin, 16) for y in (-9, 9))
     feet = "".join(svg.group(shaded(d, svg.ellipse_path(0, 0, 6, 7), skin, 1.5, 1.6), 76, y) for y in (-10, 10))
-    back = shaded(d, "M20,-22C0,-28 -40,-30 -50,-22Q-58,0 -50,22C-40,30 0,28 20,22Z", skin, 3, 2,
-                  svg.stroke("M14,0Q-16,1 -46,0", colour.shade(skin, 0.45), 2))
+    back = shaded(
+        d,
+        "M20,-22C0,-28 -40,-30 -50,-22Q-58,0 -50,22C-40,30 0,28 20,22Z",
+        skin,
+        3,
+        2,
+        svg.stroke("M14,0Q-16,1 -46,0", colour.shade(skin, 0.45), 2),
+    )
     arms = "".join(tube(f"M-44,{s * 26}Q-10,{s * 32} 22,{s * 30}", skin, 10) for s in (-1, 1))
-    towel = shaded(d, "M32,-26Q40,0 32,26L4,28Q-2,0 4,-28Z", TOWEL, 2, 2, svg.stroke("M26,-24Q32,0 26,24", TOWEL_STRIPE, 3.5))
+    towel = shaded(
+        d, "M32,-26Q40,0 32,26L4,28Q-2,0 4,-28Z", TOWEL, 2, 2, svg.stroke("M26,-24Q32,0 26,24", TOWEL_STRIPE, 3.5)
+    )
     s = legs + feet + arms + back + towel
     if stones:
         stone = "#5E4A6E"
-        s += "".join(svg.group(shaded(d, svg.ellipse_path(0, 0, 7, 5.5), stone, 1.5, 1.5) + svg.ellipse(-2, -2, 2.5, 1.5, "#FFFFFF", opacity=0.4), x, y)
-                     for x, y in ((-36, -8), (-36, 8), (-18, -8), (-18, 8), (0, 0)))
+        s += "".join(
+            svg.group(
+                shaded(d, svg.ellipse_path(0, 0, 7, 5.5), stone, 1.5, 1.5)
+                + svg.ellipse(-2, -2, 2.5, 1.5, "#FFFFFF", opacity=0.4),
+                x,
+                y,
+            )
+            for x, y in ((-36, -8), (-36, 8), (-18, -8), (-18, 8), (0, 0))
+        )
     return _laid(s)
 
 
@@ -85,7 +104,9 @@ def massage_head(d: svg.Drawing, skin: str) -> str:
 def wrapped_body(d: svg.Drawing, foil: str) -> str:
     """Face up, wrapped from the neck down like a parcel; the head is its own part."""
     wrap = "M-52,-26C-20,-34 50,-30 80,-18Q92,0 80,18C50,30 -20,34 -52,26Q-62,0 -52,-26Z"
-    creases = svg.stroke("M-30,-28Q-24,0 -30,28M0,-30Q6,0 0,30M30,-28Q36,0 30,28M58,-22Q62,0 58,22", colour.shade(foil, 0.35), 2)
+    creases = svg.stroke(
+        "M-30,-28Q-24,0 -30,28M0,-30Q6,0 0,30M30,-28Q36,0 30,28M58,-22Q62,0 58,22", colour.shade(foil, 0.35), 2
+    )
     gloss = svg.stroke("M-40,-16Q10,-24 70,-12", "#FFFFFF", 4, 0.7)
     return _laid(shaded(d, wrap, foil, 4, 2, creases + gloss))
 
@@ -98,7 +119,9 @@ def lying_head(d: svg.Drawing, look: FaceLook) -> str:
 
 def frost(d: svg.Drawing) -> str:
     flakes = ((-30, -20), (0, -34), (30, -22), (56, -34), (-10, -50), (40, -52))
-    return _laid("".join(svg.group(svg.path(svg.star(7, 2.5, 4), palette.WHITE, palette.SKY, 1.2), x, y) for x, y in flakes))
+    return _laid(
+        "".join(svg.group(svg.path(svg.star(7, 2.5, 4), palette.WHITE, palette.SKY, 1.2), x, y) for x, y in flakes)
+    )
 
 
 def steam(d: svg.Drawing) -> str:
