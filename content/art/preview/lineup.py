@@ -15,6 +15,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 
 from kit import colour, palette, svg  # noqa: E402
+from kit.people.figure import FIGURE_SCALE  # noqa: E402
 from preview.skeleton import Posed, SpriteStore, render  # noqa: E402
 
 import json  # noqa: E402
@@ -31,7 +32,7 @@ CARDS = (
             "face/female/afro",
             "hair/female/haircut_african_black",
         ],
-        ("sw_guest_idle3", 1.4),
+        ("sw_guest_idle3", 1.0),
         ("ne_general_walking", 0.4),
         "#FFDF8F",
     ),
@@ -45,7 +46,7 @@ CARDS = (
             "face/female/euro",
             "hair/female/haircut_bob_ginger",
         ],
-        ("sw_general_walking", 0.1),
+        ("sw_guest_idle2", 0.6),
         ("ne_general_reception", 0.0),
         "#ADDDFB",
     ),
@@ -59,7 +60,7 @@ CARDS = (
             "face/male/asian",
             "hair/male/undercut_black",
         ],
-        ("sw_guest_idle4", 1.0),
+        ("sw_guest_idle4", 0.1),
         ("ne_general_walking", 0.2),
         "#FFC3AC",
     ),
@@ -73,7 +74,7 @@ CARDS = (
             "face/female/euro",
             "hair/female/haircut_beam_blonde",
         ],
-        ("sw_general_walking_happy", 0.25),
+        ("sw_guest_idle5", 1.0),
         ("ne_general_payment", 0.9),
         palette.BLUSH,
     ),
@@ -96,14 +97,14 @@ def main() -> None:
     sprites = SpriteStore(sprite_dir)
     d = svg.Drawing(1180, 900)
     d.add(svg.rect(0, 0, 1180, 900, d.vertical("#FFF3E6", "#FFE0E2")))
-    zoom = 1.16
+    zoom = 1.16 / FIGURE_SCALE  # the reference line-up draws its figures 1.16 times their size in the game
     for i, (title, skel, skins, front, back, tint) in enumerate(CARDS):
         x, y = 28 + i % 3 * 378, 40 + i // 3 * 420
         d.add(svg.rect(x, y + 6, 364, 376, "#EFC3CC", 32), svg.rect(x, y, 364, 376, palette.WHITE, 32))
         d.add(svg.rect(x + 10, y + 10, 344, 312, d.vertical(colour.lighten(tint, 0.7), colour.lighten(tint, 0.35)), 24))
         d.add(svg.ellipse(x + 182, y + 292, 156, 22, "#FFFFFF", opacity=0.5))
-        d.add(figure(skeletons, sprites, skel, skins, front, x + 104, y + 300, zoom))
-        d.add(figure(skeletons, sprites, skel, skins, back, x + 266, y + 300, zoom))
+        d.add(figure(skeletons, sprites, skel, skins, front, x + 100, y + 298, zoom))
+        d.add(figure(skeletons, sprites, skel, skins, back, x + 268, y + 298, zoom))
         d.add(
             f'<text x="{x + 182}" y="{y + 359}" font-family="Quicksand" font-weight="bold" font-size="28" text-anchor="middle" fill="{palette.INK}">{title}</text>'
         )

@@ -2,7 +2,7 @@
 
 from kit.people import clothes
 from kit.people.catalogue import BOTTOMS, EMPLOYEES, STAFF_SKIRT, STAFF_TOP, STAFF_TROUSERS, TOPS
-from kit.people.props import prop_sprite
+from kit.people.props import CARRIED, prop_sprite
 
 
 def top_parts(prefix: str, top):
@@ -35,5 +35,5 @@ def sprites():
     yield from top_parts("staff/top", STAFF_TOP)
     yield from bottom_parts("staff/trousers", STAFF_TROUSERS)
     yield from bottom_parts("staff/skirt", STAFF_SKIRT)
-    for prop in sorted({e.prop for e in EMPLOYEES if e.prop}):
+    for prop in sorted({e.prop for e in EMPLOYEES if e.prop} | set(CARRIED)):
         yield prop_sprite(f"prop/{prop}", prop)

@@ -9,6 +9,7 @@ from __future__ import annotations
 
 from kit.people import catalogue
 from kit.people.hair import front_layers
+from kit.people.props import CARRIED
 from kit.people.look import HAIR_STYLES, RACE_SKIN, RACES
 from kit import svg
 
@@ -63,7 +64,8 @@ def customer_skins(sk: Skeleton, sex: str) -> None:
     procedures.procedure_skins(sk, sex)
     looks.shared_parts(sk)
     for side in ("left", "right"):
-        sk.attach("default", f"prop_{side}", "card", "people_clothes:prop/card")
+        for prop in ("card",) + CARRIED:
+            sk.attach("default", f"prop_{side}", prop, f"people_clothes:prop/{prop}")
 
 
 def customer_animations(sk: Skeleton) -> None:

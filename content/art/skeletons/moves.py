@@ -158,40 +158,40 @@ def idle(sk: Skeleton, name: str, view: str = "sw", variant: int = 1) -> Animati
     fwd = FORWARD[view]
     base = arms_rest(standing(view), view).rot(neck=4 if view == "sw" else -3)  # a slight tilt reads as alive
     frames = breathing(base, duration)
-    if variant == 2:  # looks around
+    near, far = near_side(view), FAR_SIDE[view]
+    sign = 1 if near == "right" else -1  # raising the near arm outward turns it this way
+    if variant == 2:  # looks round, a bag on the far arm
+        a.attachment(f"prop_{far}", 0, "bag")
         for t, p in frames:
-            p.rot(neck=12 * math.sin(2 * math.pi * t / duration), head=-3)
-    if variant == 3:  # stretches
+            p.rot(neck=10 * math.sin(2 * math.pi * t / duration), **{f"arm_{far}_lower": fwd * 50})
+    if variant == 3:  # waves; the arm reaches a little further so that the hand clears the big head
+        for t, p in frames:
+            up = min(1.0, 3 * math.sin(math.pi * t / duration))
+            wave = 16 * math.sin(6 * math.pi * t / duration) * up
+            reach = 1 + 0.2 * up
+            p.set(f"arm_{near}_upper", sign * (10 + 65 * up), sx=reach, sy=reach)
+            p.rot(**{f"arm_{near}_lower": sign * (70 * up) + wave}, neck=-5 * up)
+    if variant == 4:  # a coffee in hand
+        a.attachment(f"prop_{near}", 0, "cup")
+        for t, p in frames:
+            sip = max(0.0, math.sin(2 * math.pi * t / duration)) ** 3
+            p.rot(**{f"arm_{near}_upper": fwd * (20 + 25 * sip), f"arm_{near}_lower": fwd * (85 + 30 * sip)})
+    if variant == 5:  # checks the phone
+        a.attachment(f"prop_{near}", 0, "phone")
+        for t, p in frames:
+            p.rot(**{f"arm_{near}_upper": fwd * 25 + sign * 10, f"arm_{near}_lower": fwd * 100}, neck=-fwd * 6)
+    if variant == 6:  # holds a purse in both hands, then touches the hair
+        a.attachment(f"prop_{far}", 0, "purse")
         for t, p in frames:
             up = math.sin(math.pi * t / duration) ** 2
-            p.rot(
-                arm_left_upper=-10 - 150 * up,
-                arm_right_upper=10 + 150 * up,
-                arm_left_lower=-20 * up,
-                arm_right_lower=20 * up,
-                neck=-fwd * 6 * up,
-            )
-    if variant == 4:  # hands on hips
-        for t, p in frames:
-            p.rot(arm_left_upper=-38, arm_right_upper=38, arm_left_lower=95, arm_right_lower=-95)
-    if variant == 5:  # taps a foot
-        for t, p in frames:
-            tap = max(0.0, math.sin(8 * math.pi * t / duration))
-            side = near_side(view)
-            r = p[f"leg_{side}_foot"]
-            p[f"leg_{side}_foot"] = (r[0] - fwd * 14 * tap, *r[1:])
-    if variant == 6:  # touches the hair
-        for t, p in frames:
-            up = math.sin(math.pi * t / duration) ** 2
-            side = near_side(view)
-            sign = -1 if side == "left" else 1
-            p.rot(**{f"arm_{side}_upper": sign * (10 + 140 * up), f"arm_{side}_lower": -sign * 40 * up})
+            p.rot(**{f"arm_{far}_upper": fwd * 25, f"arm_{far}_lower": fwd * 55})
+            p.rot(**{f"arm_{near}_upper": sign * (10 + 140 * up), f"arm_{near}_lower": -sign * 40 * up})
     key_poses(a, frames)
     if view == "sw":
         blink(a, 2.3)
-        if variant in (2, 3):
-            face(a, "sw_face_joy", 1.0)
-            face(a, "sw_face", 2.0)
+        if variant in (3, 5):
+            face(a, "sw_face_joy", 0.6)
+            face(a, "sw_face", 2.2)
     return a
 
 

@@ -24,7 +24,7 @@ def shin(name: str, skin: str):
 
 def upper_arm(name: str, skin: str):
     return part_sprite(
-        name, lambda d: tube(f"M0,0Q0.5,9 0,{figure.UPPER_ARM_LENGTH}", skin, ARM_WIDTH), (-8, -8, 8, 25)
+        name, lambda d: tube(f"M0,0Q0.5,9 0,{figure.UPPER_ARM_LENGTH}", skin, ARM_WIDTH), (-8, -8, 8, 27)
     )
 
 
@@ -36,7 +36,7 @@ def forearm(name: str, skin: str):
             hand(d, skin, 1), 0, figure.FOREARM_LENGTH + 3
         )
 
-    return part_sprite(name, draw, (-10, -8, 12, 29))
+    return part_sprite(name, draw, (-10, -8, 12, 31))
 
 
 def collar(name: str, skin: str):

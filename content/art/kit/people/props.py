@@ -90,7 +90,44 @@ def _foil(d):
     )
 
 
+def _phone(d):
+    return svg.group(
+        shaded(d, svg.rounded_rect(-7, -24, 16, 26, 4), palette.VIOLET, 2, 2) + svg.circle(-2, -18, 2.2, palette.WHITE),
+        2,
+        0,
+        rotate=14,
+    )
+
+
+def _bag(d):
+    handle = svg.stroke("M-7,12C-7,-6 7,-6 7,12", line(palette.TEAL), 2.4)
+    return (
+        handle
+        + shaded(d, "M-14,9H14L17,37H-17Z", palette.MINT, 3, 2)
+        + svg.group(svg.path(svg.HEART, palette.WHITE), -1, 23, 0.38)
+    )
+
+
+def _cup(d):
+    cup = shaded(d, "M-7,-18H11L8,4H-4Z", palette.WHITE, 2, 2) + svg.rect(-6, -11, 16, 8, palette.CORAL)
+    return cup + svg.rect(-9, -22, 22, 5, palette.WOOD, 2, line(palette.WOOD), 1.5)
+
+
+def _purse(d):
+    strap = svg.stroke("M-8,14C-7,-6 7,-6 8,14", line(palette.GOLD), 2.4)
+    body = shaded(d, svg.rounded_rect(-14, 10, 28, 21, 7), palette.GOLD, 3, 2)
+    return (
+        strap + body + svg.stroke("M-13,17Q0,25 13,17", line(palette.GOLD), 1.5) + svg.circle(0, 21, 2.5, palette.WHITE)
+    )
+
+
+CARRIED = ("phone", "bag", "cup", "purse")  # what customers may hold while they wait
+
 PROPS = {
+    "phone": _phone,
+    "bag": _bag,
+    "cup": _cup,
+    "purse": _purse,
     "scissors": _scissors,
     "file": _file,
     "brush": _brush,
@@ -106,4 +143,4 @@ PROPS = {
 
 
 def prop_sprite(name: str, prop: str):
-    return part_sprite(name, PROPS[prop], (-16, -36, 18, 18))
+    return part_sprite(name, PROPS[prop], (-20, -36, 20, 40))
