@@ -44,7 +44,8 @@ def turban(d: svg.Drawing, back: bool) -> str:
     folds = svg.stroke("M-40,-20Q0,-44 44,-22M-30,-42Q6,-58 36,-44", colour.shade(TOWEL, 0.4), 2)
     knot = svg.group(shaded(d, svg.ellipse_path(0, 0, 16, 12), TOWEL, 2, 1.8), 34 if back else -30, -58)
     stripe = svg.stroke("M-48,-2Q0,-22 50,-2", TOWEL_STRIPE, 4)
-    return shaded(d, wrap, TOWEL, 3, 2, folds) + stripe + knot
+    # Sat high on the head, so that the brows stay clear.
+    return svg.group(shaded(d, wrap, TOWEL, 3, 2, folds) + stripe + knot, 0, -11)
 
 
 def robe(d: svg.Drawing, back: bool) -> str:
