@@ -1,6 +1,7 @@
 #include "engine/app/application.h"
 
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 #include "engine/render/display.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/null_renderer.h"
@@ -60,6 +61,7 @@ Application::~Application() {
     _runtime.reset();
     _rendererOwner.reset();
     _display.reset();
+    ProcessState::ResetAll();
 }
 
 void Application::SetFramebuffer(Vec2 size) {

@@ -37,15 +37,22 @@ public:
         return Add(LifetimeOf(owner), std::move(listener));
     }
 
+    /// Calls the listeners. An exception from a listener stops this raise and reaches the raiser; the list
+    /// stays sound and the next raise calls everyone again.
     void Raise(const Args&... args) const {
         auto state = _state;  // a listener may destroy this subject
-        ++state->raising;
+        struct Depth {
+            State& state;
+            explicit Depth(State& s) : state(s) { ++state.raising; }
+            ~Depth() {
+                if (--state.raising == 0 && state.dirty) state.Compact();
+            }
+        } depth(*state);
         const std::size_t count = state->listeners.size();
         for (std::size_t i = 0; i < count && !state->closed; ++i) {
             auto entry = state->listeners[i];  // keeps the running listener alive if it removes itself
             if (!entry->removed) entry->call(args...);
         }
-        if (--state->raising == 0 && state->dirty) state->Compact();
     }
 
     /// For a single-value subject: the same values, ready for operators.
