@@ -25,6 +25,9 @@ and its effects), optionally prefixed by `@SECONDS` to start it later:
     synth 0.25 sine 1760 fade q 0.002 0.25 0.22
     @0.01 synth 0.01 pinknoise gain -18
 
+A line `length SECONDS` gives the clip that exact length instead of trimming its end: for a tick that loops,
+the silence after it sets the pace.
+
 A .voice file starts with `voice male` or `voice female` and then lists syllables, one a line:
 
     VOWEL PITCH_FROM PITCH_TO SECONDS [growl=0..100] [breath=0..1] [gain=DB] [gap=SECONDS]
@@ -37,6 +40,7 @@ whisper or sigh), `gap` is the pause before the syllable (negative overlaps it w
 from __future__ import annotations
 
 import argparse
+import array
 import concurrent.futures
 import dataclasses
 import hashlib
@@ -131,8 +135,22 @@ class Levels:
     seconds: float
 
 
+def loudest_window_db(clip: Clip, wav: pathlib.Path) -> float:
+    """RMS of the loudest stretch of LOUDNESS_WINDOW_S (the whole clip when shorter), in dBFS.
+    Worked out here: sox's own windowed figure is wrong for windows this long."""
+    raw = subprocess.run(["sox", str(wav), "-t", "f32", "-c", "1", "-"], capture_output=True, check=False).stdout
+    samples = array.array("f")
+    samples.frombytes(raw[:len(raw) // 4 * 4])
+    window = max(1, min(len(samples), round(LOUDNESS_WINDOW_S * RATE)))
+    squares = [0.0]
+    for value in samples:
+        squares.append(squares[-1] + value * value)
+    loudest = max((squares[i + window] - squares[i] for i in range(0, len(samples) - window + 1, 64)), default=0.0)
+    return 10 * math.log10(loudest / window) if loudest > 0 else -math.inf
+
+
 def measure(clip: Clip, wav: pathlib.Path) -> Levels:
-    text = run(clip, ["sox", str(wav), "-n", "stats", "-w", str(LOUDNESS_WINDOW_S)])
+    text = run(clip, ["sox", str(wav), "-n", "stats"])
 
     def field(name: str) -> float:
         match = re.search(rf"^{re.escape(name)}\s+(-?[\d.]+|-inf)", text, re.MULTILINE)
@@ -140,7 +158,8 @@ def measure(clip: Clip, wav: pathlib.Path) -> Levels:
             raise BakeError(clip.source, "the clip is silent")
         return float(match.group(1))
 
-    return Levels(field("Pk lev dB"), field("RMS lev dB"), field("RMS Pk dB"), field("Length s"))
+    window = loudest_window_db(clip, wav) if clip.kind != "music" else field("RMS lev dB")
+    return Levels(field("Pk lev dB"), field("RMS lev dB"), window, field("Length s"))
 
 
 # --- rendering notes ------------------------------------------------------------------------------------
@@ -229,11 +248,28 @@ def measure_samples(clip: Clip, wav: pathlib.Path) -> int:
 # --- rendering recipes ----------------------------------------------------------------------------------
 
 
+def recipe_length(clip: Clip) -> float | None:
+    """The fixed length a .sox recipe asks for, if any."""
+    if clip.source.suffix != ".sox":
+        return None
+    for number, line in enumerate(clip.source.read_text().splitlines(), start=1):
+        words = line.split("#", 1)[0].split()
+        if words and words[0] == "length":
+            try:
+                seconds = float(words[1]) if len(words) == 2 else 0.0
+            except ValueError:
+                seconds = 0.0
+            if not 0.005 <= seconds <= 10:
+                raise BakeError(clip.source, f"line {number}: write `length SECONDS`, 0.005 to 10")
+            return seconds
+    return None
+
+
 def render_sox(clip: Clip, tmp: pathlib.Path) -> pathlib.Path:
     layers = []
     for number, line in enumerate(clip.source.read_text().splitlines(), start=1):
         line = line.split("#", 1)[0].strip()
-        if not line:
+        if not line or line.split()[0] == "length":
             continue
         words = line.split()
         delay = 0.0
@@ -347,7 +383,7 @@ def render_voice(clip: Clip, tmp: pathlib.Path) -> pathlib.Path:
                        f"{width * scale:.0f}h", "gain", str(gain)])
             bands.append(band)
         shaped = mix(clip, bands, pathlib.Path(f"{stem}_shaped.wav"))
-        effects = ["highpass", "70"]
+        effects = ["highpass", "70", "lowpass", "5000"]  # the top of a raw sawtooth only buzzes
         if syllable.growl > 0:
             effects += ["tremolo", "27", f"{min(syllable.growl, 100):g}"]
         attack, release = min(0.04, syllable.seconds / 3), min(0.12, syllable.seconds / 2)
@@ -357,7 +393,11 @@ def render_voice(clip: Clip, tmp: pathlib.Path) -> pathlib.Path:
         run(clip, ["sox", str(shaped), *float_wav, str(final), *effects])
         placed.append(final)
         start += syllable.seconds
-    return mix(clip, placed, tmp / "voice.wav")
+    voice = mix(clip, placed, tmp / "dry.wav")
+    # A little room around the voice, as if heard across the salon rather than inside the ear.
+    out = tmp / "voice.wav"
+    run(clip, ["sox", str(voice), *float_wav, str(out), "pad", "0", "0.3", "reverb", "18", "50", "35"])
+    return out
 
 
 def log10(value: float) -> float:
@@ -367,30 +407,52 @@ def log10(value: float) -> float:
 # --- finishing ------------------------------------------------------------------------------------------
 
 
-def trim_and_fade(clip: Clip, wav: pathlib.Path, tmp: pathlib.Path) -> pathlib.Path:
-    out = tmp / "trimmed.wav"
+def trim_and_fade(clip: Clip, wav: pathlib.Path, tmp: pathlib.Path) -> tuple[pathlib.Path, pathlib.Path]:
+    """Returns the finished clip and the sound alone (both ends trimmed), which is what loudness is
+    measured on: the rest after a looping tick is not part of how loud it is."""
+    sound = tmp / "sound.wav"
     silence = ["silence", "1", "0.0005", "-62d"]
-    run(clip, ["sox", str(wav), "-c", "1", "-b", "32", "-e", "float", str(out), "remix", "-", *silence,
+    run(clip, ["sox", str(wav), "-c", "1", "-b", "32", "-e", "float", str(sound), "remix", "-", *silence,
                "reverse", *silence, "reverse"])
+    out = sound
+    if fixed := recipe_length(clip):
+        out = tmp / "fixed.wav"
+        run(clip, ["sox", str(wav), "-c", "1", "-b", "32", "-e", "float", str(out), "remix", "-", *silence,
+                   "pad", "0", f"{fixed}", "trim", "0", f"{round(fixed * RATE)}s"])
     seconds = measure_samples(clip, out) / RATE
     if seconds <= 0:
         raise BakeError(clip.source, "the clip is silent")
     faded = tmp / "faded.wav"
     fade_in, fade_out = min(0.002, seconds / 10), min(0.03, seconds / 4)
     run(clip, ["sox", str(out), str(faded), "fade", "q", f"{fade_in:.4f}", f"{seconds:.5f}", f"{fade_out:.4f}"])
-    return faded
+    return faded, sound
 
 
-def match_loudness(clip: Clip, wav: pathlib.Path, tmp: pathlib.Path) -> pathlib.Path:
-    levels = measure(clip, wav)
-    if clip.kind == "music":
-        gain = MUSIC_RMS_DB - levels.rms_db
-    else:
-        gain = (EFFECT_RMS_DB if clip.kind == "effect" else VOICE_RMS_DB) - levels.window_rms_db
-    gain = min(gain, PEAK_CEILING_DB - levels.peak_db)
-    out = tmp / "level.wav"
-    run(clip, ["sox", str(wav), "-b", "32", "-e", "float", str(out), "gain", f"{gain:.2f}"])
+def gain(clip: Clip, wav: pathlib.Path, out: pathlib.Path, db: float, *effects: str) -> pathlib.Path:
+    run(clip, ["sox", str(wav), "-b", "32", "-e", "float", str(out), "gain", f"{db:.2f}", *effects])
     return out
+
+
+# Above -14 dB the limiter gives back a little over a third of each decibel, so a bell's first strike no
+# longer decides how loud all of it can be.
+LIMITER = ["compand", "0.001,0.08", "4:-80,-80,-14,-14,-1,-6", "0", "-90", "0.001"]
+
+
+def match_loudness(clip: Clip, wav: pathlib.Path, sound: pathlib.Path, tmp: pathlib.Path) -> pathlib.Path:
+    levels = measure(clip, sound)
+    if clip.kind == "music":
+        return gain(clip, wav, tmp / "level.wav", min(MUSIC_RMS_DB - levels.rms_db, PEAK_CEILING_DB - levels.peak_db))
+    target = EFFECT_RMS_DB if clip.kind == "effect" else VOICE_RMS_DB
+
+    def loudness_gain(levels: Levels) -> float:
+        return target - levels.window_rms_db
+
+    if loudness_gain(levels) > PEAK_CEILING_DB - levels.peak_db + 1:
+        # Too peaky to reach the target unlimited: limit at full scale, then measure again.
+        limited = gain(clip, wav, tmp / "limited.wav", PEAK_CEILING_DB - levels.peak_db, *LIMITER)
+        limited_sound = gain(clip, sound, tmp / "limited_sound.wav", PEAK_CEILING_DB - levels.peak_db, *LIMITER)
+        wav, levels = limited, measure(clip, limited_sound)
+    return gain(clip, wav, tmp / "level.wav", min(loudness_gain(levels), PEAK_CEILING_DB - levels.peak_db))
 
 
 def bake_clip(clip: Clip, out_dir: pathlib.Path, cache_dir: pathlib.Path) -> bool:
@@ -409,9 +471,10 @@ def bake_clip(clip: Clip, out_dir: pathlib.Path, cache_dir: pathlib.Path) -> boo
             wav = render_sox(clip, tmp)
         else:
             wav = render_voice(clip, tmp)
+        sound = wav
         if clip.kind != "music":
-            wav = trim_and_fade(clip, wav, tmp)
-        wav = match_loudness(clip, wav, tmp)
+            wav, sound = trim_and_fade(clip, wav, tmp)
+        wav = match_loudness(clip, wav, sound, tmp)
         encoded = tmp / "clip.ogg"
         run(clip, ["oggenc", "-Q", "-q", OGG_QUALITY[clip.kind], "-o", str(encoded), str(wav)])
         stamp.unlink(missing_ok=True)
