@@ -18,6 +18,7 @@ std::size_t ReadMemory(void* destination, std::size_t size, std::size_t count, v
     auto& reader = *static_cast<MemoryReader*>(source);
     if (size == 0) return 0;
     const std::size_t items = std::min(count, (reader.bytes.size() - reader.position) / size);
+    if (items == 0) return 0;
     std::memcpy(destination, reader.bytes.data() + reader.position, items * size);
     reader.position += items * size;
     return items;
