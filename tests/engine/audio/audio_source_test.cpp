@@ -1,12 +1,15 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/audio_stream.h"
 #include "engine/audio/null_audio_backend.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include "engine/audio/test_sounds.h"
 
@@ -272,6 +275,26 @@ TEST_F(AudioSourceTest, ASourceOutlivingTheDeviceIsSilentButSafe) {
     source->Play();
     source->Stop();
     EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, AStreamPlaysGaplesslyRoundItsLoop) {
+    const auto bytes = test_sounds::ReadFixture("mono_441hz.ogg");
+    const auto clip = engine::AudioClip::Decode("whole", bytes);
+    ASSERT_TRUE(clip);
+    AudioSource source(*device);
+    source.SetClip(engine::AudioStream::Open("streamed", bytes));
+    source.SetLoop(true);
+    source.Play();
+    // Frames of 10 ms in real time too, so the decoder keeps pace as it would in the game.
+    for (int frame = 0; frame < 60; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        device->Update(AudioTime(0.01));
+    }
+    const auto& queued = backend->Queued(source.Voice());
+    const auto expected = clip->Samples();
+    ASSERT_GT(queued.size(), expected.size() * 2);  // 0.6 s played of a 0.25 s clip
+    for (std::size_t i = 0; i < queued.size(); ++i) ASSERT_EQ(queued[i], expected[i % expected.size()]) << i;
+    EXPECT_NEAR(source.Time().count(), std::fmod(0.6, 0.25), 0.03);
 }
 
 }  // namespace
