@@ -3,6 +3,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/sound_data.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -66,7 +67,7 @@ public:
 
 private:
     friend class AudioDevice;
-    enum class State { Stopped, Waiting, Playing, Paused };
+    enum class State : std::uint8_t { Stopped, Waiting, Playing, Paused };
 
     void Update(AudioTime elapsed);
     void Suspend();

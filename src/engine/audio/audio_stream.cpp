@@ -91,9 +91,9 @@ void AudioStream::Decode() {
                        [&] { return _stopping || _seekRequest || _buffer.size() < kFramesAhead * channels; });
             if (_stopping) return;
             if (_seekRequest) {
+                _bufferFrame = *_seekRequest;
                 seekTo = std::exchange(_seekRequest, std::nullopt);
                 _buffer.clear();
-                _bufferFrame = *seekTo;
             }
         }
         if (seekTo) {
