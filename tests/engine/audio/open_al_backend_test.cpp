@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -42,6 +43,27 @@ TEST(OpenAlBackend, PlaysQueuedAudioInRealTimeAndReportsTheEnd) {
     EXPECT_LT(midway, 0.3);
     EXPECT_GT(took, 0.25);
     EXPECT_LT(took, 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs in a fresh process, so that OpenAL starts with no output it can open, as on a machine without sound.
+TEST(AudioDeviceDeathTest, WithoutASoundCardPlaysSilentlyAndKeepsTime) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", "none-at-all", 1);
+            engine::AudioDevice device;
+            engine::AudioSource source(device);
+            source.SetClip(test_sounds::Ramp(1000));
+            source.Play();
+            for (int i = 0; i < 50; ++i) device.Update(engine::AudioTime(0.01));
+            const bool keptTime = std::abs(source.Time().count() - 0.5) < 0.02;
+            std::exit(device.IsSilent() && keptTime ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "No sound device");
 }
 
 }  // namespace
