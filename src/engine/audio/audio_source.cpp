@@ -116,7 +116,7 @@ void AudioSource::Refill() {
         _clipExhausted = true;
         return;
     }
-    if (_loop) _clipExhausted = false;  // looping switched on again before the end was heard
+    if (_loop && !_clip->IsBroken()) _clipExhausted = false;  // looping switched on again before the end
     const std::int64_t ahead = FramesOf(kQueueAhead * std::max(1.0f, _pitch), _clip->SampleRate());
     _scratch.resize(static_cast<std::size_t>(FramesOf(kPiece, _clip->SampleRate()) * channels));
     while (!_clipExhausted && _queuedFrames - PlayedFrames() < ahead) {
@@ -128,7 +128,12 @@ void AudioSource::Refill() {
             _cursor = 0;
         }
         const std::size_t got = _clip->Read(_cursor, _scratch);
-        if (got == 0) break;  // a stream that has not decoded this far yet
+        if (got == 0) {
+            // A stream that has not decoded this far yet, or never will: then it ends where it broke, so
+            // that whoever waits for the end can move on.
+            _clipExhausted = _clip->IsBroken();
+            break;
+        }
         backend->Queue(_voice, std::span(_scratch).first(got * static_cast<std::size_t>(channels)), channels,
                        _clip->SampleRate());
         _cursor += static_cast<std::int64_t>(got);

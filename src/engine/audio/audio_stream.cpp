@@ -43,6 +43,11 @@ AudioStream::~AudioStream() {
     if (_thread.joinable()) _thread.join();
 }
 
+bool AudioStream::IsBroken() const {
+    std::lock_guard lock(_mutex);
+    return _failed;
+}
+
 std::size_t AudioStream::BufferedFrames() const {
     std::lock_guard lock(_mutex);
     return _buffer.size() / static_cast<std::size_t>(_channels);

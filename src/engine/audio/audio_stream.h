@@ -35,6 +35,8 @@ public:
 
     std::size_t Read(std::int64_t frame, std::span<std::int16_t> out) override;
 
+    [[nodiscard]] bool IsBroken() const override;
+
     /// Frames decoded and waiting to be read.
     [[nodiscard]] std::size_t BufferedFrames() const;
 

@@ -26,6 +26,9 @@ public:
     /// returns how many it copied. A stream copies fewer, even none, while its decoder has not got that far.
     virtual std::size_t Read(std::int64_t frame, std::span<std::int16_t> out) = 0;
 
+    /// True once a stream found its data damaged and will deliver nothing more.
+    [[nodiscard]] virtual bool IsBroken() const { return false; }
+
     [[nodiscard]] AudioTime Length() const {
         return AudioTime(static_cast<double>(FrameCount()) / static_cast<double>(SampleRate()));
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -275,6 +276,40 @@ TEST_F(AudioSourceTest, ASourceOutlivingTheDeviceIsSilentButSafe) {
     source->Play();
     source->Stop();
     EXPECT_FALSE(source->IsPlaying());
+}
+
+// Sound data that delivers its first frames, then breaks like a stream hitting damaged pages.
+class BreakingSound final : public engine::SoundData {
+public:
+    [[nodiscard]] const std::string& Name() const override { return _name; }
+    [[nodiscard]] int Channels() const override { return 1; }
+    [[nodiscard]] int SampleRate() const override { return 1000; }
+    [[nodiscard]] std::int64_t FrameCount() const override { return 1000; }
+    std::size_t Read(std::int64_t frame, std::span<std::int16_t> out) override {
+        const auto frames =
+            static_cast<std::size_t>(std::clamp<std::int64_t>(kBreaksAt - frame, 0, std::ssize(out)));
+        std::fill_n(out.begin(), frames, std::int16_t{1});
+        return frames;
+    }
+    [[nodiscard]] bool IsBroken() const override { return true; }
+
+private:
+    static constexpr std::int64_t kBreaksAt = 300;
+    std::string _name = "breaking";
+};
+
+TEST_F(AudioSourceTest, ABrokenStreamEndsWhereItBrokeEvenWhenLooping) {
+    AudioSource source(*device);
+    source.SetClip(std::make_shared<BreakingSound>());
+    source.SetLoop(true);
+    bool ended = false;
+    source.OnEnded([&] { ended = true; });
+    source.Play();
+    Run(0.25);
+    EXPECT_FALSE(ended);
+    Run(0.1);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST_F(AudioSourceTest, AStreamPlaysGaplesslyRoundItsLoop) {
