@@ -19,7 +19,7 @@ public:
     [[nodiscard]] int Channels() const override { return _channels; }
     [[nodiscard]] int SampleRate() const override { return _sampleRate; }
     [[nodiscard]] std::int64_t FrameCount() const override {
-        return static_cast<std::int64_t>(_samples.size()) / _channels;
+        return _channels > 0 ? static_cast<std::int64_t>(_samples.size()) / _channels : 0;
     }
     [[nodiscard]] std::span<const std::int16_t> Samples() const { return _samples; }
 
