@@ -1,6 +1,8 @@
 #include "engine/graphics/world_renderer.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/debug_draw.h"
+#include "engine/scene/runtime.h"
 #include "engine/graphics/renderable.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
@@ -27,6 +29,8 @@ void WorldRenderer::Draw(Renderer& renderer, Vec2 framebuffer) {
     for (Scene* scene : scenes) all.insert(all.end(), scene->Renderables().begin(), scene->Renderables().end());
     for (Renderable* renderable : all) renderable->_seenThisFrame = false;
 
+    DebugDraw* overlay = _scenes.Persistent().GetRuntime().Find<DebugDraw>();
+    bool overlayDrawn = false;
     for (const auto& [depth, camera] : cameras) {
         renderer.BeginCamera(camera->View(framebuffer));
         RenderContext context{renderer, *camera, camera->VisibleWorld(framebuffer)};
@@ -35,6 +39,10 @@ void WorldRenderer::Draw(Renderer& renderer, Vec2 framebuffer) {
             if (!renderable->WorldBounds().Overlaps(context.visibleWorld)) continue;
             renderable->_seenThisFrame = true;
             renderable->Render(context);
+        }
+        if (overlay && !overlayDrawn) {
+            overlay->Draw(renderer, _scenes.Persistent().GetRuntime().GetTime().RealNow());
+            overlayDrawn = true;
         }
         renderer.EndCamera();
     }
