@@ -1,0 +1,211 @@
+#include "engine/particles/particle_system.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+
+constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
+// Prewarming and long frames step the simulation at this rate, so gravity and drag act the same.
+constexpr double kStep = 1.0 / 30.0;
+// Indices are 16-bit: one draw holds at most this many quads.
+constexpr std::size_t kQuadsPerDraw = 65536 / 4;
+// A burst that repeats with no interval would fire forever within one update.
+constexpr float kShortestInterval = 0.001f;
+
+Vec2 Heading(float degrees) { return {std::cos(degrees * kDegrees), std::sin(degrees * kDegrees)}; }
+
+Vec2 Transform(const glm::mat3& m, Vec2 p) { return Vec2(m * glm::vec3(p, 1.0f)); }
+Vec2 Rotate(const glm::mat3& m, Vec2 v) { return Vec2(m * glm::vec3(v, 0.0f)); }
+
+}  // namespace
+
+ParticleSystem::ParticleSystem(ParticleSettings settings, std::function<float()> random)
+    : _settings(std::move(settings)), _random(std::move(random)) {
+    _particles.reserve(static_cast<std::size_t>(std::max(0, _settings.maxParticles)));
+}
+
+void ParticleSystem::Play() {
+    _emitting = true;
+    _reportedDead = false;
+    _cycleTime = 0;
+    _rateCarry = 0;
+    _burstsFired.assign(_settings.bursts.size(), 0);
+    if (_settings.prewarm && _settings.loop) {
+        for (double played = 0; played < _settings.duration; played += kStep) Update(kStep);
+    }
+}
+
+void ParticleSystem::Stop(bool clear) {
+    _emitting = false;
+    if (clear) Clear();
+}
+
+void ParticleSystem::Clear() { _particles.clear(); }
+
+void ParticleSystem::Update(double seconds) {
+    if (seconds <= 0) return;
+    // Move the living first, so a particle born this frame starts exactly at its emitter.
+    Simulate(static_cast<float>(seconds));
+    if (_emitting) {
+        double left = seconds;
+        while (left > 0 && _emitting) {
+            const double span = std::min(left, _settings.duration - _cycleTime);
+            const double from = _cycleTime;
+            _cycleTime += span;
+            left -= span;
+            EmitOverTime(from, _cycleTime);
+            RunBursts(_cycleTime);
+            if (_cycleTime >= _settings.duration) {
+                if (_settings.loop && _settings.duration > 0) {
+                    _cycleTime = 0;
+                    _burstsFired.assign(_settings.bursts.size(), 0);
+                } else {
+                    _emitting = false;
+                }
+            }
+        }
+    }
+    if (!_emitting && _particles.empty() && !_reportedDead) {
+        _reportedDead = true;
+        AllDead.Raise();
+    }
+}
+
+void ParticleSystem::EmitOverTime(double from, double to) {
+    _rateCarry += std::max(0.0f, _settings.rate) * (to - from);
+    const double whole = std::floor(_rateCarry);
+    _rateCarry -= whole;
+    Emit(static_cast<int>(whole));
+}
+
+void ParticleSystem::RunBursts(double to) {
+    for (std::size_t i = 0; i < _settings.bursts.size(); ++i) {
+        const auto& burst = _settings.bursts[i];
+        auto& fired = _burstsFired[i];
+        const float interval = std::max(kShortestInterval, burst.interval);
+        while ((burst.cycles <= 0 || fired < burst.cycles) && burst.time + fired * interval <= to) {
+            ++fired;
+            if (burst.probability >= 1 || Random() < burst.probability) Emit(burst.count);
+        }
+    }
+}
+
+void ParticleSystem::Emit(int count) {
+    for (int i = 0; i < count && _particles.size() < static_cast<std::size_t>(_settings.maxParticles); ++i)
+        EmitOne();
+}
+
+void ParticleSystem::EmitOne() {
+    const auto& emitter = _settings.emitter;
+    Vec2 position{0, 0};
+    Vec2 direction = Heading(emitter.direction + (Random() - 0.5f) * emitter.spread);
+    switch (emitter.shape) {
+        case EmitterShape::Point:
+            break;
+        case EmitterShape::Circle: {
+            const float angle = Random() * 360.0f;
+            // The square root spreads particles evenly over the disc instead of bunching them at its centre.
+            const float reach = emitter.fromEdge ? emitter.radius : emitter.radius * std::sqrt(Random());
+            direction = Heading(angle);
+            position = direction * reach;
+            break;
+        }
+        case EmitterShape::Box:
+            position = {(Random() - 0.5f) * emitter.size.x, (Random() - 0.5f) * emitter.size.y};
+            break;
+        case EmitterShape::Cone: {
+            const float across = emitter.fromEdge ? (Random() < 0.5f ? -1.0f : 1.0f) : Random() * 2 - 1;
+            const Vec2 side = Heading(emitter.direction - 90);
+            position = side * (across * emitter.radius);
+            direction = Heading(emitter.direction - across * emitter.spread / 2);
+            break;
+        }
+    }
+    Particle particle;
+    particle.velocity = direction * _settings.speed.Pick(Random());
+    particle.lifetime = std::max(1e-4f, _settings.lifetime.Pick(Random()));
+    particle.size = _settings.size.Pick(Random());
+    particle.rotation = _settings.rotation.Pick(Random()) * kDegrees;
+    const float mix = Random();
+    const Color& a = _settings.startColorA;
+    const Color& b = _settings.startColorB;
+    particle.color = {a.r + (b.r - a.r) * mix, a.g + (b.g - a.g) * mix, a.b + (b.b - a.b) * mix,
+                      a.a + (b.a - a.a) * mix};
+    if (_settings.space == SimulationSpace::World) {
+        particle.position = Transform(_transform, position);
+        particle.velocity = Rotate(_transform, particle.velocity);
+        particle.size *= glm::length(Vec2(_transform[0]));
+    } else {
+        particle.position = position;
+    }
+    _particles.push_back(particle);
+}
+
+void ParticleSystem::Simulate(float seconds) {
+    const float keep = std::max(0.0f, 1.0f - _settings.drag * seconds);
+    for (std::size_t i = 0; i < _particles.size();) {
+        auto& particle = _particles[i];
+        particle.age += seconds;
+        if (particle.age >= particle.lifetime) {
+            particle = _particles.back();  // order does not matter: particles blend alike
+            _particles.pop_back();
+            continue;
+        }
+        particle.velocity = (particle.velocity + _settings.gravity * seconds) * keep;
+        particle.position += particle.velocity * seconds;
+        ++i;
+    }
+}
+
+void ParticleSystem::Draw(Renderer& renderer) {
+    if (_particles.empty()) return;
+    const bool local = _settings.space == SimulationSpace::Local;
+    const Rect& uv = _settings.uv;
+    _vertices.clear();
+    _indices.clear();
+    auto flush = [&] {
+        if (_vertices.empty()) return;
+        DrawCommand command;
+        command.texture = _settings.texture;
+        command.material = Material::Sprite;
+        command.key = _settings.key;
+        command.renderLayer = _settings.renderLayer;
+        command.vertices = _vertices;
+        command.indices = _indices;
+        renderer.Submit(command);
+        _vertices.clear();
+        _indices.clear();
+    };
+    for (const auto& particle : _particles) {
+        const float life = particle.age / particle.lifetime;
+        const float half = particle.size * _settings.sizeOverLife.At(life) * 0.5f;
+        Color color = particle.color * _settings.colorOverLife.At(life);
+        color.a *= _settings.alphaOverLife.At(life);
+        const std::uint32_t packed = color.PackPremultiplied();
+        const Vec2 right = Vec2{std::cos(particle.rotation), std::sin(particle.rotation)} * half;
+        const Vec2 up{-right.y, right.x};
+        Vec2 corners[4] = {particle.position - right - up, particle.position + right - up,
+                           particle.position + right + up, particle.position - right + up};
+        if (local) {
+            for (auto& corner : corners) corner = Transform(_transform, corner);
+        }
+        const Vec2 uvs[4] = {{uv.x, uv.y + uv.height},
+                             {uv.x + uv.width, uv.y + uv.height},
+                             {uv.x + uv.width, uv.y},
+                             {uv.x, uv.y}};
+        const auto base = static_cast<std::uint16_t>(_vertices.size());
+        for (int c = 0; c < 4; ++c) _vertices.push_back(Vertex{corners[c], uvs[c], packed});
+        for (const int offset : {0, 1, 2, 0, 2, 3})
+            _indices.push_back(static_cast<std::uint16_t>(base + offset));
+        if (_vertices.size() / 4 == kQuadsPerDraw) flush();
+    }
+    flush();
+}
+
+}  // namespace engine
