@@ -13,8 +13,6 @@ namespace {
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 // Prewarming and long frames step the simulation at this rate, so gravity and drag act the same.
 constexpr double kStep = 1.0 / 30.0;
-// Indices are 16-bit: one draw holds at most this many quads.
-constexpr std::size_t kQuadsPerDraw = 65536 / 4;
 // A burst that repeats with no interval would fire forever within one update.
 constexpr float kShortestInterval = 0.001f;
 
@@ -132,6 +130,7 @@ void ParticleSystem::EmitOne() {
     particle.lifetime = std::max(1e-4f, _settings.lifetime.Pick(Random()));
     particle.size = _settings.size.Pick(Random());
     particle.rotation = _settings.rotation.Pick(Random()) * kDegrees;
+    particle.facing = {std::cos(particle.rotation), std::sin(particle.rotation)};
     const float mix = Random();
     const Color& a = _settings.startColorA;
     const Color& b = _settings.startColorB;
@@ -168,27 +167,13 @@ void ParticleSystem::Draw(Renderer& renderer) {
     const bool local = _settings.space == SimulationSpace::Local;
     const Rect& uv = _settings.uv;
     _vertices.clear();
-    _indices.clear();
-    auto flush = [&] {
-        if (_vertices.empty()) return;
-        DrawCommand command;
-        command.texture = _settings.texture;
-        command.material = Material::Sprite;
-        command.key = _settings.key;
-        command.renderLayer = _settings.renderLayer;
-        command.vertices = _vertices;
-        command.indices = _indices;
-        renderer.Submit(command);
-        _vertices.clear();
-        _indices.clear();
-    };
     for (const auto& particle : _particles) {
         const float life = particle.age / particle.lifetime;
         const float half = particle.size * _settings.sizeOverLife.At(life) * 0.5f;
         Color color = particle.color * _settings.colorOverLife.At(life);
         color.a *= _settings.alphaOverLife.At(life);
         const std::uint32_t packed = color.PackPremultiplied();
-        const Vec2 right = Vec2{std::cos(particle.rotation), std::sin(particle.rotation)} * half;
+        const Vec2 right = particle.facing * half;
         const Vec2 up{-right.y, right.x};
         Vec2 corners[4] = {particle.position - right - up, particle.position + right - up,
                            particle.position + right + up, particle.position - right + up};
@@ -199,13 +184,15 @@ void ParticleSystem::Draw(Renderer& renderer) {
                              {uv.x + uv.width, uv.y + uv.height},
                              {uv.x + uv.width, uv.y},
                              {uv.x, uv.y}};
-        const auto base = static_cast<std::uint16_t>(_vertices.size());
         for (int c = 0; c < 4; ++c) _vertices.push_back(Vertex{corners[c], uvs[c], packed});
-        for (const int offset : {0, 1, 2, 0, 2, 3})
-            _indices.push_back(static_cast<std::uint16_t>(base + offset));
-        if (_vertices.size() / 4 == kQuadsPerDraw) flush();
     }
-    flush();
+    DrawCommand command;
+    command.texture = _settings.texture;
+    command.material = Material::Sprite;
+    command.key = _settings.key;
+    command.renderLayer = _settings.renderLayer;
+    command.vertices = _vertices;  // quads, corners in order around each
+    renderer.Submit(command);
 }
 
 }  // namespace engine

@@ -25,6 +25,7 @@ public:
         float lifetime = 1;
         float size = 1;
         float rotation = 0;  ///< radians
+        Vec2 facing{1, 0};   ///< the rotation's cosine and sine, worked out once at birth
         Color color;
     };
 
@@ -70,7 +71,6 @@ private:
     std::vector<Particle> _particles;
     std::vector<int> _burstsFired;  ///< per burst, how many of its repeats this cycle has had
     std::vector<Vertex> _vertices;
-    std::vector<std::uint16_t> _indices;
     double _cycleTime = 0;
     double _rateCarry = 0;
     bool _emitting = false;

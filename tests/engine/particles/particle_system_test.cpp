@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -37,6 +38,7 @@ public:
     }
     void EndCamera() override {}
     void Flush() override {}
+    void SetScreenFilter(const engine::ColorFilter&) override {}
     [[nodiscard]] int DrawCallsLastFrame() const override { return static_cast<int>(commands.size()); }
 
     std::vector<engine::DrawCommand> commands;
@@ -118,18 +120,26 @@ TEST(ParticleSystem, ParticlesDieAtTheEndOfTheirLifeAndTheEndIsAnnounced) {
     system.AllDead.Subscribe(listener, [&] { ++announced; });
     system.Play();
     Advance(system, 0.125);
-    float longest = 0;
+    std::vector<float> lives;
     for (const auto& p : system.Particles()) {
         EXPECT_GE(p.lifetime, 1);
         EXPECT_LE(p.lifetime, 2);
-        longest = std::max(longest, p.lifetime);
+        lives.push_back(p.lifetime);
     }
-    Advance(system, 0.875);
-    EXPECT_EQ(system.Count(), 5u) << "none dies before a second";
-    Advance(system, longest - 1 - 0.125 + 1e-3, 1.0 / 64);
-    EXPECT_EQ(system.Count(), 1u) << "the longest-lived dies last";
+    ASSERT_EQ(lives.size(), 5u);
+    auto livingAt = [&](double age) {
+        return std::count_if(lives.begin(), lives.end(), [&](float l) { return l > age; });
+    };
+    double age = 0;
+    while (system.Count() > 1) {
+        system.Update(1.0 / 64);
+        age += 1.0 / 64;
+        const auto count = static_cast<long>(system.Count());
+        EXPECT_LE(count, livingAt(age - 1e-4)) << "at " << age;
+        EXPECT_GE(count, livingAt(age + 1e-4)) << "at " << age;
+    }
     EXPECT_EQ(announced, 0);
-    Advance(system, 0.25);
+    Advance(system, 2);
     EXPECT_EQ(system.Count(), 0u);
     EXPECT_EQ(announced, 1);
     Advance(system, 1);
@@ -257,7 +267,7 @@ TEST(ParticleSystem, DrawsQuadsThatFollowTheEmitterOnlyInLocalSpace) {
         EXPECT_EQ(renderer.commands.size(), 1u);
         EXPECT_EQ(renderer.commands[0].texture, 9u);
         EXPECT_EQ(renderer.vertices.size(), 12u);
-        EXPECT_EQ(renderer.indices, 18u);
+        EXPECT_EQ(renderer.indices, 0u) << "plain quads";
         EXPECT_EQ(renderer.vertices[0].color, (engine::Color{1, 1, 1, 0.5f}.PackPremultiplied()));
         EXPECT_EQ(renderer.vertices[3].uv, (Vec2{0.5f, 0.25f}));
         EXPECT_EQ(renderer.vertices[1].uv, (Vec2{0.75f, 0.5f}));
