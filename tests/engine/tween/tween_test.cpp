@@ -271,23 +271,27 @@ TEST_F(TweenTest, OwnerDestroyedInsideItsOwnTweensCallback) {
         tweens
             .To(*raw, Accessor<float>{[raw] { return raw->height; }, [raw](float h) { raw->height = h; }},
                 100.0f, 1s)
-            .OnUpdate([&] {
-                if (raw->height > 20) balloon.reset();
+            .OnUpdate([&, name = std::string("the balloon")] {
+                if (raw->height <= 20) return;
+                balloon.reset();
+                log.push_back(name + " popped");  // the callback itself must still be alive here
             })
             .OnComplete(Note("never"));
-    auto burst = engine::Owner{};
     auto sequenceOwner = std::make_unique<Balloon>();
     Balloon* inner = sequenceOwner.get();
     auto sequence = tweens.NewSequence(*inner);
     sequence.Append(
-        tweens.To(*inner, Of(inner->height), 1.0f, 0.5s).OnComplete([&] { sequenceOwner.reset(); }));
+        tweens.To(*inner, Of(inner->height), 1.0f, 0.5s).OnComplete([&, name = std::string("the string")] {
+            sequenceOwner.reset();
+            log.push_back(name + " snapped");
+        }));
     sequence.Append(tweens.To(*inner, Of(inner->height), 2.0f, 0.5s).OnStart(Note("never")));
     Frames(8);
     EXPECT_FALSE(balloon);
     EXPECT_FALSE(popped.IsActive());
     EXPECT_FALSE(sequenceOwner);
     EXPECT_FALSE(sequence.IsActive());
-    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(log, (std::vector<std::string>{"the balloon popped", "the string snapped"}));
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
