@@ -15,6 +15,8 @@ constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 constexpr double kStep = 1.0 / 30.0;
 // A burst that repeats with no interval would fire forever within one update.
 constexpr float kShortestInterval = 0.001f;
+// Prewarming a very long cycle would stall the frame; older particles than this have died anyway.
+constexpr double kLongestPrewarm = 20.0;
 
 Vec2 Heading(float degrees) { return {std::cos(degrees * kDegrees), std::sin(degrees * kDegrees)}; }
 
@@ -35,7 +37,8 @@ void ParticleSystem::Play() {
     _rateCarry = 0;
     _burstsFired.assign(_settings.bursts.size(), 0);
     if (_settings.prewarm && _settings.loop) {
-        for (double played = 0; played < _settings.duration; played += kStep) Update(kStep);
+        const double span = std::min(_settings.duration, kLongestPrewarm);
+        for (double played = 0; played < span; played += kStep) Update(kStep);
     }
 }
 
@@ -53,7 +56,7 @@ void ParticleSystem::Update(double seconds) {
     if (_emitting) {
         double left = seconds;
         while (left > 0 && _emitting) {
-            const double span = std::min(left, _settings.duration - _cycleTime);
+            const double span = std::min(left, std::max(0.0, _settings.duration - _cycleTime));
             const double from = _cycleTime;
             _cycleTime += span;
             left -= span;
@@ -76,10 +79,14 @@ void ParticleSystem::Update(double seconds) {
 }
 
 void ParticleSystem::EmitOverTime(double from, double to) {
-    _rateCarry += std::max(0.0f, _settings.rate) * (to - from);
-    const double whole = std::floor(_rateCarry);
+    const double rate = std::max(0.0f, _settings.rate);
+    if (rate <= 0) return;
+    const double carried = _rateCarry;
+    _rateCarry += rate * (to - from);
+    const auto whole = static_cast<int>(std::floor(_rateCarry));
     _rateCarry -= whole;
-    Emit(static_cast<int>(whole));
+    // Each particle is born at its own moment within the frame, so a steady stream does not clump per frame.
+    for (int j = 1; j <= whole; ++j) Emit(1, to - (from + (j - carried) / rate));
 }
 
 void ParticleSystem::RunBursts(double to) {
@@ -87,19 +94,22 @@ void ParticleSystem::RunBursts(double to) {
         const auto& burst = _settings.bursts[i];
         auto& fired = _burstsFired[i];
         const float interval = std::max(kShortestInterval, burst.interval);
-        while ((burst.cycles <= 0 || fired < burst.cycles) && burst.time + fired * interval <= to) {
+        while ((burst.cycles <= 0 || fired < burst.cycles) &&
+               burst.time + static_cast<float>(fired) * interval <= to) {
             ++fired;
-            if (burst.probability >= 1 || Random() < burst.probability) Emit(burst.count);
+            const double at = burst.time + (fired - 1) * static_cast<double>(interval);
+            if (burst.probability >= 1 || Random() < burst.probability) Emit(burst.count, to - at);
         }
     }
 }
 
-void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && _particles.size() < static_cast<std::size_t>(_settings.maxParticles); ++i)
-        EmitOne();
+void ParticleSystem::Emit(int count, double age) {
+    for (int i = 0; i < count && _particles.size() < static_cast<std::size_t>(_settings.maxParticles); ++i) {
+        EmitOne(static_cast<float>(std::max(0.0, age)));
+    }
 }
 
-void ParticleSystem::EmitOne() {
+void ParticleSystem::EmitOne(float age) {
     const auto& emitter = _settings.emitter;
     Vec2 position{0, 0};
     Vec2 direction = Heading(emitter.direction + (Random() - 0.5f) * emitter.spread);
@@ -143,6 +153,10 @@ void ParticleSystem::EmitOne() {
     } else {
         particle.position = position;
     }
+    // Born `age` ago within this frame: it has travelled that long already (gravity and drag start next
+    // frame).
+    particle.age = std::min(age, particle.lifetime * 0.999f);
+    particle.position += particle.velocity * particle.age;
     _particles.push_back(particle);
 }
 

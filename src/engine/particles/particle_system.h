@@ -58,8 +58,9 @@ public:
     Subject<> AllDead;
 
 private:
-    void Emit(int count);
-    void EmitOne();
+    /// Emits up to `count` particles born `age` seconds before the end of this update.
+    void Emit(int count, double age);
+    void EmitOne(float age);
     void Simulate(float seconds);
     void EmitOverTime(double from, double to);
     void RunBursts(double to);

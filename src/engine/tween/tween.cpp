@@ -87,13 +87,13 @@ Tween& Tween::SetId(TweenId id) {
     return *this;
 }
 
-Tween& Tween::SetTarget(const void* target, LifetimeRef life) {
+Tween& Tween::SetTarget(const void* target, const LifetimeRef& life) {
     VELORIA_TWEEN_RECORD;
     if (!record) return *this;
     TweenManager::BusyScope busy(*manager);
     record->targetLife.Detach(std::exchange(record->targetKey, 0));
     record->target = target;
-    manager->Attach(*record, _index, std::move(life), &TweenManager::Record::targetKey);
+    manager->Attach(*record, _index, life, &TweenManager::Record::targetKey);
     // A target that is already gone would never end, so neither would its tween.
     if (target && !record->targetLife.Alive()) manager->EndQuietly(_index, _generation);
     return *this;
@@ -209,11 +209,9 @@ bool Tween::Awaiter::await_ready() {
     return false;
 }
 
-Sequence& Sequence::Append(Tween tween) { return Add(Place::Append, 0, std::move(tween)); }
-Sequence& Sequence::Join(Tween tween) { return Add(Place::Join, 0, std::move(tween)); }
-Sequence& Sequence::Insert(Seconds at, Tween tween) {
-    return Add(Place::Insert, at.count(), std::move(tween));
-}
+Sequence& Sequence::Append(const Tween& tween) { return Add(Place::Append, 0, tween); }
+Sequence& Sequence::Join(const Tween& tween) { return Add(Place::Join, 0, tween); }
+Sequence& Sequence::Insert(Seconds at, const Tween& tween) { return Add(Place::Insert, at.count(), tween); }
 
 Sequence& Sequence::AppendInterval(Seconds interval) {
     VELORIA_TWEEN_RECORD;
@@ -240,7 +238,7 @@ Sequence& Sequence::InsertCallback(Seconds at, std::function<void()> action) {
     return *this;
 }
 
-Sequence& Sequence::Add(Place place, double at, Tween tween) {
+Sequence& Sequence::Add(Place place, double at, const Tween& tween) {
     VELORIA_TWEEN_RECORD;
     if (!record || tween._manager.lock() != manager) return *this;
     auto* child = manager->Find(tween._index, tween._generation);

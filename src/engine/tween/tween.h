@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace engine {
@@ -57,7 +58,7 @@ public:
     Tween& SetId(TweenId id);
     /// What the tween animates, for queries and kills by target; when the target's lifetime ends the tween is
     /// killed without callbacks.
-    Tween& SetTarget(const void* target, LifetimeRef life);
+    Tween& SetTarget(const void* target, const LifetimeRef& life);
     template <LifetimeOwner T>
     Tween& SetTarget(T& target) {
         return SetTarget(static_cast<const void*>(&target), LifetimeOf(target).Weak());
@@ -121,11 +122,11 @@ public:
     Sequence() = default;
 
     /// After everything added so far.
-    Sequence& Append(Tween tween);
+    Sequence& Append(const Tween& tween);
     /// At the same time as the tween added last.
-    Sequence& Join(Tween tween);
+    Sequence& Join(const Tween& tween);
     /// At `at` from the sequence's start.
-    Sequence& Insert(Seconds at, Tween tween);
+    Sequence& Insert(Seconds at, const Tween& tween);
     Sequence& AppendInterval(Seconds interval);
     Sequence& AppendCallback(std::function<void()> action);
     Sequence& InsertCallback(Seconds at, std::function<void()> action);
@@ -134,7 +135,7 @@ private:
     friend class TweenManager;
     explicit Sequence(Tween tween) : Tween(std::move(tween)) {}
     enum class Place : std::uint8_t { Append, Join, Insert };
-    Sequence& Add(Place place, double at, Tween tween);
+    Sequence& Add(Place place, double at, const Tween& tween);
 };
 
 /// Suspends a task until the tween ends. The task resumes in the scheduler's next update after that, whether

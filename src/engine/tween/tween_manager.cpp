@@ -61,6 +61,7 @@ std::uint32_t TweenManager::Allocate(Lifetime& owner) {
     auto& record = _records[index];
     ++record.generation;
     record.life = Life::Alive;
+    record.bornFrame = _time.Frame();
     ++_alive;
     ++LiveCounts::tweens;
     _roots.push_back(index);
@@ -69,7 +70,7 @@ std::uint32_t TweenManager::Allocate(Lifetime& owner) {
     return index;
 }
 
-void TweenManager::Attach(Record& record, std::uint32_t index, LifetimeRef life,
+void TweenManager::Attach(Record& record, std::uint32_t index, const LifetimeRef& life,
                           std::uint64_t Record::* key) {
     const auto generation = record.generation;
     (key == &Record::ownerKey ? record.owner : record.targetLife) = life;
@@ -98,12 +99,15 @@ void TweenManager::Update() {
     BusyScope busy(*this);
     const double scaled = _time.Delta();
     const double real = _time.RealDelta();
-    // Tweens started by callbacks during this update first play on the next.
+    const auto frame = _time.Frame();
+    // Tweens made during this update first play on the next.
     const std::size_t count = _roots.size();
     for (std::size_t i = 0; i < count; ++i) {
         const auto index = _roots[i];
         auto& record = _records[index];
         if (record.life != Life::Alive || record.nested || record.paused) continue;
+        // A tween made this frame begins now: the frame's time had passed before it existed.
+        if (record.bornFrame == frame) continue;
         const double delta = (record.unscaled ? real : scaled) * record.timeScale;
         if (delta <= 0 && record.started) continue;
         Goto(index, record.position + std::max(0.0, delta), false, false);

@@ -142,6 +142,7 @@ private:
         LoopType loopType = LoopType::Restart;
         float timeScale = 1;
         double position = 0;  ///< seconds since start, delay included
+        std::uint64_t bornFrame = 0;
 
         TweenId id;
         const void* target = nullptr;
@@ -197,7 +198,7 @@ private:
     void EndQuietly(std::uint32_t index, std::uint32_t generation);
     void Call(const std::function<void()>& action);
     void Sweep();
-    void Attach(Record& record, std::uint32_t index, LifetimeRef life, std::uint64_t Record::* key);
+    void Attach(Record& record, std::uint32_t index, const LifetimeRef& life, std::uint64_t Record::* key);
 
     template <class Match, class Action>
     int ForEach(Match match, Action action, bool includeNested);

@@ -46,7 +46,7 @@ struct TweenMath<std::int64_t> {
     static std::int64_t Add(std::int64_t a, std::int64_t b) { return a + b; }
     static std::int64_t Sub(std::int64_t a, std::int64_t b) { return a - b; }
     static std::int64_t Scale(std::int64_t a, double s) {
-        return static_cast<std::int64_t>(std::nearbyint(a * s));
+        return static_cast<std::int64_t>(std::nearbyint(static_cast<double>(a) * s));
     }
     static double Distance(std::int64_t a, std::int64_t b) {
         return std::abs(static_cast<double>(b) - static_cast<double>(a));

@@ -92,6 +92,23 @@ TEST(ParticleSystem, EmitsAtItsRateAndInBursts) {
     }
 }
 
+TEST(ParticleSystem, AStreamIsEvenWithinAFrame) {
+    auto settings = Steady();
+    settings.rate = 100;
+    settings.speed = {10, 10};
+    ParticleSystem system(settings, Seeded(1));
+    system.Play();
+    system.Update(0.1);
+    ASSERT_EQ(system.Count(), 10u);
+    std::vector<float> ages;
+    for (const auto& p : system.Particles()) {
+        ages.push_back(p.age);
+        EXPECT_NEAR(p.position.y, p.age * 10, 1e-4) << "it has flown since its birth";
+    }
+    std::sort(ages.begin(), ages.end());
+    for (std::size_t i = 0; i < ages.size(); ++i) EXPECT_NEAR(ages[i], 0.01 * static_cast<double>(i), 1e-5);
+}
+
 TEST(ParticleSystem, LoopingRepeatsBurstsAndRespectsTheCap) {
     auto settings = Steady();
     settings.loop = true;
@@ -130,7 +147,7 @@ TEST(ParticleSystem, ParticlesDieAtTheEndOfTheirLifeAndTheEndIsAnnounced) {
     auto livingAt = [&](double age) {
         return std::count_if(lives.begin(), lives.end(), [&](float l) { return l > age; });
     };
-    double age = 0;
+    double age = 0.125;  // born at the start of the first update
     while (system.Count() > 1) {
         system.Update(1.0 / 64);
         age += 1.0 / 64;
@@ -212,7 +229,7 @@ TEST(ParticleSystem, ShapesPlaceAndAimTheirParticles) {
         EXPECT_NEAR(p.velocity.x, 1, 1e-5);
     }
     for (const auto& p : emit({.shape = EmitterShape::Point, .direction = 90, .spread = 90})) {
-        EXPECT_EQ(p.position, (Vec2{0, 0}));
+        EXPECT_LT(glm::length(p.position), 1e-4);
         EXPECT_GE(p.velocity.y, std::sqrt(0.5f) - 1e-4) << "within 45 degrees of up";
     }
     for (const auto& p : emit({.shape = EmitterShape::Cone, .direction = 90, .spread = 60, .radius = 2})) {

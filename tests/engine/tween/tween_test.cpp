@@ -35,6 +35,17 @@ TEST_F(TweenTest, PlaysOverItsDurationThenCompletesAndLeaves) {
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, ATweenMadeDuringAFrameCountsFromThatFrame) {
+    float value = 0;
+    time.Advance(engine::Seconds(0.25));  // game logic of a frame runs after the clock moved, before tweens
+    auto tween = tweens.To(owner, Of(value), 1.0f, 0.5s).SetEase(Ease::Linear);
+    tweens.Update();
+    EXPECT_EQ(value, 0) << "the frame's time passed before the tween existed";
+    Frames(2);
+    EXPECT_EQ(value, 1);
+    EXPECT_FALSE(tween.IsActive());
+}
+
 TEST_F(TweenTest, ToFromAndFromToWithAndWithoutRelative) {
     struct Case {
         const char* name;
