@@ -27,6 +27,15 @@ Vec2 Rotate(const glm::mat3& m, Vec2 v) { return Vec2(m * glm::vec3(v, 0.0f)); }
 
 ParticleSystem::ParticleSystem(ParticleSettings settings, std::function<float()> random)
     : _settings(std::move(settings)), _random(std::move(random)) {
+    if (!_random) {
+        _random = [seed = 0x9E3779B9u]() mutable {
+            // xorshift32: cheap, and the same particles every run.
+            seed ^= seed << 13;
+            seed ^= seed >> 17;
+            seed ^= seed << 5;
+            return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+        };
+    }
     _particles.reserve(static_cast<std::size_t>(std::max(0, _settings.maxParticles)));
 }
 
@@ -90,6 +99,8 @@ void ParticleSystem::EmitOverTime(double from, double to) {
 }
 
 void ParticleSystem::RunBursts(double to) {
+    // Bursts may be added to the settings while the effect plays; new ones start unfired.
+    if (_burstsFired.size() != _settings.bursts.size()) _burstsFired.resize(_settings.bursts.size(), 0);
     for (std::size_t i = 0; i < _settings.bursts.size(); ++i) {
         const auto& burst = _settings.bursts[i];
         auto& fired = _burstsFired[i];

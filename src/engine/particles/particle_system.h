@@ -29,7 +29,7 @@ public:
         Color color;
     };
 
-    /// `random` returns numbers in 0..1.
+    /// `random` returns numbers in 0..1; without one, a fixed-seed generator keeps runs repeatable.
     ParticleSystem(ParticleSettings settings, std::function<float()> random);
 
     /// Starts a cycle of emission from its beginning (and prewarms a looping effect that asks for it).

@@ -37,7 +37,8 @@ using TweenId = std::variant<std::monostate, std::int64_t, std::string>;
 /// A tween inside a sequence is driven by it: Pause, Play, Restart and Complete on it do nothing, and Kill
 /// takes it out of the sequence without changing the sequence's timing.
 ///
-/// `co_await tween` inside a task waits until the tween completes or is killed, and says which.
+/// `co_await tween` inside a task waits until the tween completes or is killed, and says which; a tween
+/// inside a sequence ends with the sequence.
 class Tween {
 public:
     Tween() = default;

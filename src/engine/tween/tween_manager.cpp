@@ -319,9 +319,9 @@ void TweenManager::End(std::uint32_t index, TweenOutcome outcome, bool callbacks
     record.owner.Detach(std::exchange(record.ownerKey, 0));
     record.targetLife.Detach(std::exchange(record.targetKey, 0));
     if (record.watch) *record.watch = outcome;
+    // Steps end with their sequence, and as it did: a completed sequence played every step through.
     for (const auto& item : record.items) {
-        if (item.index != kNone && Find(item.index, item.generation))
-            End(item.index, TweenOutcome::Killed, false);
+        if (item.index != kNone && Find(item.index, item.generation)) End(item.index, outcome, false);
     }
     if (callbacks) Call(record.onKill);
     _ended.push_back(index);

@@ -124,6 +124,10 @@ TEST(ParticleSystem, LoopingRepeatsBurstsAndRespectsTheCap) {
     Advance(system, 1);
     EXPECT_EQ(system.Count(), 10u) << "at most maxParticles";
     EXPECT_TRUE(system.IsEmitting());
+    system.Clear();
+    system.Settings().bursts.push_back({.time = 0.75f, .count = 2});  // while playing
+    Advance(system, 1);
+    EXPECT_EQ(system.Count(), 6u);
 }
 
 TEST(ParticleSystem, ParticlesDieAtTheEndOfTheirLifeAndTheEndIsAnnounced) {

@@ -54,11 +54,16 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalsAndCallbacksKeepTheirTimes) {
 TEST_F(SequenceTest, ALongFrameStillPlaysEveryStepInOrder) {
     float a = 0, b = 0;
     auto sequence = tweens.NewSequence(owner);
-    sequence.Append(Step(a, 1, 0.0625s, "a"))
-        .AppendCallback(Note("between"))
-        .Append(Step(b, 1, 0.0625s, "b"));
+    auto last = Step(b, 1, 0.0625s, "b");
+    sequence.Append(Step(a, 1, 0.0625s, "a")).AppendCallback(Note("between")).Append(last);
+    std::vector<std::string> awaited;
+    scheduler.Start(owner, [](Tween step, std::vector<std::string>& awaited) -> engine::Task<> {
+        awaited.push_back(co_await step == engine::TweenOutcome::Completed ? "completed" : "killed");
+    }(last, awaited));
     Frame();
     EXPECT_EQ(log, (std::vector<std::string>{"a start", "a end", "between", "b start", "b end"}));
+    EXPECT_EQ(awaited, (std::vector<std::string>{"completed"}))
+        << "a step ends with its sequence, and as it did";
     EXPECT_FALSE(sequence.IsActive());
 }
 
@@ -101,12 +106,18 @@ TEST_F(SequenceTest, RestartLoopsRewindLaterSteps) {
 TEST_F(SequenceTest, ACallbackMayKillTheWholeSequence) {
     float a = 0, b = 0;
     Sequence sequence = tweens.NewSequence(owner);
+    auto later = Step(b, 1, 0.5s, "b");
     sequence.Append(Step(a, 1, 0.5s, "a").OnComplete([&] { sequence.Kill(); }))
         .AppendCallback(Note("never"))
-        .Append(Step(b, 1, 0.5s, "b"));
+        .Append(later);
     sequence.OnKill(Note("sequence killed"));
+    std::vector<std::string> awaited;
+    scheduler.Start(owner, [](Tween step, std::vector<std::string>& awaited) -> engine::Task<> {
+        awaited.push_back(co_await step == engine::TweenOutcome::Killed ? "killed" : "completed");
+    }(later, awaited));
     Frames(4);
     EXPECT_EQ(log, (std::vector<std::string>{"a start", "sequence killed"}));
+    EXPECT_EQ(awaited, (std::vector<std::string>{"killed"}));
     EXPECT_FLOAT_EQ(b, 0);
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
