@@ -191,25 +191,32 @@ void ParticleSystem::Draw(Renderer& renderer) {
     if (_particles.empty()) return;
     const bool local = _settings.space == SimulationSpace::Local;
     const Rect& uv = _settings.uv;
-    _vertices.clear();
+    const Vec2 uvs[4] = {
+        {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}, {uv.x, uv.y}};
+    // Written in place: building each vertex aside and copying it in costs twice as much.
+    _vertices.resize(_particles.size() * 4);
+    Vertex* out = _vertices.data();
     for (const auto& particle : _particles) {
         const float life = particle.age / particle.lifetime;
         const float half = particle.size * _settings.sizeOverLife.At(life) * 0.5f;
         Color color = particle.color * _settings.colorOverLife.At(life);
         color.a *= _settings.alphaOverLife.At(life);
         const std::uint32_t packed = color.PackPremultiplied();
-        const Vec2 right = particle.facing * half;
-        const Vec2 up{-right.y, right.x};
-        Vec2 corners[4] = {particle.position - right - up, particle.position + right - up,
-                           particle.position + right + up, particle.position - right + up};
+        Vec2 centre = particle.position;
+        Vec2 right = particle.facing * half;
+        Vec2 up{-right.y, right.x};
         if (local) {
-            for (auto& corner : corners) corner = Transform(_transform, corner);
+            centre = Transform(_transform, centre);
+            right = Rotate(_transform, right);
+            up = Rotate(_transform, up);
         }
-        const Vec2 uvs[4] = {{uv.x, uv.y + uv.height},
-                             {uv.x + uv.width, uv.y + uv.height},
-                             {uv.x + uv.width, uv.y},
-                             {uv.x, uv.y}};
-        for (int c = 0; c < 4; ++c) _vertices.push_back(Vertex{corners[c], uvs[c], packed});
+        const Vec2 corners[4] = {centre - right - up, centre + right - up, centre + right + up,
+                                 centre - right + up};
+        for (int c = 0; c < 4; ++c, ++out) {
+            out->position = corners[c];
+            out->uv = uvs[c];
+            out->color = packed;
+        }
     }
     DrawCommand command;
     command.texture = _settings.texture;

@@ -260,6 +260,7 @@ Sequence& Sequence::Add(Place place, double at, const Tween& tween) {
     }
     child->nested = true;
     child->parent = _index;
+    manager->_rootsChanged = true;
     const double span = manager->Span(tween._index);
     double start = record->end;
     if (place == Place::Join) start = record->lastStart;

@@ -325,6 +325,7 @@ void TweenManager::End(std::uint32_t index, TweenOutcome outcome, bool callbacks
     }
     if (callbacks) Call(record.onKill);
     _ended.push_back(index);
+    _rootsChanged = true;
 }
 
 void TweenManager::EndQuietly(std::uint32_t index, std::uint32_t generation) {
@@ -350,10 +351,13 @@ void TweenManager::Sweep() {
         _free.push_back(index);
         // `fresh` now holds the ended tween's callbacks and value; they go here, after the record is clean.
     }
-    std::erase_if(_roots, [this](std::uint32_t index) {
-        const auto& record = _records[index];
-        return record.life != Life::Alive || record.nested;
-    });
+    if (_rootsChanged) {
+        _rootsChanged = false;
+        std::erase_if(_roots, [this](std::uint32_t index) {
+            const auto& record = _records[index];
+            return record.life != Life::Alive || record.nested;
+        });
+    }
     --_busy;
 }
 

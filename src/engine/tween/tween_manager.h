@@ -213,6 +213,7 @@ private:
     std::vector<std::uint32_t> _ended;  ///< waiting to be freed
     std::size_t _alive = 0;
     int _busy = 0;
+    bool _rootsChanged = false;  ///< a tween ended or joined a sequence since the roots were last tidied
 };
 
 }  // namespace engine

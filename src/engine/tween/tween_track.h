@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <numbers>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -36,21 +37,18 @@ struct TweenMath<T> {
 };
 
 /// Whole numbers (a coin label counting up) step through the integers between, rounding halves to even.
-template <>
-struct TweenMath<std::int64_t> {
-    static std::int64_t Lerp(std::int64_t a, std::int64_t b, float t) {
+template <class T>
+    requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
+struct TweenMath<T> {
+    static T Lerp(T a, T b, float t) {
         if (t >= 1) return b;
         const double span = static_cast<double>(b) - static_cast<double>(a);
-        return a + static_cast<std::int64_t>(std::nearbyint(span * t));
+        return static_cast<T>(a + static_cast<T>(std::nearbyint(span * t)));
     }
-    static std::int64_t Add(std::int64_t a, std::int64_t b) { return a + b; }
-    static std::int64_t Sub(std::int64_t a, std::int64_t b) { return a - b; }
-    static std::int64_t Scale(std::int64_t a, double s) {
-        return static_cast<std::int64_t>(std::nearbyint(static_cast<double>(a) * s));
-    }
-    static double Distance(std::int64_t a, std::int64_t b) {
-        return std::abs(static_cast<double>(b) - static_cast<double>(a));
-    }
+    static T Add(T a, T b) { return static_cast<T>(a + b); }
+    static T Sub(T a, T b) { return static_cast<T>(a - b); }
+    static T Scale(T a, double s) { return static_cast<T>(std::nearbyint(static_cast<double>(a) * s)); }
+    static double Distance(T a, T b) { return std::abs(static_cast<double>(b) - static_cast<double>(a)); }
 };
 
 template <>

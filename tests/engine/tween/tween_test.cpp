@@ -79,7 +79,9 @@ TEST_F(TweenTest, AnimatesEveryKindOfValue) {
     Vec2 point{0, 0};
     engine::Color colour{0, 0, 0, 0};
     std::vector<std::int64_t> counted;
+    int level = 0;
     tweens.To(owner, Of(precise), 1.0, 1s).SetEase(Ease::Linear);
+    tweens.To(owner, Of(level), -8, 1s).SetEase(Ease::Linear);
     tweens.To(owner, Of(coins), std::int64_t{103}, 1s).SetEase(Ease::Linear).OnUpdate([&] {
         counted.push_back(coins);
     });
@@ -87,6 +89,7 @@ TEST_F(TweenTest, AnimatesEveryKindOfValue) {
     tweens.To(owner, Of(colour), engine::Color{1, 0.5f, 0, 1}, 1s).SetEase(Ease::Linear);
     Frames(2);
     EXPECT_DOUBLE_EQ(precise, 0.5);
+    EXPECT_EQ(level, -4);
     EXPECT_EQ(point, (Vec2{2, -4}));
     EXPECT_EQ(colour, (engine::Color{0.5f, 0.25f, 0, 0.5f}));
     Frames(2);
