@@ -123,6 +123,9 @@ void TweenManager::Measure(Record& record) {
 
 double TweenManager::Span(std::uint32_t index) {
     auto& record = _records[index];
+    const int loops = record.loops > 0 ? record.loops : 1;
+    // Once playing, a sequence keeps its length: a step killed meanwhile leaves a gap, not a jump.
+    if (record.started) return record.delay + record.duration * loops;
     if (record.isSequence) {
         double end = record.end;
         for (const auto& item : record.items) {
@@ -136,7 +139,6 @@ double TweenManager::Span(std::uint32_t index) {
     } else {
         Measure(record);
     }
-    const int loops = record.loops > 0 ? record.loops : 1;
     return record.delay + record.duration * loops;
 }
 
@@ -241,6 +243,8 @@ void TweenManager::PlaySequence(std::uint32_t index, std::int64_t loop, double w
                record.duration;
     };
     auto& record = _records[index];
+    // Played back to an earlier loop (rewound, or inside a sequence playing backward).
+    if (loop < record.loopPlayed) record.loopPlayed = loop;
     if (loop != record.loopPlayed) {
         // Finish the loop that was playing, then set up the next, so its callbacks and children see every
         // turn.
@@ -264,7 +268,8 @@ void TweenManager::PlaySequence(std::uint32_t index, std::int64_t loop, double w
 void TweenManager::PlayItems(std::uint32_t index, double to, bool quiet) {
     const auto generation = _records[index].generation;
     const double from = _records[index].local;
-    _records[index].local = to;
+    // Rewound to its start, a sequence waits before its first callback again, so the next pass plays it.
+    _records[index].local = quiet && to <= 0 ? -1 : to;
     const bool forward = to >= from;
     const std::size_t count = _records[index].items.size();
     for (std::size_t k = 0; k < count; ++k) {
@@ -277,7 +282,8 @@ void TweenManager::PlayItems(std::uint32_t index, double to, bool quiet) {
         } else if (auto* child = Find(item.index, item.generation)) {
             if (!child->started && to < item.start) continue;
             const double position = std::clamp(to - item.start, 0.0, Span(item.index));
-            if (child->started && position == child->position) continue;
+            const bool rewound = child->isSequence && child->local < 0;
+            if (child->started && position == child->position && !rewound) continue;
             Goto(item.index, position, false, quiet);
         }
         if (!Alive(index, generation)) return;

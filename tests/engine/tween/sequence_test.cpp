@@ -166,3 +166,41 @@ TEST_F(SequenceTest, SpeedBasedStepsAreMeasuredWhenAdded) {
     EXPECT_FALSE(sequence.IsActive());
     EXPECT_FLOAT_EQ(fly, 10);
 }
+
+TEST_F(SequenceTest, InnerSequencesReplayTheirLoopsAndKeepTheirLength) {
+    float a = 0, b = 0, c = 0;
+    auto inner = tweens.NewSequence(owner);
+    auto first = Step(a, 1, 0.5s, "a");
+    int innerTurns = 0;
+    inner.Append(first).Append(Step(b, 1, 0.5s, "b")).InsertCallback(0s, [&] { ++innerTurns; });
+    inner.SetLoops(2);  // 2 s
+    auto outer = tweens.NewSequence(owner);
+    outer.Append(inner).Append(Step(c, 1, 0.5s, "c"));
+    outer.SetLoops(2);  // 2.5 s a loop
+    Frames(15);         // 3.75 s: the outer loop's second turn, the inner loop's second turn, a quarter in
+    EXPECT_FLOAT_EQ(a, 0.5f);
+    EXPECT_FLOAT_EQ(b, 0) << "the inner sequence rewound its later step for its own second loop";
+    first.Kill();
+    Frames(3);  // 4.5 s: c starts on time although the inner sequence lost a step
+    EXPECT_NEAR(c, 0, 1e-5);
+    Frame();
+    EXPECT_FLOAT_EQ(c, 0.5f);
+    Frames(4);
+    EXPECT_FALSE(outer.IsActive());
+    EXPECT_EQ(innerTurns, 4) << "every turn of the inner loop, in both turns of the outer";
+}
+
+TEST_F(SequenceTest, YoyoPlaysEachCallbackOnceAtATurn) {
+    float a = 0;
+    int atStart = 0, atEnd = 0;
+    auto sequence = tweens.NewSequence(owner);
+    sequence.InsertCallback(0s, [&] { ++atStart; }).Append(Step(a, 1, 0.5s, "a")).AppendCallback([&] {
+        ++atEnd;
+    });
+    sequence.SetLoops(3, LoopType::Yoyo);  // out, back, out
+    Frames(7);
+    EXPECT_FALSE(sequence.IsActive());
+    EXPECT_FLOAT_EQ(a, 1);
+    EXPECT_EQ(atStart, 2) << "leaving, and coming back";
+    EXPECT_EQ(atEnd, 2) << "arriving twice; the turn there is not a second arrival";
+}
