@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tasks/scheduler.h"
+#include "engine/tween/tween_manager.h"
 
 #include <memory>
 #include <typeindex>
@@ -27,6 +28,7 @@ public:
 
     [[nodiscard]] Time& GetTime() { return _time; }
     [[nodiscard]] Scheduler& GetScheduler() { return _scheduler; }
+    [[nodiscard]] TweenManager& GetTweens() { return _tweens; }
     [[nodiscard]] Dispatcher& GetDispatcher() { return _dispatcher; }
     [[nodiscard]] SceneManager& GetScenes() { return *_scenes; }
     [[nodiscard]] Clock& GetClock() { return _clock; }
@@ -61,6 +63,7 @@ private:
     std::unordered_map<std::type_index, void*> _services;
     Dispatcher _dispatcher;
     Scheduler _scheduler{_time};
+    TweenManager _tweens{_time, [this] { return _random.Value(); }};
     std::vector<std::function<void()>> _systems;
     std::unique_ptr<SceneManager> _scenes;
     Lifetime _lifetime;
