@@ -6,6 +6,9 @@
 #include "engine/tasks/scheduler.h"
 
 #include <memory>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace engine {
 
@@ -36,11 +39,29 @@ public:
     /// updates.
     void AddSystem(std::function<void()> update) { _systems.push_back(std::move(update)); }
 
+    /// Engine-wide services that components look up rather than receive (the UI's fonts, the safe area):
+    /// one per type, owned elsewhere and outliving the scenes, or withdrawn before it dies.
+    template <class T>
+    void Provide(T& service) {
+        _services[std::type_index(typeid(T))] = &service;
+    }
+    template <class T>
+    void Withdraw() {
+        _services.erase(std::type_index(typeid(T)));
+    }
+    /// The service of type T, or null when none was provided.
+    template <class T>
+    [[nodiscard]] T* Find() const {
+        auto it = _services.find(std::type_index(typeid(T)));
+        return it == _services.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
 private:
     Time _time;
     Dispatcher _dispatcher;
     Scheduler _scheduler{_time};
     std::vector<std::function<void()>> _systems;
+    std::unordered_map<std::type_index, void*> _services;
     std::unique_ptr<SceneManager> _scenes;
     Lifetime _lifetime;
 };

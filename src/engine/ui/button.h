@@ -7,11 +7,11 @@
 
 namespace engine {
 
-/// A tappable control. `Interactable` is apart from being enabled: a disabled-looking button still blocks taps
-/// behind it. Pressing sinks its content a little, as a real button gives.
+/// A tappable control. `Interactable` is apart from being enabled: a disabled-looking button still blocks
+/// taps behind it. Pressing sinks its content a little, as a real button gives.
 class Button : public Component, public PointerDownHandler, public ClickHandler, public Updatable {
 public:
-    static constexpr float kPressSink = 6;      ///< reference pixels
+    static constexpr float kPressSink = 6;  ///< reference pixels
     static constexpr float kPressSeconds = 0.08f;
 
     [[nodiscard]] const char* TypeName() const override { return "Button"; }
