@@ -228,6 +228,11 @@ void Canvas::SetWorldSize(Vec2 size) {
     _dirty = true;
 }
 
+Rect Canvas::LocalRect() const {
+    if (GetSpace() == Space::World && IsRoot()) return {-_size.x / 2, -_size.y / 2, _size.x, _size.y};
+    return {0, 0, _size.x, _size.y};
+}
+
 void Canvas::ApplyWorldScale() {
     // Canvas pixels run y down, the world y up.
     GetNode().SetLocalScale({1 / kPixelsPerUnit, -1 / kPixelsPerUnit});

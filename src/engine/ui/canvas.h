@@ -52,7 +52,8 @@ public:
     /// For a screen canvas: fits the canvas to a window of this many pixels.
     void FitScreen(Vec2 windowPixels);
     [[nodiscard]] float Scale() const { return _scale; }
-    [[nodiscard]] Rect LocalRect() const { return {0, 0, _size.x, _size.y}; }
+    /// Screen canvases start at the window's top left; world canvases are centred on their node.
+    [[nodiscard]] Rect LocalRect() const;
 
     void MarkLayoutDirty();
     [[nodiscard]] bool LayoutDirty() const;

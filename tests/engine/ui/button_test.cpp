@@ -61,7 +61,6 @@ TEST_F(ButtonTest, NonInteractableButtonShowsTheDisabledFillAndGetsItsColoursBac
     EXPECT_EQ(image->Gradient(), Color::FromHex("#3FA83A"));
 }
 
-
 TEST_F(UiTest, LongPressRepeatsFasterAndFasterWhileHeld) {
     struct Case {
         float holdSeconds;

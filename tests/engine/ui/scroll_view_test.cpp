@@ -1,6 +1,6 @@
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/scroll_view.h"
 #include "ui_fixture.h"
 
 using namespace engine;

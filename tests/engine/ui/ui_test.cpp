@@ -58,7 +58,7 @@ TEST_F(UiTest, TapClicksTheTopmostButtonOnly) {
     int below = 0, above = 0;
     MakeButton(canvas->GetNode(), "Below", {300, 300}, below);
     MakeButton(canvas->GetNode(), "Above", {100, 100}, above);  // later sibling: drawn on top
-    Tap({270, 480});                                           // window centre = canvas centre
+    Tap({270, 480});                                            // window centre = canvas centre
     EXPECT_EQ(above, 1);
     EXPECT_EQ(below, 0);
     Tap({270 + 60, 480});  // outside the small button, inside the big one
