@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace engine {
@@ -35,16 +36,6 @@ public:
     void SetClock(Clock clock) { _clock = std::move(clock); }
     [[nodiscard]] Random& GetRandom() { return _random; }
 
-    /// Engine-wide services that modules share (fonts, atlases, tweens): one instance of each type.
-    template <class T>
-    void Provide(T& service) {
-        _services[std::type_index(typeid(T))] = &service;
-    }
-    template <class T>
-    [[nodiscard]] T* Find() const {
-        auto it = _services.find(std::type_index(typeid(T)));
-        return it == _services.end() ? nullptr : static_cast<T*>(it->second);
-    }
     /// Ends with the runtime: owner of application-wide tasks and subscriptions.
     [[nodiscard]] Lifetime& GetLifetime() { return _lifetime; }
 
@@ -55,6 +46,23 @@ public:
     /// Extra per-frame work of engine modules (tweens, animation), run after the scheduler and before late
     /// updates.
     void AddSystem(std::function<void()> update) { _systems.push_back(std::move(update)); }
+
+    /// Engine-wide services that components look up rather than receive (the UI's fonts, the safe area):
+    /// one per type, owned elsewhere and outliving the scenes, or withdrawn before it dies.
+    template <class T>
+    void Provide(T& service) {
+        _services[std::type_index(typeid(T))] = &service;
+    }
+    template <class T>
+    void Withdraw() {
+        _services.erase(std::type_index(typeid(T)));
+    }
+    /// The service of type T, or null when none was provided.
+    template <class T>
+    [[nodiscard]] T* Find() const {
+        auto it = _services.find(std::type_index(typeid(T)));
+        return it == _services.end() ? nullptr : static_cast<T*>(it->second);
+    }
 
 private:
     Time _time;
