@@ -13,6 +13,7 @@
 #include "platform/scripted_purchase_dialog.h"
 #include "platform/simulated_store.h"
 #include "platform/store_catalogue.h"
+#include "support/frames.h"
 #include "support/server_process.h"
 
 namespace {
@@ -61,7 +62,7 @@ protected:
         return *answers;
     }
 
-    void Settle() { ASSERT_TRUE(_dispatcher.WaitIdle(5s)); }
+    void Settle() { ASSERT_TRUE(testing_support::PlayUntilIdle(_dispatcher)); }
 
     nlohmann::json LedgerOnDisk() {
         _writer.Flush();
