@@ -164,9 +164,6 @@ void SimulatedAdverts::Show(AdKind kind, const std::string& placement) {
     _showing = Showing{serial, kind, ad, AdCard{kind, placement, seconds, false}, false, 0, 0};
     ++slot.debug.shows;
     slot.debug.revenue += ad.revenue;
-    _card->Open(_showing->card, [this, serial] {
-        if (_showing && _showing->serial == serial) CloseCard();
-    });
     AdRevenue revenue{kind, placement, ad.network, ad.revenue, ad.currency};
     Notify(fmt::format("{} shown at {}", NameOf(kind), placement), [this, kind, placement] {
         if (_listener.shown) _listener.shown(kind, placement);
@@ -181,6 +178,10 @@ void SimulatedAdverts::Show(AdKind kind, const std::string& placement) {
         CloseCard();
     });
     AfterShow(kind);
+    // Opened last: a view may close the card inside this call.
+    _card->Open(_showing->card, [this, serial] {
+        if (_showing && _showing->serial == serial) CloseCard();
+    });
 }
 
 void SimulatedAdverts::AfterShow(AdKind kind) {
@@ -198,8 +199,9 @@ void SimulatedAdverts::Tick() {
     } else {
         _showing->tick = _calls.After(_options.countdownSecond, [this] { Tick(); });
     }
-    if (_card) _card->Update(card);
     if (card.rewardEarned && !_showing->ad.rewardAfterClose) SendReward();
+    // Last, because a view may close the card inside this call.
+    if (_card) _card->Update(AdCard(card));
 }
 
 void SimulatedAdverts::SendReward() {

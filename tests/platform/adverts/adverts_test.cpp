@@ -218,3 +218,43 @@ TEST_F(Adverts, StartNeedsAWellFormedKey) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A view that closes the card within its own calls, as a view driven by a tap already queued might.
+struct ClosingCard : platform::IAdvertCard {
+    bool closeOnOpen = false;
+    std::function<void()> close;
+    int updates = 0;
+    void Open(const platform::AdCard&, std::function<void()> c) override {
+        close = std::move(c);
+        if (closeOnOpen) close();
+    }
+    void Update(const platform::AdCard& card) override {
+        ++updates;
+        if (card.rewardEarned) close();
+    }
+    void Dismiss() override {}
+};
+
+TEST_F(Adverts, ViewMayCloseTheCardInsideItsOwnCalls) {
+    for (bool closeOnOpen : {true, false}) {
+        ClosingCard card;
+        card.closeOnOpen = closeOnOpen;
+        _adverts.SetCard(&card);
+        _adverts.SetAutoCache(AdKind::Rewarded, false);
+        if (!_adverts.IsInitialized()) Start();
+        _adverts.Load(AdKind::Rewarded);
+        Settle();
+        Events();
+        _adverts.Show(AdKind::Rewarded, "gems_collect");
+        Settle();
+        auto events = Events();
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.back(), "rewarded closed");
+        EXPECT_EQ(std::count(events.begin(), events.end(), "finished 0.0125 USD"), closeOnOpen ? 0 : 1);
+        _adverts.SetCard(&_card);
+    }
+}
+
+}  // namespace
