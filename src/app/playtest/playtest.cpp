@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 
 #include <fmt/format.h>
@@ -68,8 +69,12 @@ long ResidentMiB() {
     return 0;
 }
 
-/// Text a node shows: any component that can tell (labels) — for now the node's name stands for images.
-std::string VisibleTextOf(const engine::Node&) { return {}; }
+/// The text a node shows: its label's, or that of the first label below it (a button's caption).
+std::string VisibleTextOf(const engine::Node& node) {
+    if (auto* label = node.GetComponent<engine::Label>()) return label->PlainText();
+    if (auto* label = node.GetComponentInChildren<engine::Label>()) return label->PlainText();
+    return {};
+}
 
 }  // namespace
 
@@ -167,6 +172,7 @@ std::optional<Playtest::Visible> Playtest::Find(std::string_view target) {
     for (auto& item : Screen()) {
         const bool matches = byText ? item.text == wanted
                                     : (item.path == wanted || item.path.ends_with("/" + wanted));
+        // Tapping a caption taps the button it sits on, as a finger would.
         if (!matches) continue;
         if (item.tappable && !item.clipped) return item;
         if (!fallback) fallback = item;

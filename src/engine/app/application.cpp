@@ -53,6 +53,17 @@ std::unique_ptr<Application> Application::Create(const ApplicationOptions& optio
     app->_runtime->Provide(app->_debugDraw);
     app->_runtime->AddSystem([raw = app.get()] { raw->_physics.Update(); });
     app->_events = std::make_unique<EventSystem>(app->_runtime->GetScenes());
+    if (app->_display) {
+        // Text entry (an on-screen keyboard on a phone) is on only while a text field has focus.
+        SDL_StopTextInput();
+        app->_events->SetTextEntryListener([](bool on) {
+            if (on) {
+                SDL_StartTextInput();
+            } else {
+                SDL_StopTextInput();
+            }
+        });
+    }
     app->_world = std::make_unique<WorldRenderer>(app->_runtime->GetScenes());
     return app;
 }

@@ -34,14 +34,13 @@ void Dispatcher::EndWork() {
 
 bool Dispatcher::WaitIdle(std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    // Results may start new jobs (a retry, the next write in a queue), so keep going until all is quiet.
+    // Results may start new jobs (a retry, the next write in a queue), and a job may wait on work that only
+    // the game thread finishes: drain whatever arrives while waiting for the last ticket.
     for (;;) {
-        {
-            std::unique_lock lock(_mutex);
-            if (!_idle.wait_until(lock, deadline, [this] { return _running == 0; })) return false;
-            if (_queue.empty()) return true;
-        }
         Drain();
+        std::unique_lock lock(_mutex);
+        if (_running == 0 && _queue.empty()) return true;
+        if (!_idle.wait_until(lock, deadline, [this] { return _running == 0 || !_queue.empty(); })) return false;
     }
 }
 
