@@ -21,6 +21,13 @@ using nlohmann::json;
 using namespace std::chrono_literals;
 
 constexpr int kRounds = 200;
+// The sanitizers slow every write several times over; the kills wait as much longer, so that each round
+// still has writes in flight when it ends.
+#ifdef VELORIA_SANITIZE
+constexpr int kSlowdown = 8;
+#else
+constexpr int kSlowdown = 1;
+#endif
 
 /// A save of about 50 KB whose filler follows from its number, so that a torn or mixed document shows.
 std::string Document(std::int64_t number) {
@@ -94,7 +101,7 @@ TEST(Durability, KillingTheServerKeepsEveryAcknowledgedSave) {
                 ackedThisRound = number;
             }
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 40 + 1));
+        std::this_thread::sleep_for(std::chrono::milliseconds((random() % 40 + 1) * kSlowdown));
         server.Stop(SIGKILL);
         stop = true;
         client.join();
@@ -122,7 +129,7 @@ TEST(Durability, KillingTheFileWriterLeavesTheOldOrTheNewFile) {
             }
         }
         close(pipeEnds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20'000 + 100));
+        std::this_thread::sleep_for(std::chrono::microseconds((random() % 20'000 + 100) * kSlowdown));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         std::int64_t reported = 0;
