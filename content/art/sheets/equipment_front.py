@@ -1,8 +1,8 @@
-"""Front-of-house equipment and the hand and face services: every skin type, split parts and ornaments."""
+"""Front-of-house equipment and the manicure table: every skin type, split parts and ornaments."""
 
 from kit.world import equipment
 
-IDS = ("Reception", "CashRegister", "ManicureTable", "HairdressTable", "VisagisteTable", "PedicureTable")
+IDS = ("Reception", "CashRegister", "ManicureTable")
 
 
 def sprites():

@@ -2,7 +2,7 @@
 
 from kit.world import equipment
 
-IDS = ("DepilationChair", "MassageTable", "Sauna", "HydromassageBath", "Solarium", "Pilling", "CouchForWraps")
+IDS = ("DepilationChair", "MassageTable", "Sauna", "HydromassageBath")
 
 
 def sprites():
