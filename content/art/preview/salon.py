@@ -37,10 +37,7 @@ SHEETS = (
 def load_sprites() -> dict:
     sprites = {}
     for sheet in SHEETS:
-        try:
-            module = importlib.import_module(f"sheets.{sheet}")
-        except ModuleNotFoundError:
-            continue
+        module = importlib.import_module(f"sheets.{sheet}")
         sprites.update({f"{sheet}:{s.name}": s for s in module.sprites()})
     return sprites
 
@@ -58,8 +55,9 @@ class Scene:
 
     def __init__(self, plan: dict, sprites: dict, open_areas: set[str]):
         self.plan, self.sprites, self.open = plan, sprites, open_areas
-        self.left, self.top = -62.0, 8.0  # the world point at the picture's top left corner
-        self.width, self.height = 96 * UNIT, 64 * UNIT
+        # The frame: the building on its street, and all that the widest start camera sees.
+        self.left, self.top, self.span = -36.0, 21.0, (70.0, 92.0)
+        self.width, self.height = int(self.span[0] * UNIT), int(self.span[1] * UNIT)
         self.defs: list[str] = []
         self.ground: list[str] = []  # flat on the floor, under everything
         self.back: list[str] = []  # back walls and what hangs on them
@@ -102,7 +100,8 @@ class Scene:
 
     def street(self) -> None:
         street = self.plan["street"]
-        corners = [(self.left, self.top), (self.left + 96, self.top), (self.left + 96, self.top - 64), (self.left, self.top - 64)]
+        right, bottom = self.left + self.span[0], self.top - self.span[1]
+        corners = [(self.left, self.top), (right, self.top), (right, bottom), (self.left, bottom)]
         self.ground.append(self.texture_fill("world_street:ground/lawn", corners))
         self.ground.append(self.texture_fill("world_street:ground/road", street["road"]))
         self.ground.append(self.texture_fill("world_street:ground/pavement", street["pavement"]))
@@ -171,8 +170,8 @@ class Scene:
                 self.standing.append((-slot["position"][1] + nearer, self.sprite(name, slot["position"]), None))
 
     def plan_level(self, slot) -> int:
-        """Ornaments shown: none in a new salon, all of them once every area is open."""
-        return 3 if len(self.open) == len(self.plan["areas"]) else 0
+        """Ornaments shown: none in a new salon; in a full one, one to three by slot, as pieces level unevenly."""
+        return slot["index"] % 3 + 1 if len(self.open) == len(self.plan["areas"]) else 0
 
     def decor(self) -> None:
         for thing in self.plan.get("decor", []):
@@ -180,7 +179,7 @@ class Scene:
             shut = area is not None and not self.is_open(area)
             if shut != thing.get("closed", False):
                 continue
-            name = f"world_decor:{thing['sprite']}"
+            name = thing["sprite"] if ":" in thing["sprite"] else f"world_decor:{thing['sprite']}"
             layer = thing.get("layer", "standing")
             if layer == "floor":
                 self.ground.append(self.sprite(name, thing["position"]))

@@ -33,4 +33,6 @@ def sprites():
         yield building.wall_overlay(f"door_{facing}", along_x, building.door_face(stage), 2, stage)
     stage = building.overlay_stage(True, 4)
     yield building.wall_overlay("sign", True, building.sign_face(stage), 4, stage)
+    stage = building.overlay_stage(False, 4)
+    yield building.wall_overlay("sign_y", False, building.sign_face(stage), 4, stage)
     yield surfaces.corner_post("corner_back", building.WALL_HEIGHT, palette.WHITE, EXTERIOR_CAP)

@@ -4,6 +4,7 @@ Each piece also names three ornament spots, filled as it levels up."""
 
 from __future__ import annotations
 
+import math
 from dataclasses import dataclass
 
 from .. import colour, palette, svg
@@ -160,10 +161,22 @@ def depilation_chair(s: Stage, t: Tones):
     base += s.box(-0.5, -0.4, 1.0, 1.5, 22, 14, t.body, 0.16) + s.box(-0.44, -0.34, 0.88, 1.38, 36, 6, t.soft, 0.16)
     base += s.slab(True, "M0,0V-40Q0,-56 16,-56H46Q62,-56 62,-40V0Z", -0.5, -0.62, 24, 0.22, t.body)
     base += s.box(-0.42, -0.6, 0.84, 0.3, 50, 6, palette.WHITE, 0.1)
-    lamp = s.rod((0.7, -0.8, 0), (0.7, -0.8, 110), t.trim, 5) + s.at(s.blob("M-22,4C-22,-14 22,-14 22,4Z", t.accent, 3, 0) + svg.ellipse(0, 4, 22, 5, "#FFF9D0"), 0.4, -0.5, 110)
-    trolley = s.box(0.75, 0.45, 0.45, 0.45, 0, 40, palette.WHITE, 0.06) + s.at(props.bottle(palette.ROSE, 1), 0.95, 0.6, 40) + s.at(props.bottle(palette.GOLD, 2), 1.05, 0.75, 40)
+    lamp = treatment_lamp(s, (0.78, -0.95), (0.12, -0.3), 124, t)
+    trolley = s.contact_shadow(0.68, -0.28, 0.45, 0.45) + s.box(0.68, -0.28, 0.45, 0.45, 0, 40, palette.WHITE, 0.06)
+    trolley += s.at(props.bottle(palette.ROSE, 1), 0.82, -0.12, 40) + s.at(props.bottle(palette.GOLD, 2), 0.98, 0.02, 40)
     front = s.box(-0.56, 0.3, 0.12, 0.6, 36, 12, t.body, 0.05)
     return {"base": base + lamp + trolley, "front": front}
+
+
+def treatment_lamp(s: Stage, foot, head, height, t: Tones):
+    """A floor lamp on a stand whose arm reaches over the couch: foot and head are floor points, height in pixels."""
+    (fx, fy), (hx, hy) = foot, head
+    out = s.soft_shadow(fx, fy, 20, 9) + s.cylinder(fx, fy, 0.16, 0, 5, t.trim)
+    out += s.rod((fx, fy, 5), (fx, fy, height), t.trim, 5) + s.at(svg.circle(0, 0, 4.5, t.trim, colour.outline(t.trim), 1.2), fx, fy, height)
+    out += s.rod((fx, fy, height), (hx, hy, height + 6), t.trim, 4)
+    beam = svg.path("M-20,4L-34,70H34L20,4Z", s.gradient([(0, "#FFF6C8", 0.55), (1, "#FFF6C8", 0)]))
+    head_art = beam + s.blob("M-22,4C-22,-16 22,-16 22,4Z", t.accent, 3, 2) + svg.ellipse(0, 4, 21, 5, "#FFF9D0") + svg.circle(0, -14, 4, t.trim)
+    return out + s.at(head_art, hx, hy, height - 4)
 
 
 def massage_table(s: Stage, t: Tones):
@@ -213,8 +226,14 @@ def pilling(s: Stage, t: Tones):
     base += s.on_floor(svg.circle(0, 0, 56, "#6FCBF2") + svg.circle(-6, -6, 44, "#9BE0FA"), 0, 0, 34)
     base += "".join(s.at(props.fish(c, mirror=m), a, b, 36) for a, b, c, m in ((-0.3, -0.1, palette.CORAL, False), (0.2, -0.4, palette.GOLD, True), (0.35, 0.2, palette.ROSE, False), (-0.1, 0.45, palette.CORAL, True)))
     bench = s.box(-0.35, 0.85, 0.7, 0.45, 0, 30, t.soft, 0.12)
-    front = s.on_x_wall(svg.path("M0,0V-30H128V0Z", "none"), 0, 0) + s.at(svg.path("M-58,-2Q0,22 58,-2V6Q0,30 -58,6Z", t.body, colour.outline(t.body), 2), 0, 0.95, 30)
-    return {"base": base + bench, "front": front}
+    # The near half of the tub's wall and rim, drawn again over the legs in the water.
+    cx, cy = s.p(0, 0, 34)
+    rx, ry = 56 * math.sqrt(2), 28 * math.sqrt(2)  # the water's circle, seen on the floor
+    near_water = f"M{cx - rx:.2f},{cy:.2f}A{rx:.2f},{ry:.2f} 0 0 0 {cx + rx:.2f},{cy:.2f}Z"
+    near_half = f"M{cx - 200:.2f},{cy:.2f}H{cx + 200:.2f}V{cy + 200:.2f}H{cx - 200:.2f}Z" + near_water
+    front = s.clip(f'<path d="{near_half}" clip-rule="evenodd"/>', s.cylinder(0, 0, 0.95, 0, 34, t.body))
+    # The bench stands outside the tub, nearer than its wall; its top is below a sitter.
+    return {"base": base, "front": front + bench}
 
 
 def couch_for_wraps(s: Stage, t: Tones):
