@@ -1,12 +1,13 @@
 """Wall segments (one tile edge each) of every area in each skin type, the closed look, low walls and posts."""
 
-from kit import colour, palette
+from kit import colour, palette, svg
 from kit.world import areas, building, patterns, surfaces
 from kit.world.skins import SKIN_TYPES
 
 FACINGS = {"x": True, "y": False}  # x: runs along x, faces lower left; y: runs along y, faces lower right
 EXTERIOR = "#F7A9A4"
 EXTERIOR_CAP = "#E2649A"
+SIGN_LIFT = 112  # the sign hangs above the heads of people at the wall
 
 
 def _paper(base: str, along_x: bool) -> str:
@@ -31,8 +32,7 @@ def sprites():
         yield building.wall_overlay(f"window_{facing}", along_x, building.window_face(stage, x=12, w=40, h=86), 1, stage)
         stage = building.overlay_stage(along_x, 2)
         yield building.wall_overlay(f"door_{facing}", along_x, building.door_face(stage), 2, stage)
-    stage = building.overlay_stage(True, 4)
-    yield building.wall_overlay("sign", True, building.sign_face(stage), 4, stage)
-    stage = building.overlay_stage(False, 4)
-    yield building.wall_overlay("sign_y", False, building.sign_face(stage), 4, stage)
+    for name, along_x in (("sign", True), ("sign_y", False)):
+        stage = building.overlay_stage(along_x, 4)
+        yield building.wall_overlay(name, along_x, svg.group(building.sign_face(stage), 0, -SIGN_LIFT), 4, stage)
     yield surfaces.corner_post("corner_back", building.WALL_HEIGHT, palette.WHITE, EXTERIOR_CAP)
