@@ -191,7 +191,7 @@ def floor_vase(s: Stage, t: Tones):
     """A tall floor vase with pampas plumes."""
     out = s.soft_shadow(0, 0, 26, 12)
     plumes = "".join(
-        svg.group(svg.stroke("M0,0V-60", colour.shade(WOOD, 0.4), 1.6) + svg.path(svg.scalloped(0, -70, 9, 22, 9, 0, 0.5), colour.lighten(WOOD, 0.55)), 0, -60, rotate=a)
+        svg.group(svg.stroke("M0,0V-60", colour.shade(WOOD, 0.5), 2) + s.blob(svg.scalloped(0, -70, 9, 22, 9, 0, 0.5), colour.lighten(WOOD, 0.2), 2, 1.2), 0, -60, rotate=a)
         for a in (-22, -8, 6, 20)
     )
     body = s.blob("M-10,-62Q-4,-56 -14,-36Q-22,-12 -10,0H10Q22,-12 14,-36Q4,-56 10,-62Z", t.body, 5)
@@ -413,22 +413,31 @@ def box_stack(s: Stage, t: Tones):
     return crate(s, -0.45, -0.45, 0.8, 0, 40, t.body) + crate(s, -0.32, -0.36, 0.6, 40, 30, colour.lighten(t.body, 0.1)) + crate(s, 0.45, 0.1, 0.5, 0, 26, t.body)
 
 
-def dust_sheet(s: Stage, t: Tones, height=46, length=1.6):
-    """Furniture under a dust sheet: a soft draped lump with folds, hanging in scallops at the hem."""
+def dust_sheet(s: Stage, t: Tones, height=46, length=1.6, depth=0.9):
+    """Furniture under a dust sheet: a soft rounded block with folds running down both faces and a hem that
+    hangs in scallops just above the floor."""
     c = t.body
-    w = length * 64
-    lump = f"M0,0C-2,-{height * 0.7} 8,-{height} {w * 0.3},-{height}C{w * 0.55},-{height * 1.08} {w * 0.8},-{height * 0.9} {w},-{height * 0.7}L{w + 6},0"
-    hem = "".join(f"Q{w * (k + 0.5) / 6 + 3},8 {w * (k + 1) / 6 + 6},0" for k in range(6))
-    d = lump + hem + "Z"
-    folds = "".join(svg.stroke(f"M{w * k / 5},-4Q{w * k / 5 - 4},-{height * 0.5} {w * k / 5 + 6},-{height * 0.85}", colour.shade(c, 0.3), 1.6, 0.6) for k in (1, 2, 3, 4))
-    face = s.blob(d, c, 5, 2, folds)
-    out = s.contact_shadow(-length / 2, -0.45, length, 0.9)
-    out += s.box(-length / 2 + 0.05, -0.42, length - 0.1, 0.8, 0, height * 0.7, colour.lighten(c, 0.15), 0.3, outline=False)
-    return out + s.on_x_wall(face, -length / 2, 0.38)
+    x, y = -length / 2, -depth / 2
+    out = s.contact_shadow(x, y, length, depth, 0.3)
+    out += s.box(x, y, length, depth, 0, height, c, min(length, depth) * 0.42, colour.lighten(c, 0.35))
+
+    def drape(width, tone):
+        """Folds falling from the top to the hem, which flares out in soft scallops."""
+        folds = "".join(
+            svg.stroke(f"M{width * k:.1f},-4Q{width * k - 6:.1f},{-height * 0.45:.1f} {width * k + 2:.1f},{-height * 0.92:.1f}", tone, 2.2, 0.7)
+            for k in (0.18, 0.4, 0.62, 0.84)
+        )
+        scallops = "".join(f"Q{width * (i + 0.5) / 6:.1f},6 {width * (i + 1) / 6:.1f},0" for i in range(6))
+        hem = svg.path(f"M-3,-7L0,0{scallops}L{width + 3:.1f},-7Z", tone, opacity=0.35)
+        return hem + folds
+
+    out += s.on_x_wall(drape(length * 64, colour.shade(c, 0.45)), x, y + depth)
+    out += s.on_y_wall(drape(depth * 64, colour.shade(c, 0.7)), x + length, y + depth)
+    return out
 
 
 def dust_sheet_tall(s: Stage, t: Tones):
-    return dust_sheet(s, t, 120, 1.0)
+    return dust_sheet(s, t, 120, 1.0, 0.8)
 
 
 def barrier(s: Stage, t: Tones):
