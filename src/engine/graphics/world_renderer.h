@@ -2,6 +2,9 @@
 
 #include "engine/render/draw_types.h"
 
+#include <utility>
+#include <vector>
+
 namespace engine {
 
 class Renderer;
@@ -24,6 +27,10 @@ public:
 private:
     SceneManager& _scenes;
     std::size_t _visible = 0;
+    // Reused every frame, so drawing a still screen allocates nothing.
+    std::vector<std::pair<int, class Camera*>> _cameras;
+    std::vector<class Renderable*> _renderables;
+    std::vector<std::pair<int, class Canvas*>> _canvases;
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ namespace engine {
 
 class Runtime;
 class Renderable;
+class Camera;
+class Canvas;
 
 /// A loaded scene: its root nodes and the per-frame lists of its components. Nodes built while the scene is
 /// loading stay asleep (no hooks run) until `Awaken`, so a scene built over several frames starts all at once.
@@ -67,6 +69,9 @@ public:
     [[nodiscard]] std::size_t NodeCount() const;
     /// Enabled world renderables, in the order they were enabled.
     [[nodiscard]] const std::vector<Renderable*>& Renderables() const { return _renderables; }
+    /// Enabled cameras and canvases, so drawing and taps never search the tree.
+    [[nodiscard]] const std::vector<Camera*>& Cameras() const { return _cameras; }
+    [[nodiscard]] const std::vector<Canvas*>& Canvases() const { return _canvases; }
 
 private:
     friend class Node;
@@ -91,6 +96,8 @@ private:
     std::vector<Updatable*> _updatables;
     std::vector<LateUpdatable*> _lateUpdatables;
     std::vector<Renderable*> _renderables;
+    std::vector<Camera*> _cameras;
+    std::vector<Canvas*> _canvases;
     std::vector<Component*> _starting, _startingNow;
     std::vector<Node*> _freeNodes;
     std::vector<Component*> _freeComponents;

@@ -43,8 +43,9 @@ public:
     /// Moves a root node into the persistent scene.
     void KeepAlive(Node& root);
 
-    /// Every loaded scene, the persistent one first.
-    [[nodiscard]] std::vector<Scene*> Loaded() const;
+    /// Every loaded scene, the persistent one first. The list changes as scenes load and unload: walk it by
+    /// index if the walk may load one.
+    [[nodiscard]] const std::vector<Scene*>& Loaded() const { return _loaded; }
 
     void Update();
     void LateUpdate();
@@ -68,6 +69,8 @@ private:
     std::unique_ptr<Scene> _persistent;
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::vector<Scene*> _unloading;
+    std::vector<Scene*> _loaded;
+    void RefreshLoaded();
 };
 
 }  // namespace engine
