@@ -24,6 +24,7 @@ struct SceneFile {
 };
 constexpr SceneFile kScenes[] = {
     {100, "Gallery", "gallery.xml"},
+    {101, "Widgets", "widgets.xml"},
 };
 
 }  // namespace

@@ -312,15 +312,8 @@ bool Playtest::Run(std::string_view line, std::string& error) {
     if (command == "shot") {
         if (words.size() < 2) return error = "shot needs a file", false;
         if (!_application->CanDraw()) {
-            // The context is made only now, so runs without screenshots stay small. Sheets loaded without
-            // it are loaded again into the real renderer.
-            // The game goes first: its sheets free their textures in the renderer they came from.
-            auto& runtime = _application->GetRuntime();
-            runtime.GetScenes().Clear();
-            _game.reset();
-            if (!_application->EnableDrawing(&error)) return false;
-            _game = std::make_unique<Game>(*_application, _options.game);
-            _game->Start();
+            // A lone command (scripts enable drawing before their first line): start over with a context.
+            if (!StartDrawing(error)) return false;
             Play(0.5);
         }
         Step();
@@ -359,7 +352,33 @@ bool Playtest::Run(std::string_view line, std::string& error) {
     return false;
 }
 
+bool Playtest::StartDrawing(std::string& error) {
+    // The game goes first: its sheets free their textures in the renderer they came from, and are loaded
+    // again into the real one.
+    _application->GetRuntime().GetScenes().Clear();
+    _game.reset();
+    if (!_application->EnableDrawing(&error)) return false;
+    _game = std::make_unique<Game>(*_application, _options.game);
+    _game->Start();
+    Step();
+    return true;
+}
+
 bool Playtest::RunScript(std::string_view script, std::string& failure) {
+    // The drawing context is made only when a script takes screenshots, so other runs stay small; it is
+    // made before the first line, so the screenshots show the game as the script left it.
+    std::istringstream scan{std::string(script)};
+    for (std::string line; std::getline(scan, line);) {
+        const auto words = SplitWords(line);
+        if (!words.empty() && words[0] == "shot" && !_application->CanDraw()) {
+            std::string error;
+            if (!StartDrawing(error)) {
+                failure = "cannot draw: " + error;
+                return false;
+            }
+            break;
+        }
+    }
     std::istringstream lines{std::string(script)};
     std::string line;
     int number = 0;

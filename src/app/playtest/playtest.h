@@ -59,6 +59,7 @@ public:
 
 private:
     void Boot();
+    bool StartDrawing(std::string& error);
     void Shutdown();
     void Step();
     std::optional<Visible> Find(std::string_view target);

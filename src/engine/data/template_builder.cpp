@@ -6,11 +6,18 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/inject/container.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 
@@ -103,7 +110,10 @@ Node& BuildInto(Node& parent, const MarkupElement& element, BuildContext& contex
     auto& builders = Builders();
     if (auto it = builders.find(element.tag); it != builders.end()) {
         std::vector<std::string> used;
+        context.childTarget = nullptr;
         Node& node = it->second(parent, element, context, used);
+        Node& childTarget = context.childTarget ? *context.childTarget : node;
+        context.childTarget = nullptr;
         for (const auto& [key, value] : element.attributes) {
             if (std::find(used.begin(), used.end(), key) != used.end()) continue;
             if (key == "id") {
@@ -116,7 +126,7 @@ Node& BuildInto(Node& parent, const MarkupElement& element, BuildContext& contex
                 context.Error(element.place, element.tag + ": no attribute " + key);
             }
         }
-        BuildChildrenInto(node, element, context, instance);
+        BuildChildrenInto(childTarget, element, context, instance);
         return node;
     }
     if (const ComponentType* type = ComponentRegistry::Instance().Find(element.tag)) {
@@ -323,7 +333,270 @@ bool ApplyLabelAttribute(Label& label, TextSettings& settings, std::string_view 
     return true;
 }
 
+/// Particle settings from attributes: sprite, rate, burst, lifetime/speed/size/rotation as "min,max", gravity
+/// "x,y", colour and colour2, direction and spread in degrees, shape (point, circle, box, cone), radius, box,
+/// duration, loop, max, drag, fade (alpha falls to 0 over the life), grow ("start,end" size factors).
+bool ApplyParticleAttribute(ParticleSettings& settings, std::string_view key, std::string_view value,
+                            BuildContext& context, const SourcePlace& place) {
+    auto range = [&](ParticleRange& target) {
+        if (auto v = ParseValue<Vec2>(value)) {
+            target = {v->x, v->y};
+        } else {
+            context.Error(place, "bad " + std::string(key) + " \"" + std::string(value) + "\"");
+        }
+    };
+    auto number = [&](auto& target) {
+        using T = std::remove_reference_t<decltype(target)>;
+        if (auto v = ParseValue<T>(value)) {
+            target = *v;
+        } else {
+            context.Error(place, "bad " + std::string(key) + " \"" + std::string(value) + "\"");
+        }
+    };
+    if (key == "sprite") {
+        if (const SpriteFrame* frame = LookUpSprite(value, context, place)) {
+            settings.texture = frame->texture;
+            settings.uv = frame->uv;
+        }
+    } else if (key == "rate") {
+        number(settings.rate);
+    } else if (key == "burst") {
+        int count = 0;
+        number(count);
+        settings.bursts = {ParticleBurst{0, count}};
+    } else if (key == "lifetime") {
+        range(settings.lifetime);
+    } else if (key == "speed") {
+        range(settings.speed);
+    } else if (key == "particleSize") {
+        range(settings.size);
+    } else if (key == "spin") {
+        range(settings.rotation);
+    } else if (key == "gravity") {
+        number(settings.gravity);
+    } else if (key == "colour") {
+        number(settings.startColorA);
+        settings.startColorB = settings.startColorA;
+    } else if (key == "colour2") {
+        number(settings.startColorB);
+    } else if (key == "direction") {
+        number(settings.emitter.direction);
+    } else if (key == "spread") {
+        number(settings.emitter.spread);
+    } else if (key == "shape") {
+        if (value == "point") settings.emitter.shape = EmitterShape::Point;
+        else if (value == "circle") settings.emitter.shape = EmitterShape::Circle;
+        else if (value == "box") settings.emitter.shape = EmitterShape::Box;
+        else if (value == "cone") settings.emitter.shape = EmitterShape::Cone;
+        else context.Error(place, "bad shape \"" + std::string(value) + "\"");
+    } else if (key == "radius") {
+        number(settings.emitter.radius);
+    } else if (key == "box") {
+        number(settings.emitter.size);
+    } else if (key == "duration") {
+        number(settings.duration);
+    } else if (key == "loop") {
+        number(settings.loop);
+    } else if (key == "max") {
+        number(settings.maxParticles);
+    } else if (key == "drag") {
+        number(settings.drag);
+    } else if (key == "fade") {
+        if (ParseValue<bool>(value).value_or(false)) settings.alphaOverLife = ParticleCurve{{0.0f, 1.0f}, {1.0f, 0.0f}};
+    } else if (key == "grow") {
+        if (auto v = ParseValue<Vec2>(value)) settings.sizeOverLife = ParticleCurve{{0.0f, v->x}, {1.0f, v->y}};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+/// A child image that fills its parent, for the parts of composite widgets.
+Node& FillingImage(Node& parent, const char* name, const SpriteFrame* sprite, Vec2 margin = {0, 0}) {
+    Node& node = parent.CreateChild(name);
+    node.AddComponent<RectTransform>().Stretch(margin.x, margin.y, margin.x, margin.y);
+    auto& image = node.AddComponent<Image>();
+    image.SetSprite(sprite);
+    image.SetRaycastTarget(false);
+    return node;
+}
+
+const SpriteFrame* OptionalSprite(const MarkupElement& element, const char* key, const char* fallback,
+                                  BuildContext& context, std::vector<std::string>& used) {
+    const auto* name = element.Attribute(key);
+    if (name) used.emplace_back(key);
+    return LookUpSprite(name ? std::string_view(*name) : std::string_view(fallback), context, element.place);
+}
+
+Label& CaptionLabel(Node& parent, const char* name, std::string_view text, const TextSettings& settings) {
+    Node& node = parent.CreateChild(name);
+    node.AddComponent<RectTransform>().Stretch(24, 0, 24, 0);
+    auto& label = node.AddComponent<Label>();
+    label.SetSettings(settings);
+    label.SetText(text);
+    return label;
+}
+
+void RegisterWidgets() {
+    TemplateBuilder::RegisterElement("Toggle", [](Node& parent, const MarkupElement& element, BuildContext& context,
+                                                  std::vector<std::string>& used) -> Node& {
+        Node& node = UiNode(parent, element);
+        node.AddComponent<Image>().SetColor(Color::Clear());
+        Node& off = FillingImage(node, "Off", OptionalSprite(element, "offSprite", "ui:toggle/off", context, used));
+        Node& on = FillingImage(node, "On", OptionalSprite(element, "onSprite", "ui:toggle/on", context, used));
+        auto& toggle = node.AddComponent<Toggle>();
+        toggle.SetGraphics(&on, &off);
+        if (const auto* value = element.Attribute("on")) {
+            toggle.SetIsOn(ParseValue<bool>(*value).value_or(false));
+            used.emplace_back("on");
+        }
+        return node;
+    });
+    TemplateBuilder::RegisterElement("Slider", [](Node& parent, const MarkupElement& element, BuildContext& context,
+                                                  std::vector<std::string>& used) -> Node& {
+        Node& node = UiNode(parent, element);
+        node.AddComponent<Image>().SetSprite(OptionalSprite(element, "track", "ui:slider/track", context, used));
+        Node& fill = FillingImage(node, "Fill", OptionalSprite(element, "fillSprite", "ui:slider/fill", context, used), {6, 6});
+        Node& handle = node.CreateChild("Handle");
+        const float side = 90;
+        handle.AddComponent<RectTransform>().Place({0, 0.5f}, {0, 0}, {side, side});
+        handle.AddComponent<Image>().SetSprite(OptionalSprite(element, "handleSprite", "ui:slider/handle", context, used));
+        auto& slider = node.AddComponent<Slider>();
+        float min = 0, max = 1;
+        if (const auto* range = element.Attribute("range")) {
+            if (auto v = ParseValue<Vec2>(*range)) min = v->x, max = v->y;
+            used.emplace_back("range");
+        }
+        slider.SetRange(min, max);
+        if (const auto* whole = element.Attribute("whole")) {
+            slider.SetWholeNumbers(ParseValue<bool>(*whole).value_or(false));
+            used.emplace_back("whole");
+        }
+        if (const auto* value = element.Attribute("value")) {
+            slider.SetValue(ParseValue<float>(*value).value_or(min));
+            used.emplace_back("value");
+        }
+        slider.SetFill(&fill);
+        slider.SetHandle(&handle);
+        return node;
+    });
+    TemplateBuilder::RegisterElement("ScrollView", [](Node& parent, const MarkupElement& element, BuildContext& context,
+                                                      std::vector<std::string>& used) -> Node& {
+        Node& node = UiNode(parent, element);
+        auto& frame = node.AddComponent<Image>();
+        if (const auto* sprite = element.Attribute("sprite")) {
+            frame.SetSprite(LookUpSprite(*sprite, context, element.place));
+            used.emplace_back("sprite");
+        } else {
+            frame.SetColor(Color::Clear());
+        }
+        Node& viewport = node.CreateChild("Viewport");
+        viewport.AddComponent<RectTransform>().Stretch(8, 8, 8, 8);
+        viewport.AddComponent<RectMask>();
+        Node& content = viewport.CreateChild("Content");
+        auto& rect = content.AddComponent<RectTransform>();
+        rect.SetAnchors({0, 0}, {1, 0});
+        rect.SetPivot({0.5f, 0});
+        rect.SetSizeDelta({0, 0});
+        auto& column = content.AddComponent<LayoutGroup>();
+        column.direction = LayoutGroup::Direction::Column;
+        column.fitHeight = true;
+        column.stretch = true;
+        if (const auto* gap = element.Attribute("gap")) {
+            column.gap = ParseValue<float>(*gap).value_or(0);
+            used.emplace_back("gap");
+        }
+        auto& scroll = node.AddComponent<ScrollView>();
+        scroll.SetViewport(&viewport);
+        scroll.SetContent(&content);
+        scroll.SetAxes(false, true);
+        context.childTarget = &content;
+        return node;
+    });
+    TemplateBuilder::RegisterElement("InputField", [](Node& parent, const MarkupElement& element, BuildContext& context,
+                                                      std::vector<std::string>& used) -> Node& {
+        Node& node = UiNode(parent, element);
+        node.AddComponent<Image>().SetSprite(OptionalSprite(element, "sprite", "ui:field/input", context, used));
+        TextSettings settings = LabelStyle("body");
+        settings.vertical = VerticalAlign::Middle;
+        settings.wrap = false;
+        auto& text = CaptionLabel(node, "Text", "", settings);
+        TextSettings faded = settings;
+        faded.color = Color::FromHex("#9C86B0");
+        std::string hint;
+        if (const auto* placeholder = element.Attribute("placeholder")) {
+            hint = context.lookup.translate ? context.lookup.translate(*placeholder) : *placeholder;
+            used.emplace_back("placeholder");
+        }
+        Label& placeholder = CaptionLabel(node, "Placeholder", hint, faded);
+        Node& caret = node.CreateChild("Caret");
+        caret.AddComponent<RectTransform>().Place({0, 0.5f}, {24, 0}, {4, 44});
+        caret.AddComponent<Image>().SetColor(Color::FromHex("#54305E"));
+        auto& field = node.AddComponent<InputField>();
+        field.SetTextLabel(&text);
+        field.SetPlaceholder(&placeholder.GetNode());
+        field.SetCaret(&caret);
+        if (const auto* limit = element.Attribute("limit")) {
+            field.SetCharacterLimit(ParseValue<std::size_t>(*limit).value_or(0));
+            used.emplace_back("limit");
+        }
+        if (const auto* type = element.Attribute("type")) {
+            if (*type == "integer") field.SetContentType(InputField::ContentType::Integer);
+            used.emplace_back("type");
+        }
+        return node;
+    });
+    TemplateBuilder::RegisterElement("Dropdown", [](Node& parent, const MarkupElement& element, BuildContext& context,
+                                                    std::vector<std::string>& used) -> Node& {
+        Node& node = UiNode(parent, element);
+        node.AddComponent<Image>().SetSprite(OptionalSprite(element, "sprite", "ui:field/input", context, used));
+        TextSettings settings = LabelStyle("label");
+        auto& caption = CaptionLabel(node, "Caption", "", settings);
+        auto& dropdown = node.AddComponent<Dropdown>();
+        dropdown.SetCaption(&caption);
+        Dropdown::ListStyle style;
+        style.panelSprite = LookUpSprite("ui:window/popup", context, element.place);
+        dropdown.SetListStyle(style);
+        if (const auto* options = element.Attribute("options")) {
+            std::vector<std::string> list;
+            std::string_view rest = *options;
+            while (!rest.empty()) {
+                const auto bar = rest.find('|');
+                const auto option = rest.substr(0, bar);
+                list.push_back(context.lookup.translate ? context.lookup.translate(option) : std::string(option));
+                rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+            }
+            dropdown.SetOptions(std::move(list));
+            dropdown.SetSelected(0);
+            used.emplace_back("options");
+        }
+        return node;
+    });
+}
+
 bool RegisterBuiltIns() {
+    RegisterWidgets();
+    TemplateBuilder::RegisterElement("Particles", [](Node& parent, const MarkupElement& element, BuildContext& context,
+                                                     std::vector<std::string>& used) -> Node& {
+        Node& node = UiNode(parent, element);
+        ParticleSettings settings;
+        for (const auto& [key, value] : element.attributes) {
+            if (ApplyParticleAttribute(settings, key, value, context, element.place)) used.push_back(key);
+        }
+        node.AddComponent<ParticleGraphic>().SetSettings(settings);
+        return node;
+    });
+    TemplateBuilder::RegisterElement("WorldParticles", [](Node& parent, const MarkupElement& element, BuildContext& context,
+                                                          std::vector<std::string>& used) -> Node& {
+        const auto* name = element.Attribute("name");
+        Node& node = parent.CreateChild(name ? *name : "Particles");
+        ParticleSettings settings;
+        for (const auto& [key, value] : element.attributes) {
+            if (ApplyParticleAttribute(settings, key, value, context, element.place)) used.push_back(key);
+        }
+        node.AddComponent<ParticleEmitter>().SetSettings(settings);
+        return node;
+    });
     TemplateBuilder::RegisterElement("Label", [](Node& parent, const MarkupElement& element, BuildContext& context,
                                                  std::vector<std::string>& used) -> Node& {
         Node& node = UiNode(parent, element);

@@ -33,6 +33,9 @@ struct BuildContext {
     std::vector<std::string> errors;
     class TemplateLibrary* library = nullptr;
     int depth = 0;
+    /// Set by an element builder whose children belong deeper than the node it made (a scroll view's
+    /// content); read and cleared right after the builder returns.
+    Node* childTarget = nullptr;
 
     void Error(const SourcePlace& place, std::string_view message) {
         errors.push_back(place.Text() + ": " + std::string(message));
