@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""Writes every skeleton as OUT/<name>.skel.json, leaving files whose text did not change untouched.
+
+    export_skeletons.py OUT [--module NAME ...]
+
+A skeleton module is a module in skeletons/ with a function skeletons() that yields skeletons.Skeleton objects.
+"""
+
+from __future__ import annotations
+
+import argparse
+import importlib
+import pathlib
+import sys
+
+HERE = pathlib.Path(__file__).resolve().parent
+MODULES = ("customers", "employees", "effects")
+
+
+def write_if_changed(path: pathlib.Path, text: str) -> None:
+    if path.exists() and path.read_text() == text:
+        return
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text)
+
+
+def sprite_names() -> set[str]:
+    """Every "sheet:name" the sheets define, drawn only as far as listing them."""
+    names = set()
+    for path in sorted((HERE / "sheets").glob("*.py")):
+        if path.stem.startswith("_"):
+            continue
+        for sprite in importlib.import_module(f"sheets.{path.stem}").sprites():
+            names.add(f"{path.stem}:{sprite.name}")
+    return names
+
+
+def main() -> None:
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("out", type=pathlib.Path)
+    parser.add_argument("--module", action="append")
+    args = parser.parse_args()
+    sys.path.insert(0, str(HERE))
+    from skeletons.skeleton import problems
+
+    known = sprite_names()
+    failed = False
+    for module_name in args.module or MODULES:
+        module = importlib.import_module(f"skeletons.{module_name}")
+        for skeleton in module.skeletons():
+            for problem in problems(skeleton, known):
+                print(f"skeletons/{module_name}.py: {skeleton.name}: {problem}", file=sys.stderr)
+                failed = True
+            write_if_changed(args.out / f"{skeleton.name}.skel.json", skeleton.text())
+            print(f"{skeleton.name}: {len(skeleton.animations)} animations, {len(skeleton.skins)} skins")
+    if failed:
+        raise SystemExit(1)
+
+
+if __name__ == "__main__":
+    main()
