@@ -206,21 +206,25 @@ void AnimationState::Update(float seconds) {
     for (Track& track : _tracks) {
         if (!track.current) continue;
         std::shared_ptr<TrackEntry> entry = track.current;
-        const double before = entry->_trackTime;
+        double before = entry->_trackTime;
         entry->_trackTime += delta * entry->_timeScale;
         AdvanceMixing(*entry, delta);
-        CollectPassed(entry, before, entry->_trackTime);
-        // Queued entries whose time came, possibly several in one long frame.
-        while (!track.queue.empty() && track.current->_trackTime >= track.queue.front()->_delay) {
-            std::shared_ptr<TrackEntry> next = std::move(track.queue.front());
+        // Queued entries whose time came, possibly several in one long frame. What played before one takes
+        // over raises only the events before that moment.
+        while (true) {
+            const TrackEntry* next = track.queue.empty() ? nullptr : track.queue.front().get();
+            const bool switching = next && entry->_trackTime >= next->_delay;
+            CollectPassed(entry, before, switching ? std::max(before, next->_delay) : entry->_trackTime);
+            if (!switching) break;
+            std::shared_ptr<TrackEntry> started = std::move(track.queue.front());
             track.queue.pop_front();
-            const TrackEntry& previous = *track.current;
             const double overshoot =
-                previous._timeScale > 0 ? (previous._trackTime - next->_delay) / previous._timeScale : 0;
-            MakeCurrent(track, next);
-            next->_trackTime = overshoot * next->_timeScale;
-            AdvanceMixing(*next, overshoot);
-            CollectPassed(next, 0, next->_trackTime);
+                entry->_timeScale > 0 ? (entry->_trackTime - started->_delay) / entry->_timeScale : 0;
+            MakeCurrent(track, started);
+            started->_trackTime = overshoot * started->_timeScale;
+            AdvanceMixing(*started, overshoot);
+            entry = std::move(started);
+            before = 0;
         }
     }
     Drain();
