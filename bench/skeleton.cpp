@@ -74,14 +74,15 @@ void AnimatedCharacters(benchmark::State& state) {
     std::vector<engine::Node*> walkers;
     for (int i = 0; i < count; ++i) {
         engine::Node& node = scene.CreateRoot("Customer");
-        node.SetLocalPosition({static_cast<float>(i % 10) * 3 - 15, static_cast<float>(i / 10) * 5 - 25});
+        const int column = i % 10, row = i / 10;
+        node.SetLocalPosition({static_cast<float>(column * 3 - 15), static_cast<float>(row * 5 - 25)});
         auto& renderer = node.AddComponent<engine::SkeletonRenderer>();
         renderer.SetData(data);
         renderer.GetSkeleton()->SetSkins(skins);
         renderer.GetSkeleton()->SetScaleX(i % 2 ? -1 : 1);
         renderer.GetAnimationState()
             ->SetAnimation(0, animations[i % 4], true)
-            ->SetTimeScale(0.8f + 0.01f * i);
+            ->SetTimeScale(0.8f + 0.01f * static_cast<float>(i));
         walkers.push_back(&node);
     }
     engine::NullRenderer renderer;
@@ -94,7 +95,8 @@ void AnimatedCharacters(benchmark::State& state) {
         time += 1.0f / 60;
         for (std::size_t i = 0; i < walkers.size(); ++i) {
             const engine::Vec2 p = walkers[i]->LocalPosition();
-            walkers[i]->SetLocalPosition(p + engine::Vec2(std::sin(time + i), std::cos(time + i)) * 0.02f);
+            const float phase = time + static_cast<float>(i);
+            walkers[i]->SetLocalPosition(p + engine::Vec2(std::sin(phase), std::cos(phase)) * 0.02f);
         }
         runtime.Step(frame);
         world.Draw(renderer, {1080, 1920});

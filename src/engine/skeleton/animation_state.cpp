@@ -48,12 +48,12 @@ float TrackEntry::AnimationTime() const {
 }
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data)
-    : _data(std::move(data)), _scratch(2 * (kMaxMixDepth + 1)) {}
+    : _data(std::move(data)), _scratch(2 * static_cast<std::size_t>(kMaxMixDepth + 1)) {}
 
 AnimationState::~AnimationState() { *_alive = false; }
 
 void AnimationState::SetMix(std::string_view from, std::string_view to, float seconds) {
-    _mixes[{std::string(from), std::string(to)}] = seconds < 0 ? 0 : seconds;
+    _mixes[{std::string(from), std::string(to)}] = seconds > 0 ? seconds : 0;
 }
 
 float AnimationState::MixDuration(const Animation* from, const Animation* to) const {
@@ -144,6 +144,7 @@ std::shared_ptr<TrackEntry> AnimationState::Add(int index, const Animation* anim
     if (!last) return Set(index, animation, loop, mix);
     auto entry = NewEntry(index, animation, loop);
     entry->SetMixDuration(mix ? *mix : MixDuration(last->_animation, animation));
+    if (!std::isfinite(delay)) delay = 0;
     if (delay <= 0) {
         // Start when the entry before completes: at its end, or at the end of the loop it is in now.
         const double duration = last->Duration();
@@ -320,6 +321,10 @@ void AnimationState::Drain() {
 }
 
 void AnimationState::Apply(Skeleton& skeleton) {
+    if (&skeleton.Data() != _data.get()) {
+        log::Error("skeleton {} cannot be posed by the animations of {}", skeleton.Data().name, _data->name);
+        return;
+    }
     skeleton.SetToSetupPose();
     for (const Track& track : _tracks) {
         if (track.current) ApplyEntry(*track.current, skeleton, 0);
@@ -333,8 +338,8 @@ void AnimationState::ApplyEntry(TrackEntry& entry, Skeleton& skeleton, int depth
         return;
     }
     // Both entries pose on top of what the lower tracks left, then the newer one fades over the older.
-    SkeletonPose& below = _scratch[static_cast<std::size_t>(2 * depth)];
-    SkeletonPose& older = _scratch[static_cast<std::size_t>(2 * depth + 1)];
+    SkeletonPose& below = _scratch[2 * static_cast<std::size_t>(depth)];
+    SkeletonPose& older = _scratch[2 * static_cast<std::size_t>(depth) + 1];
     below = skeleton.Pose();
     ApplyEntry(*entry._mixingFrom, skeleton, depth + 1);
     older = skeleton.Pose();

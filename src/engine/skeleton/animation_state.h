@@ -36,7 +36,7 @@ public:
     [[nodiscard]] const SkeletonData& Data() const { return *_data; }
 
     // ---- mixing
-    void SetDefaultMix(float seconds) { _defaultMix = seconds < 0 ? 0 : seconds; }
+    void SetDefaultMix(float seconds) { _defaultMix = seconds > 0 ? seconds : 0; }
     [[nodiscard]] float DefaultMix() const { return _defaultMix; }
     void SetMix(std::string_view from, std::string_view to, float seconds);
     [[nodiscard]] float MixDuration(const Animation* from, const Animation* to) const;
@@ -59,11 +59,12 @@ public:
 
     /// Multiplies every track's time.
     [[nodiscard]] float TimeScale() const { return _timeScale; }
-    void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
+    void SetTimeScale(float scale) { _timeScale = scale > 0 ? scale : 0; }
 
     /// Advances every track by `seconds` and raises the events that time passed.
     void Update(float seconds);
-    /// Poses the skeleton: the setup pose, then each track in order, then world transforms.
+    /// Poses the skeleton: the setup pose, then each track in order, then world transforms. The skeleton must
+    /// show this state's data; another is left as it was.
     void Apply(Skeleton& skeleton);
     /// Changes whenever Update or a track change may have moved the pose.
     [[nodiscard]] std::uint64_t Version() const { return _version; }

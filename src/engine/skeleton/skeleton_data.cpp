@@ -125,9 +125,9 @@ private:
     }
 
     static std::string Text(const Json& object, std::string_view key, std::string_view path,
-                            std::optional<std::string> fallback = std::nullopt) {
-        const Json* value = Member(object, key, path, !fallback);
-        if (!value) return *fallback;
+                            const std::optional<std::string>& fallback = std::nullopt) {
+        const Json* value = Member(object, key, path, !fallback.has_value());
+        if (!value) return fallback.value_or(std::string());
         Expect(value->is_string(), Join(path, key), "should be text");
         const auto& text = value->get_ref<const std::string&>();
         Expect(text.size() <= kMaxNameBytes, Join(path, key), "is too long");

@@ -45,10 +45,10 @@ public:
     [[nodiscard]] float Duration() const { return _animation ? _animation->duration : 0; }
 
     [[nodiscard]] float TimeScale() const { return _timeScale; }
-    void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
+    void SetTimeScale(float scale) { _timeScale = scale > 0 ? scale : 0; }
     /// Seconds over which this entry fades in from the one it replaced.
     [[nodiscard]] float MixDuration() const { return _mixDuration; }
-    void SetMixDuration(float seconds) { _mixDuration = seconds < 0 ? 0 : seconds; }
+    void SetMixDuration(float seconds) { _mixDuration = seconds > 0 ? seconds : 0; }
     [[nodiscard]] float MixTime() const { return _mixTime; }
     /// For a queued entry: its predecessor's track time at which it starts.
     [[nodiscard]] double Delay() const { return _delay; }
