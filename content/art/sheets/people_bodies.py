@@ -14,5 +14,6 @@ def sprites():
         yield body.upper_arm(f"{tone}/upper_arm", skin)
         yield body.forearm(f"{tone}/forearm", skin)
         yield body.collar(f"{tone}/collar", skin)
+        yield body.shoulders(f"{tone}/shoulders", skin)
         yield body.head(f"{tone}/sw_head", skin)
         yield body.head(f"{tone}/ne_head", skin, back=True)

@@ -1,7 +1,16 @@
 """Tops, bottoms and shoes of the customers, the staff uniform, and the tools the staff hold."""
 
 from kit.people import clothes
-from kit.people.catalogue import BOTTOMS, EMPLOYEES, STAFF_SKIRT, STAFF_TOP, STAFF_TROUSERS, TOPS
+from kit.people.catalogue import (
+    BOTTOMS,
+    EMPLOYEES,
+    HOMELESS_BOTTOM,
+    HOMELESS_TOP,
+    STAFF_SKIRT,
+    STAFF_TOP,
+    STAFF_TROUSERS,
+    TOPS,
+)
 from kit.people.props import CARRIED, prop_sprite
 
 
@@ -32,6 +41,8 @@ def sprites():
     for sex, bottoms in BOTTOMS.items():
         for name, bottom in bottoms.items():
             yield from bottom_parts(f"bottom/{sex}/{name}", bottom)
+    yield from top_parts("homeless/top", HOMELESS_TOP)
+    yield from bottom_parts("homeless/bottom", HOMELESS_BOTTOM)
     yield from top_parts("staff/top", STAFF_TOP)
     yield from bottom_parts("staff/trousers", STAFF_TROUSERS)
     yield from bottom_parts("staff/skirt", STAFF_SKIRT)

@@ -22,4 +22,8 @@ def sprites():
     for kind, foil in p.FOILS.items():
         yield p.wrap_sprite(f"wrap/{kind}", foil)
     yield part_sprite("wrap/frost", p.frost, p.LYING_BOX)
+    # For the solarium's own skeletons: who lies or stands inside while the lid is shut.
+    for who in ("man", "woman"):
+        for horizontal in (True, False):
+            yield p.tanning_sprite(f"solarium/{who}_{'horizontal' if horizontal else 'vertical'}", who, horizontal)
     yield part_sprite("wrap/steam", p.steam, p.LYING_BOX)

@@ -61,11 +61,50 @@ def customer_skins(sk: Skeleton, sex: str) -> None:
         looks.hair_skin(
             sk, hair_skin_name(sex, style, colour_name), catalogue.hair_id(style, colour_name), has_back_layer(style)
         )
+    # The special look from the street: everything but the body and the face.
+    looks.top_skin(sk, "homeless/homeless", "homeless/top", catalogue.HOMELESS_TOP.long_sleeves)
+    looks.bottom_skin(sk, "homeless/homeless", "homeless/bottom", catalogue.HOMELESS_BOTTOM.kind)
+    looks.hair_skin(sk, "homeless/homeless", "homeless", False)
     procedures.procedure_skins(sk, sex)
     looks.shared_parts(sk)
     for side in ("left", "right"):
         for prop in ("card",) + CARRIED:
             sk.attach("default", f"prop_{side}", prop, f"people_clothes:prop/{prop}")
+
+
+# What the game plays on a customer, by name; the export fails if one goes missing.
+PLAYED = (
+    "sw_general_walking",
+    "ne_general_walking",
+    "sw_general_walking_happy",
+    "ne_general_walking_happy",
+    "sw_general_walking_sad",
+    "ne_general_walking_sad",
+    "sw_guest_idle",
+    "sw_general_angry",
+    "sw_general_sad",
+    "ne_general_reception",
+    "ne_general_payment",
+    "ne_guest_manicure",
+    "sw_guest_haircutting",
+    "ne_guest_pedicure",
+    "sw_guest_depil",
+    "sw_guest_epil",
+    "ne_guest_massage",
+    "ne_guest_massage_stone",
+    "sw_guest_bath",
+    "sw_guest_fish_piling_body",
+    "sw_guest_fish_piling_legs",
+    "sw_guest_fish_piling_legs_pirania",
+    "sw_guest_ober_folga",
+    "sw_guest_ober_folga_cold",
+    "sw_guest_ober_folga_hot",
+    "sw_general_couch",
+    "sw_general_couch2",
+)
+SKINS = ("hair_color/bath/towel", "homeless/homeless") + tuple(
+    f"procedure/{kind}_{race}" for kind in ("depil", "massage", "obertivaniye") for race in RACES
+)
 
 
 def customer_animations(sk: Skeleton) -> None:
@@ -104,4 +143,6 @@ def skeletons():
         customer_skins(sk, sex)
         customer_animations(sk)
         check_hair_names(sk, sex)
+        sk.required_animations = PLAYED
+        sk.required_skins = SKINS
         yield sk

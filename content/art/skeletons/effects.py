@@ -371,13 +371,27 @@ def promoter() -> Skeleton:
     return sk
 
 
+# Names the game plays on each effect; the export fails if one goes missing.
+PLAYED = {
+    "emotion_sticker": tuple(STICKERS),
+    "coin": ("animation2",),
+    "coin_rays": ("animation2",),
+    "collect": ("anim2",),
+    "build_dust": ("animation",),
+    "build_hammer": ("animation",),
+    "build_shine": ("animation", "animation2"),
+    "rest_done": ("1",),
+    "teleport": ("animation",),
+    "upgrade_burst": ("burst",),
+    "raccoon": ("trash_can_close", "trash_can_open", "trash_can_open_close"),
+    "dice": tuple(f"{kind}_{n}" for kind in ("static", "start", "finish") for n in range(1, 7)),
+    "promoter": ("sw_spinner_idle", "sw_spinner_1", "sw_spinner_2", "sw_spinner_3"),
+}
+
+
 def skeletons():
-    yield emotion_sticker()
-    yield emojis()
-    yield from coins()
-    yield from build_effects()
-    yield from puffs()
-    yield from customer_effects()
-    yield raccoon()
-    yield dice()
-    yield promoter()
+    made = [emotion_sticker(), emojis(), *coins(), *build_effects(), *puffs(), *customer_effects(), raccoon(), dice()]
+    made.append(promoter())
+    for sk in made:
+        sk.required_animations = PLAYED.get(sk.name, ())
+        yield sk

@@ -166,6 +166,16 @@ def idle_seated(sk: Skeleton) -> None:
     blink(a, 2.6)
 
 
+PLAYED = (
+    "sw_general_walking",
+    "ne_general_walking",
+    "sw_spec_idle",
+    "sw_spec_idle_stand",
+    "sw_spec_working",
+    "sw_spec_working2",
+)
+
+
 def employee_skeleton(e: Employee) -> Skeleton:
     sk = build_character(f"employee_{e.name.lower()}")
     employee_look(sk, e)
@@ -174,8 +184,10 @@ def employee_skeleton(e: Employee) -> Skeleton:
     idle_seated(sk)
     idle_standing(sk)
     working(sk, e)
+    sk.required_animations = PLAYED
     if e.workplace == "Reception":
         reception_greeting(sk)
+        sk.required_animations += ("sw_general_reception_2",)
     return sk
 
 

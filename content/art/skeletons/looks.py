@@ -36,6 +36,8 @@ def face_skin(sk: Skeleton, skin: str, face_set: str, tone: str) -> None:
     for mood, attachment in MOOD_ATTACHMENTS.items():
         sk.attach(skin, "face", attachment, f"people_faces:{face_set}/sw_face_{mood}")
     sk.attach(skin, "face", "ne_face", f"people_faces:{face_set}/ne_face")
+    # The bath keeps only the face skin and a towel, so the face skin brings the bare shoulders.
+    sk.attach(skin, "collar", "sw_shoulders", f"people_bodies:{t}/shoulders")
 
 
 def top_skin(sk: Skeleton, skin: str, prefix: str, long_sleeves: bool) -> None:

@@ -11,6 +11,7 @@ import math
 from kit.people import figure
 
 from .rig import (
+    view_order,
     FAR_SIDE,
     FORWARD,
     HIP_HEIGHT,
@@ -386,6 +387,11 @@ def soaking(sk: Skeleton, name: str, duration: float = 3.0, giggle: bool = False
     a = sk.animation(name, duration)
     set_view(a, "sw")
     a.attachment("shadow", 0, None)  # the tub stands on the floor, not the body
+    a.attachment("collar", 0, "sw_shoulders")
+    order = view_order("sw")
+    order.remove("collar")
+    order.insert(order.index("torso"), "collar")  # the towel wraps over the shoulders' lower edge
+    a.order(0, order)
     fwd = FORWARD["sw"]
     base = (
         Pose()

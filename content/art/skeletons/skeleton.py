@@ -131,6 +131,8 @@ class Skeleton:
     skins: dict = field(default_factory=lambda: {"default": {}})
     events: dict = field(default_factory=dict)
     animations: dict[str, Animation] = field(default_factory=dict)
+    required_animations: tuple[str, ...] = ()  # names the game plays, checked on export
+    required_skins: tuple[str, ...] = ()
 
     def bone(self, name: str, parent: str | None = None, x=0.0, y=0.0, rotation=0.0, length=0.0) -> Bone:
         if parent is not None and not any(b.name == parent for b in self.bones):
@@ -186,7 +188,8 @@ class Skeleton:
 
 def problems(sk: Skeleton, sprite_names: set[str]) -> list[str]:
     """What would make the file wrong for the runtime: unknown names, unsorted keys, bad curves or draw orders."""
-    out = []
+    out = [f"the game plays {name}, which is missing" for name in sk.required_animations if name not in sk.animations]
+    out += [f"the game shows the skin {name}, which is missing" for name in sk.required_skins if name not in sk.skins]
     bones = {b.name for b in sk.bones}
     slots = [s.name for s in sk.slots]
     for s in sk.slots:

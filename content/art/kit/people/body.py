@@ -71,3 +71,9 @@ def ears(name: str, skin: str, back: bool, earring: str | None):
 def contact_shadow(name: str):
     """The soft plum shadow on the floor under a character."""
     return part_sprite(name, lambda d: soft_shadow(d, 0, 0, 40, 12), (-40, -12, 40, 12))
+
+
+def shoulders(name: str, skin: str):
+    """Bare shoulders and neck, for sitting in water with a towel round the chest."""
+    outline = "M-27,-30Q-27,-46 -12,-48H14Q29,-46 29,-30L27,-14H-25Z"
+    return part_sprite(name, lambda d: shaded(d, outline, skin, 3, 2), (-30, -50, 32, -12))

@@ -45,6 +45,10 @@ BOTTOMS = {
         "trousers_cream": BottomLook("trousers", palette.CREAM, palette.GOLD),
     },
 }
+# The occasional customer who comes in off the street: a patched coat, old trousers, a beanie.
+HOMELESS_TOP = TopLook("patched", "#9C8AA8", palette.WOOD, long_sleeves=True)
+HOMELESS_BOTTOM = BottomLook("trousers", "#6E6A9C", "#A8703A")
+HOMELESS_HAIR = HairLook("beanie", "#7B4636", "#C8603E")
 HAIR_TIES = {
     "undercut": palette.ROSE,
     "pot": palette.ROSE,

@@ -56,6 +56,13 @@ def torso(name: str, top: TopLook, back: bool):
             pattern = "".join(svg.stroke(f"M{x},-98V-56", colour.shade(c, 0.25), 2.2) for x in (-12, -4, 4, 12))
             if not back:
                 pattern += "".join(svg.circle(4, y, 1.8, top.accent, line(top.accent), 0.8) for y in (-90, -80, -70))
+        if top.kind == "patched":  # a worn coat: darned patches and a loose thread
+            pattern = shaded(d, svg.rounded_rect(-16, -80, 12, 11, 2), top.accent, 1, 1.4)
+            pattern += svg.stroke("M-14,-78l8,7M-6,-78l-8,7", colour.shade(top.accent, 0.6), 1.2)
+            pattern += shaded(d, svg.rounded_rect(6, -66, 10, 9, 2), palette.MINT, 1, 1.4)
+            pattern += svg.stroke("M2,-100V-52", colour.shade(c, 0.5), 1.6) + svg.stroke(
+                "M-10,-52q-2,6 2,10", line(c), 1.4
+            )
         if top.kind == "blouse" and not back:
             pattern = svg.stroke("M-8,-99Q4,-90 16,-99", top.accent, 3)
         s = shaded(d, TORSO, c, 4, 2, pattern)

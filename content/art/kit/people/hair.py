@@ -71,6 +71,28 @@ def _forehead_shadow(path_d: str) -> str:
     return svg.group(svg.path(path_d, palette.SHADOW, opacity=0.22), 0, 4.5)
 
 
+BEANIE = "M-50,-4C-56,-40 -30,-64 2,-64C36,-64 58,-40 52,-6Q0,-22 -50,-4Z"
+BEANIE_BAND = "M-52,-8Q0,-26 54,-10L54,2Q0,-14 -52,4Z"
+
+
+def _beanie(d, tie: str, back: bool) -> str:
+    """A knitted hat pulled down to the brows, with a folded band and a pompom."""
+    ribs = "".join(
+        svg.stroke(f"M{x},-20Q{x * 0.9},-44 {x * 0.5},-58", colour.shade(tie, 0.3), 1.6) for x in (-30, -12, 6, 24, 40)
+    )
+    hat = shaded(d, BEANIE, tie, 3, 2, ribs) + shaded(d, BEANIE_BAND, colour.lighten(tie, 0.15), 2, 2)
+    pompom = shaded(d, svg.scalloped(0, 0, 11, 10, 9, 0, 0.55), palette.CREAM, 2, 1.6)
+    return hat + svg.group(pompom, 10 if back else -4, -66)
+
+
+def _tufts(h: str, xs) -> str:
+    return "".join(
+        svg.stroke(f"M{x},-2q{-4 if x < 0 else 4},10 {-2 if x < 0 else 2},18", line(h), 7)
+        + svg.stroke(f"M{x},-2q{-4 if x < 0 else 4},10 {-2 if x < 0 else 2},18", h, 4)
+        for x in xs
+    )
+
+
 def front_layers(d: svg.Drawing, look: HairLook) -> tuple[str, str]:
     """(behind the head, in front of it) for the front view."""
     h, tie, style = look.colour, look.tie, look.style
@@ -122,6 +144,8 @@ def front_layers(d: svg.Drawing, look: HairLook) -> tuple[str, str]:
         front += _band("M-44,-14C-34,-40 18,-50 46,-20", tie, 5)
         front += _lock(*LOCS_FRONT_STRANDS[2], h)
         return back, _forehead_shadow(LOCS_CAP) + front
+    if style == "beanie":
+        return "", _tufts(h, (-46, -40, 48)) + _beanie(d, tie, False)
     raise ValueError(f"unknown hair style {style!r}")
 
 
@@ -156,6 +180,9 @@ def back_layers(d: svg.Drawing, look: HairLook) -> tuple[str, str]:
         )
         locks = "".join(_lock(*s, h) for s in LOCS_BACK_STRANDS)
         return "", cap + _band("M-48,-12C-34,-40 24,-46 50,-14", tie, 5) + locks
+    if style == "beanie":
+        nape = shaded(d, "M-46,-4C-48,14 -30,34 -4,34C22,34 44,18 46,-6Z", h, 3, 2)
+        return "", nape + _beanie(d, tie, True)
     raise ValueError(f"unknown hair style {style!r}")
 
 

@@ -12,8 +12,9 @@ from .. import colour, palette, svg
 from . import body as bodies
 from . import face as faces
 from .figure import part_sprite
-from .look import FaceLook
-from .shapes import shaded, tube
+from .hair import front_layers as hair_layers
+from .look import FaceLook, HairLook
+from .shapes import line, shaded, tube
 
 TOWEL = palette.WHITE
 TOWEL_STRIPE = palette.MINT
@@ -43,7 +44,8 @@ def turban(d: svg.Drawing, back: bool) -> str:
     folds = svg.stroke("M-40,-20Q0,-44 44,-22M-30,-42Q6,-58 36,-44", colour.shade(TOWEL, 0.4), 2)
     knot = svg.group(shaded(d, svg.ellipse_path(0, 0, 16, 12), TOWEL, 2, 1.8), 34 if back else -30, -58)
     stripe = svg.stroke("M-48,-2Q0,-22 50,-2", TOWEL_STRIPE, 4)
-    return shaded(d, wrap, TOWEL, 3, 2, folds) + stripe + knot
+    # Sat high on the head, so that the brows stay clear.
+    return svg.group(shaded(d, wrap, TOWEL, 3, 2, folds) + stripe + knot, 0, -11)
 
 
 def robe(d: svg.Drawing, back: bool) -> str:
@@ -142,3 +144,76 @@ def wrap_sprite(name: str, foil: str):
 
 def head_sprite(name: str, draw):
     return part_sprite(name, draw, (-62, -70, 62, 60))
+
+
+# ---- tanning: the people the solarium shows while its lid is closed --------------------------------------------
+
+TAN_SKIN = palette.SKIN_TONES[2]
+SWIMWEAR = {"woman": palette.ROSE, "man": palette.SKY}
+TAN_HAIR = {"woman": HairLook("beam", "#7B4636", palette.GOLD), "man": HairLook("undercut", "#4A2E33")}
+
+
+def goggles(d: svg.Drawing) -> str:
+    lens = "".join(
+        svg.ellipse(x, 8, 9, 7, palette.SKY, line(palette.SKY), 2) + svg.ellipse(x - 2, 6, 3, 2, "#FFFFFF", opacity=0.7)
+        for x in (-9, 28)
+    )
+    return svg.stroke("M-44,6L-18,7M1,7L19,7M37,6L46,4", palette.VIOLET, 3) + lens
+
+
+def tanning_head(d: svg.Drawing, who: str) -> str:
+    look = FaceLook("female" if who == "woman" else "male", TAN_SKIN)
+    back, front = hair_layers(d, TAN_HAIR[who])
+    return (
+        back + shaded(d, bodies.HEAD_OUTLINE, TAN_SKIN, 3, 2) + faces.front_face(d, look, "sleep") + front + goggles(d)
+    )
+
+
+def swimsuit(d: svg.Drawing, who: str) -> str:
+    c = SWIMWEAR[who]
+    if who == "woman":
+        return shaded(
+            d, "M-17,-90Q0,-84 17,-90L19,-68Q22,-58 21,-52Q0,-43 -21,-52Q-22,-58 -19,-68Z", c, 3, 2
+        ) + svg.stroke("M-8,-90L-10,-101M12,-90L13,-101", c, 3)
+    return shaded(d, "M-19,-66Q0,-62 19,-66L22,-50Q10,-42 0,-48Q-10,-42 -22,-50Z", c, 3, 2)
+
+
+def tanning_standing(d: svg.Drawing, who: str) -> str:
+    """Standing in the booth, hands up on the rails, eyes shut behind goggles."""
+    skin = TAN_SKIN
+    legs = "".join(tube(f"M{x},-54Q{x * 1.1},-30 {x * 1.2},-8", skin, 11.5) for x in (-9, 9))
+    feet = "".join(svg.group(shaded(d, svg.ellipse_path(0, 0, 8, 4.5), skin, 1.5, 1.6), x * 1.25, -4) for x in (-9, 9))
+    arms = "".join(tube(f"M{sx * 17},-93Q{sx * 44},-92 {sx * 54},-114", skin, 9.5) for sx in (-1, 1))
+    hands = "".join(
+        svg.group(shaded(d, svg.ellipse_path(0, 0, 6.6, 7), skin, 1.5, 1.7), sx * 55, -119) for sx in (-1, 1)
+    )
+    torso = shaded(
+        d,
+        "M-16,-101Q0,-106 16,-101Q22,-97 21,-84L18,-68Q22,-58 21,-52Q0,-43 -21,-52Q-22,-58 -18,-68L-21,-84Q-22,-97 -16,-101Z",
+        skin,
+        4,
+        2,
+    )
+    head = svg.group(tanning_head(d, who), 1, -140, rotate=-4)
+    return legs + feet + arms + hands + torso + swimsuit(d, who) + head
+
+
+def tanning_lying(d: svg.Drawing, who: str) -> str:
+    """Lying face up on the bed, arms by the sides, along the floor's diagonal."""
+    skin = TAN_SKIN
+    legs = "".join(tube(f"M72,{y}L16,{y * 0.8}", skin, 15) for y in (-8, 8))
+    arms = "".join(tube(f"M-42,{s * 26}Q-8,{s * 31} 22,{s * 28}", skin, 9.5) for s in (-1, 1))
+    body = shaded(d, "M20,-22C0,-28 -40,-30 -50,-22Q-58,0 -50,22C-40,30 0,28 20,22Z", skin, 3, 2)
+    suit = SWIMWEAR[who]
+    wear = shaded(d, "M26,-24Q34,0 26,24L6,26Q0,0 6,-26Z", suit, 2, 2)
+    if who == "woman":
+        wear += shaded(d, "M-34,-22Q-26,0 -34,22L-20,24Q-14,0 -20,-24Z", suit, 2, 2)
+    hx, hy = along_body(-78)
+    head = svg.group(tanning_head(d, who), hx, hy, 0.8, rotate=-62)
+    return _laid(legs + arms + body + wear) + head
+
+
+def tanning_sprite(name: str, who: str, horizontal: bool):
+    if horizontal:
+        return part_sprite(name, lambda d: tanning_lying(d, who), (-150, -175, 110, 10))
+    return part_sprite(name, lambda d: tanning_standing(d, who), (-66, -222, 66, 4))
