@@ -286,6 +286,11 @@ void AnimationState::Drain() {
     _draining = true;
     const std::shared_ptr<bool> alive = _alive;
     for (std::size_t i = 0; i < _pending.size(); ++i) {
+        if (i == kMaxNoticesPerRaise) {
+            log::Error("skeleton {}: listeners keep changing its animations; {} notices dropped", _data->name,
+                       _pending.size() - i);
+            break;
+        }
         const Pending pending = _pending[i];  // a copy: listeners may add notices meanwhile
         TrackEntry& entry = *pending.entry;
         switch (pending.notice) {

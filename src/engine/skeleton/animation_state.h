@@ -27,6 +27,8 @@ public:
     static constexpr int kMaxMixDepth = 4;
     /// Loops whose events one update raises; a longer jump in time skips the older ones.
     static constexpr int kMaxLoopsPerUpdate = 64;
+    /// Notices raised in one go; listeners that keep answering a start with a new animation stop there.
+    static constexpr std::size_t kMaxNoticesPerRaise = 4096;
 
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
     ~AnimationState();

@@ -210,6 +210,22 @@ TEST_F(AnimationStateTest, ListenersMaySetAnimationsWhileBeingTold) {
     EXPECT_EQ(chained, 2);
 }
 
+TEST_F(AnimationStateTest, ListenersThatAnswerEveryStartWithANewAnimationAreStopped) {
+    int starts = 0;
+    state->Started.Subscribe(owner, [&](TrackEntry&) {
+        ++starts;
+        state->SetAnimation(0, "wave", true);
+    });
+    state->SetAnimation(0, "wave", true);
+    EXPECT_GT(starts, 100);
+    EXPECT_LT(starts, 10000);
+    // The state still works afterwards.
+    EXPECT_EQ(state->Current(0)->AnimationName(), "wave");
+    starts = 0;
+    state->Update(0.1f);
+    EXPECT_EQ(starts, 0);
+}
+
 TEST_F(AnimationStateTest, AListenerMayDestroyTheStateItListensTo) {
     for (const char* notice : {"event", "complete", "start"}) {
         state = std::make_unique<AnimationState>(data);
