@@ -1,9 +1,11 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/world_renderer.h"
 #include "engine/render/atlas.h"
 #include "engine/render/null_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/skeleton/skeleton_player.h"
 #include "engine/skeleton/skeleton_renderer.h"
 
 #include <benchmark/benchmark.h>
@@ -54,8 +56,9 @@ std::shared_ptr<const engine::SkeletonData> LoadCustomer(std::string* error) {
     return engine::SkeletonData::Parse(ReadFile(file), file.string(), lookup, {}, error);
 }
 
-// A frame of walking and idling customers, all in view: the scene's update (time, events, pose), the draw
-// (vertices into the draw list) and the sort and batching, everything before the GL calls.
+// A frame of walking and idling customers, all in view, optionally among moving sprites: the scene's update
+// (time, events, pose), the draw (vertices into the draw list) and the sort and batching, everything before
+// the GL calls.
 void AnimatedCharacters(benchmark::State& state) {
     std::string error;
     auto data = LoadCustomer(&error);
@@ -85,6 +88,17 @@ void AnimatedCharacters(benchmark::State& state) {
             ->SetTimeScale(0.8f + 0.01f * static_cast<float>(i));
         walkers.push_back(&node);
     }
+    engine::SpriteFrame sprite;
+    sprite.texture = 99;
+    sprite.size = {48, 48};
+    for (int i = 0; i < state.range(1); ++i) {
+        engine::Node& node = scene.CreateRoot("Sprite");
+        const int column = i % 50, row = i / 50;
+        node.SetLocalPosition(
+            {static_cast<float>(column * 6 - 150) / 10, static_cast<float>(row * 12 - 250) / 10});
+        node.AddComponent<engine::SpriteRenderer>().SetSprite(&sprite);
+        walkers.push_back(&node);
+    }
     engine::NullRenderer renderer;
     engine::WorldRenderer world(runtime.GetScenes());
     const engine::Seconds frame(1.0 / 60);
@@ -106,6 +120,37 @@ void AnimatedCharacters(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(renderer.VerticesLastFrame());
     state.counters["visible"] = static_cast<double>(world.VisibleRenderables());
 }
-BENCHMARK(AnimatedCharacters)->Arg(100)->Unit(benchmark::kMicrosecond);
+// The skeletons' own share of a frame: time, events, pose and quads in skeleton space, without the scene or
+// the draw list.
+void PosedSkeletons(benchmark::State& state) {
+    std::string error;
+    auto data = LoadCustomer(&error);
+    if (!data) {
+        state.SkipWithError(("bake the content first: " + error).c_str());
+        return;
+    }
+    const std::vector<std::string> skins = {"body/female/euro", "face/female/euro", "top/female/jacket_sky",
+                                            "bottom/female/jeans", "hair/female/haircut_bob_brown"};
+    std::vector<std::unique_ptr<engine::SkeletonPlayer>> players;
+    for (int i = 0; i < state.range(0); ++i) {
+        auto& player = *players.emplace_back(std::make_unique<engine::SkeletonPlayer>(data));
+        player.GetSkeleton().SetSkins(skins);
+        player.GetAnimationState().SetAnimation(0, i % 2 ? "sw_general_walking" : "sw_guest_idle", true);
+    }
+    std::size_t vertices = 0;
+    for (auto _ : state) {
+        vertices = 0;
+        for (auto& player : players) {
+            player->Update(1.0f / 60);
+            player->PoseIfStale();
+            vertices += player->Vertices().size();
+        }
+        benchmark::DoNotOptimize(vertices);
+    }
+    state.counters["vertices"] = static_cast<double>(vertices);
+}
+BENCHMARK(PosedSkeletons)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(AnimatedCharacters)->Args({100, 0})->Args({100, 2000})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

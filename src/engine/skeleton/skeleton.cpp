@@ -19,6 +19,7 @@ void Skeleton::SetSkins(std::span<const std::string> names) {
     ++_revision;
     _skinNames.assign(names.begin(), names.end());
     _combined.assign(_data->slots.size(), {});
+    _lastFound.assign(_data->slots.size(), {-1, nullptr});
     auto copy = [this](const Skin& skin) {
         for (std::size_t slot = 0; slot < skin.slots.size() && slot < _combined.size(); ++slot) {
             auto& target = _combined[slot];
@@ -46,10 +47,17 @@ void Skeleton::SetSkins(std::span<const std::string> names) {
 
 const RegionAttachment* Skeleton::FindAttachment(int slot, int attachment) const {
     if (attachment < 0 || slot < 0 || static_cast<std::size_t>(slot) >= _combined.size()) return nullptr;
+    auto& last = _lastFound[static_cast<std::size_t>(slot)];
+    if (last.first == attachment) return last.second;
+    const RegionAttachment* found = nullptr;
     for (const auto& [name, region] : _combined[static_cast<std::size_t>(slot)]) {
-        if (name == attachment) return region;
+        if (name == attachment) {
+            found = region;
+            break;
+        }
     }
-    return nullptr;
+    last = {attachment, found};
+    return found;
 }
 
 void Skeleton::SetToSetupPose() {

@@ -87,6 +87,8 @@ private:
     std::vector<std::string> _skinNames;
     /// Per slot: attachment name index to picture, from the combined skin.
     std::vector<std::vector<std::pair<int, const RegionAttachment*>>> _combined;
+    /// Per slot: the last name looked up and its picture, since a slot mostly shows the same one.
+    mutable std::vector<std::pair<int, const RegionAttachment*>> _lastFound;
     SkeletonPose _pose;
     std::vector<Affine> _world;
     std::vector<int> _setupOrder;

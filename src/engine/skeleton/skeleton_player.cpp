@@ -23,9 +23,11 @@ bool SkeletonPlayer::PoseIfStale() {
 }
 
 void SkeletonPlayer::BuildMesh() {
-    _vertices.clear();
-    _runs.clear();
     const SkeletonData& data = _skeleton.Data();
+    // Filled in place: building each vertex on the stack and copying it in stalls on its partial writes.
+    _vertices.resize(4 * data.slots.size());
+    _vertexCount = 0;
+    _runs.clear();
     const SkeletonPose& pose = _skeleton.Pose();
     Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (std::size_t bone = 0; bone < data.bones.size(); ++bone) {
@@ -33,13 +35,20 @@ void SkeletonPlayer::BuildMesh() {
         lo = glm::min(lo, p - kBoneMargin);
         hi = glm::max(hi, p + kBoneMargin);
     }
+    // Most slots share the skeleton's colour: pack each distinct colour once.
+    Color lastColor = Color::Clear();
+    std::uint32_t lastPacked = lastColor.PackPremultiplied();
     for (const int slot : _skeleton.DrawOrder()) {
         const SlotPose& slotPose = pose.slots[static_cast<std::size_t>(slot)];
         const RegionAttachment* region = _skeleton.FindAttachment(slot, slotPose.attachment);
         if (!region || !region->drawable) continue;
         const Color color = _skeleton.GetColor() * slotPose.color;
         if (color.a <= 0) continue;
-        const std::uint32_t packed = color.PackPremultiplied();
+        if (color != lastColor) {
+            lastColor = color;
+            lastPacked = color.PackPremultiplied();
+        }
+        const std::uint32_t packed = lastPacked;
         const Affine& bone = _skeleton.BoneWorld(data.slots[static_cast<std::size_t>(slot)].bone);
         const Rect& uv = region->frame.uv;
         const Vec2 uvs[4] = {{uv.x, uv.y},
@@ -47,13 +56,16 @@ void SkeletonPlayer::BuildMesh() {
                              {uv.x + uv.width, uv.y + uv.height},
                              {uv.x, uv.y + uv.height}};
         if (_runs.empty() || _runs.back().texture != region->frame.texture) {
-            _runs.push_back({region->frame.texture, static_cast<std::uint32_t>(_vertices.size()), 0});
+            _runs.push_back({region->frame.texture, static_cast<std::uint32_t>(_vertexCount), 0});
         }
         for (std::size_t i = 0; i < 4; ++i) {
             const Vec2 p = bone.Apply(region->corners[i]);
             lo = glm::min(lo, p);
             hi = glm::max(hi, p);
-            _vertices.push_back({p, uvs[i], packed});
+            Vertex& vertex = _vertices[_vertexCount++];
+            vertex.position = p;
+            vertex.uv = uvs[i];
+            vertex.color = packed;
         }
         _runs.back().vertexCount += 4;
     }

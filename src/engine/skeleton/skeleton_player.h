@@ -34,7 +34,7 @@ public:
     /// pose. Returns whether it did.
     bool PoseIfStale();
 
-    [[nodiscard]] std::span<const Vertex> Vertices() const { return _vertices; }
+    [[nodiscard]] std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertexCount}; }
     [[nodiscard]] std::span<const SkeletonMeshRun> Runs() const { return _runs; }
     /// Everything drawn and every bone of the last pose, in the skeleton's space.
     [[nodiscard]] const Rect& Bounds() const { return _bounds; }
@@ -46,7 +46,8 @@ private:
     AnimationState _state;
     std::uint64_t _posedState = ~std::uint64_t{0};
     std::uint64_t _posedSkeleton = ~std::uint64_t{0};
-    std::vector<Vertex> _vertices;
+    std::vector<Vertex> _vertices;  ///< room for every slot; the first _vertexCount are this pose's
+    std::size_t _vertexCount = 0;
     std::vector<SkeletonMeshRun> _runs;
     Rect _bounds;
 };
