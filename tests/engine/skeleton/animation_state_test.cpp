@@ -166,6 +166,14 @@ TEST_F(AnimationStateTest, AnEmptyAnimationFadesOutToTheSetupPoseAndHigherTracks
     state->Update(0.8f);
     EXPECT_NEAR(ArmRotation(), 90, 1e-4f);
     EXPECT_EQ(state->Current(0)->GetAnimation(), nullptr);
+
+    // Queued, the fade out begins so that it is done when the animation before it ends.
+    state->SetAnimation(0, "wave", false);
+    auto fade = state->AddEmptyAnimation(0, 0.4f, 0);
+    EXPECT_NEAR(fade->Delay(), 0.6, 1e-6);
+    EXPECT_FLOAT_EQ(fade->MixDuration(), 0.4f);
+    state->Update(0.7f);
+    EXPECT_EQ(state->Current(0), fade.get());
 }
 
 TEST_F(AnimationStateTest, TimeScalesMultiplyPerEntryAndForTheWholeState) {
