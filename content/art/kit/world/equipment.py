@@ -223,8 +223,10 @@ def solarium(s: Stage, t: Tones):
     base = s.contact_shadow(-0.6, -1.15, 1.2, 2.3) + s.box(-0.55, -1.1, 1.1, 2.2, 0, 34, t.body, 0.45)
     base += s.on_floor(svg.path(svg.rounded_rect(6, 6, 58, 128, 26), "#C9F0FF") + "".join(svg.rect(14, y, 42, 5, "#8FE1FF", 2) for y in range(18, 130, 14)), -0.55, -1.1, 34)
     lid = s.box(-0.6, -1.15, 1.2, 2.3, 48, 26, t.body, 0.55, colour.lighten(t.body, 0.2))
-    lid += s.on_x_wall("".join(svg.rect(10 + k * 16, -20, 10, 8, "#A9F0FF", 2) for k in range(4)), -0.6, 1.15, 48)
-    lid += s.at(props.glow(s, 60, "#BDF2FF", 0.5), 0, 0, 44) + s.at(svg.rect(-30, -4, 60, 8, t.trim, 4), 0, 1.15, 40)
+    # Vents and the handle sit on the lid's long flat side, between its rounded ends.
+    vents = "".join(svg.rect(8 + k * 16, -19, 10, 8, "#A9F0FF", 2, colour.shade(t.body, 0.4), 1) for k in range(4))
+    lid += s.on_y_wall(vents, 0.6, 0.5, 48) + s.at(props.glow(s, 60, "#BDF2FF", 0.5), 0, 0, 44)
+    lid += s.on_y_wall(svg.rect(14, -3, 44, 7, t.trim, 3.5, colour.outline(t.trim), 1.2), 0.6, 0.5, 46)
     return {"base": base + lid}
 
 
