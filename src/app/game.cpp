@@ -5,6 +5,7 @@
 #include "engine/data/sprite_library.h"
 #include "engine/data/template_builder.h"
 #include "engine/scene/runtime.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "engine/text/font_library.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/ui/ui_resources.h"
@@ -73,6 +74,7 @@ void Game::RegisterScenes() {
             engine::BuildContext context;
             context.library = _templates.get();
             context.lookup.sprite = [this](std::string_view name) { return _sprites->Find(name); };
+            context.lookup.skeleton = [this](std::string_view name) { return Skeleton(name); };
             // Each top-level element of a scene file is one root of the scene.
             for (const auto& element : markup->children) {
                 engine::Node& holder = target.CreateRoot("");
@@ -87,6 +89,24 @@ void Game::RegisterScenes() {
             co_return;
         });
     }
+}
+
+std::shared_ptr<const engine::SkeletonData> Game::Skeleton(std::string_view name) {
+    if (auto it = _skeletons.find(name); it != _skeletons.end()) return it->second;
+    if (name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos) return nullptr;
+    const std::string file = std::string(name) + ".skel.json";
+    std::ifstream in(_options.contentDir / "skeletons" / file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto sprites = [this](std::string_view sheet, std::string_view sprite) -> const engine::SpriteFrame* {
+        const engine::Atlas* atlas = _sprites->Sheet(sheet);
+        return atlas ? atlas->Frame(sprite) : nullptr;
+    };
+    auto data = in ? engine::SkeletonData::Parse(text.str(), "skeletons/" + file, sprites, {}, &error) : nullptr;
+    if (!data) engine::log::Error("Skeleton {} cannot be read: {}", name, in ? error : "no such file");
+    _skeletons.emplace(std::string(name), data);
+    return data;
 }
 
 void Game::Start() {

@@ -2,6 +2,7 @@
 
 #include "app/game_options.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ class GlyphAtlas;
 class SpriteLibrary;
 class TemplateLibrary;
 class UiResources;
+class SkeletonData;
 }  // namespace engine
 
 namespace veloria {
@@ -48,6 +50,8 @@ private:
     std::unique_ptr<engine::AtlasSpriteSheet> _inlineSprites;
     std::unique_ptr<engine::TemplateLibrary> _templates;
     std::vector<std::string> _contentErrors;
+    std::map<std::string, std::shared_ptr<const engine::SkeletonData>, std::less<>> _skeletons;
+    std::shared_ptr<const engine::SkeletonData> Skeleton(std::string_view name);
 };
 
 }  // namespace veloria

@@ -9,6 +9,10 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/canvas_group.h"
@@ -437,7 +441,56 @@ Label& CaptionLabel(Node& parent, const char* name, std::string_view text, const
     return label;
 }
 
+/// Shows a skeleton: file, skins (comma-separated, later ones over earlier), animation, loop.
+template <class Shown>
+void SetUpSkeleton(Shown& shown, const MarkupElement& element, BuildContext& context, std::vector<std::string>& used) {
+    const auto* file = element.Attribute("file");
+    if (!file) {
+        context.Error(element.place, element.tag + " needs a file");
+        return;
+    }
+    used.emplace_back("file");
+    auto data = context.lookup.skeleton ? context.lookup.skeleton(*file) : nullptr;
+    if (!data) {
+        context.Error(element.place, "no skeleton \"" + *file + "\"");
+        return;
+    }
+    shown.SetData(data);
+    if (const auto* skins = element.Attribute("skins")) {
+        std::vector<std::string> names;
+        std::string_view rest = *skins;
+        while (!rest.empty()) {
+            const auto comma = rest.find(',');
+            names.emplace_back(detail::Trim(rest.substr(0, comma)));
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        }
+        shown.GetSkeleton()->SetSkins(names);
+        used.emplace_back("skins");
+    }
+    if (const auto* animation = element.Attribute("animation")) {
+        const auto* loop = element.Attribute("loop");
+        if (!shown.GetAnimationState()->SetAnimation(0, *animation, !loop || ParseValue<bool>(*loop).value_or(true))) {
+            context.Error(element.place, "no animation \"" + *animation + "\" in " + *file);
+        }
+        used.emplace_back("animation");
+        if (loop) used.emplace_back("loop");
+    }
+}
+
 void RegisterWidgets() {
+    TemplateBuilder::RegisterElement("Skeleton", [](Node& parent, const MarkupElement& element, BuildContext& context,
+                                                    std::vector<std::string>& used) -> Node& {
+        Node& node = UiNode(parent, element);
+        SetUpSkeleton(node.AddComponent<SkeletonGraphic>(), element, context, used);
+        return node;
+    });
+    TemplateBuilder::RegisterElement("WorldSkeleton", [](Node& parent, const MarkupElement& element, BuildContext& context,
+                                                         std::vector<std::string>& used) -> Node& {
+        const auto* name = element.Attribute("name");
+        Node& node = parent.CreateChild(name ? *name : "Skeleton");
+        SetUpSkeleton(node.AddComponent<SkeletonRenderer>(), element, context, used);
+        return node;
+    });
     TemplateBuilder::RegisterElement("Toggle", [](Node& parent, const MarkupElement& element, BuildContext& context,
                                                   std::vector<std::string>& used) -> Node& {
         Node& node = UiNode(parent, element);
@@ -867,7 +920,9 @@ bool ApplyNodeAttribute(Node& node, std::string_view key, std::string_view value
             rect->Stretch(m[0], m[1], m[2], m[3]);
             return true;
         }
-        if (key == "flex" || key == "prefer") {
+        if (key == "scale" || key == "rotation") {
+            // Handled with the world attributes below: a UI node scales and turns around its pivot.
+        } else if (key == "flex" || key == "prefer") {
             auto* element = node.GetComponent<LayoutElement>();
             if (!element) element = &node.AddComponent<LayoutElement>();
             if (key == "flex") {
@@ -879,7 +934,7 @@ bool ApplyNodeAttribute(Node& node, std::string_view key, std::string_view value
             }
             return true;
         }
-        return false;
+        if (key != "scale" && key != "rotation") return false;
     }
     if (key == "position") {
         auto p = ParseValue<Vec2>(value);

@@ -19,7 +19,11 @@ class Component;
 struct ComponentType;
 
 /// Finds what scene files refer to by name.
+class SkeletonData;
+
 struct ContentLookup {
+    /// A skeleton file by name ("customer_female"), or null with the reason in the log.
+    std::function<std::shared_ptr<const SkeletonData>(std::string_view)> skeleton;
     /// "sheet:name" to a sprite, or null.
     std::function<const SpriteFrame*(std::string_view)> sprite;
     /// The text of a key in the player's language (the key itself when it has none); null: texts as written.
