@@ -11,6 +11,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
 
 #include <fmt/format.h>
@@ -130,32 +131,42 @@ std::vector<Playtest::Visible> Playtest::Screen() {
     auto& events = _application->GetEvents();
     const engine::Vec2 window = _application->FramebufferSize();
     for (engine::Scene* scene : runtime.GetScenes().Loaded()) {
-        for (engine::Canvas* canvas : scene->FindComponents<engine::Canvas>()) {
+        for (engine::Canvas* canvas : scene->Canvases()) {
+            // Root screen canvases only: their descendants (nested canvases too) are walked below.
             if (!canvas->IsActiveAndEnabled() || canvas->GetSpace() != engine::Canvas::Space::Screen) continue;
+            if (canvas->GetNode().Parent() && canvas->GetNode().Parent()->GetComponentInParent<engine::Canvas>()) continue;
             canvas->FitScreen(window);
             if (canvas->LayoutDirty()) canvas->Layout();
             for (engine::Graphic* graphic : canvas->GetNode().GetComponentsInChildren<engine::Graphic>()) {
                 if (!graphic->IsActiveAndEnabled()) continue;
                 auto* rect = graphic->GetNode().GetComponent<engine::RectTransform>();
                 if (!rect) continue;
-                const engine::Rect r = rect->CanvasRect();
+                // A screen canvas's world space is the window's pixels.
+                const engine::Rect local = rect->LocalRect();
+                const engine::Vec2 a = graphic->GetNode().TransformPoint(local.Min());
+                const engine::Vec2 b = graphic->GetNode().TransformPoint(local.Max());
                 Visible item;
                 item.path = graphic->GetNode().Path();
                 item.text = VisibleTextOf(graphic->GetNode());
-                const float scale = canvas->Scale();
-                item.x = r.x * scale;
-                item.y = r.y * scale;
-                item.width = r.width * scale;
-                item.height = r.height * scale;
-                auto* button = graphic->GetNode().GetComponent<engine::Button>();
-                item.tappable = button != nullptr;
+                item.x = std::min(a.x, b.x);
+                item.y = std::min(a.y, b.y);
+                item.width = std::abs(b.x - a.x);
+                item.height = std::abs(b.y - a.y);
+                auto& node = graphic->GetNode();
+                auto* button = node.GetComponent<engine::Button>();
+                bool tappable = button != nullptr;
+                for (const auto& component : node.Components()) {
+                    if (dynamic_cast<engine::ClickHandler*>(component.get()) ||
+                        dynamic_cast<engine::PointerDownHandler*>(component.get()))
+                        tappable = true;
+                }
+                item.tappable = tappable;
                 item.disabled = button && !button->Interactable().Value();
                 const engine::Vec2 centre{item.x + item.width / 2, item.y + item.height / 2};
                 item.clipped = centre.x < 0 || centre.y < 0 || centre.x > window.x || centre.y > window.y;
                 if (item.tappable) {
                     engine::Graphic* hit = events.HitTest(centre);
-                    item.covered = !hit || (&hit->GetNode() != &graphic->GetNode() &&
-                                            !hit->GetNode().IsDescendantOf(graphic->GetNode()));
+                    item.covered = !hit || (&hit->GetNode() != &node && !hit->GetNode().IsDescendantOf(node));
                 }
                 if (item.width <= 0 || item.height <= 0) continue;
                 visible.push_back(std::move(item));
