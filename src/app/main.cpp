@@ -38,10 +38,7 @@ int main(int argc, char** argv) {
 
     std::string error;
     auto application = engine::Application::Create(appOptions, &error);
-    if (!application) {
-        std::fprintf(stderr, "veloria: %s\n", error.c_str());
-        return 1;
-    }
+    if (!application) return 1;  // the reason is already logged, in one line
     veloria::Game game(*application, options);
     game.Start();
     return application->Run();
