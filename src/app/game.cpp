@@ -6,6 +6,7 @@
 #include "engine/data/template_builder.h"
 #include "engine/scene/runtime.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "platform/services.h"
 #include "engine/text/font_library.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/ui/ui_resources.h"
@@ -32,6 +33,10 @@ constexpr SceneFile kScenes[] = {
 
 Game::Game(engine::Application& application, GameOptions options)
     : _application(application), _options(std::move(options)) {
+    platform::ServicesOptions services{_options.dataDir, _options.contentDir, _options.backendUrl};
+    _services = platform::Services::Create(application.GetRuntime().GetDispatcher(), application.GetRuntime().GetClock(),
+                                           services, _problem);
+    if (!_services) engine::log::Error("{}", _problem);
     _sprites = std::make_unique<engine::SpriteLibrary>(application.GetTextures(), (_options.contentDir / "art").string());
     _templates = std::make_unique<engine::TemplateLibrary>(_options.contentDir.string());
     _fonts = std::make_unique<engine::FontLibrary>();
@@ -49,10 +54,12 @@ Game::Game(engine::Application& application, GameOptions options)
 }
 
 Game::~Game() {
-    // Scenes may still hold labels that draw with these fonts: they go first.
+    // Scenes may still hold labels that draw with these fonts, and services they use: they go first.
     auto& runtime = _application.GetRuntime();
     runtime.GetScenes().Clear();
     runtime.Withdraw<engine::UiResources>();
+    runtime.GetDispatcher().WaitIdle(std::chrono::seconds(10));
+    _services.reset();
 }
 
 void Game::RegisterScenes() {

@@ -18,6 +18,10 @@ class UiResources;
 class SkeletonData;
 }  // namespace engine
 
+namespace platform {
+class Services;
+}
+
 namespace veloria {
 
 /// One run of the game inside an application: the content it reads, the scenes it can load, and the start.
@@ -35,6 +39,10 @@ public:
 
     [[nodiscard]] const GameOptions& Options() const { return _options; }
     [[nodiscard]] engine::SpriteLibrary& Sprites() { return *_sprites; }
+    /// The platform's services (backend, files, store, adverts...), or null when they could not start: then
+    /// `Problem` says why in words for the player (another game holds the data folder, say).
+    [[nodiscard]] platform::Services* Services() { return _services.get(); }
+    [[nodiscard]] const std::string& Problem() const { return _problem; }
     /// Content problems found so far ("file:line: reason").
     [[nodiscard]] const std::vector<std::string>& ContentErrors() const { return _contentErrors; }
 
@@ -43,6 +51,8 @@ private:
 
     engine::Application& _application;
     GameOptions _options;
+    std::unique_ptr<platform::Services> _services;
+    std::string _problem;
     std::unique_ptr<engine::SpriteLibrary> _sprites;
     std::unique_ptr<engine::FontLibrary> _fonts;
     std::unique_ptr<engine::GlyphAtlas> _glyphs;

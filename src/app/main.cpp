@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     auto application = engine::Application::Create(appOptions, &error);
     if (!application) return 1;  // the reason is already logged, in one line
     veloria::Game game(*application, options);
+    if (!game.Services()) return 1;  // the reason is already logged, in one line
     game.Start();
     return application->Run();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
+#include "platform/services.h"
 
 #include <fmt/format.h>
 
@@ -352,7 +353,12 @@ bool Playtest::Run(std::string_view line, std::string& error) {
         return true;
     }
     if (command == "backend") {
-        return error = "the game has no backend connection yet", false;
+        auto* services = _game->Services();
+        if (!services) return error = "the game has no platform services: " + _game->Problem(), false;
+        if (words.size() < 2 || (words[1] != "down" && words[1] != "up")) return error = "backend down or backend up", false;
+        services->SetBackendConnected(words[1] == "up");
+        Step();
+        return true;
     }
     if (command == "reveal") {
         auto found = Find(words.size() > 1 ? words[1] : "");
