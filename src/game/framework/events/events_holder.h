@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -23,13 +24,20 @@ public:
         auto& state = State();
         const Key key = MakeKey(&owner, method);
         for (auto& keyed : state.keyed) {
-            if (keyed.key == key && keyed.owner.Alive()) return keyed.subscription;
+            if (keyed.key == key && keyed.Live()) return keyed.subscription;
         }
-        auto subscription = state.subject.Subscribe(owner, [&owner, method](const T& record) {
+        // Entries of owners that have ended, or of handles that were disposed, are dropped here, so the keyed
+        // list does not grow with every short-lived listener of the process.
+        std::erase_if(state.keyed, [&](const Keyed& k) { return k.key == key || !k.Live(); });
+        auto inner = state.subject.Subscribe(owner, [&owner, method](const T& record) {
             (static_cast<Class&>(owner).*method)(record);
         });
-        std::erase_if(state.keyed, [&](const Keyed& k) { return k.key == key; });
-        state.keyed.push_back(Keyed{key, subscription, engine::LifetimeOf(owner).Weak()});
+        auto live = std::make_shared<bool>(true);
+        engine::Subscription subscription([inner, live]() mutable {
+            *live = false;
+            inner.Dispose();
+        });
+        state.keyed.push_back(Keyed{key, subscription, engine::LifetimeOf(owner).Weak(), live});
         return subscription;
     }
 
@@ -77,6 +85,8 @@ private:
         Key key;
         engine::Subscription subscription;
         engine::LifetimeRef owner;
+        std::shared_ptr<bool> live;  ///< cleared when any copy of the handle is disposed
+        [[nodiscard]] bool Live() const { return owner.Alive() && *live; }
     };
     struct Holder {
         engine::Subject<T> subject;
