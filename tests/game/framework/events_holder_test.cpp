@@ -1,6 +1,6 @@
+#include "game/framework/events/events_holder.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/process_state.h"
-#include "game/framework/events/events_holder.h"
 
 #include <gtest/gtest.h>
 
