@@ -5,6 +5,9 @@
 #include "engine/data/sprite_library.h"
 #include "engine/data/template_builder.h"
 #include "engine/scene/runtime.h"
+#include "engine/text/font_library.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/ui/ui_resources.h"
 
 #include <fstream>
 #include <sstream>
@@ -29,11 +32,26 @@ Game::Game(engine::Application& application, GameOptions options)
     : _application(application), _options(std::move(options)) {
     _sprites = std::make_unique<engine::SpriteLibrary>(application.GetTextures(), (_options.contentDir / "art").string());
     _templates = std::make_unique<engine::TemplateLibrary>(_options.contentDir.string());
+    _fonts = std::make_unique<engine::FontLibrary>();
+    const std::filesystem::path fontDirs[] = {_options.contentDir / "fonts"};
+    if (!_fonts->LoadGameFonts(fontDirs)) engine::log::Error("Some of the game's fonts are missing from {}", fontDirs[0].string());
+    _glyphs = std::make_unique<engine::GlyphAtlas>(application.GetTextures(), *_fonts);
+    _ui = std::make_unique<engine::UiResources>(*_fonts, *_glyphs);
+    if (const engine::Atlas* inlineSheet = _sprites->Sheet("inline")) {
+        _inlineSprites = std::make_unique<engine::AtlasSpriteSheet>(*inlineSheet);
+        _ui->AddSpriteSheet("inline", *_inlineSprites);
+    }
+    application.GetRuntime().Provide(*_ui);
     if (_options.seed) application.GetRuntime().GetRandom().Seed(*_options.seed);
     RegisterScenes();
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    // Scenes may still hold labels that draw with these fonts: they go first.
+    auto& runtime = _application.GetRuntime();
+    runtime.GetScenes().Clear();
+    runtime.Withdraw<engine::UiResources>();
+}
 
 void Game::RegisterScenes() {
     auto& scenes = _application.GetRuntime().GetScenes();

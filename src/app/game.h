@@ -8,8 +8,12 @@
 
 namespace engine {
 class Application;
+class AtlasSpriteSheet;
+class FontLibrary;
+class GlyphAtlas;
 class SpriteLibrary;
 class TemplateLibrary;
+class UiResources;
 }  // namespace engine
 
 namespace veloria {
@@ -38,6 +42,10 @@ private:
     engine::Application& _application;
     GameOptions _options;
     std::unique_ptr<engine::SpriteLibrary> _sprites;
+    std::unique_ptr<engine::FontLibrary> _fonts;
+    std::unique_ptr<engine::GlyphAtlas> _glyphs;
+    std::unique_ptr<engine::UiResources> _ui;
+    std::unique_ptr<engine::AtlasSpriteSheet> _inlineSprites;
     std::unique_ptr<engine::TemplateLibrary> _templates;
     std::vector<std::string> _contentErrors;
 };

@@ -49,6 +49,9 @@ std::unique_ptr<Application> Application::Create(const ApplicationOptions& optio
         app->_framebuffer = options.windowSize;
     }
     app->_runtime = std::make_unique<Runtime>();
+    app->_runtime->Provide(app->_physics);
+    app->_runtime->Provide(app->_debugDraw);
+    app->_runtime->AddSystem([raw = app.get()] { raw->_physics.Update(); });
     app->_events = std::make_unique<EventSystem>(app->_runtime->GetScenes());
     app->_world = std::make_unique<WorldRenderer>(app->_runtime->GetScenes());
     return app;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/time.h"
+#include "engine/graphics/debug_draw.h"
 #include "engine/graphics/world_renderer.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/event_system.h"
@@ -83,6 +85,8 @@ private:
     std::unique_ptr<Renderer> _rendererOwner;
     Renderer* _renderer = nullptr;
     TextureStore* _textures = nullptr;
+    PhysicsWorld _physics;
+    DebugDraw _debugDraw;  // before the runtime: colliders leave it as their scenes go
     std::unique_ptr<Runtime> _runtime;
     Input _input;
     std::unique_ptr<EventSystem> _events;

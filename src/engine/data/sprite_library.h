@@ -30,3 +30,25 @@ private:
 };
 
 }  // namespace engine
+
+#include "engine/text/sprite_sheet.h"
+
+namespace engine {
+
+/// A baked sheet used for the pictures inside text: <sprite=3> is the sprite named "3", <sprite name="coin">
+/// the one named "coin".
+class AtlasSpriteSheet : public SpriteSheet {
+public:
+    explicit AtlasSpriteSheet(const Atlas& atlas) : _atlas(atlas) {}
+    [[nodiscard]] std::optional<InlineSprite> Find(int index) const override { return Find(std::to_string(index)); }
+    [[nodiscard]] std::optional<InlineSprite> Find(std::string_view name) const override {
+        const SpriteFrame* frame = _atlas.Frame(name);
+        if (!frame) return std::nullopt;
+        return InlineSprite{frame->texture, frame->uv, frame->size};
+    }
+
+private:
+    const Atlas& _atlas;
+};
+
+}  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 
@@ -228,7 +229,117 @@ Node& BuildLayout(Node& parent, const MarkupElement& element, BuildContext& cont
     return node;
 }
 
+/// The type sizes of the style guide: titles 62, prices 52, labels 42, body text 36, the smallest 26. White
+/// text gets a dark outline so it reads on any colour.
+TextSettings LabelStyle(std::string_view style) {
+    TextSettings settings;
+    settings.style = FontStyle::Bold;
+    settings.color = Color::FromHex("#54305E");
+    settings.horizontal = HorizontalAlign::Center;
+    settings.vertical = VerticalAlign::Middle;
+    auto outlined = [&settings](float width) {
+        settings.color = Color::FromHex("#FFFDFA");
+        settings.outlineColor = Color::FromHex("#54305E");
+        settings.outlineWidth = width;
+    };
+    if (style == "title") {
+        settings.fontSize = 62;
+        outlined(5);
+    } else if (style == "price") {
+        settings.fontSize = 52;
+        outlined(4);
+    } else if (style == "button") {
+        settings.fontSize = 46;
+        outlined(4);
+    } else if (style == "body") {
+        settings.fontSize = 36;
+        settings.style = FontStyle::Regular;
+        settings.horizontal = HorizontalAlign::Left;
+    } else if (style == "small") {
+        settings.fontSize = 26;
+    } else {
+        settings.fontSize = 42;
+    }
+    return settings;
+}
+
+bool ApplyLabelAttribute(Label& label, TextSettings& settings, std::string_view key, std::string_view value,
+                         BuildContext& context, const SourcePlace& place) {
+    auto bad = [&] { context.Error(place, "bad " + std::string(key) + " \"" + std::string(value) + "\""); };
+    if (key == "text") {
+        // Keys are looked up; a missing translation shows the key itself.
+        label.SetText(context.lookup.translate ? context.lookup.translate(value) : std::string(value));
+    } else if (key == "markup") {
+        label.SetMarkup(context.lookup.translate ? context.lookup.translate(value) : std::string(value));
+    } else if (key == "style") {
+        settings = LabelStyle(value);
+    } else if (key == "fontSize") {
+        if (auto size = ParseValue<float>(value)) settings.fontSize = *size; else bad();
+    } else if (key == "color") {
+        if (auto color = ParseValue<Color>(value)) settings.color = *color; else bad();
+    } else if (key == "outline") {
+        // "#RRGGBB,width"
+        const auto comma = value.find(',');
+        auto color = ParseValue<Color>(value.substr(0, comma));
+        auto width = comma == std::string_view::npos ? std::optional<float>(4) : ParseValue<float>(value.substr(comma + 1));
+        if (color && width) {
+            settings.outlineColor = *color;
+            settings.outlineWidth = *width;
+        } else {
+            bad();
+        }
+    } else if (key == "align") {
+        if (value == "left") settings.horizontal = HorizontalAlign::Left;
+        else if (value == "center") settings.horizontal = HorizontalAlign::Center;
+        else if (value == "right") settings.horizontal = HorizontalAlign::Right;
+        else bad();
+    } else if (key == "valign") {
+        if (value == "top") settings.vertical = VerticalAlign::Top;
+        else if (value == "middle") settings.vertical = VerticalAlign::Middle;
+        else if (value == "bottom") settings.vertical = VerticalAlign::Bottom;
+        else bad();
+    } else if (key == "wrap") {
+        settings.wrap = ParseValue<bool>(value).value_or(true);
+    } else if (key == "bold") {
+        settings.style = ParseValue<bool>(value).value_or(true) ? FontStyle::Bold : FontStyle::Regular;
+    } else if (key == "autosize") {
+        // "min,max"
+        if (auto range = ParseValue<Vec2>(value)) {
+            settings.autoSize = true;
+            settings.minSize = range->x;
+            settings.maxSize = range->y;
+        } else {
+            bad();
+        }
+    } else if (key == "overflow") {
+        if (value == "ellipsis") settings.overflow = TextOverflow::Ellipsis;
+        else if (value == "truncate") settings.overflow = TextOverflow::Truncate;
+        else settings.overflow = TextOverflow::Overflow;
+    } else if (key == "sprites") {
+        label.SetSpriteSheet(value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool RegisterBuiltIns() {
+    TemplateBuilder::RegisterElement("Label", [](Node& parent, const MarkupElement& element, BuildContext& context,
+                                                 std::vector<std::string>& used) -> Node& {
+        Node& node = UiNode(parent, element);
+        auto& label = node.AddComponent<Label>();
+        TextSettings settings = LabelStyle(element.Attribute("style") ? *element.Attribute("style") : "");
+        label.SetSpriteSheet("inline");
+        for (const auto& [key, value] : element.attributes) {
+            if (key == "style") {
+                used.push_back(key);
+                continue;
+            }
+            if (ApplyLabelAttribute(label, settings, key, value, context, element.place)) used.push_back(key);
+        }
+        label.SetSettings(settings);
+        return node;
+    });
     TemplateBuilder::RegisterElement("Panel", [](Node& parent, const MarkupElement& e, BuildContext&, std::vector<std::string>&) -> Node& {
         return UiNode(parent, e);
     });

@@ -22,8 +22,8 @@ struct ComponentType;
 struct ContentLookup {
     /// "sheet:name" to a sprite, or null.
     std::function<const SpriteFrame*(std::string_view)> sprite;
-    /// Whether a text key exists (the localization decides).
-    std::function<bool(std::string_view)> hasText;
+    /// The text of a key in the player's language (the key itself when it has none); null: texts as written.
+    std::function<std::string(std::string_view)> translate;
 };
 
 /// The state of building one file's nodes: errors go here, with file and line, and never stop the build.

@@ -1,6 +1,8 @@
 #include "engine/graphics/world_renderer.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/debug_draw.h"
+#include "engine/scene/runtime.h"
 #include "engine/graphics/renderable.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
@@ -24,9 +26,12 @@ void WorldRenderer::Draw(Renderer& renderer, Vec2 framebuffer) {
     std::sort(cameras.begin(), cameras.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     std::vector<Renderable*> all;
-    for (Scene* scene : scenes) all.insert(all.end(), scene->Renderables().begin(), scene->Renderables().end());
+    for (Scene* scene : scenes)
+        all.insert(all.end(), scene->Renderables().begin(), scene->Renderables().end());
     for (Renderable* renderable : all) renderable->_seenThisFrame = false;
 
+    DebugDraw* overlay = _scenes.Persistent().GetRuntime().Find<DebugDraw>();
+    bool overlayDrawn = false;
     for (const auto& [depth, camera] : cameras) {
         renderer.BeginCamera(camera->View(framebuffer));
         RenderContext context{renderer, *camera, camera->VisibleWorld(framebuffer)};
@@ -35,6 +40,10 @@ void WorldRenderer::Draw(Renderer& renderer, Vec2 framebuffer) {
             if (!renderable->WorldBounds().Overlaps(context.visibleWorld)) continue;
             renderable->_seenThisFrame = true;
             renderable->Render(context);
+        }
+        if (overlay && !overlayDrawn) {
+            overlay->Draw(renderer, _scenes.Persistent().GetRuntime().GetTime().RealNow());
+            overlayDrawn = true;
         }
         renderer.EndCamera();
     }
@@ -56,10 +65,11 @@ void WorldRenderer::Draw(Renderer& renderer, Vec2 framebuffer) {
         for (Canvas* canvas : scene->FindComponents<Canvas>()) {
             if (canvas->IsActiveAndEnabled() && canvas->GetSpace() == Canvas::Space::Screen) {
                 canvas->FitScreen(framebuffer);
-                canvases.emplace_back(canvas->SortingOrder(), canvas);
+                if (canvas->DrawsItself()) canvases.emplace_back(canvas->SortingOrder(), canvas);
             }
         }
     }
+    // Each canvas draws on the layer of its sorting order; the draw list keeps equal layers in this order.
     CameraView ui;
     ui.viewProjection = glm::ortho(0.0f, framebuffer.x, framebuffer.y, 0.0f);
     ui.viewport = {0, 0, framebuffer.x, framebuffer.y};

@@ -16,6 +16,7 @@ void Runtime::Step(Seconds delta) {
     _dispatcher.Drain();
     _scenes->Update();
     _scheduler.Update();
+    _tweens.Update();
     for (auto& system : _systems) system();
     _scenes->LateUpdate();
     _scenes->CollectGarbage();

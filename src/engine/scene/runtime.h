@@ -6,9 +6,11 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tasks/scheduler.h"
+#include "engine/tween/tween_manager.h"
 
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace engine {
@@ -27,22 +29,13 @@ public:
 
     [[nodiscard]] Time& GetTime() { return _time; }
     [[nodiscard]] Scheduler& GetScheduler() { return _scheduler; }
+    [[nodiscard]] TweenManager& GetTweens() { return _tweens; }
     [[nodiscard]] Dispatcher& GetDispatcher() { return _dispatcher; }
     [[nodiscard]] SceneManager& GetScenes() { return *_scenes; }
     [[nodiscard]] Clock& GetClock() { return _clock; }
     void SetClock(Clock clock) { _clock = std::move(clock); }
     [[nodiscard]] Random& GetRandom() { return _random; }
 
-    /// Engine-wide services that modules share (fonts, atlases, tweens): one instance of each type.
-    template <class T>
-    void Provide(T& service) {
-        _services[std::type_index(typeid(T))] = &service;
-    }
-    template <class T>
-    [[nodiscard]] T* Find() const {
-        auto it = _services.find(std::type_index(typeid(T)));
-        return it == _services.end() ? nullptr : static_cast<T*>(it->second);
-    }
     /// Ends with the runtime: owner of application-wide tasks and subscriptions.
     [[nodiscard]] Lifetime& GetLifetime() { return _lifetime; }
 
@@ -54,6 +47,23 @@ public:
     /// updates.
     void AddSystem(std::function<void()> update) { _systems.push_back(std::move(update)); }
 
+    /// Engine-wide services that components look up rather than receive (the UI's fonts, the safe area):
+    /// one per type, owned elsewhere and outliving the scenes, or withdrawn before it dies.
+    template <class T>
+    void Provide(T& service) {
+        _services[std::type_index(typeid(T))] = &service;
+    }
+    template <class T>
+    void Withdraw() {
+        _services.erase(std::type_index(typeid(T)));
+    }
+    /// The service of type T, or null when none was provided.
+    template <class T>
+    [[nodiscard]] T* Find() const {
+        auto it = _services.find(std::type_index(typeid(T)));
+        return it == _services.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
 private:
     Time _time;
     Clock _clock;
@@ -61,6 +71,7 @@ private:
     std::unordered_map<std::type_index, void*> _services;
     Dispatcher _dispatcher;
     Scheduler _scheduler{_time};
+    TweenManager _tweens{_time, [this] { return _random.Value(); }};
     std::vector<std::function<void()>> _systems;
     std::unique_ptr<SceneManager> _scenes;
     Lifetime _lifetime;

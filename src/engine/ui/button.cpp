@@ -2,15 +2,64 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+
+namespace {
+
+// The release spring: a quarter-second period, under-damped so that the content pops a pixel past its rest.
+constexpr float kSpringStiffness = 630;
+constexpr float kSpringDamping = 30;
+constexpr float kAtRest = 0.002f;
+
+}  // namespace
 
 Node* Button::Content() const {
     if (_content) return _content;
     return GetNode().ChildCount() > 0 ? &GetNode().Child(0) : nullptr;
 }
+
+Graphic* Button::Target() const { return _target ? _target : GetNode().GetComponent<Graphic>(); }
+
+void Button::SetTargetGraphic(Graphic* graphic) {
+    const bool disabled = _enabledLook.has_value();
+    if (disabled) SetInteractable(true);
+    _target = graphic;
+    if (disabled) SetInteractable(false);
+}
+
+void Button::SetInteractable(bool interactable) {
+    _interactable = interactable;
+    if (!interactable) _pressed = false;
+    ApplyLook();
+}
+
+void Button::ApplyLook() {
+    Graphic* target = Target();
+    if (!target) return;
+    auto* image = dynamic_cast<Image*>(target);
+    if (!_interactable.Value() && !_enabledLook) {
+        _enabledLook = Look{target->GetColor(), image ? image->Gradient() : std::nullopt};
+        target->SetColor(kDisabledFill);
+        if (image && image->Gradient()) {
+            // Keep the button's relief: the bottom of the disabled fill is a little deeper.
+            constexpr float kDeeper = 0.88f;
+            image->SetGradient(
+                Color{kDisabledFill.r * kDeeper, kDisabledFill.g * kDeeper, kDisabledFill.b * kDeeper, 1});
+        }
+    } else if (_interactable.Value() && _enabledLook) {
+        target->SetColor(_enabledLook->fill);
+        if (image) image->SetGradient(_enabledLook->gradient);
+        _enabledLook.reset();
+    }
+}
+
+void Button::OnEnable() { ApplyLook(); }
 
 void Button::OnPointerDown(const PointerEvent&) {
     if (!_interactable.Value()) return;
@@ -28,16 +77,34 @@ void Button::OnPointerClick(const PointerEvent&) {
 }
 
 void Button::OnUpdate() {
-    const float target = _pressed ? 1.0f : 0.0f;
-    if (_sink == target) return;
+    if (!_pressed && _sink == 0) return;
+    const auto dt = static_cast<float>(GetRuntime().GetTime().RealDelta());
+    if (_pressed) {
+        _sink = std::min(1.0f, _sink + dt / kPressTime.count());
+        _sinkSpeed = 0;
+    } else {
+        // Semi-implicit Euler in small steps stays stable at any frame rate.
+        constexpr float kStep = 1.0f / 240;
+        for (float left = dt; left > 0; left -= kStep) {
+            const float h = std::min(left, kStep);
+            _sinkSpeed += (-kSpringStiffness * _sink - kSpringDamping * _sinkSpeed) * h;
+            _sink += _sinkSpeed * h;
+        }
+        if (std::abs(_sink) < kAtRest && std::abs(_sinkSpeed) < kAtRest * 20) {
+            _sink = 0;
+            _sinkSpeed = 0;
+        }
+    }
+    MoveContent();
+}
+
+void Button::MoveContent() {
     Node* content = Content();
     if (!content) return;
     if (!_hasRest) {
         _restY = content->LocalPosition().y;
         _hasRest = true;
     }
-    const float step = static_cast<float>(GetRuntime().GetTime().RealDelta()) / kPressSeconds;
-    _sink = _pressed ? std::min(1.0f, _sink + step) : std::max(0.0f, _sink - step);
     auto position = content->LocalPosition();
     // Layout may have moved the content meanwhile: sink relative to where it rests.
     position.y = _restY + kPressSink * _sink;
@@ -47,14 +114,9 @@ void Button::OnUpdate() {
 
 void Button::OnDisable() {
     _pressed = false;
-    if (_sink > 0 && _hasRest) {
-        if (Node* content = Content()) {
-            auto position = content->LocalPosition();
-            position.y = _restY;
-            content->SetLocalPosition(position);
-        }
-    }
     _sink = 0;
+    _sinkSpeed = 0;
+    if (_hasRest) MoveContent();
     _hasRest = false;
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -20,7 +21,9 @@ struct Measured {
     bool ignore = false;
 };
 
-bool Participates(const Node& child) { return child.ActiveSelf() && !child.Destroyed() && child.GetComponent<RectTransform>(); }
+bool Participates(const Node& child) {
+    return child.ActiveSelf() && !child.Destroyed() && child.GetComponent<RectTransform>();
+}
 
 /// Bottom-up: what a node would like to be, from its content.
 Vec2 Measure(const Node& node, float widthHint);
@@ -49,8 +52,10 @@ Vec2 Measure(const Node& node, float widthHint) {
         if (group->direction == LayoutGroup::Direction::Grid) {
             for (const auto& child : node.Children()) count += Participates(*child) ? 1 : 0;
             const float width = innerHint >= 0 ? innerHint : group->cellSize.x * 4;
-            const int columns = group->columns > 0 ? group->columns
-                                                   : std::max(1, int((width + group->gap) / (group->cellSize.x + group->gap)));
+            const int columns =
+                group->columns > 0
+                    ? group->columns
+                    : std::max(1, int((width + group->gap) / (group->cellSize.x + group->gap)));
             const int rows = (count + columns - 1) / columns;
             content = {columns * group->cellSize.x + (columns - 1) * group->gap,
                        rows * group->cellSize.y + std::max(0, rows - 1) * group->gap};
@@ -89,7 +94,8 @@ void Arrange(Node& node, const Rect& parentRect);
 void ArrangeChildren(Node& node, LayoutGroup& group, RectTransform& rect) {
     const Rect local = rect.LocalRect();
     const auto& p = group.padding;
-    const Rect inner{local.x + p.left, local.y + p.top, local.width - p.left - p.right, local.height - p.top - p.bottom};
+    const Rect inner{local.x + p.left, local.y + p.top, local.width - p.left - p.right,
+                     local.height - p.top - p.bottom};
     std::vector<std::pair<Node*, Measured>> children;
     for (const auto& child : node.Children()) {
         if (!Participates(*child)) continue;
@@ -98,18 +104,20 @@ void ArrangeChildren(Node& node, LayoutGroup& group, RectTransform& rect) {
         if (!m.ignore) children.emplace_back(child.get(), m);
     }
     if (group.direction == LayoutGroup::Direction::Grid) {
-        const int columns = group.columns > 0
-                                ? group.columns
-                                : std::max(1, int((inner.width + group.gap) / (group.cellSize.x + group.gap)));
+        const int columns =
+            group.columns > 0 ? group.columns
+                              : std::max(1, int((inner.width + group.gap) / (group.cellSize.x + group.gap)));
         const int rows = (int(children.size()) + columns - 1) / columns;
         const Vec2 content{columns * group.cellSize.x + (columns - 1) * group.gap,
                            rows * group.cellSize.y + std::max(0, rows - 1) * group.gap};
-        const Vec2 origin{inner.x + (inner.width - content.x) * group.align.x, inner.y + (inner.height - content.y) * group.align.y};
+        const Vec2 origin{inner.x + (inner.width - content.x) * group.align.x,
+                          inner.y + (inner.height - content.y) * group.align.y};
         for (std::size_t i = 0; i < children.size(); ++i) {
             const int column = int(i) % columns, rowIndex = int(i) / columns;
             auto* childRect = children[i].first->GetComponent<RectTransform>();
             childRect->SetDriven(true);
-            childRect->SetLayoutRect(origin + Vec2{column * (group.cellSize.x + group.gap), rowIndex * (group.cellSize.y + group.gap)},
+            childRect->SetLayoutRect(origin + Vec2{column * (group.cellSize.x + group.gap),
+                                                   rowIndex * (group.cellSize.y + group.gap)},
                                      group.cellSize);
         }
         return;
@@ -123,7 +131,8 @@ void ArrangeChildren(Node& node, LayoutGroup& group, RectTransform& rect) {
     }
     if (children.size() > 1) used += group.gap * float(children.size() - 1);
     const float spare = std::max(0.0f, available - used);
-    float cursor = (row ? inner.x : inner.y) + (flexible > 0 ? 0 : spare * (row ? group.align.x : group.align.y));
+    float cursor =
+        (row ? inner.x : inner.y) + (flexible > 0 ? 0 : spare * (row ? group.align.x : group.align.y));
     for (const auto& [child, m] : children) {
         Vec2 size = m.preferred;
         float& along = row ? size.x : size.y;
@@ -159,17 +168,55 @@ void Arrange(Node& node, const Rect& parentRect) {
         }
     }
     const Rect local = rect ? rect->LocalRect() : parentRect;
-    for (const auto& child : node.Children()) {
-        if (!child->GetComponent<Canvas>()) Arrange(*child, local);
-    }
+    for (const auto& child : node.Children()) Arrange(*child, local);
 }
-
 
 }  // namespace
 
 void LayoutGroup::MarkDirty() {
     if (auto* canvas = GetNode().GetComponentInParent<Canvas>()) canvas->MarkLayoutDirty();
 }
+
+const Canvas* Canvas::Parent() const {
+    const Node* parent = GetNode().Parent();
+    return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+}
+
+bool Canvas::IsRoot() const { return Parent() == nullptr; }
+
+Canvas& Canvas::RootCanvas() {
+    Canvas* root = this;
+    while (const Canvas* parent = root->Parent()) root = const_cast<Canvas*>(parent);
+    return *root;
+}
+
+bool Canvas::DrawsItself() const {
+    // In the world everything sorts by depth among the sprites, so nested world canvases draw in place.
+    return IsRoot() || (_overrideSorting && GetSpace() == Space::Screen);
+}
+
+Canvas::Space Canvas::GetSpace() const {
+    const Canvas* parent = Parent();
+    return parent ? parent->GetSpace() : _space;
+}
+
+void Canvas::SetSpace(Space space) {
+    _space = space;
+    if (space == Space::World && IsRoot()) ApplyWorldScale();
+    _dirty = true;
+}
+
+int Canvas::SortingOrder() const {
+    if (_overrideSorting) return _sortingOrder;
+    const Canvas* parent = Parent();
+    return parent ? parent->SortingOrder() : _sortingOrder;
+}
+
+void Canvas::MarkLayoutDirty() { RootCanvas()._dirty = true; }
+
+bool Canvas::LayoutDirty() const { return const_cast<Canvas*>(this)->RootCanvas()._dirty; }
+
+void Canvas::OnEnable() { MarkLayoutDirty(); }
 
 void Canvas::SetReferenceSize(Vec2 size) {
     _referenceSize = size;
@@ -181,8 +228,18 @@ void Canvas::SetWorldSize(Vec2 size) {
     _dirty = true;
 }
 
+Rect Canvas::LocalRect() const {
+    if (GetSpace() == Space::World && IsRoot()) return {-_size.x / 2, -_size.y / 2, _size.x, _size.y};
+    return {0, 0, _size.x, _size.y};
+}
+
+void Canvas::ApplyWorldScale() {
+    // Canvas pixels run y down, the world y up.
+    GetNode().SetLocalScale({1 / kPixelsPerUnit, -1 / kPixelsPerUnit});
+}
+
 void Canvas::FitScreen(Vec2 window) {
-    if (window.x <= 0 || window.y <= 0) return;
+    if (window.x <= 0 || window.y <= 0 || !IsRoot() || _space != Space::Screen) return;
     const float byWidth = window.x / _referenceSize.x, byHeight = window.y / _referenceSize.y;
     const float scale = std::exp(std::log(byWidth) * (1 - _match) + std::log(byHeight) * _match);
     const Vec2 size = window / scale;
@@ -195,105 +252,113 @@ void Canvas::FitScreen(Vec2 window) {
 }
 
 void Canvas::Layout() {
-    _dirty = false;
-    const Rect local = LocalRect();
-    for (const auto& child : GetNode().Children()) {
-        if (!child->GetComponent<Canvas>()) Arrange(*child, local);
+    if (!IsRoot()) {
+        RootCanvas().Layout();
+        return;
     }
+    _dirty = false;
+    ++_layouts;
+    const Rect local = LocalRect();
+    for (const auto& child : GetNode().Children()) Arrange(*child, local);
 }
 
 void Canvas::OnLateUpdate() {
-    if (_dirty) Layout();
+    if (IsRoot() && _dirty) Layout();
 }
 
 struct Canvas::DrawState {
-    Renderer& renderer;
-    std::int16_t layer;
-    std::int16_t order = 0;
-    float alpha = 1;
-    std::int16_t stencil = 0;
+    GraphicDrawContext context;
     std::int16_t nextStencil = 1;
-    glm::mat3 toCanvasSpace{1.0f};
     std::size_t drawn = 0;
 };
 
+namespace {
+
+/// The alpha of the canvas groups above a node, itself excluded.
+float InheritedAlpha(const Node& node) {
+    float alpha = 1;
+    for (const Node* up = node.Parent(); up; up = up->Parent()) {
+        if (auto* group = up->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
+    }
+    return alpha;
+}
+
+}  // namespace
+
 void Canvas::Draw(Renderer& renderer, std::int16_t baseLayer) {
-    if (_dirty) Layout();
-    DrawState state{renderer, static_cast<std::int16_t>(baseLayer + _sortingOrder)};
-    for (const auto& child : GetNode().Children()) DrawNode(*child, state);
+    if (LayoutDirty()) Layout();
+    DrawState state{GraphicDrawContext{renderer, glm::mat3(1.0f), 1,
+                                       static_cast<std::int16_t>(baseLayer + SortingOrder()), 0, 0,
+                                       _renderLayer, _scratch}};
+    if (IsRoot()) {
+        for (const auto& child : GetNode().Children()) DrawNode(*child, state);
+    } else {
+        state.context.alpha = InheritedAlpha(GetNode());
+        DrawNode(GetNode(), state);
+    }
     _drawn = state.drawn;
 }
 
 void Canvas::DrawNode(Node& node, DrawState& state) {
     if (!node.ActiveInHierarchy()) return;
-    if (&node != &GetNode() && node.GetComponent<Canvas>()) return;  // nested canvases draw themselves
-    const float alphaBefore = state.alpha;
-    const std::int16_t stencilBefore = state.stencil;
-    if (auto* group = node.GetComponent<CanvasGroup>()) state.alpha *= group->Alpha();
-    if (state.alpha <= 0.001f) {
-        state.alpha = alphaBefore;
+    if (&node != &GetNode()) {
+        if (auto* nested = node.GetComponent<Canvas>(); nested && nested->DrawsItself()) return;
+    }
+    GraphicDrawContext& context = state.context;
+    const float alphaBefore = context.alpha;
+    const std::int16_t stencilBefore = context.stencil;
+    if (auto* group = node.GetComponent<CanvasGroup>()) context.alpha *= group->Alpha();
+    if (context.alpha <= 0.001f) {
+        context.alpha = alphaBefore;
         return;
     }
-    const glm::mat3& world = node.WorldMatrix();
-    auto submit = [&](const GraphicMesh& mesh, Material material, float alpha) {
-        _scratch.assign(mesh.vertices.begin(), mesh.vertices.end());
-        for (auto& v : _scratch) {
-            const glm::vec3 p = world * glm::vec3(v.position, 1);
-            v.position = {p.x, p.y};
-            if (alpha < 1) {
-                auto scale = [alpha](std::uint32_t c) {
-                    std::uint32_t out = 0;
-                    for (int shift = 0; shift < 32; shift += 8) {
-                        const auto channel = static_cast<std::uint32_t>(((c >> shift) & 0xFF) * alpha + 0.5f);
-                        out |= channel << shift;
-                    }
-                    return out;
-                };
-                v.color = scale(v.color);
-                v.outlineColor = scale(v.outlineColor);
-            }
-        }
-        DrawCommand command;
-        command.texture = mesh.texture;
-        command.material = material;
-        command.key = SortKey{state.layer, state.order, 0};
-        command.stencilRef = state.stencil;
-        command.vertices = _scratch;
-        command.indices = mesh.indices;
-        state.renderer.Submit(command);
-        if (state.order < INT16_MAX) ++state.order;
-    };
+    context.transform = node.WorldMatrix();
     if (node.GetComponent<RectMask>()) {
         if (auto* rect = node.GetComponent<RectTransform>()) {
-            GraphicMesh mask;
             const Rect r = rect->LocalRect();
-            const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
-            for (const auto& c : corners) mask.vertices.push_back(Vertex{c, {0, 0}, 0xFFFFFFFF});
-            state.stencil = state.nextStencil < 255 ? state.nextStencil++ : state.stencil;
-            submit(mask, Material::Mask, 1);
+            if (_maskMesh.vertices.empty()) {
+                _maskMesh.material = Material::Mask;
+                _maskMesh.vertices.resize(4);
+            }
+            const Vec2 corners[4] = {
+                {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+            for (int i = 0; i < 4; ++i) _maskMesh.vertices[i] = Vertex{corners[i], {0, 0}, 0xFFFFFFFF};
+            context.stencil = state.nextStencil < 255 ? state.nextStencil++ : context.stencil;
+            context.Submit(_maskMesh);
         }
     }
     for (const auto& component : node.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!graphic || !graphic->IsActiveAndEnabled()) continue;
-        for (const auto& mesh : graphic->Meshes()) {
-            if (!mesh.vertices.empty()) submit(mesh, mesh.material, state.alpha);
-        }
+        context.transform = node.WorldMatrix();
+        graphic->Draw(context);
         ++state.drawn;
     }
     for (std::size_t i = 0; i < node.ChildCount(); ++i) DrawNode(node.Child(i), state);
-    state.alpha = alphaBefore;
-    state.stencil = stencilBefore;
+    context.alpha = alphaBefore;
+    context.stencil = stencilBefore;
+}
+
+Rect Canvas::WorldBounds() const {
+    if (GetSpace() != Space::World || !IsRoot()) {
+        // Never in a world camera's view: screen canvases draw in window pixels.
+        constexpr float kFar = std::numeric_limits<float>::infinity();
+        return {kFar, kFar, 0, 0};
+    }
+    const Rect local = LocalRect();
+    const Vec2 a = GetNode().TransformPoint(local.Min()), b = GetNode().TransformPoint(local.Max());
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+void Canvas::Render(RenderContext& context) {
+    if (GetSpace() == Space::World && IsRoot()) Draw(context.renderer, 0);
 }
 
 Vec2 Canvas::ToCanvas(Vec2 point) const { return GetNode().InverseTransformPoint(point); }
 
-Graphic* Canvas::Raycast(Vec2 point) const {
-    bool blocked = false;
-    return RaycastNode(GetNode(), point, blocked);
-}
+Graphic* Canvas::Raycast(Vec2 point) const { return RaycastNode(GetNode(), point); }
 
-Graphic* Canvas::RaycastNode(const Node& node, Vec2 point, bool& blocked) const {
+Graphic* Canvas::RaycastNode(const Node& node, Vec2 point) const {
     if (!node.ActiveInHierarchy()) return nullptr;
     if (auto* group = node.GetComponent<CanvasGroup>(); group && !group->BlocksRaycasts()) return nullptr;
     if (node.GetComponent<RectMask>()) {
@@ -303,14 +368,15 @@ Graphic* Canvas::RaycastNode(const Node& node, Vec2 point, bool& blocked) const 
     // Later children draw on top, so they are hit first.
     for (std::size_t i = node.ChildCount(); i-- > 0;) {
         const Node& child = node.Child(i);
-        if (child.GetComponent<Canvas>()) continue;
-        if (auto* hit = RaycastNode(child, point, blocked)) return hit;
+        if (auto* nested = child.GetComponent<Canvas>(); nested && nested->DrawsItself()) continue;
+        if (auto* hit = RaycastNode(child, point)) return hit;
     }
-    if (&node == &GetNode()) return nullptr;
+    if (&node == &GetNode() && IsRoot()) return nullptr;
     const Vec2 local = node.InverseTransformPoint(point);
     for (std::size_t i = node.Components().size(); i-- > 0;) {
         auto* graphic = dynamic_cast<Graphic*>(node.Components()[i].get());
-        if (graphic && graphic->IsActiveAndEnabled() && graphic->RaycastTarget() && graphic->HitTest(local)) return graphic;
+        if (graphic && graphic->IsActiveAndEnabled() && graphic->RaycastTarget() && graphic->HitTest(local))
+            return graphic;
     }
     return nullptr;
 }

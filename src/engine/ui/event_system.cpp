@@ -32,6 +32,7 @@ std::vector<Canvas*> EventSystem::CanvasesTopFirst() const {
     for (Scene* scene : _scenes.Loaded()) {
         for (Canvas* canvas : scene->FindComponents<Canvas>()) {
             if (!canvas->IsActiveAndEnabled() || canvas->GetSpace() != Canvas::Space::Screen) continue;
+            if (!canvas->DrawsItself()) continue;         // its parent tests it in place
             if (canvas->LayoutDirty()) canvas->Layout();  // hit what the player will see
             canvases.push_back(canvas);
         }
@@ -40,7 +41,8 @@ std::vector<Canvas*> EventSystem::CanvasesTopFirst() const {
     std::vector<std::pair<Canvas*, std::size_t>> ranked;
     for (std::size_t i = 0; i < canvases.size(); ++i) ranked.emplace_back(canvases[i], i);
     std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-        if (a.first->SortingOrder() != b.first->SortingOrder()) return a.first->SortingOrder() > b.first->SortingOrder();
+        if (a.first->SortingOrder() != b.first->SortingOrder())
+            return a.first->SortingOrder() > b.first->SortingOrder();
         return a.second > b.second;
     });
     for (std::size_t i = 0; i < ranked.size(); ++i) canvases[i] = ranked[i].first;
@@ -60,12 +62,14 @@ Graphic* EventSystem::HitTest(Vec2 position, Canvas** hitCanvas) const {
 bool EventSystem::IsPointerOverUi(Vec2 position) const { return HitTest(position) != nullptr; }
 
 bool EventSystem::PressBeganOverUi(int pointerId) const {
-    auto it = std::find_if(_presses.begin(), _presses.end(), [&](const Press& p) { return p.pointerId == pointerId; });
+    auto it = std::find_if(_presses.begin(), _presses.end(),
+                           [&](const Press& p) { return p.pointerId == pointerId; });
     return it != _presses.end() && it->overUi;
 }
 
 EventSystem::Press* EventSystem::FindPress(int pointerId) {
-    auto it = std::find_if(_presses.begin(), _presses.end(), [&](const Press& p) { return p.pointerId == pointerId; });
+    auto it = std::find_if(_presses.begin(), _presses.end(),
+                           [&](const Press& p) { return p.pointerId == pointerId; });
     return it == _presses.end() ? nullptr : &*it;
 }
 
@@ -90,12 +94,15 @@ void EventSystem::Process(const Input& input) {
             Press press{pointer.id};
             press.overUi = hit != nullptr;
             press.canvas = canvas;
+            Component* focus = nullptr;
             if (hit) {
                 Node* node = &hit->GetNode();
                 press.downTarget = FindHandler<PointerDownHandler>(node);
                 press.clickTarget = FindHandler<ClickHandler>(node);
                 press.dragTarget = FindHandler<DragHandler>(node);
+                focus = FindHandler<FocusHandler>(node);
             }
+            SetFocus(focus);
             if (Press* old = FindPress(pointer.id)) {
                 *old = press;
             } else {
@@ -114,14 +121,21 @@ void EventSystem::Process(const Input& input) {
             const Vec2 moved = (pointer.position - pointer.pressPosition) / scale;
             if (moved.x * moved.x + moved.y * moved.y > kDragThreshold * kDragThreshold) {
                 press->dragging = true;
-                if (auto* drag = dynamic_cast<DragHandler*>(press->dragTarget.Get())) drag->OnBeginDrag(event);
+                if (press->downTarget && press->downTarget.Get() != press->dragTarget.Get()) {
+                    if (auto* down = dynamic_cast<PointerDownHandler*>(press->downTarget.Get()))
+                        down->OnPointerUp(event);
+                    press->downTarget = nullptr;
+                }
+                if (auto* drag = dynamic_cast<DragHandler*>(press->dragTarget.Get()))
+                    drag->OnBeginDrag(event);
             }
         }
         if (press->dragging && (pointer.delta.x != 0 || pointer.delta.y != 0)) {
             if (auto* drag = dynamic_cast<DragHandler*>(press->dragTarget.Get())) drag->OnDrag(event);
         }
         if (pointer.released) {
-            if (auto* down = dynamic_cast<PointerDownHandler*>(press->downTarget.Get())) down->OnPointerUp(event);
+            if (auto* down = dynamic_cast<PointerDownHandler*>(press->downTarget.Get()))
+                down->OnPointerUp(event);
             if (press->dragging) {
                 if (auto* drag = dynamic_cast<DragHandler*>(press->dragTarget.Get())) drag->OnEndDrag(event);
             } else if (auto* click = dynamic_cast<ClickHandler*>(press->clickTarget.Get())) {
@@ -148,6 +162,38 @@ void EventSystem::Process(const Input& input) {
                 scroll->OnScroll(event);
             }
         }
+    }
+    ProcessKeyboard(input);
+}
+
+void EventSystem::SetFocus(Component* component) {
+    Component* current = _focused.Get();
+    if (component == current) return;
+    _focused = component;
+    if (auto* old = dynamic_cast<FocusHandler*>(current)) old->OnFocusChanged(false);
+    if (auto* now = dynamic_cast<FocusHandler*>(component)) now->OnFocusChanged(true);
+    const bool on = _focused.Get() != nullptr;
+    if (on != _textEntryOn) {
+        _textEntryOn = on;
+        if (_textEntry) _textEntry(on);
+    }
+}
+
+void EventSystem::ClearFocus() { SetFocus(nullptr); }
+
+void EventSystem::ProcessKeyboard(const Input& input) {
+    Component* focused = _focused.Get();
+    if (focused && !focused->IsActiveAndEnabled()) {
+        ClearFocus();
+        focused = nullptr;
+    }
+    if (auto* handler = dynamic_cast<FocusHandler*>(focused)) {
+        handler->OnKeyboard(input);
+        if (!handler->KeepsFocus()) ClearFocus();
+    } else if (_textEntryOn) {
+        // The focused control was destroyed.
+        _textEntryOn = false;
+        if (_textEntry) _textEntry(false);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_events.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -15,8 +16,9 @@ class SceneManager;
 class Node;
 
 /// Routes pointers to UI handlers: presses, clicks (released over what was pressed, without dragging), drags
-/// past a threshold, and the wheel. Canvases are tested from the highest sorting order down, so whatever is on
-/// top takes the tap and nothing below it sees it.
+/// past a threshold, the wheel, and the keyboard focus. Canvases are tested from the highest sorting order
+/// down, so whatever is on top takes the tap and nothing below it sees it. When a press turns into a drag of
+/// something else (a list scrolled from one of its buttons), the pressed control is released without a click.
 class EventSystem {
 public:
     /// How far a pointer moves (in window pixels per reference pixel of the canvas) before a press is a drag.
@@ -34,6 +36,13 @@ public:
     /// Whether the current press of a pointer began over the UI.
     [[nodiscard]] bool PressBeganOverUi(int pointerId) const;
 
+    /// The control that has the keyboard, or null.
+    [[nodiscard]] Component* Focused() const { return _focused.Get(); }
+    void ClearFocus();
+    /// Told true when a control takes the keyboard and false when none has it any more (the platform shows
+    /// or hides its on-screen keyboard and starts or stops text entry).
+    void SetTextEntryListener(std::function<void(bool)> listener) { _textEntry = std::move(listener); }
+
 private:
     struct Press {
         int pointerId;
@@ -47,9 +56,14 @@ private:
     [[nodiscard]] std::vector<Canvas*> CanvasesTopFirst() const;
     PointerEvent MakeEvent(const struct Pointer& pointer, const Canvas* canvas) const;
     Press* FindPress(int pointerId);
+    void SetFocus(Component* component);
+    void ProcessKeyboard(const Input& input);
 
     SceneManager& _scenes;
     std::vector<Press> _presses;
+    Ref<Component> _focused;
+    bool _textEntryOn = false;
+    std::function<void(bool)> _textEntry;
 };
 
 }  // namespace engine

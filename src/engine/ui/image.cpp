@@ -18,6 +18,7 @@ void Image::SetSprite(const SpriteFrame* sprite) {
     }
     if (_sprite && !_sprite->border.IsEmpty() && _mode == Mode::Simple) _mode = Mode::Sliced;
     SetMeshDirty();
+    SetLayoutDirty();  // its native size is what layout groups read
 }
 
 void Image::SetMode(Mode mode) {
@@ -109,7 +110,8 @@ void Image::BuildMeshes(std::vector<GraphicMesh>& meshes) {
                 };
                 auto vertexAt = [&](Vec2 unit) {
                     const Vec2 p = centre + Vec2{unit.x * dest.width / 2, unit.y * dest.height / 2};
-                    const Vec2 uv{frame.uv.x + frame.uv.width * (unit.x + 1) / 2, frame.uv.y + frame.uv.height * (unit.y + 1) / 2};
+                    const Vec2 uv{frame.uv.x + frame.uv.width * (unit.x + 1) / 2,
+                                  frame.uv.y + frame.uv.height * (unit.y + 1) / 2};
                     return Vertex{p, uv, color};
                 };
                 mesh.vertices.push_back(vertexAt({0, 0}));
@@ -148,9 +150,12 @@ void Image::BuildMeshes(std::vector<GraphicMesh>& meshes) {
         const std::uint32_t top = color;
         const Color bottom = *_gradient * Color{1, 1, 1, GetColor().a};
         for (auto& v : mesh.vertices) {
-            const float t = dest.height != 0 ? std::clamp((v.position.y - rect->LocalRect().y) / rect->LocalRect().height, 0.0f, 1.0f) : 0;
-            const Color a = GetColor(), mixed{a.r + (bottom.r - a.r) * t, a.g + (bottom.g - a.g) * t, a.b + (bottom.b - a.b) * t,
-                                              a.a + (bottom.a - a.a) * t};
+            const float t =
+                dest.height != 0
+                    ? std::clamp((v.position.y - rect->LocalRect().y) / rect->LocalRect().height, 0.0f, 1.0f)
+                    : 0;
+            const Color a = GetColor(), mixed{a.r + (bottom.r - a.r) * t, a.g + (bottom.g - a.g) * t,
+                                              a.b + (bottom.b - a.b) * t, a.a + (bottom.a - a.a) * t};
             v.color = t == 0 ? top : mixed.PackPremultiplied();
         }
     }

@@ -28,6 +28,7 @@ public:
     void SetPreserveAspect(bool preserve);
     /// Tints the bottom with another colour, fading from the top.
     void SetGradient(std::optional<Color> bottom);
+    [[nodiscard]] std::optional<Color> Gradient() const { return _gradient; }
     void SetMirrored(bool mirrored);
 
     /// Layout asks for the sprite's own size instead of the size the rectangle declares.

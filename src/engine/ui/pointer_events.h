@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Input;
+
 /// A pointer as a UI handler sees it: window pixels and the same point in the handler's canvas.
 struct PointerEvent {
     int pointerId = 0;
@@ -35,6 +37,18 @@ public:
     virtual void OnBeginDrag(const PointerEvent& event) = 0;
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnEndDrag(const PointerEvent& event) = 0;
+};
+
+/// A control that takes the keyboard while it has the focus (a text field). A press on it focuses it, a press
+/// anywhere else takes the focus away.
+class FocusHandler {
+public:
+    virtual ~FocusHandler() = default;
+    virtual void OnFocusChanged(bool focused) = 0;
+    /// Every frame while focused, after the pointers.
+    virtual void OnKeyboard(const Input& input) = 0;
+    /// False gives the focus up at the end of the frame (a text field after Return).
+    [[nodiscard]] virtual bool KeepsFocus() const { return true; }
 };
 
 class ScrollHandler {

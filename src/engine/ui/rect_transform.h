@@ -35,7 +35,9 @@ public:
     /// The laid-out size, in reference pixels.
     [[nodiscard]] Vec2 Size() const { return _size; }
     /// The rectangle in the node's local space: its top left is -pivot * size.
-    [[nodiscard]] Rect LocalRect() const { return {-_pivot.x * _size.x, -_pivot.y * _size.y, _size.x, _size.y}; }
+    [[nodiscard]] Rect LocalRect() const {
+        return {-_pivot.x * _size.x, -_pivot.y * _size.y, _size.x, _size.y};
+    }
     /// The rectangle in the canvas's space (ignores rotation; scale is applied).
     [[nodiscard]] Rect CanvasRect() const;
 

@@ -9,6 +9,8 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 
+#include "ui_fixture.h"
+
 #include <gtest/gtest.h>
 
 using engine::Button;
@@ -19,48 +21,7 @@ using engine::Node;
 using engine::RectTransform;
 using engine::Vec2;
 
-namespace {
-
-class UiTest : public ::testing::Test {
-protected:
-    UiTest() {
-        auto& root = scene().CreateRoot("Canvas");
-        canvas = &root.AddComponent<Canvas>();
-        canvas->FitScreen({540, 960});  // half the reference size
-    }
-    engine::Scene& scene() { return runtime.GetScenes().Persistent(); }
-
-    Node& Box(Node& parent, const char* name, Vec2 size) {
-        Node& node = parent.CreateChild(name);
-        node.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, size);
-        node.AddComponent<Image>();
-        return node;
-    }
-    Button& MakeButton(Node& parent, const char* name, Vec2 size, int& clicks) {
-        Node& node = Box(parent, name, size);
-        auto& button = node.AddComponent<Button>();
-        button.Clicked.Subscribe(button, [&clicks] { ++clicks; });
-        return button;
-    }
-    void Frame() {
-        events.Process(input);
-        runtime.Step(engine::Seconds(1.0 / 60));
-        input.EndFrame();
-    }
-    void Tap(Vec2 at) {
-        input.PointerDown(0, at);
-        Frame();
-        input.PointerUp(0, at);
-        Frame();
-    }
-
-    engine::Runtime runtime;
-    engine::Input input;
-    engine::EventSystem events{runtime.GetScenes()};
-    Canvas* canvas = nullptr;
-};
-
-}  // namespace
+using engine::testing::UiTest;
 
 TEST_F(UiTest, ColumnLaysOutChildrenWithPaddingGapAndAlignment) {
     Node& column = Box(canvas->GetNode(), "Column", {400, 1000});
@@ -97,7 +58,7 @@ TEST_F(UiTest, TapClicksTheTopmostButtonOnly) {
     int below = 0, above = 0;
     MakeButton(canvas->GetNode(), "Below", {300, 300}, below);
     MakeButton(canvas->GetNode(), "Above", {100, 100}, above);  // later sibling: drawn on top
-    Tap({270, 480});                                           // window centre = canvas centre
+    Tap({270, 480});                                            // window centre = canvas centre
     EXPECT_EQ(above, 1);
     EXPECT_EQ(below, 0);
     Tap({270 + 60, 480});  // outside the small button, inside the big one

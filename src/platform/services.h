@@ -1,0 +1,93 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/clock.h"
+#include "engine/core/dispatcher.h"
+#include "platform/adverts.h"
+
+namespace platform {
+
+class BackendAuthentication;
+class BackendCloudDatabase;
+class BackendCloudStorage;
+class BackendConnection;
+class BackendRemoteConfig;
+class BackendWebClient;
+class DataFolderLock;
+class DesktopDevice;
+class DesktopPushMessaging;
+class DeviceCredentials;
+class DeviceGameService;
+class FileAnalytics;
+class FileAttribution;
+class FileBackendAnalytics;
+class FileCrashReporter;
+class FilePreferences;
+class FileWriter;
+class SimulatedAdverts;
+class SimulatedConsent;
+class SimulatedStore;
+
+/// What the game passes to get its platform services.
+struct ServicesOptions {
+    /// The player's data: preferences, saves, the ledger, reports and, for the embedded backend, backend.db.
+    std::filesystem::path dataFolder;
+    /// The installed content; its backend/ and platform/ folders are read.
+    std::filesystem::path contentFolder;
+    /// The backend's address (`--backend URL`); empty runs the backend inside the game.
+    std::string backendAddress;
+};
+
+/// The settings of the outside services, from platform/services.json in the content. Their keys are never
+/// logged or written to reports.
+struct ServiceSettings {
+    AdvertSettings adverts;
+    std::string analyticsKey;
+};
+
+/// Every platform service of the desktop, wired together and owned in one place. Services answer on the game
+/// thread through the dispatcher; the views of the store, adverts and consent are plugged in later with
+/// their `Set…` calls.
+class Services {
+public:
+    /// None, with `problem` in words for the player, when the data folder is in use by another game, the
+    /// settings are unreadable or the backend address is not allowed.
+    static std::unique_ptr<Services> Create(engine::Dispatcher& dispatcher, const engine::Clock& clock,
+                                            const ServicesOptions& options, std::string& problem);
+    /// Waits for every queued file write.
+    ~Services();
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    [[nodiscard]] const ServiceSettings& Settings() const;
+    FileWriter& Files();
+    FilePreferences& Preferences();
+    DeviceGameService& GameService();
+    BackendAuthentication& Authentication();
+    BackendCloudDatabase& Database();
+    BackendCloudStorage& Storage();
+    BackendWebClient& Web();
+    BackendRemoteConfig& RemoteConfig();
+    SimulatedStore& Store();
+    SimulatedAdverts& Adverts();
+    SimulatedConsent& Consent();
+    FileAnalytics& Analytics();
+    FileAttribution& Attribution();
+    FileBackendAnalytics& BackendAnalytics();
+    FileCrashReporter& CrashReporter();
+    DesktopDevice& Device();
+    DesktopPushMessaging& PushMessaging();
+
+private:
+    struct Parts;
+    explicit Services(std::unique_ptr<Parts> parts);
+    std::unique_ptr<Parts> _parts;
+};
+
+/// Reads the service settings; false with `problem` when the file is missing or malformed.
+bool LoadServiceSettings(const std::filesystem::path& file, ServiceSettings& settings, std::string& problem);
+
+}  // namespace platform

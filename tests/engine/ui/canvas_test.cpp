@@ -1,0 +1,145 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/world_renderer.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/safe_area.h"
+#include "ui_fixture.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+using namespace engine;
+using engine::testing::RecordingRenderer;
+using engine::testing::UiTest;
+
+namespace {
+
+std::atomic<bool> countAllocations{false};
+std::atomic<std::size_t> allocations{0};
+
+/// Counts submissions and keeps nothing, so it allocates nothing itself.
+class DiscardingRenderer : public Renderer {
+public:
+    void BeginCamera(const CameraView&) override {}
+    void Submit(const DrawCommand&) override { ++submitted; }
+    void EndCamera() override {}
+    void Flush() override {}
+    void SetScreenFilter(const ColorFilter&) override {}
+    [[nodiscard]] int DrawCallsLastFrame() const override { return 0; }
+    std::size_t submitted = 0;
+};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (countAllocations) ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+TEST_F(UiTest, StillScreenOfTwoHundredWidgetsNeitherLaysOutNorAllocates) {
+    Node& column = Box(canvas->GetNode(), "Column", {1000, 10});
+    auto& group = column.AddComponent<LayoutGroup>();
+    group.fitHeight = true;
+    group.stretch = true;
+    for (int i = 0; i < 100; ++i) {
+        int clicks = 0;
+        Button& button = MakeButton(column, "Button", {1000, 16}, clicks);
+        MakeLabel(button.GetNode(), "Label", "Upgrade 2.4K <3");
+    }
+    DiscardingRenderer renderer;
+    Frames(2);
+    canvas->Draw(renderer, 0);
+    const auto layouts = canvas->LayoutCount();
+    const std::size_t perFrame = renderer.submitted;
+    EXPECT_GE(perFrame, 200u);
+
+    // The UI's own work of a frame: events, the buttons' updates, layout when dirty, and drawing. (The scene
+    // loop around it is measured with the scenes.)
+    const auto buttons = canvas->GetNode().GetComponentsInChildren<Button>();
+    allocations = 0;
+    countAllocations = true;
+    for (int i = 0; i < 10; ++i) {
+        events.Process(input);
+        for (Button* button : buttons) button->OnUpdate();
+        canvas->OnLateUpdate();
+        canvas->Draw(renderer, 0);
+    }
+    countAllocations = false;
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(canvas->LayoutCount(), layouts);
+    EXPECT_EQ(renderer.submitted, perFrame * 11);
+}
+
+TEST_F(UiTest, OverrideSortedNestedCanvasDrawsAndTakesTapsAtItsOwnOrder) {
+    Node& popupHost = Box(canvas->GetNode(), "Host", {400, 400});
+    auto& nested = popupHost.AddComponent<Canvas>();
+    nested.SetOverrideSorting(true);
+    nested.SetSortingOrder(50);
+    int hostClicks = 0, coverClicks = 0;
+    auto& hostButton = popupHost.AddComponent<Button>();
+    hostButton.Clicked.Subscribe(hostButton, [&] { ++hostClicks; });
+
+    Node& window = scene().CreateRoot("Window");
+    auto& windowCanvas = window.AddComponent<Canvas>();
+    windowCanvas.SetSortingOrder(10);
+    windowCanvas.FitScreen({540, 960});
+    MakeButton(window, "Cover", {1080, 1920}, coverClicks);
+
+    Tap({270, 480});
+    EXPECT_EQ(hostClicks, 1);
+    EXPECT_EQ(coverClicks, 0);
+
+    RecordingRenderer renderer;
+    canvas->Draw(renderer, 0);
+    EXPECT_TRUE(renderer.commands.empty()) << "the root leaves the nested canvas to itself";
+    nested.Draw(renderer, 0);
+    ASSERT_EQ(renderer.commands.size(), 1u);
+    EXPECT_EQ(renderer.commands[0].key.layer, 50);
+    EXPECT_EQ(renderer.commands[0].vertices[0].position, (Vec2{170, 380}))
+        << "laid out by the root, in window pixels";
+
+    nested.SetOverrideSorting(false);
+    Tap({270, 480});
+    EXPECT_EQ(coverClicks, 1) << "without override it sorts with its root, under the window";
+}
+
+TEST_F(UiTest, WorldCanvasIsDrawnByWorldCamerasInWorldUnits) {
+    Node& cameraNode = scene().CreateRoot("Camera");
+    cameraNode.AddComponent<Camera>();
+    Node& bubble = scene().CreateRoot("PriceBubble");
+    bubble.SetLocalPosition({5, 5});
+    auto& world = bubble.AddComponent<Canvas>();
+    world.SetSpace(Canvas::Space::World);
+    world.SetWorldSize({400, 200});
+    Node& panel = Box(bubble, "Panel", {400, 200});
+    panel.GetComponent<RectTransform>()->Stretch();
+
+    EXPECT_EQ(world.WorldBounds(), (Rect{0, 2.5f, 10, 5}));
+    EXPECT_FALSE(canvas->WorldBounds().Overlaps({-1e6f, -1e6f, 2e6f, 2e6f}))
+        << "screen canvases stay off world cameras";
+    RecordingRenderer renderer;
+    WorldRenderer(runtime.GetScenes()).Draw(renderer, {540, 960});
+    ASSERT_EQ(renderer.commands.size(), 1u);
+    // The panel's top left corner is the canvas's, and y points up in the world.
+    EXPECT_EQ(renderer.commands[0].vertices[0].position, (Vec2{0, 7.5f}));
+}
+
+TEST_F(UiTest, SafeAreaKeepsItsNodeClearOfTheScreensMargins) {
+    SafeAreaInsets insets;
+    runtime.Provide(insets);
+    Node& hud = canvas->GetNode().CreateChild("Hud");
+    hud.AddComponent<RectTransform>();
+    hud.AddComponent<SafeArea>();
+    Frame();
+    EXPECT_EQ(hud.GetComponent<RectTransform>()->CanvasRect(), (Rect{0, 0, 1080, 1920}))
+        << "no margins on desktop";
+
+    insets.Set({0, 44, 0, 17});  // window pixels: 88 and 34 canvas pixels
+    Frame();
+    canvas->Layout();
+    EXPECT_EQ(hud.GetComponent<RectTransform>()->CanvasRect(), (Rect{0, 88, 1080, 1920 - 88 - 34}));
+    runtime.Withdraw<SafeAreaInsets>();
+}
