@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <limits>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +24,12 @@ struct JsonReadError {
     std::string path;
     std::string reason;
     [[nodiscard]] std::string Text() const { return path.empty() ? reason : path + ": " + reason; }
+};
+
+/// How absent values are written. The normal form writes an absent record as an object of its defaults, so a
+/// reader always finds one; the explicit form writes it as null, for readers that tell the two apart.
+struct JsonStyle {
+    bool absentAsNull = false;
 };
 
 /// The JSON form of one C++ type. Records and enumerations described with Boost.Describe, numbers, texts,
@@ -67,8 +72,8 @@ using Members =
 
 /// Writes a value as a tree.
 template <class T>
-JsonValue ToJsonValue(const T& value) {
-    return JsonCodec<T>::Write(value);
+JsonValue ToJsonValue(const T& value, const JsonStyle& style = {}) {
+    return JsonCodec<T>::Write(value, style);
 }
 
 /// Reads a tree into `value`. For records only the members present and not null are replaced, others keep
@@ -80,8 +85,8 @@ bool ReadJsonValue(const JsonValue& json, T& value, JsonReadError& error) {
 
 /// Writes a value as JSON text, in declared member order.
 template <class T>
-std::string ToJsonText(const T& value, JsonWriteOptions options = {}) {
-    return WriteJson(ToJsonValue(value), options);
+std::string ToJsonText(const T& value, JsonWriteOptions options = {}, const JsonStyle& style = {}) {
+    return WriteJson(ToJsonValue(value, style), options);
 }
 
 /// Reads a fresh value from JSON text; members absent from the text keep their defaults. Nothing is returned
@@ -122,7 +127,7 @@ bool OverwriteFromJsonText(std::string_view text, T& value, std::string* error =
 
 template <>
 struct JsonCodec<bool> {
-    static JsonValue Write(bool value) { return JsonValue(value); }
+    static JsonValue Write(bool value, const JsonStyle&) { return JsonValue(value); }
     static bool Read(const JsonValue& json, bool& value, JsonReadError& error) {
         const bool* b = json.AsBool();
         if (!b) return detail::Fail(error, "expected true or false");
@@ -134,7 +139,7 @@ struct JsonCodec<bool> {
 template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, char>)
 struct JsonCodec<T> {
-    static JsonValue Write(T value) {
+    static JsonValue Write(T value, const JsonStyle&) {
         if constexpr (std::is_signed_v<T>) {
             return JsonValue(static_cast<std::int64_t>(value));
         } else {
@@ -161,7 +166,7 @@ struct JsonCodec<T> {
 
 template <std::floating_point T>
 struct JsonCodec<T> {
-    static JsonValue Write(T value) {
+    static JsonValue Write(T value, const JsonStyle&) {
         if constexpr (std::same_as<T, float>) {
             // Infinities become the largest float, so that reading back into a float stays in range.
             if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
@@ -191,7 +196,7 @@ struct JsonCodec<T> {
 
 template <>
 struct JsonCodec<std::string> {
-    static JsonValue Write(const std::string& value) { return JsonValue(value); }
+    static JsonValue Write(const std::string& value, const JsonStyle&) { return JsonValue(value); }
     static bool Read(const JsonValue& json, std::string& value, JsonReadError& error) {
         const auto* s = json.AsString();
         if (!s) return detail::Fail(error, "expected a string");
@@ -206,7 +211,9 @@ template <class T>
     requires std::is_enum_v<T>
 struct JsonCodec<T> {
     using Underlying = std::underlying_type_t<T>;
-    static JsonValue Write(T value) { return JsonCodec<Underlying>::Write(static_cast<Underlying>(value)); }
+    static JsonValue Write(T value, const JsonStyle& style) {
+        return JsonCodec<Underlying>::Write(static_cast<Underlying>(value), style);
+    }
     static bool Read(const JsonValue& json, T& value, JsonReadError& error) {
         if constexpr (detail::DescribedEnum<T>) {
             if (const auto* name = json.AsString()) {
@@ -229,8 +236,8 @@ struct JsonCodec<T> {
 
 template <class T>
 struct JsonCodec<std::optional<T>> {
-    static JsonValue Write(const std::optional<T>& value) {
-        return value ? ToJsonValue(*value) : JsonValue();
+    static JsonValue Write(const std::optional<T>& value, const JsonStyle& style) {
+        return value ? ToJsonValue(*value, style) : JsonValue();
     }
     static bool Read(const JsonValue& json, std::optional<T>& value, JsonReadError& error) {
         if (json.IsNull()) {
@@ -244,27 +251,12 @@ struct JsonCodec<std::optional<T>> {
     }
 };
 
-/// A record held by pointer writes its defaults when absent, so readers always find an object.
-template <class T>
-struct JsonCodec<std::shared_ptr<T>> {
-    static JsonValue Write(const std::shared_ptr<T>& value) {
-        return value ? ToJsonValue(*value) : ToJsonValue(T{});
-    }
-    static bool Read(const JsonValue& json, std::shared_ptr<T>& value, JsonReadError& error) {
-        if (json.IsNull()) return true;
-        auto read = value ? std::make_shared<T>(*value) : std::make_shared<T>();
-        if (!ReadJsonValue(json, *read, error)) return false;
-        value = std::move(read);
-        return true;
-    }
-};
-
 template <class T>
 struct JsonCodec<std::vector<T>> {
-    static JsonValue Write(const std::vector<T>& values) {
+    static JsonValue Write(const std::vector<T>& values, const JsonStyle& style) {
         JsonValue::Array array;
         array.reserve(values.size());
-        for (const auto& value : values) array.push_back(ToJsonValue(value));
+        for (const auto& value : values) array.push_back(ToJsonValue(value, style));
         return JsonValue(std::move(array));
     }
     static bool Read(const JsonValue& json, std::vector<T>& values, JsonReadError& error) {
@@ -288,9 +280,9 @@ struct JsonCodec<std::vector<T>> {
 
 template <class T>
 struct JsonCodec<std::map<std::string, T>> {
-    static JsonValue Write(const std::map<std::string, T>& values) {
+    static JsonValue Write(const std::map<std::string, T>& values, const JsonStyle& style) {
         JsonValue::Object object;
-        for (const auto& [key, value] : values) object.emplace_back(key, ToJsonValue(value));
+        for (const auto& [key, value] : values) object.emplace_back(key, ToJsonValue(value, style));
         return JsonValue(std::move(object));
     }
     static bool Read(const JsonValue& json, std::map<std::string, T>& values, JsonReadError& error) {
@@ -310,13 +302,44 @@ struct JsonCodec<std::map<std::string, T>> {
     }
 };
 
+/// Data kept as it was read, for parts whose owner reads them itself.
+template <>
+struct JsonCodec<JsonValue> {
+    static JsonValue Write(const JsonValue& value, const JsonStyle&) { return value; }
+    static bool Read(const JsonValue& json, JsonValue& value, JsonReadError&) {
+        value = json;
+        return true;
+    }
+};
+
+/// A record that may be missing, where its reader cares: a missing or null record reads as none, and it is
+/// written as an object of its defaults (or as null in the explicit style).
+template <class T>
+class OptionalRecord : public std::optional<T> {
+public:
+    using std::optional<T>::optional;
+    using std::optional<T>::operator=;
+};
+
+template <class T>
+struct JsonCodec<OptionalRecord<T>> {
+    static JsonValue Write(const OptionalRecord<T>& value, const JsonStyle& style) {
+        if (value) return ToJsonValue(*value, style);
+        return style.absentAsNull ? JsonValue() : ToJsonValue(T{}, style);
+    }
+    static bool Read(const JsonValue& json, OptionalRecord<T>& value, JsonReadError& error) {
+        std::optional<T>& base = value;
+        return JsonCodec<std::optional<T>>::Read(json, base, error);
+    }
+};
+
 /// A described record: one member per described field, named as the field and in declared order.
 template <detail::DescribedRecord T>
 struct JsonCodec<T> {
-    static JsonValue Write(const T& value) {
+    static JsonValue Write(const T& value, const JsonStyle& style) {
         JsonValue json = JsonValue::Object{};
         boost::mp11::mp_for_each<detail::Members<T>>(
-            [&](auto member) { json.Add(member.name, ToJsonValue(value.*member.pointer)); });
+            [&](auto member) { json.Add(member.name, ToJsonValue(value.*member.pointer, style)); });
         return json;
     }
     static bool Read(const JsonValue& json, T& value, JsonReadError& error) {
