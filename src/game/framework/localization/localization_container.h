@@ -3,6 +3,8 @@
 #include "game/framework/localization/language.h"
 #include "game/framework/localization/localization_token.h"
 
+#include <cstdint>
+
 #include <boost/describe/enum.hpp>
 
 #include <filesystem>
@@ -15,7 +17,7 @@
 namespace veloria {
 
 /// Where a text is used: everywhere, in a cut-scene dialogue (keyed by dialogue and node), or by a manager.
-enum class TextScope { General = 0, Dialogues = 1, Managers = 2 };
+enum class TextScope : std::uint8_t { General = 0, Dialogues = 1, Managers = 2 };
 BOOST_DESCRIBE_ENUM(TextScope, General, Dialogues, Managers)
 
 /// The tokens of one scope, in the order of the text files.
