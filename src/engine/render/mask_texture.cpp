@@ -31,7 +31,6 @@ bool MaskTexture::Fill(const std::vector<std::uint8_t>& rgba) {
     _pixels = rgba;
     _startAlpha = 0;
     for (std::size_t i = 3; i < _pixels.size(); i += 4) _startAlpha += _pixels[i];
-    _startAlpha /= 255.0;
     _alpha = _startAlpha;
     MarkDirty(0, 0, _width, _height);
     return true;
@@ -43,7 +42,7 @@ double MaskTexture::Erase(float cx, float cy, float radius, float strength) {
     const int x0 = std::max(0, int(std::floor(cx - radius))), x1 = std::min(_width, int(std::ceil(cx + radius)) + 1);
     const int y0 = std::max(0, int(std::floor(cy - radius))), y1 = std::min(_height, int(std::ceil(cy + radius)) + 1);
     if (x0 >= x1 || y0 >= y1) return 0;
-    double removed = 0;
+    std::int64_t removed = 0;
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const float dx = float(x) + 0.5f - cx, dy = float(y) + 0.5f - cy;
@@ -58,13 +57,13 @@ double MaskTexture::Erase(float cx, float cy, float radius, float strength) {
         }
     }
     if (removed > 0) MarkDirty(x0, y0, x1, y1);
-    _alpha -= removed / 255.0;
-    return removed / 255.0;
+    _alpha -= removed;
+    return double(removed) / 255.0;
 }
 
 double MaskTexture::Cleared() const {
     if (_startAlpha <= 0) return 1;
-    return std::clamp(1 - _alpha / _startAlpha, 0.0, 1.0);
+    return std::clamp(1 - double(_alpha) / double(_startAlpha), 0.0, 1.0);
 }
 
 std::uint8_t MaskTexture::AlphaAt(int x, int y) const {
