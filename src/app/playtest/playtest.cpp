@@ -13,6 +13,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/canvas_group.h"
 #include "platform/services.h"
 
 #include <fmt/format.h>
@@ -69,6 +71,23 @@ long ResidentMiB() {
         if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6)) / 1024;
     }
     return 0;
+}
+
+/// A node's rectangle in window pixels (a screen canvas's world space is the window's pixels).
+engine::Rect WindowRect(const engine::Node& node) {
+    auto* rect = node.GetComponent<engine::RectTransform>();
+    if (!rect) return {};
+    const engine::Rect local = rect->LocalRect();
+    const engine::Vec2 a = node.TransformPoint(local.Min()), b = node.TransformPoint(local.Max());
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+/// Whether a point is cut away by a mask above the node (a scroll view's viewport).
+bool MaskedOut(const engine::Node& node, engine::Vec2 point) {
+    for (const engine::Node* up = node.Parent(); up; up = up->Parent()) {
+        if (up->GetComponent<engine::RectMask>() && !WindowRect(*up).Contains(point)) return true;
+    }
+    return false;
 }
 
 /// The text a node shows: its label's, or that of the first label below it (a button's caption).
@@ -164,7 +183,9 @@ std::vector<Playtest::Visible> Playtest::Screen() {
                 item.tappable = tappable;
                 item.disabled = button && !button->Interactable().Value();
                 const engine::Vec2 centre{item.x + item.width / 2, item.y + item.height / 2};
-                item.clipped = centre.x < 0 || centre.y < 0 || centre.x > window.x || centre.y > window.y;
+                item.clipped = centre.x < 0 || centre.y < 0 || centre.x > window.x || centre.y > window.y ||
+                               MaskedOut(node, centre);
+                item.node = &node;
                 if (item.tappable) {
                     engine::Graphic* hit = events.HitTest(centre);
                     item.covered = !hit || (&hit->GetNode() != &node && !hit->GetNode().IsDescendantOf(node));
@@ -361,9 +382,26 @@ bool Playtest::Run(std::string_view line, std::string& error) {
         return true;
     }
     if (command == "reveal") {
-        auto found = Find(words.size() > 1 ? words[1] : "");
-        if (found && !found->clipped) return true;
-        return error = (words.size() > 1 ? words[1] : std::string("target")) + " cannot be brought on screen", false;
+        if (words.size() < 2) return error = "reveal needs a target", false;
+        // Drags the scroll view that holds the target, as a finger would, until it shows.
+        constexpr int kMostDrags = 30;
+        for (int attempt = 0; attempt < kMostDrags; ++attempt) {
+            auto found = Find(words[1]);
+            if (!found) return error = words[1] + " is nowhere on this screen", false;
+            if (!found->clipped) return true;
+            engine::Node* scroller = found->node;
+            while (scroller && !scroller->GetComponent<engine::ScrollView>()) scroller = scroller->Parent();
+            if (!scroller) return error = words[1] + " is off screen and nothing scrolls it", false;
+            const engine::Rect view = WindowRect(*scroller);
+            const float targetY = found->y + found->height / 2;
+            const float from = view.y + view.height * (targetY > view.Center().y ? 0.8f : 0.2f);
+            const float to = view.y + view.height * (targetY > view.Center().y ? 0.2f : 0.8f);
+            std::string ignored;
+            const std::string drag = fmt::format("drag {} {} {} {} 0.4", view.Center().x, from, view.Center().x, to);
+            Run(drag, ignored);
+            Play(0.6);
+        }
+        return error = words[1] + " cannot be brought on screen", false;
     }
     error = "unknown command " + command;
     return false;

@@ -48,6 +48,7 @@ public:
         bool disabled = false;
         bool covered = false;
         bool clipped = false;
+        engine::Node* node = nullptr;
     };
     [[nodiscard]] std::vector<Visible> Screen();
 

@@ -42,6 +42,9 @@ TEST(GalleryScenario, ControlsRespondToTapsDragsAndTyping) {
     EXPECT_FALSE(Shows(playtest, "Sauna"));
     EXPECT_EQ(Play(playtest, "drag 270 780 270 620 0.3\nwait 1"), "");
     EXPECT_TRUE(Shows(playtest, "Sauna")) << "the list scrolled";
+    EXPECT_FALSE(Shows(playtest, "Manicure")) << "what scrolled away is cut by the list's mask";
+    EXPECT_EQ(Play(playtest, "reveal \"Manicure\""), "");
+    EXPECT_TRUE(Shows(playtest, "Manicure"));
     EXPECT_EQ(Play(playtest, "tap Back\nuntil \"Pink\""), "") << "and back to the first page";
 }
 
