@@ -90,9 +90,11 @@ bool MaskedOut(const engine::Node& node, engine::Vec2 point) {
     return false;
 }
 
-/// The text a node shows: its label's, or that of the first label below it (a button's caption).
+/// The text a node shows: its label's, or for a button its caption's.
 std::string VisibleTextOf(const engine::Node& node) {
     if (auto* label = node.GetComponent<engine::Label>()) return label->PlainText();
+    // A button is named by its caption; a list or a panel is not named by the first text inside it.
+    if (!node.GetComponent<engine::Button>()) return {};
     if (auto* label = node.GetComponentInChildren<engine::Label>()) return label->PlainText();
     return {};
 }
