@@ -129,9 +129,8 @@ std::unique_ptr<Services> Services::Create(engine::Dispatcher& dispatcher, const
         address = options.backendAddress;
     }
     auto link = std::make_shared<SwitchableTransport>(std::move(backend));
-    auto services = std::unique_ptr<Services>(
-        new Services(std::make_unique<Parts>(dispatcher, clock, options, std::move(lock), std::move(settings),
-                                             link, std::move(address))));
+    auto services = std::unique_ptr<Services>(new Services(std::make_unique<Parts>(
+        dispatcher, clock, options, std::move(lock), std::move(settings), link, std::move(address))));
     services->_link = link;
     return services;
 }

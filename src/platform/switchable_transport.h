@@ -7,13 +7,14 @@
 
 namespace platform {
 
-/// A link to the backend that can be cut and restored, as a lost connection is: while cut, every request fails
-/// as unreachable at once and reaches nothing.
+/// A link to the backend that can be cut and restored, as a lost connection is: while cut, every request
+/// fails as unreachable at once and reaches nothing.
 class SwitchableTransport : public ITransport {
 public:
     explicit SwitchableTransport(std::shared_ptr<ITransport> inner) : _inner(std::move(inner)) {}
 
-    WireReply Send(const backend::Request& request, std::chrono::milliseconds limit, TransferProgress* progress) override {
+    WireReply Send(const backend::Request& request, std::chrono::milliseconds limit,
+                   TransferProgress* progress) override {
         if (!_connected.load()) {
             WireReply reply;
             reply.delivery = Delivery::Failed;

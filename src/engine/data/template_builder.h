@@ -68,9 +68,9 @@ private:
 };
 
 /// Turns markup into nodes. Element tags are either node kinds (registered builders: Panel, Column, Image,
-/// Button...) or component types (registered with VELORIA_COMPONENT), which attach to the enclosing node; `Use`
-/// instantiates a template. Ids name nodes within one instance; reference fields bind to them afterwards, and
-/// then the container injects every component that was created.
+/// Button...) or component types (registered with VELORIA_COMPONENT), which attach to the enclosing node;
+/// `Use` instantiates a template. Ids name nodes within one instance; reference fields bind to them
+/// afterwards, and then the container injects every component that was created.
 class TemplateBuilder {
 public:
     static void RegisterElement(std::string tag, ElementBuilder builder);

@@ -2,9 +2,9 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/debug_draw.h"
-#include "engine/scene/runtime.h"
 #include "engine/graphics/renderable.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
 
@@ -24,12 +24,14 @@ void WorldRenderer::Draw(Renderer& renderer, Vec2 framebuffer) {
     }
     // By depth, keeping scene order at equal depths (few cameras: an insertion sort allocates nothing).
     for (std::size_t i = 1; i < cameras.size(); ++i) {
-        for (std::size_t j = i; j > 0 && cameras[j - 1].first > cameras[j].first; --j) std::swap(cameras[j - 1], cameras[j]);
+        for (std::size_t j = i; j > 0 && cameras[j - 1].first > cameras[j].first; --j)
+            std::swap(cameras[j - 1], cameras[j]);
     }
 
     auto& all = _renderables;
     all.clear();
-    for (Scene* scene : scenes) all.insert(all.end(), scene->Renderables().begin(), scene->Renderables().end());
+    for (Scene* scene : scenes)
+        all.insert(all.end(), scene->Renderables().begin(), scene->Renderables().end());
     for (Renderable* renderable : all) renderable->_seenThisFrame = false;
 
     DebugDraw* overlay = _scenes.Persistent().GetRuntime().Find<DebugDraw>();

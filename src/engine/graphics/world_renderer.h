@@ -10,9 +10,9 @@ namespace engine {
 class Renderer;
 class SceneManager;
 
-/// Draws a frame: every enabled world camera (by depth) with the renderables of all loaded scenes in its mask,
-/// then the screen canvases (by sorting order) in window pixels. Tells renderables when they come into view
-/// and leave it.
+/// Draws a frame: every enabled world camera (by depth) with the renderables of all loaded scenes in its
+/// mask, then the screen canvases (by sorting order) in window pixels. Tells renderables when they come into
+/// view and leave it.
 class WorldRenderer {
 public:
     /// Sorting layers from this number up belong to the UI, above everything in the world.

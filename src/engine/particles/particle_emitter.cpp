@@ -35,7 +35,9 @@ Rect ParticleBounds(const ParticleSystem& system, const Node& node) {
 
 }  // namespace
 
-void ParticleEmitter::SetSettings(const ParticleSettings& settings, bool play) { _system = MakeSystem(*this, settings, play); }
+void ParticleEmitter::SetSettings(const ParticleSettings& settings, bool play) {
+    _system = MakeSystem(*this, settings, play);
+}
 
 void ParticleEmitter::OnUpdate() {
     if (!_system) return;
@@ -54,7 +56,9 @@ void ParticleEmitter::Render(RenderContext& context) {
     _system->Draw(context.renderer);
 }
 
-void ParticleGraphic::SetSettings(const ParticleSettings& settings, bool play) { _system = MakeSystem(*this, settings, play); }
+void ParticleGraphic::SetSettings(const ParticleSettings& settings, bool play) {
+    _system = MakeSystem(*this, settings, play);
+}
 
 void ParticleGraphic::OnUpdate() {
     if (_system) _system->Update(GetRuntime().GetTime().RealDelta());

@@ -7,7 +7,9 @@
 namespace engine {
 
 MaskTexture::MaskTexture(TextureStore& textures, int width, int height)
-    : _textures(textures), _width(std::max(1, width)), _height(std::max(1, height)),
+    : _textures(textures),
+      _width(std::max(1, width)),
+      _height(std::max(1, height)),
       _pixels(static_cast<std::size_t>(_width) * _height * 4, 0) {
     _texture = _textures.Create(_width, _height, PixelFormat::Rgba8Premultiplied, false);
     MarkDirty(0, 0, _width, _height);
@@ -39,8 +41,10 @@ bool MaskTexture::Fill(const std::vector<std::uint8_t>& rgba) {
 double MaskTexture::Erase(float cx, float cy, float radius, float strength) {
     if (!(radius > 0) || !(strength > 0)) return 0;
     strength = std::min(strength, 1.0f);
-    const int x0 = std::max(0, int(std::floor(cx - radius))), x1 = std::min(_width, int(std::ceil(cx + radius)) + 1);
-    const int y0 = std::max(0, int(std::floor(cy - radius))), y1 = std::min(_height, int(std::ceil(cy + radius)) + 1);
+    const int x0 = std::max(0, int(std::floor(cx - radius))),
+              x1 = std::min(_width, int(std::ceil(cx + radius)) + 1);
+    const int y0 = std::max(0, int(std::floor(cy - radius))),
+              y1 = std::min(_height, int(std::ceil(cy + radius)) + 1);
     if (x0 >= x1 || y0 >= y1) return 0;
     std::int64_t removed = 0;
     for (int y = y0; y < y1; ++y) {
@@ -77,7 +81,8 @@ void MaskTexture::Upload() {
     _upload.resize(static_cast<std::size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const std::uint8_t* in = &_pixels[(static_cast<std::size_t>(y + _dirtyY0) * _width + x + _dirtyX0) * 4];
+            const std::uint8_t* in =
+                &_pixels[(static_cast<std::size_t>(y + _dirtyY0) * _width + x + _dirtyX0) * 4];
             std::uint8_t* out = &_upload[(static_cast<std::size_t>(y) * w + x) * 4];
             for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>((in[c] * in[3] + 127) / 255);
             out[3] = in[3];

@@ -73,7 +73,8 @@ void Scene::Adopt(Node& node) {
     std::unique_ptr<Node> owned;
     if (Node* parent = node.Parent()) {
         auto& siblings = parent->_children;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &node; });
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &node; });
         owned = std::move(*it);
         siblings.erase(it);
     } else {
@@ -187,7 +188,8 @@ void Scene::CollectGarbage() {
     };
     std::vector<Component*> components;
     for (Component* component : _freeComponents) {
-        if (!component->_node->Destroyed() && !underDestroyed(component->_node)) components.push_back(component);
+        if (!component->_node->Destroyed() && !underDestroyed(component->_node))
+            components.push_back(component);
     }
     std::vector<Node*> nodes;
     for (Node* node : _freeNodes) {

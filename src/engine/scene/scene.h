@@ -16,7 +16,8 @@ class Camera;
 class Canvas;
 
 /// A loaded scene: its root nodes and the per-frame lists of its components. Nodes built while the scene is
-/// loading stay asleep (no hooks run) until `Awaken`, so a scene built over several frames starts all at once.
+/// loading stay asleep (no hooks run) until `Awaken`, so a scene built over several frames starts all at
+/// once.
 class Scene {
 public:
     Scene(Runtime& runtime, std::string name, int buildIndex);
@@ -53,7 +54,8 @@ public:
         return found;
     }
 
-    /// Moves a node of another scene, with its subtree, to the roots of this one, keeping its world placement.
+    /// Moves a node of another scene, with its subtree, to the roots of this one, keeping its world
+    /// placement.
     void Adopt(Node& node);
 
     /// Wakes every node: OnCreate and OnEnable run for what is active.

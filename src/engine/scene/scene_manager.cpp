@@ -33,12 +33,14 @@ void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
 }
 
 const SceneManager::Entry* SceneManager::Lookup(int buildIndex) const {
-    auto it = std::find_if(_registered.begin(), _registered.end(), [&](const auto& e) { return e.buildIndex == buildIndex; });
+    auto it = std::find_if(_registered.begin(), _registered.end(),
+                           [&](const auto& e) { return e.buildIndex == buildIndex; });
     return it == _registered.end() ? nullptr : &*it;
 }
 
 const SceneManager::Entry* SceneManager::Lookup(std::string_view name) const {
-    auto it = std::find_if(_registered.begin(), _registered.end(), [&](const auto& e) { return e.name == name; });
+    auto it =
+        std::find_if(_registered.begin(), _registered.end(), [&](const auto& e) { return e.name == name; });
     return it == _registered.end() ? nullptr : &*it;
 }
 
@@ -93,7 +95,8 @@ Scene* SceneManager::Find(int buildIndex) const {
 
 Scene* SceneManager::Find(std::string_view name) const {
     for (const auto& scene : _scenes) {
-        if (scene->Name() == name && std::find(_unloading.begin(), _unloading.end(), scene.get()) == _unloading.end())
+        if (scene->Name() == name &&
+            std::find(_unloading.begin(), _unloading.end(), scene.get()) == _unloading.end())
             return scene.get();
     }
     return nullptr;

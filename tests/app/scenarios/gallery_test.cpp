@@ -36,7 +36,8 @@ TEST(GalleryScenario, ControlsRespondToTapsDragsAndTyping) {
     veloria::Playtest playtest(Options());
     ASSERT_EQ(Play(playtest, "wait 0.5\nuntil \"Controls\"\ntap \"Controls\"\nuntil \"Volume\""), "");
     EXPECT_FALSE(Shows(playtest, "Pink")) << "the first page has gone";
-    EXPECT_EQ(Play(playtest, "tap SalonName\ntype Rosa\nkey Return\ntap Language\nwait 0.3\ntap \"Deutsch\""), "");
+    EXPECT_EQ(Play(playtest, "tap SalonName\ntype Rosa\nkey Return\ntap Language\nwait 0.3\ntap \"Deutsch\""),
+              "");
     EXPECT_TRUE(Shows(playtest, "Rosa"));
     EXPECT_TRUE(Shows(playtest, "Deutsch"));
     EXPECT_FALSE(Shows(playtest, "Sauna"));

@@ -1,9 +1,9 @@
+#include "engine/video/video_player.h"
 #include "engine/render/null_renderer.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/video/theora_video.h"
-#include "engine/video/video_player.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,8 @@
 namespace {
 
 std::unique_ptr<engine::TheoraVideo> OpenFixture() {
-    std::ifstream file(std::string(VELORIA_SOURCE_DIR) + "/tests/engine/video/data/quadrants.ogv", std::ios::binary);
+    std::ifstream file(std::string(VELORIA_SOURCE_DIR) + "/tests/engine/video/data/quadrants.ogv",
+                       std::ios::binary);
     std::vector<char> chars((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::vector<std::byte> bytes(chars.size());
     std::memcpy(bytes.data(), chars.data(), chars.size());

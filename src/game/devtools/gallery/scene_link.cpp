@@ -15,10 +15,11 @@ void SceneLink::OnCreate() {
     button->Clicked.Subscribe(*this, [this] {
         auto& runtime = GetRuntime();
         // The task belongs to the runtime: unloading this scene must not cut it short.
-        runtime.GetScheduler().Start(runtime, [](engine::SceneManager& scenes, std::string load, std::string leave) -> engine::Task<> {
-            if (!scenes.IsLoaded(load)) co_await scenes.Load(load);
-            if (!leave.empty()) co_await scenes.Unload(leave);
-        }(runtime.GetScenes(), _scene, _leave));
+        runtime.GetScheduler().Start(
+            runtime, [](engine::SceneManager& scenes, std::string load, std::string leave) -> engine::Task<> {
+                if (!scenes.IsLoaded(load)) co_await scenes.Load(load);
+                if (!leave.empty()) co_await scenes.Unload(leave);
+            }(runtime.GetScenes(), _scene, _leave));
     });
 }
 

@@ -17,8 +17,8 @@ protected:
     void OnCreate() override;
 
 private:
-    std::string _scene;   ///< scene to load
-    std::string _leave;   ///< scene to unload once it has loaded ("" keeps everything)
+    std::string _scene;  ///< scene to load
+    std::string _leave;  ///< scene to unload once it has loaded ("" keeps everything)
     BOOST_DESCRIBE_CLASS(SceneLink, (), (), (), (_scene, _leave))
 };
 
