@@ -208,8 +208,9 @@ TEST(SaveDocument, TruncatedDocumentsNeverRead) {
     }
 }
 
-// Inputs that once broke the reader, kept from fuzzing runs.
-TEST(SaveDocument, FuzzFindingsNeverCrash) {
+// A sample of the inputs that fuzzing the reader reached: each either fails to read or writes a document that
+// reads again.
+TEST(SaveDocument, FuzzedInputsReadOrFailCleanly) {
     const std::filesystem::path folder = std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/data/save_fuzz";
     if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no corpus";
     int count = 0;
