@@ -168,6 +168,16 @@ TEST(SaveDocument, ExplicitFormWritesAbsentPartsAsNull) {
     EXPECT_FALSE(read->SalonData.has_value());
 }
 
+TEST(SaveDocument, ExplicitFormRepeatsEquipmentSkins) {
+    const SerializedInfo save = BusySave();
+    const auto json = engine::ParseJson(WriteSave(save, {false, true}));
+    const auto& chair = json->Find("SalonData")->Find("EquipmentList")->AsArray()->at(0);
+    ASSERT_NE(chair.Find("Skins"), nullptr);
+    EXPECT_EQ(*chair.Find("Skins")->Find("AvailableSkins"), *chair.Find("AvailableSkins"));
+    // Both forms read back to the same document.
+    EXPECT_EQ(WriteSave(*ReadSave(WriteSave(save, {false, true}))), WriteSave(save));
+}
+
 TEST(SaveDocument, NonFiniteNumbersStillWriteAReadableDocument) {
     SerializedInfo save;
     save.CurrentExp = std::numeric_limits<double>::quiet_NaN();
