@@ -1,7 +1,10 @@
 #include "game/startup/formulas/formula.h"
+#include "engine/core/dispatcher.h"
+#include "game/framework/memory_preferences.h"
 #include "game/startup/formulas/formula_text.h"
 #include "game/startup/formulas/formulas_container.h"
-#include "game/startup/formulas/i_text_clipboard.h"
+#include "platform/desktop_device.h"
+#include "platform/file_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -122,11 +125,12 @@ TEST(Formula, ResultText) {
     EXPECT_EQ(formula.Evaluate({}).ToString(), "1/2 = 0.5");
 }
 
-class FakeClipboard : public veloria::ITextClipboard {
-public:
-    std::string text;
-    [[nodiscard]] std::string GetText() const override { return text; }
-    void SetText(std::string_view value) override { text = value; }
+/// The desktop device without a window keeps its clipboard within the game, which is all the editor needs.
+class FormulasContainerTest : public ::testing::Test {
+protected:
+    engine::Dispatcher dispatcher;
+    platform::FileWriter writer{dispatcher};
+    platform::DesktopDevice device{dispatcher, writer, {std::filesystem::temp_directory_path(), {}}};
 };
 
 TEST(FormulasContainer, LooksUpByExactIdInListOrder) {
@@ -138,31 +142,49 @@ TEST(FormulasContainer, LooksUpByExactIdInListOrder) {
     EXPECT_EQ(container.ExistingFormulas().size(), 3u);
 }
 
-TEST(FormulasContainer, DocumentAndClipboardRoundTrip) {
+TEST_F(FormulasContainerTest, DocumentAndClipboardRoundTrip) {
     veloria::FormulasContainer container({{"BaseIncome", "Base", "10"}, {"Tips", "T", "b*0.1"}});
-    FakeClipboard clipboard;
-    container.Inject(&clipboard, nullptr);
+    container.Inject(&device, nullptr);
     container.CopyTableToClipboard();
-    EXPECT_EQ(clipboard.text, "BaseIncome\tBase\t10\nTips\tT\tb*0.1\n");
+    EXPECT_EQ(device.Clipboard(), "BaseIncome\tBase\t10\nTips\tT\tb*0.1\n");
 
     container.CopyJsonToClipboard();
-    EXPECT_NE(clipboard.text.find("\"_formulas\""), std::string::npos);
-    EXPECT_NE(clipboard.text.find('\n'), std::string::npos) << "indented";
+    EXPECT_NE(device.Clipboard().find("\"_formulas\""), std::string::npos);
+    EXPECT_NE(device.Clipboard().find('\n'), std::string::npos) << "indented";
 
     veloria::FormulasContainer other;
-    other.Inject(&clipboard, nullptr);
+    other.Inject(&device, nullptr);
     other.LoadJsonFromClipboard();
     ASSERT_NE(other.Get("Tips"), nullptr);
     EXPECT_EQ(other.Get("Tips")->StringExpression(), "b*0.1");
 
-    clipboard.text.clear();
+    device.SetClipboard("");
     other.LoadJsonFromClipboard();
     EXPECT_NE(other.Get("Tips"), nullptr) << "an empty clipboard changes nothing";
 
     veloria::FormulasContainer empty;
-    empty.Inject(&clipboard, nullptr);
+    empty.Inject(&device, nullptr);
     empty.CopyTableToClipboard();
-    EXPECT_EQ(clipboard.text, "");
+    EXPECT_EQ(device.Clipboard(), "");
+}
+
+TEST(FormulasContainer, KeptInAPreference) {
+    veloria::testing::MemoryPreferences preferences;
+    veloria::FormulasContainer edited({{"BaseIncome", "Base", "b + 1"}});
+    edited.Inject(nullptr, &preferences);
+    edited.SaveJsonToPreferences();
+    ASSERT_TRUE(preferences.HasKey("formulas"));
+
+    veloria::FormulasContainer packaged({{"BaseIncome", "Base", "10"}});
+    packaged.Inject(nullptr, &preferences);
+    packaged.LoadJsonFromPreferences();
+    EXPECT_EQ(packaged.Get("BaseIncome")->StringExpression(), "b + 1");
+
+    veloria::testing::MemoryPreferences none;
+    veloria::FormulasContainer untouched({{"BaseIncome", "Base", "10"}});
+    untouched.Inject(nullptr, &none);
+    untouched.LoadJsonFromPreferences();
+    EXPECT_EQ(untouched.Get("BaseIncome")->StringExpression(), "10");
 }
 
 TEST(FormulasContainer, MistypedDocumentChangesNothing) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/json_describe.h"
-#include "game/startup/formulas/i_text_clipboard.h"
+#include "platform/device.h"
 #include "platform/preferences.h"
 
 namespace veloria {
@@ -11,8 +11,8 @@ namespace {
 constexpr int kDocumentIndent = 2;
 }
 
-void FormulasContainer::Inject(ITextClipboard* clipboard, platform::IPreferences* preferences) {
-    _clipboard = clipboard;
+void FormulasContainer::Inject(platform::IDevice* device, platform::IPreferences* preferences) {
+    _device = device;
     _preferences = preferences;
 }
 
@@ -64,17 +64,17 @@ std::string FormulasContainer::ToTable() const {
 }
 
 void FormulasContainer::CopyJsonToClipboard() {
-    if (_clipboard) _clipboard->SetText(ToDocument(true));
+    if (_device) _device->SetClipboard(ToDocument(true));
 }
 
 void FormulasContainer::LoadJsonFromClipboard() {
-    if (!_clipboard) return;
-    const std::string text = _clipboard->GetText();
+    if (!_device) return;
+    const std::string text = _device->Clipboard();
     if (!text.empty()) LoadDocument(text);
 }
 
 void FormulasContainer::CopyTableToClipboard() {
-    if (_clipboard) _clipboard->SetText(ToTable());
+    if (_device) _device->SetClipboard(ToTable());
 }
 
 void FormulasContainer::SaveJsonToPreferences() {

@@ -10,12 +10,11 @@
 #include <vector>
 
 namespace platform {
+class IDevice;
 class IPreferences;
-}
+}  // namespace platform
 
 namespace veloria {
-
-class ITextClipboard;
 
 /// The design-data asset that holds every formula. Balance snapshots overwrite its list; the developer's
 /// formula editor moves it to and from the clipboard and a device preference.
@@ -26,7 +25,7 @@ public:
     FormulasContainer() = default;
     explicit FormulasContainer(std::vector<Formula> formulas) : _formulas(std::move(formulas)) {}
 
-    void Inject(ITextClipboard* clipboard, platform::IPreferences* preferences);
+    void Inject(platform::IDevice* device, platform::IPreferences* preferences);
 
     [[nodiscard]] std::vector<IFormula*> ExistingFormulas() override;
     [[nodiscard]] IFormula* Get(std::string_view formulaId) override;
@@ -50,7 +49,7 @@ private:
     /// The daily-reward table asset, by name; carried with the formulas and never read by them.
     std::string _dailyRewards;
 
-    ITextClipboard* _clipboard = nullptr;
+    platform::IDevice* _device = nullptr;
     platform::IPreferences* _preferences = nullptr;
 
     BOOST_DESCRIBE_CLASS(FormulasContainer, (), (), (), (_formulas, _dailyRewards))
