@@ -198,6 +198,16 @@ TEST(FormulasContainer, MistypedDocumentChangesNothing) {
     EXPECT_NE(container.Get("BaseIncome"), nullptr) << "keys absent from the document keep their values";
 }
 
+TEST(FormulasContainer, TruncatedDocumentsNeverLoad) {
+    const veloria::FormulasContainer source({{"BaseIncome", "Base", "10"}, {"Tips", "T", "[b^2] * 0.1"}});
+    const std::string text = source.ToDocument(false);
+    for (std::size_t length = 0; length < text.size(); ++length) {
+        veloria::FormulasContainer container({{"Kept", "", "1"}});
+        ASSERT_FALSE(container.LoadDocument(std::string_view(text).substr(0, length))) << length;
+        ASSERT_NE(container.Get("Kept"), nullptr) << length;
+    }
+}
+
 TEST(FormulasContainer, BalanceAppliedRebuildsCaches) {
     veloria::FormulasContainer container({{"Big", "", "12345678901"}});
     EXPECT_EQ(container.Get("Big")->Evaluate({}).LongResult, 12345678901);
