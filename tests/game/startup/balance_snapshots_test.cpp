@@ -8,6 +8,7 @@
 #include "platform/remote_config.h"
 
 #include <gtest/gtest.h>
+#include <boost/describe/class.hpp>
 
 using veloria::BalanceSnapshotsContainer;
 using veloria::SerializedBalanceSnapshot;
@@ -134,6 +135,26 @@ TEST_F(BalanceSnapshotsTest, EntryThatDoesNotFitLeavesTheAsset) {
     broken.ApplyBalanceByGroup("A");
     EXPECT_EQ(Income(), 1);
     EXPECT_EQ(broken.Groups(), std::vector<std::string>{"A"});
+}
+
+/// An asset with a text form of its own, as the buff and lootbox tables have.
+struct BuffTable : veloria::IJsonSerializable {
+    std::string _data = "packaged";
+    std::string received;
+    [[nodiscard]] std::string ToJson() const override { return "{\"own\":\"" + _data + "\"}"; }
+    void FromJson(std::string_view json) override { received = json; }
+    BOOST_DESCRIBE_CLASS(BuffTable, (), (_data, received), (), ())
+};
+
+TEST_F(BalanceSnapshotsTest, AssetsWithTheirOwnTextRecordAndReadIt) {
+    BuffTable table;
+    veloria::DescribedAsset<BuffTable> asset("BaffsHandler", table);
+    BalanceSnapshotsContainer recorder({"BaffsHandler"}, {});
+    recorder.SetTargets({&asset});
+    recorder.OnParsed("buffs", "A");
+    table._data = "changed";
+    recorder.ApplyBalanceByGroup("A");
+    EXPECT_EQ(table.received, "{\"own\":\"packaged\"}");
 }
 
 TEST(MigrationRewards, LookupByLevelFromZero) {

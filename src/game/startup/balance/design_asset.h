@@ -2,6 +2,7 @@
 
 #include "engine/data/json_describe.h"
 #include "game/startup/balance/i_applied_balance_handler.h"
+#include "game/startup/balance/i_json_serializable.h"
 
 #include <string>
 #include <string_view>

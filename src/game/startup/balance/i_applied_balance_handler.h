@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 namespace veloria {
 
 /// A design-data asset that derives cached values from its fields and rebuilds them once a balance snapshot
@@ -11,14 +8,6 @@ class IAppliedBalanceHandler {
 public:
     virtual ~IAppliedBalanceHandler() = default;
     virtual void OnBalanceApplied() = 0;
-};
-
-/// A design-data asset whose data does not map onto its fields one to one, and so gives its own text.
-class IJsonSerializable {
-public:
-    virtual ~IJsonSerializable() = default;
-    [[nodiscard]] virtual std::string ToJson() const = 0;
-    virtual void FromJson(std::string_view json) = 0;
 };
 
 }  // namespace veloria
