@@ -9,6 +9,7 @@
 #include "game/framework/events/salon_events.h"
 #include "game/framework/events/simulation_events.h"
 #include "game/framework/events/window_events.h"
+#include "game/startup/rewards/reward_config.h"
 
 #include <gtest/gtest.h>
 #include <boost/describe/members.hpp>
@@ -29,7 +30,12 @@ using namespace veloria;
 
 template <class T>
 bool IsEmptyValue(const T& value) {
-    if constexpr (std::is_pointer_v<T>) {
+    if constexpr (boost::describe::has_describe_members<T>::value) {  // a record inside a record
+        bool empty = true;
+        boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>(
+            [&](auto member) { empty = empty && IsEmptyValue(value.*member.pointer); });
+        return empty;
+    } else if constexpr (std::is_pointer_v<T>) {
         return value == nullptr;
     } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
         return value == T{};
@@ -66,17 +72,18 @@ using SimpleRecords = boost::mp11::mp_list<
     OnCollectTodoEntityReward, OnCompleteQuest, OnCustomerDequeued, OnCustomerEnquired, OnCustomerLeft,
     OnCustomerPaidOff, OnDialogueSkipClicked, OnDialogueStart, OnDiceResult, OnDirtDebaff, OnDoneRest,
     OnEquipmentDeconstructed, OnEquipmentGained, OnEquipmentPlaced, OnFailAddCustomerToQueue, OnFailedCORS,
-    OnFailedPurchase, OnFeatureAvailabilityChanged, OnGemLootCollected, OnGetRewardThroughGenericWindow,
-    OnGoTo, OnHandOutBusinessCard, OnLoadingFinished, OnLootboxAdded, OnManyGemLootCollected,
-    OnMigrationRewarded, OnMiniGameFinished, OnMiniGameStarted, OnNeedsToSave, OnOfferBaffs, OnOfferPurchased,
-    OnOfferStateChanged, OnOpenLocalPopup, OnOpenPopupWindow, OnOpenWindow, OnPressBuyButton,
-    OnPressCloseFullScreenWindow, OnPurchaseService, OnRandomEventDropped, OnRandomEventHappened,
-    OnRateUsResult, OnRequestFortuneSpinner, OnReserveEmployee, OnResourceAnalyticsEvent, OnRewardedAdSuccess,
-    OnScandalHappened, OnScandalStarted, OnScandalistCalmedDown, OnScandalistIgnored, OnSelectEquipment,
-    OnSendTutorialFloatValue, OnSentToRest, OnSocialCompanyDone, OnSocialCompanyIncrease,
-    OnSocialCompanyStarted, OnSpawnCustomer, OnTipsCollected, OnTipsObtained, OnToDoEntityCompleted,
-    OnToDoListCompleted, OnToDoListTaken, OnTutorialFinished, OnTutorialStart, OnUnreserveEmployee,
-    OnUpgradeEmployeeSkill, OnUpgradeEquipmentProperty, OnUpgradeService, OnWorkPlaceDoneWork>;
+    OnFailedPurchase, OnFeatureAvailabilityChanged, OnGemLootCollected, OnGetReward, OnGetRewardThroughPopup,
+    OnGetRewardThroughGenericWindow, OnGoTo, OnHandOutBusinessCard, OnLoadingFinished, OnLootboxAdded,
+    OnManyGemLootCollected, OnMigrationRewarded, OnMiniGameFinished, OnMiniGameStarted, OnNeedsToSave,
+    OnOfferBaffs, OnOfferPurchased, OnOfferStateChanged, OnOpenLocalPopup, OnOpenPopupWindow, OnOpenWindow,
+    OnPressBuyButton, OnPressCloseFullScreenWindow, OnPurchaseService, OnRandomEventDropped,
+    OnRandomEventHappened, OnRateUsResult, OnRequestFortuneSpinner, OnReserveEmployee,
+    OnResourceAnalyticsEvent, OnRewardedAdSuccess, OnScandalHappened, OnScandalStarted,
+    OnScandalistCalmedDown, OnScandalistIgnored, OnSelectEquipment, OnSendTutorialFloatValue, OnSentToRest,
+    OnSocialCompanyDone, OnSocialCompanyIncrease, OnSocialCompanyStarted, OnSpawnCustomer, OnTipsCollected,
+    OnTipsObtained, OnToDoEntityCompleted, OnToDoListCompleted, OnToDoListTaken, OnTutorialFinished,
+    OnTutorialStart, OnUnreserveEmployee, OnUpgradeEmployeeSkill, OnUpgradeEquipmentProperty,
+    OnUpgradeService, OnWorkPlaceDoneWork>;
 
 class EventRecordsTest : public ::testing::Test {
 protected:

@@ -2,7 +2,9 @@
 
 // The objects and kinds that event records point at belong to the features that raise them. Records name them
 // by declaration only, so that including a record costs nothing and no feature depends on another's headers.
-// The enumerations are declared opaque: each feature defines its own as `enum class Name { ... }`.
+// The enumerations are declared opaque: each feature defines its own as `enum class Name : std::int32_t`.
+
+#include <cstdint>
 
 namespace engine {
 class Node;
@@ -50,11 +52,11 @@ class ToDoList;
 
 class ResponsibilityBase;
 
-enum class CurrencyType;
-enum class FeatureType;
-enum class MiniGameType;
-enum class BaffType;
-enum class BaffCollectType;
-enum class OfferState;
+enum class CurrencyType : std::int32_t;
+enum class FeatureType : std::int32_t;
+enum class MiniGameType : std::int32_t;
+enum class BaffType : std::int32_t;
+enum class BaffCollectType : std::int32_t;
+enum class OfferState : std::int32_t;
 
 }  // namespace veloria
