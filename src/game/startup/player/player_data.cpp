@@ -8,6 +8,7 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/simulation_events.h"
 #include "game/framework/helpers/saturating.h"
+#include "game/framework/helpers/text_helpers.h"
 #include "game/startup/design/gd_math_helper.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/wallet_services.h"
@@ -203,11 +204,6 @@ void ApplyPremium(const RewardConfig& reward) {
     OnNeedsToSave::Invoke();
 }
 
-std::string PlainTypeName(const std::string& name) {
-    const auto last = name.find_last_of(".:");
-    return last == std::string::npos ? name : name.substr(last + 1);
-}
-
 void ReportGrant(const OnGetReward& reward, double coins, double experience, std::int64_t gems,
                  std::int64_t adTickets) {
     OnResourceAnalyticsEvent event;
@@ -242,7 +238,7 @@ void ReportGrant(const OnGetReward& reward, double coins, double experience, std
     } else if (reward.Sender.Empty()) {
         event.Source = "default_Income";
     } else {
-        event.Source = PlainTypeName(reward.Sender.Name());
+        event.Source = GetClearTypeNameString(reward.Sender);
     }
     EventsHolder<OnResourceAnalyticsEvent>::Invoke(event);
 }
