@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using veloria::Formula;
 using veloria::FormulaVariable;
@@ -206,6 +209,30 @@ TEST(FormulasContainer, TruncatedDocumentsNeverLoad) {
         ASSERT_FALSE(container.LoadDocument(std::string_view(text).substr(0, length))) << length;
         ASSERT_NE(container.Get("Kept"), nullptr) << length;
     }
+}
+
+// A sample of the inputs that fuzzing the formula reader reached, as documents or as single expressions.
+TEST(FormulasContainer, FuzzedInputsLoadOrFailCleanly) {
+    const std::filesystem::path folder =
+        std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/data/formula_fuzz";
+    const veloria::FormulaVariable variables[] = {{"b", 100}, {"lvl", 5}, {"i", 3}};
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        veloria::FormulasContainer container({{"Kept", "", "1"}});
+        if (container.LoadDocument(text)) {
+            for (veloria::IFormula* formula : container.ExistingFormulas())
+                (void)formula->Evaluate(variables);
+        } else {
+            EXPECT_NE(container.Get("Kept"), nullptr) << entry.path();
+        }
+        Formula expression("fuzz", "", text);
+        const auto result = expression.Evaluate(variables);
+        EXPECT_TRUE(result.Succeeded() || result.Result == 0) << entry.path();
+        ++count;
+    }
+    EXPECT_GT(count, 0);
 }
 
 TEST(FormulasContainer, BalanceAppliedRebuildsCaches) {
