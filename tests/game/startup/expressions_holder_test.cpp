@@ -57,7 +57,8 @@ TEST_F(ExpressionsHolderTest, FailuresAreLoggedWithArgumentsOrPropagate) {
                                         });
     const auto errors = engine::log::ErrorCount();
     EXPECT_EQ(ExpressionsHolder::InvokeFunction("AwaitSeconds", {ScriptValue(2.0)}), ScriptValue(true));
-    EXPECT_EQ(ExpressionsHolder::InvokeFunction("AwaitSeconds", {ScriptValue("two")}), ScriptValue());
+    EXPECT_EQ(ExpressionsHolder::InvokeFunction("AwaitSeconds", {ScriptValue(std::string("two"))}),
+              ScriptValue());
     EXPECT_EQ(engine::log::ErrorCount(), errors + 2) << "one line per argument, one for the error";
     EXPECT_THROW(ExpressionsHolder::InvokeFunction("AwaitSeconds"), std::runtime_error);
 }

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "engine/core/lifetime.h"
+#include "game/framework/reflection/reflected_value.h"
 
-#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace veloria {
 
-/// A value passed to or returned by a named function: nothing, a text, a whole or decimal number, or a flag.
-using ScriptValue = std::variant<std::monostate, std::string, std::int64_t, double, bool>;
+/// A value passed to or returned by a named function: nothing, a flag, a whole or decimal number or a text,
+/// the same kinds the developer panel reads and writes.
+using ScriptValue = ReflectedValue;
 using ScriptArguments = std::vector<ScriptValue>;
 using ScriptFunction = std::function<ScriptValue(const ScriptArguments&)>;
 
