@@ -26,6 +26,7 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "GalleryTab"; }
     [[nodiscard]] GalleryPage Type() const override { return _page; }
     void ShowNotificator(bool isAvailable) override;
+    void SetPage(GalleryPage page) { _page = page; }
 
     void OnStart() override;
 

@@ -68,6 +68,15 @@ public:
     /// Runs the click listeners as a tap would.
     void SimulateClick() { Clicked.Raise(); }
 
+    /// The parts of the colour look, for buttons made in code; markup binds them by id.
+    void SetParts(engine::Image* body, Gradient* border, engine::Image* shine, engine::Label* text) {
+        _mainColor = body;
+        _innerBorder = border;
+        _blickImage = shine;
+        _text = text;
+    }
+    /// The pressed look darkens each channel by 1 minus the tint's.
+    void SetPressedColor(engine::Color tint) { _pressedColor = tint; }
     void SetSlicedLook(std::vector<SlicedImageConfig> configs, const engine::SpriteFrame* disabled);
     void UseAnimation(bool use);
     [[nodiscard]] bool UseAnim() const { return _useAnimation; }
