@@ -260,7 +260,7 @@ TEST_F(TabsTest, TapsSelectTabsAndAvailabilityFallsBackToTheFirstInOrder) {
     row.AddComponent<engine::RectTransform>().Stretch();
     auto& buttons = MakeTab(row, "ButtonsTab", GalleryPage::Buttons);
     auto& rows = MakeTab(row, "RowsTab", GalleryPage::Rows);
-    MakeTab(row, "LayoutTab", GalleryPage::Layout, false);
+    MakeTab(row, "LayoutTab", GalleryPage::Engine, false);
     buttons.GetNode().GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -300});
     rows.GetNode().GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 300});
     auto& group = row.AddComponent<GalleryTabs>();

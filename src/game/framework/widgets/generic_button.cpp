@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/tween/node_tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -149,6 +150,10 @@ void GenericButton::OnUpdate() {
 }
 
 void GenericButton::OnStart() {
+    if (!_colorsHolder) {
+        static const ColorsHolder defaults = ColorsHolder::Default();
+        _colorsHolder = &defaults;
+    }
     Clicked.Subscribe(*this, [this] {
         const auto listeners = _listeners;  // a listener may replace the listeners
         for (const auto& listener : listeners) listener();
@@ -166,7 +171,13 @@ void GenericButton::OnStart() {
     _interactableFlag.Set(Interactable().Value());
     _interactableFlag.Subscribe(*this, [this](const bool& value) { OnInteractableChanged(value); });
     RefreshView();
-    if (_colorsHolder) SetColor(_currentAlfa);
+    SetColor(_currentAlfa);
+    if (_blickImage && _blickImage->GetNode().Parent()) {
+        // The shine sweeps from beyond one edge to beyond the other: its area clips it to the button.
+        engine::Node& area = *_blickImage->GetNode().Parent();
+        if (!area.GetComponent<engine::RectMask>()) area.AddComponent<engine::RectMask>();
+    }
+    BlickAnimation(true);
 }
 
 void GenericButton::OnDisable() {

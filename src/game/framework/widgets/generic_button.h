@@ -41,6 +41,7 @@ public:
 
     [[nodiscard]] const char* TypeName() const override { return "GenericButton"; }
 
+    /// The game's schemes; a button built without a container wears the default palette.
     void Inject(const ColorsHolder& colors) { _colorsHolder = &colors; }
 
     GenericButton& SetText(std::string_view text, bool localize = false);

@@ -8,7 +8,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/slider.h"
 #include "game/framework/widgets/long_press_button.h"
 
 #include <fmt/format.h>
@@ -90,7 +89,7 @@ void ItemSlotBase::StopSound() {
 }
 
 void ItemSlotBase::SetSliderValue(int currentLvl) {
-    if (_slider) _slider->SetNormalizedValue(static_cast<float>(currentLvl % kLvlInterval) / kLvlInterval);
+    if (_slider) _slider->SetFillAmount(static_cast<float>(currentLvl % kLvlInterval) / kLvlInterval);
     if (_particleSystem) {
         _particleSystem->Stop(true);
         _particleSystem->Play();

@@ -16,7 +16,6 @@ class Image;
 class Label;
 class ParticleSystem;
 class RectTransform;
-class Slider;
 struct BuildContext;
 }  // namespace engine
 
@@ -104,7 +103,7 @@ private:
     std::string _pressSoundName = "vt_click1";
     std::string _edgeNumSound = "vt_overflow";
     engine::Label* _lvlText = nullptr;
-    engine::Slider* _slider = nullptr;
+    engine::Image* _slider = nullptr;  ///< a filled bar: the row's level is shown, never dragged
     engine::Label* _maxLvlText = nullptr;
     engine::ParticleSystem* _particleSystem = nullptr;
     LongPressButton* _purchaseBySoftButton = nullptr;
