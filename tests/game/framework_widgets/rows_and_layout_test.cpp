@@ -1,3 +1,5 @@
+#include "engine/data/markup.h"
+#include "engine/data/template_builder.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_fixture.h"
 #include "game/framework/widgets/button_pools.h"
@@ -5,6 +7,8 @@
 #include "game/framework/widgets/interactable_button.h"
 #include "game/framework/widgets/item_slot_base.h"
 #include "game/framework/widgets/long_press_button.h"
+#include "game/framework/widgets/safe_area_corner.h"
+#include "game/framework/widgets/slider_effects.h"
 #include "game/framework/widgets/tablet_adaptation.h"
 
 #include <gtest/gtest.h>
@@ -56,22 +60,6 @@ class RowsTest : public UiTest {};
 
 }  // namespace
 
-TEST_F(RowsTest, SliderCountsInBlocksOfAHundredLevels) {
-    struct Case {
-        int level;
-        float slider;
-        const char* maxText;
-        const char* levelText;
-    };
-    for (const Case c : {Case{0, 0, "100 lvl", "lvl 0"}, Case{99, 0.99f, "100 lvl", "lvl 99"},
-                         Case{100, 0, "200 lvl", "lvl 100"}, Case{1234, 0.34f, "1300 lvl", "lvl 1234"}}) {
-        EXPECT_NEAR(static_cast<float>(c.level % 100) / 100, c.slider, 1e-6f);
-        const int blockEnd = c.level / ItemSlotBase::kLvlInterval * ItemSlotBase::kLvlInterval + 100;
-        EXPECT_EQ("lvl " + std::to_string(c.level), c.levelText);
-        EXPECT_EQ(std::to_string(blockEnd) + " lvl", c.maxText);
-    }
-}
-
 TEST_F(RowsTest, HeldPurchaseSoundLoopsBelowAThousandAndMarksEveryHundred) {
     Node& node = Box(canvas->GetNode(), "Row", {1000, 470});
     auto& slot = node.AddComponent<CountingSlot>();
@@ -89,24 +77,61 @@ TEST_F(RowsTest, HeldPurchaseSoundLoopsBelowAThousandAndMarksEveryHundred) {
     EXPECT_NEAR(slot.LongTapPitch(), 1.001f, 1e-5f);
 }
 
-TEST_F(RowsTest, PurchaseButtonsReachThePressHooksAndStopTheSound) {
-    Node& node = Box(canvas->GetNode(), "Row", {1000, 360});
-    node.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 0});
-    Node& soft = Box(node, "Soft", {300, 120});
-    soft.GetComponent<engine::RectTransform>()->SetAnchoredPosition({-300, 0});
-    auto& softButton = soft.AddComponent<LongPressButton>();
-    Node& hard = Box(node, "Hard", {300, 120});
-    hard.GetComponent<engine::RectTransform>()->SetAnchoredPosition({300, 0});
-    hard.AddComponent<LongPressButton>();
-    auto& slot = node.AddComponent<CountingSlot>();
-    // Rows are wired from markup; here the buttons are found the way the template binds them.
-    auto* bound = &slot;
-    struct Access : ItemSlotBase {
-        static void Bind(ItemSlotBase& s, LongPressButton* a, LongPressButton* b);
+TEST_F(RowsTest, RowTemplateWiresItsButtonsAndCountsLevelsInBlocks) {
+    engine::TemplateLibrary library{std::string(VELORIA_SOURCE_DIR) + "/content"};
+    engine::BuildContext context;
+    context.library = &library;
+    const engine::SpriteFrame anySprite{0, {0, 0, 1, 1}, {100, 100}};
+    context.lookup.sprite = [&anySprite](std::string_view) { return &anySprite; };
+    const engine::MarkupElement* row = library.Get("ui/item_row", context, {});
+    ASSERT_NE(row, nullptr);
+    engine::MarkupElement use;
+    use.tag = "Use";
+    use.attributes.emplace_back("template", "ui/item_row");
+    Node& node = engine::TemplateBuilder::Build(canvas->GetNode(), use, context);
+    EXPECT_TRUE(context.errors.empty()) << context.errors.front();
+    Frame();
+    auto* slot = node.GetComponent<ItemSlotBase>();
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(slot->SoftButton(), nullptr);
+    ASSERT_NE(slot->HardButton(), nullptr);
+
+    struct Case {
+        int level;
+        float fill;
+        const char* levelText;
+        const char* blockEnd;
     };
-    (void)bound;
-    (void)softButton;
-    GTEST_SKIP() << "bound through the item row template in the template test";
+    auto* fill = node.FindDeep("Fill")->GetComponent<engine::Image>();
+    auto text = [&node](const char* name) {
+        return node.FindDeep(name)->GetComponent<engine::Label>()->PlainText();
+    };
+    for (const Case c : {Case{0, 0, "lvl 0", "100 lvl"}, Case{99, 0.99f, "lvl 99", "100 lvl"},
+                         Case{100, 0, "lvl 100", "200 lvl"}, Case{1234, 0.34f, "lvl 1234", "1300 lvl"}}) {
+        slot->SetSliderValue(c.level);
+        EXPECT_NEAR(fill->FillAmount(), c.fill, 1e-5f) << c.level;
+        EXPECT_EQ(text("Level"), c.levelText);
+        EXPECT_EQ(text("BlockEnd"), c.blockEnd);
+    }
+
+    // A held purchase starts the looping click; the hold's end stops it through the button.
+    slot->PlaySound(5);
+    EXPECT_TRUE(slot->IsPlayingSound());
+    input.PointerDown(0, Centre(slot->SoftButton()->GetNode()));
+    Frames(20);
+    input.PointerUp(0, Centre(slot->SoftButton()->GetNode()));
+    Frame();
+    EXPECT_FALSE(slot->IsPlayingSound());
+    EXPECT_FLOAT_EQ(slot->LongTapPitch(), 1);
+
+    EXPECT_FALSE(slot->IsCulled());
+    slot->ChangeCulling(true);
+    EXPECT_TRUE(slot->IsCulled());
+    EXPECT_FALSE(node.FindDeep("Title")->GetComponent<engine::Label>()->Enabled());
+    slot->ChangeCulling(false);
+    EXPECT_FALSE(slot->IsCulled());
+    slot->ChangeIndicatorVisibility(true);
+    EXPECT_TRUE(slot->NotificationEnabled());
 }
 
 TEST_F(RowsTest, RowHeightFollowsPurchaseAndCullingSwitchesGraphics) {
@@ -151,4 +176,46 @@ TEST_F(RowsTest, ButtonPoolHandsOutShownAndTakesBackHidden) {
     EXPECT_TRUE(first->GetNode().ActiveSelf());
     pool.Pool(*first);
     EXPECT_FALSE(first->GetNode().ActiveSelf());
+}
+
+TEST(SafeAreaCornerTest, OnlyTheTopAndRightEdgesMoveIn) {
+    const SafeAreaCorner::Anchors stretch{{0, 0}, {1, 1}};
+    const auto plain = SafeAreaCorner::Fit(stretch, {}, {1080, 2400});
+    EXPECT_EQ(plain.min, (engine::Vec2{0, 0}));
+    EXPECT_EQ(plain.max, (engine::Vec2{1, 1})) << "no cut-out: the whole screen";
+    const auto notched = SafeAreaCorner::Fit(stretch, {30, 120, 54, 40}, {1080, 2400});
+    EXPECT_FLOAT_EQ(notched.min.y, 0.05f);
+    EXPECT_FLOAT_EQ(notched.max.x, 0.95f);
+    EXPECT_EQ(notched.min.x, 0) << "left and bottom stay";
+    EXPECT_EQ(notched.max.y, 1);
+}
+
+TEST_F(RowsTest, SliderSparkleLastsItsLifetimeAndWhileTheButtonIsHeld) {
+    Node& bar = Box(canvas->GetNode(), "Bar", {600, 60});
+    auto& slider = bar.AddComponent<engine::Slider>();
+    Node& buy = Box(canvas->GetNode(), "Buy", {300, 120});
+    buy.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 300});
+    auto& button = buy.AddComponent<LongPressButton>();
+    auto& effects = bar.AddComponent<SliderEffects>();
+    effects.Bind(slider, &button);
+    Frame();
+
+    slider.SetValue(0.3f);
+    EXPECT_TRUE(effects.Running());
+    Frames(35);
+    EXPECT_FALSE(effects.Running()) << "0.5 s without a hold";
+
+    input.PointerDown(0, Centre(buy));
+    Frame();
+    slider.SetValue(0.6f);
+    Frames(60);
+    EXPECT_TRUE(effects.Running()) << "kept while held";
+    input.PointerUp(0, Centre(buy));
+    Frames(2);
+    EXPECT_FALSE(effects.Running());
+
+    effects.SetEnabled(false);
+    effects.SetEnabled(true);
+    slider.SetValue(0.9f);
+    EXPECT_TRUE(effects.Running()) << "still reacts after being switched off and on";
 }

@@ -21,6 +21,7 @@ void ItemSlotBase::OnStart() {
     _wired = true;
     if (!_rt) _rt = GetNode().GetComponent<engine::RectTransform>();
     if (_indicatorRect) _indicator = &_indicatorRect->GetNode();
+    ResolveCulling();
     WireButton(_purchaseBySoftButton, false);
     WireButton(_purchaseByHardButton, true);
 }
@@ -54,15 +55,18 @@ void ItemSlotBase::ChangeIndicatorVisibility(bool isVisible) {
     if (_hasIndicator && _indicator) _indicator->SetActive(isVisible);
 }
 
-void ItemSlotBase::ChangeCulling(bool isCulling) {
-    if (!_culledResolved) {
-        _culledResolved = true;
-        for (const auto& name : _graphicNames) {
-            if (engine::Node* node = GetNode().FindDeep(name)) {
-                if (auto* graphic = node->GetComponent<engine::Graphic>()) _graphicToCull.push_back(graphic);
-            }
+void ItemSlotBase::ResolveCulling() {
+    if (_culledResolved) return;
+    _culledResolved = true;
+    for (const auto& name : _graphicNames) {
+        if (engine::Node* node = GetNode().FindDeep(name)) {
+            if (auto* graphic = node->GetComponent<engine::Graphic>()) _graphicToCull.push_back(graphic);
         }
     }
+}
+
+void ItemSlotBase::ChangeCulling(bool isCulling) {
+    ResolveCulling();
     for (engine::Component* graphic : _graphicToCull) graphic->SetEnabled(!isCulling);
 }
 

@@ -91,6 +91,7 @@ protected:
 
 private:
     void WireButton(LongPressButton* button, bool isHard);
+    void ResolveCulling();
     void Play(const SoundCue& cue);
 
     std::vector<std::string> _graphicNames;
