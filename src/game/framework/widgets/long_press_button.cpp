@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/tween/node_tweens.h"
+#include "engine/ui/rect_transform.h"
 
 #include <algorithm>
 
@@ -72,8 +73,18 @@ void LongPressButton::OnPointerClick(const engine::PointerEvent&) {
     if (!Interactable().Value()) ClickedWhileDisabled.Raise();
 }
 
+void LongPressButton::SetUsable(bool usable) {
+    SetInteractable(usable);
+    if (_nonInteractable) _nonInteractable->GetNode().SetActive(!usable);
+}
+
 void LongPressButton::OnUpdate() {
     Button::OnUpdate();
+    if (_firstFrame) {
+        _firstFrame = false;
+        _delay = _defaultDelay;
+        SetUsable(Interactable().Value());
+    }
     if (_hold == Hold::Idle) return;
     if (!_isPressed || !_isAbleToPress || !Interactable().Value()) {
         CancelTask();

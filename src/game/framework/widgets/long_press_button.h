@@ -9,6 +9,10 @@
 #include <functional>
 #include <vector>
 
+namespace engine {
+class RectTransform;
+}  // namespace engine
+
 namespace veloria {
 
 /// A purchase or upgrade button that acts once when pressed and, while held, again and again, faster and
@@ -37,6 +41,8 @@ public:
     /// Ends a hold now: the release actions and `OnStopPressing` run.
     void CancelTask();
     void SetConstantSpeed(bool constant) { _hasConstantSpeed = constant; }
+    /// Sets the button's flag and shows the not-usable cover exactly while it cannot be used.
+    void SetUsable(bool usable);
     /// The interval that the next repeat waits.
     [[nodiscard]] float CurrentDelay() const { return _delay; }
 
@@ -73,9 +79,11 @@ private:
     float _holdTimer = 0;
     float _untilFire = 0;
     engine::Tween _pulse;
+    engine::RectTransform* _nonInteractable = nullptr;
+    bool _firstFrame = true;
     BOOST_DESCRIBE_CLASS(LongPressButton, (), (), (),
                          (_isPulsatingOnPress, _hasConstantSpeed, _defaultDelay, _startDelay, _stepDelayK,
-                          _minDelay))
+                          _minDelay, _nonInteractable))
 };
 
 }  // namespace veloria
