@@ -83,8 +83,9 @@ TEST_F(WidgetsTest, StatesContainerResolvesOnceAndSwitchesItsGroup) {
     group.SetActive(false);
     EXPECT_FALSE(coins.GetNode().ActiveSelf());
     EXPECT_TRUE(exp.GetNode().ActiveSelf());
-    hard.GetNode().Destroy();
+    hard.GetNode().Destroy();  // never switched on, so it never ran a destruction hook
     Frame();
+    EXPECT_EQ(objects.Get("Hard"), nullptr);
     group.ResetStates();  // the destroyed one is passed over
     EXPECT_TRUE(coins.GetNode().ActiveSelf());
 }
@@ -210,6 +211,8 @@ TEST_F(WidgetsTest, HoldEndsWhenTheButtonStopsBeingUsableAndUnableToPressOnlySta
     EXPECT_EQ(starts, 2);
     EXPECT_EQ(fires, 1) << "nothing fires while unable to press";
     input.PointerUp(0, Centre(node));
+    Frame();
+    node.Destroy();  // its disabling ends a hold, which would reach the counters above
     Frame();
 }
 

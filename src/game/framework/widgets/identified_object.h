@@ -21,6 +21,13 @@ public:
     /// Registers the object; called once its scene data is set, active or not.
     void Inject(IIdentifiedObjectsContainer& container);
 
+    /// The register is going away before the object.
+    void ForgetContainer(const IIdentifiedObjectsContainer& container) {
+        if (_container == &container) {
+            _container = nullptr;
+            _registered = false;
+        }
+    }
     [[nodiscard]] const std::string& Id() const { return _id; }
     void SetId(std::string id) { _id = std::move(id); }
 

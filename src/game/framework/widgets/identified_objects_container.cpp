@@ -2,38 +2,55 @@
 
 #include "game/framework/widgets/identified_object.h"
 
-#include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
+
+#include <algorithm>
 
 namespace veloria {
 
-void IdentifiedObjectsContainer::Register(IdentifiedObject& object) { _elements.push_back(&object); }
+IdentifiedObjectsContainer::~IdentifiedObjectsContainer() {
+    for (IdentifiedObject* object : Elements()) object->ForgetContainer(*this);
+}
 
-void IdentifiedObjectsContainer::Unregister(IdentifiedObject& object) { std::erase(_elements, &object); }
+void IdentifiedObjectsContainer::Register(IdentifiedObject& object) { _elements.emplace_back(&object); }
+
+void IdentifiedObjectsContainer::Unregister(IdentifiedObject& object) {
+    std::erase_if(_elements,
+                  [&object](const engine::Ref<IdentifiedObject>& e) { return !e || e.Get() == &object; });
+}
+
+std::vector<IdentifiedObject*> IdentifiedObjectsContainer::Elements() const {
+    std::vector<IdentifiedObject*> live;
+    for (const auto& element : _elements) {
+        if (IdentifiedObject* object = element.Get()) live.push_back(object);
+    }
+    return live;
+}
 
 IdentifiedObject* IdentifiedObjectsContainer::Get(UIElements element) const {
     return Get(std::string_view(boost::describe::enum_to_string(element, "")));
 }
 
 IdentifiedObject* IdentifiedObjectsContainer::Get(std::string_view id) const {
-    const auto found =
-        std::ranges::find_if(_elements, [id](const IdentifiedObject* o) { return o->Id() == id; });
-    return found == _elements.end() ? nullptr : *found;
+    for (IdentifiedObject* object : Elements()) {
+        if (object->Id() == id) return object;
+    }
+    return nullptr;
 }
 
 std::vector<IdentifiedObject*> IdentifiedObjectsContainer::Get(std::span<const std::string> ids) const {
     std::vector<IdentifiedObject*> found;
-    for (IdentifiedObject* object : _elements) {
+    for (IdentifiedObject* object : Elements()) {
         if (std::ranges::find(ids, object->Id()) != ids.end()) found.push_back(object);
     }
     return found;
 }
 
 void IdentifiedObjectsContainer::ResetStates() {
-    // A reset may switch on an object whose enabling registers or unregisters others: walk a copy.
+    // A reset may switch on an object whose hooks register or destroy others: walk handles, not the list.
     const auto elements = _elements;
-    for (IdentifiedObject* object : elements) {
-        if (std::ranges::find(_elements, object) != _elements.end()) object->ResetState();
+    for (const auto& element : elements) {
+        if (IdentifiedObject* object = element.Get()) object->ResetState();
     }
 }
 
