@@ -3,10 +3,12 @@
 #include "game/framework/widgets/gallery_tab.h"
 #include "game/framework/widgets/generic_button.h"
 #include "game/framework/widgets/gradient.h"
+#include "game/framework/widgets/highlighted_button.h"
 #include "game/framework/widgets/identified_object.h"
 #include "game/framework/widgets/identified_objects_container.h"
 #include "game/framework/widgets/long_press_button.h"
 #include "game/framework/widgets/objects_states_container.h"
+#include "game/framework/widgets/on_click_scaler.h"
 #include "game/framework/widgets/tabs_controller.h"
 
 #include <gtest/gtest.h>
@@ -286,4 +288,30 @@ TEST_F(TabsTest, TapsSelectTabsAndAvailabilityFallsBackToTheFirstInOrder) {
     tabs->SetTabAvailability(GalleryPage::Rows, false);
     EXPECT_EQ(tabs->CurrentTab().Value(), GalleryPage::None);
     EXPECT_FALSE(rows.GetNode().Find("Selected")->ActiveSelf());
+}
+
+TEST_F(WidgetsTest, HighlightAndPressScaleFollowTheButton) {
+    Node& node = Box(canvas->GetNode(), "Skins", {300, 120});
+    node.AddComponent<engine::Button>();
+    Node& icon = Box(node, "Icon", {60, 60});
+    auto& highlighted = node.AddComponent<HighlightedButton>();
+    const engine::Color pink = engine::Color::FromHex("#FF7FA8"), lilac = engine::Color::FromHex("#C8AEF5");
+    highlighted.SetColors(pink, lilac);
+    highlighted.AddOverride({icon.GetComponent<engine::Image>(), engine::Color::White(), pink});
+    auto& scaler = node.AddComponent<OnClickScaler>();
+    (void)scaler;
+    Frame();
+    highlighted.OnSelect();
+    EXPECT_EQ(node.GetComponent<engine::Image>()->GetColor(), pink);
+    EXPECT_EQ(icon.GetComponent<engine::Image>()->GetColor(), engine::Color::White());
+    highlighted.OnDeselect();
+    EXPECT_EQ(node.GetComponent<engine::Image>()->GetColor(), lilac);
+    EXPECT_EQ(icon.GetComponent<engine::Image>()->GetColor(), pink);
+
+    input.PointerDown(0, Centre(node));
+    Frame();
+    EXPECT_EQ(node.LocalScale(), (engine::Vec2{0.9f, 0.9f})) << "at once, no animation";
+    input.PointerUp(0, Centre(node));
+    Frame();
+    EXPECT_EQ(node.LocalScale(), (engine::Vec2{1, 1}));
 }
