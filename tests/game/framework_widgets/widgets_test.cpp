@@ -153,6 +153,8 @@ TEST_F(WidgetsTest, SpriteLookSwapsOnPressAndShowsTheDisabledSpriteWithoutShine)
     EXPECT_EQ(image->GetColor(), engine::Color::White()) << "the disabled sprite is drawn untinted";
     Tap(Centre(node));
     EXPECT_EQ(clicks, 1);
+    button.InteractableFlag().Set(true);
+    EXPECT_TRUE(button.ShineRunning()) << "usable again: the shine comes back";
 }
 
 TEST_F(WidgetsTest, HoldFiresOnceThenFasterAndFasterUntilReleased) {

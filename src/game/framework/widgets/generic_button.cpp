@@ -220,8 +220,10 @@ void GenericButton::ApplySlicedSprites(bool pressed) {
 }
 
 void GenericButton::OnInteractableChanged(bool interactable) {
-    if (interactable != Interactable().Value()) BlickAnimation(interactable);
+    // The flag goes first: the shine only starts on a button that can already be used.
+    const bool changed = interactable != Interactable().Value();
     SetInteractable(interactable);
+    if (changed) BlickAnimation(interactable);
     if (_useSlisedImage && !_slicedImageConfigs.empty()) {
         // The sprite look has a disabled sprite of its own, drawn untinted.
         if (auto* image = SpriteTarget()) image->SetColor(engine::Color::White());
