@@ -8,6 +8,7 @@
 #include "engine/text/font_library.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/ui/ui_resources.h"
+#include "game/hud/sound/game_audio.h"
 
 #include <fstream>
 #include <sstream>
@@ -30,11 +31,13 @@ constexpr SceneFile kScenes[] = {
 
 Game::Game(engine::Application& application, GameOptions options)
     : _application(application), _options(std::move(options)) {
-    _sprites = std::make_unique<engine::SpriteLibrary>(application.GetTextures(), (_options.contentDir / "art").string());
+    _sprites = std::make_unique<engine::SpriteLibrary>(application.GetTextures(),
+                                                       (_options.contentDir / "art").string());
     _templates = std::make_unique<engine::TemplateLibrary>(_options.contentDir.string());
     _fonts = std::make_unique<engine::FontLibrary>();
     const std::filesystem::path fontDirs[] = {_options.contentDir / "fonts"};
-    if (!_fonts->LoadGameFonts(fontDirs)) engine::log::Error("Some of the game's fonts are missing from {}", fontDirs[0].string());
+    if (!_fonts->LoadGameFonts(fontDirs))
+        engine::log::Error("Some of the game's fonts are missing from {}", fontDirs[0].string());
     _glyphs = std::make_unique<engine::GlyphAtlas>(application.GetTextures(), *_fonts);
     _ui = std::make_unique<engine::UiResources>(*_fonts, *_glyphs);
     if (const engine::Atlas* inlineSheet = _sprites->Sheet("inline")) {
@@ -42,6 +45,7 @@ Game::Game(engine::Application& application, GameOptions options)
         _ui->AddSpriteSheet("inline", *_inlineSprites);
     }
     application.GetRuntime().Provide(*_ui);
+    _audio = std::make_unique<GameAudio>(application, _options.contentDir);
     if (_options.seed) application.GetRuntime().GetRandom().Seed(*_options.seed);
     RegisterScenes();
 }
@@ -58,41 +62,43 @@ void Game::RegisterScenes() {
     for (const auto& scene : kScenes) {
         const std::string path = (_options.contentDir / "scenes" / scene.file).string();
         const std::string fileName = std::string("scenes/") + scene.file;
-        scenes.Register(scene.buildIndex, scene.name, [this, path, fileName](engine::Scene& target) -> engine::Task<> {
-            std::ifstream in(path, std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            std::string error;
-            auto markup = engine::ParseMarkup(text.str(), fileName, &error);
-            if (!markup) {
-                engine::log::Error("{}", error);
-                _contentErrors.push_back(error);
+        scenes.Register(
+            scene.buildIndex, scene.name, [this, path, fileName](engine::Scene& target) -> engine::Task<> {
+                std::ifstream in(path, std::ios::binary);
+                std::stringstream text;
+                text << in.rdbuf();
+                std::string error;
+                auto markup = engine::ParseMarkup(text.str(), fileName, &error);
+                if (!markup) {
+                    engine::log::Error("{}", error);
+                    _contentErrors.push_back(error);
+                    co_return;
+                }
+                engine::BuildContext context;
+                context.library = _templates.get();
+                context.lookup.sprite = [this](std::string_view name) { return _sprites->Find(name); };
+                // Each top-level element of a scene file is one root of the scene.
+                for (const auto& element : markup->children) {
+                    engine::Node& holder = target.CreateRoot("");
+                    engine::Node& built = engine::TemplateBuilder::Build(holder, element, context);
+                    if (&built != &holder) built.SetParent(nullptr);
+                    holder.Destroy();
+                }
+                for (const auto& problem : context.errors) {
+                    engine::log::Error("{}", problem);
+                    _contentErrors.push_back(problem);
+                }
                 co_return;
-            }
-            engine::BuildContext context;
-            context.library = _templates.get();
-            context.lookup.sprite = [this](std::string_view name) { return _sprites->Find(name); };
-            // Each top-level element of a scene file is one root of the scene.
-            for (const auto& element : markup->children) {
-                engine::Node& holder = target.CreateRoot("");
-                engine::Node& built = engine::TemplateBuilder::Build(holder, element, context);
-                if (&built != &holder) built.SetParent(nullptr);
-                holder.Destroy();
-            }
-            for (const auto& problem : context.errors) {
-                engine::log::Error("{}", problem);
-                _contentErrors.push_back(problem);
-            }
-            co_return;
-        });
+            });
     }
 }
 
 void Game::Start() {
     auto& runtime = _application.GetRuntime();
-    runtime.GetScheduler().Start(runtime, [](engine::SceneManager& scenes, std::string first) -> engine::Task<> {
-        co_await scenes.Load(first);
-    }(runtime.GetScenes(), _options.firstScene));
+    runtime.GetScheduler().Start(runtime,
+                                 [](engine::SceneManager& scenes, std::string first) -> engine::Task<> {
+                                     co_await scenes.Load(first);
+                                 }(runtime.GetScenes(), _options.firstScene));
 }
 
 }  // namespace veloria

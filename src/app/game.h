@@ -18,6 +18,8 @@ class UiResources;
 
 namespace veloria {
 
+class GameAudio;
+
 /// One run of the game inside an application: the content it reads, the scenes it can load, and the start.
 /// Destroying it ends everything the game started, so the playtest driver can start another in the same
 /// process.
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<engine::UiResources> _ui;
     std::unique_ptr<engine::AtlasSpriteSheet> _inlineSprites;
     std::unique_ptr<engine::TemplateLibrary> _templates;
+    std::unique_ptr<GameAudio> _audio;
     std::vector<std::string> _contentErrors;
 };
 
