@@ -145,6 +145,37 @@ TEST_F(SoundManagerTest, ASecondManagerRemovesItselfAndTheFirstPlaysOn) {
     EXPECT_TRUE(Source(SoundSourceType::UI).IsPlaying());
 }
 
+TEST(SoundManagerInAScene, OutlivesItsSceneWithoutTakingTheSceneAlong) {
+    engine::Runtime runtime;
+    engine::AudioDevice device(std::make_unique<engine::NullAudioBackend>());
+    veloria::SoundsHolder sounds({}, {}, {}, {SoundSourceType::UI});
+    runtime.Provide(device);
+    runtime.Provide(sounds);
+    runtime.GetScenes().Register(2, "Main", [](engine::Scene& scene) -> engine::Task<> {
+        engine::Node& salon = scene.CreateRoot("Salon");
+        salon.CreateChild("Sound").AddComponent<SoundManager>();
+        co_return;
+    });
+    auto load = [&] {
+        runtime.GetScheduler().Start(runtime, [](engine::SceneManager& scenes) -> engine::Task<> {
+            co_await scenes.Unload(2);
+            co_await scenes.Load(2);
+        }(runtime.GetScenes()));
+        for (int i = 0; i < 5; ++i) runtime.Step(engine::Seconds(0.02));
+    };
+    load();
+    SoundManager* first = SoundManager::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(&first->GetNode().GetScene(), &runtime.GetScenes().Persistent());
+    EXPECT_EQ(first->GetNode().Parent(), nullptr);
+
+    load();
+    EXPECT_EQ(SoundManager::Instance(), first);
+    EXPECT_EQ(runtime.GetScenes().Persistent().Roots().size(), 1u);
+    runtime.GetScenes().Clear();
+    engine::ProcessState::ResetAll();
+}
+
 TEST_F(SoundManagerTest, ButtonsBelowTheHookClick) {
     engine::Node& panel = runtime.GetScenes().Persistent().CreateRoot("Panel");
     auto& button = panel.CreateChild("Buy").AddComponent<engine::Button>();

@@ -1,6 +1,7 @@
 #include "game/hud/sound/music_manager.h"
 
 #include "engine/audio/music_channel.h"
+#include "engine/core/log.h"
 #include "engine/tasks/timers.h"
 #include "game/hud/sound/sounds_holder.h"
 
@@ -117,6 +118,7 @@ void MusicManager::Play(AmbientCondition condition) {
         return;
     }
     // A track that has only just begun (or nothing at all) is replaced outright; one that is heard fades out.
+    engine::log::Info("Music: {}", track->Id);
     const bool heard = _channel->IsPlaying() && _channel->Current().Time() > engine::AudioTime::zero();
     _channel->Play(
         track->Open ? track->Open() : nullptr,

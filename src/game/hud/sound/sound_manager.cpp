@@ -72,9 +72,9 @@ void SoundManager::OnCreate() {
         return;
     }
     state.instance = this;
-    engine::Node* root = &GetNode();
-    while (root->Parent()) root = root->Parent();
-    GetRuntime().GetScenes().KeepAlive(*root);
+    // Only its own node outlives the scene, not whatever it was placed under.
+    if (GetNode().Parent()) GetNode().SetParent(nullptr);
+    GetRuntime().GetScenes().KeepAlive(GetNode());
 
     if (!_sounds) _sounds = GetRuntime().Find<SoundsHolder>();
     if (!_context) _context = GetRuntime().Find<ISoundContext>();
