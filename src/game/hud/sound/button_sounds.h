@@ -4,8 +4,8 @@
 
 namespace veloria {
 
-/// Gives every plain button below its node the press sound, for screens built from the engine's buttons
-/// alone.
+/// Gives the press sound to every plain button below its node when the screen starts, for screens built from
+/// the engine's buttons alone.
 class ButtonSounds final : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "ButtonSounds"; }
