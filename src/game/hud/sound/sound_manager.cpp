@@ -178,8 +178,8 @@ void SoundManager::Play(WorkType workType, bool isMale, float delaySeconds, bool
     auto* instance = Instance();
     if (!instance) return;
     std::shared_ptr<engine::SoundData> clip;
-    const auto& packs =
-        instance->_sounds ? instance->_sounds->ServiceSounds() : std::vector<ServiceSoundsPack>{};
+    static const std::vector<ServiceSoundsPack> kNoPacks;
+    const auto& packs = instance->_sounds ? instance->_sounds->ServiceSounds() : kNoPacks;
     if (!packs.empty()) {
         auto pack = std::ranges::find(packs, workType, &ServiceSoundsPack::Type);
         if (pack != packs.end()) clip = isMale ? pack->Male : pack->Female;
