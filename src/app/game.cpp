@@ -6,6 +6,7 @@
 #include "engine/data/template_builder.h"
 #include "engine/scene/runtime.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "game/hud/sound/game_audio.h"
 #include "platform/services.h"
 #include "engine/text/font_library.h"
 #include "engine/text/glyph_atlas.h"
@@ -49,6 +50,7 @@ Game::Game(engine::Application& application, GameOptions options)
         _ui->AddSpriteSheet("inline", *_inlineSprites);
     }
     application.GetRuntime().Provide(*_ui);
+    _audio = std::make_unique<GameAudio>(application, _options.contentDir);
     if (_options.seed) application.GetRuntime().GetRandom().Seed(*_options.seed);
     RegisterScenes();
 }
