@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -102,6 +103,8 @@ std::string VisibleTextOf(const engine::Node& node) {
 }  // namespace
 
 Playtest::Playtest(Options options) : _options(std::move(options)) {
+    // The driver plays without a sound card: the audio library's silent output, and no probing for one.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     using namespace std::chrono;
     _virtualNow = _options.startUnixMilliseconds != 0
                       ? _options.startUnixMilliseconds
