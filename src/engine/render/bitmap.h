@@ -19,9 +19,9 @@ enum class Alpha : std::uint8_t { Straight, Premultiplied };
 
 /// Decodes PNG (or any format the decoder knows) bytes into RGBA. On failure returns nothing and says why.
 [[nodiscard]] std::optional<Bitmap> DecodeImage(std::span<const std::uint8_t> bytes, Alpha alpha,
-                                               std::string* error = nullptr);
+                                                std::string* error = nullptr);
 [[nodiscard]] std::optional<Bitmap> LoadImageFile(const std::string& path, Alpha alpha,
-                                                 std::string* error = nullptr);
+                                                  std::string* error = nullptr);
 
 /// Writes straight-alpha RGBA as a PNG file. Returns false (and says why) when the file cannot be written.
 bool WritePng(const std::string& path, const Bitmap& image, std::string* error = nullptr);
