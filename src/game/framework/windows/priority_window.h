@@ -16,8 +16,8 @@ class RectTransform;
 
 namespace veloria {
 
-/// A window that opens at once and springs in like a popup, but announces itself as a window, so the popups
-/// below it close.
+/// A window that opens at once and springs in like a popup, but announces itself with the events of the
+/// other window families.
 class PriorityWindow : public BaseWindow {
 public:
     [[nodiscard]] static PriorityWindow* CurrentWindow();
