@@ -1,5 +1,6 @@
 #include "game/framework/windows/confirmation_popup.h"
 
+#include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -91,7 +92,9 @@ void ConfirmationPopup::Hide() {
         tweens.KillTarget(&_rect->GetNode());
         engine::tween::Scale(tweens, _rect->GetNode(), {0, 0}, Duration())
             .SetEase(engine::Ease::InBack, {.overshoot = kWindowOvershoot})
-            .OnComplete([this] { OnHidden(); });
+            .OnComplete([self = engine::Ref<ConfirmationPopup>(this)] {
+                if (self) self->OnHidden();
+            });
     } else {
         OnHidden();
     }

@@ -1,5 +1,6 @@
 #include "game/framework/windows/deferred_window.h"
 
+#include "engine/core/ref.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -63,8 +64,8 @@ void DeferredWindow::Hide() {
     BaseWindow::Hide();
     _dim.Hide(Duration());
     if (_rect) {
-        HideThroughScaling(*_rect, Duration(), [this] {
-            if (_canvas) _canvas->SetEnabled(false);
+        HideThroughScaling(*_rect, Duration(), [canvas = engine::Ref<engine::Canvas>(_canvas)] {
+            if (canvas) canvas->SetEnabled(false);
         });
     } else if (_canvas) {
         _canvas->SetEnabled(false);

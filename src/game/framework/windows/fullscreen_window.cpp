@@ -1,5 +1,6 @@
 #include "game/framework/windows/fullscreen_window.h"
 
+#include "engine/core/ref.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -64,10 +65,11 @@ void FullscreenWindow::DefaultOpen(std::function<void()> done) {
 void FullscreenWindow::DefaultHide(std::function<void()> done) {
     if (!_rect) return;
     if (_bgFill) _bgFill->SetEnabled(false);
-    HideThroughYSlide(*_rect, kWindowSlideTime, [this, done = std::move(done)] {
-        if (_canvas) _canvas->SetEnabled(false);
-        if (done) done();
-    });
+    HideThroughYSlide(*_rect, kWindowSlideTime,
+                      [canvas = engine::Ref<engine::Canvas>(_canvas), done = std::move(done)] {
+                          if (canvas) canvas->SetEnabled(false);
+                          if (done) done();
+                      });
 }
 
 bool FullscreenWindow::IsTweening() const { return _rect && IsRectTweening(*_rect); }

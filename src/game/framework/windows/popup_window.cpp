@@ -1,5 +1,6 @@
 #include "game/framework/windows/popup_window.h"
 
+#include "engine/core/ref.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -56,8 +57,9 @@ void PopupWindow::Hide() {
     BaseWindow::Hide();
     SetHidden(true);
     if (_rect) {
-        // The popup may be destroyed before its scale-out ends; the tween then ends with it.
-        HideThroughScaling(*_rect, Duration(), [this] { OnHidden(); });
+        HideThroughScaling(*_rect, Duration(), [self = engine::Ref<PopupWindow>(this)] {
+            if (self) self->OnHidden();
+        });
     } else {
         OnHidden();
     }

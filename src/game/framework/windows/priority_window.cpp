@@ -1,5 +1,6 @@
 #include "game/framework/windows/priority_window.h"
 
+#include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -51,8 +52,8 @@ void PriorityWindow::Hide() {
     BaseWindow::Hide();
     SetHidden(true);
     if (_rect) {
-        HideThroughScaling(*_rect, Duration(), [this] {
-            if (_canvas) _canvas->SetEnabled(false);
+        HideThroughScaling(*_rect, Duration(), [canvas = engine::Ref<engine::Canvas>(_canvas)] {
+            if (canvas) canvas->SetEnabled(false);
         });
     } else if (_canvas) {
         _canvas->SetEnabled(false);
