@@ -6,6 +6,8 @@
 #include "engine/data/template_builder.h"
 #include "engine/scene/runtime.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "game/framework/localization/language.h"
+#include "game/framework/localization/localization_container.h"
 #include "game/hud/sound/game_audio.h"
 #include "platform/services.h"
 #include "engine/text/font_library.h"
@@ -51,6 +53,10 @@ Game::Game(engine::Application& application, GameOptions options)
     }
     application.GetRuntime().Provide(*_ui);
     _audio = std::make_unique<GameAudio>(application, _options.contentDir);
+    // Texts in scene files are keys; English until the language choice is wired to the start-up.
+    constexpr int kEnglish = 1;
+    auto languages = LocalizationContainer::LoadFolder(_options.contentDir / "text").LoadLanguages();
+    if (auto it = languages.find(kEnglish); it != languages.end()) _texts = std::make_unique<Language>(std::move(it->second));
     if (_options.seed) application.GetRuntime().GetRandom().Seed(*_options.seed);
     RegisterScenes();
 }
@@ -84,6 +90,11 @@ void Game::RegisterScenes() {
             context.library = _templates.get();
             context.lookup.sprite = [this](std::string_view name) { return _sprites->Find(name); };
             context.lookup.skeleton = [this](std::string_view name) { return Skeleton(name); };
+            context.lookup.translate = [this](std::string_view key) -> std::string {
+                // A missing translation shows the key; plain words written straight into a scene stay as they are.
+                const std::string* text = _texts ? _texts->Find(key) : nullptr;
+                return text ? *text : std::string(key);
+            };
             // Each top-level element of a scene file is one root of the scene.
             for (const auto& element : markup->children) {
                 engine::Node& holder = target.CreateRoot("");
