@@ -1,6 +1,6 @@
+#include "game/framework/events/events_holder.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/process_state.h"
-#include "game/framework/events/events_holder.h"
 
 #include <gtest/gtest.h>
 
@@ -91,4 +91,30 @@ TEST_F(EventsHolderTest, ResetStartsAFreshProcessState) {
     EXPECT_EQ(Bus::ListenerCount(), 0u);
     Bus::Invoke({6});
     EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(EventsHolderTest, ADisposedHandleSilencesTheListenerAndResubscribingAppendsIt) {
+    Listener a("a"), b("b");
+    auto handle = Bus::Subscribe(a, &Listener::OnPing);
+    Bus::Subscribe(b, &Listener::OnPing);
+    handle.Dispose();
+    Bus::Invoke({1});
+    Bus::Subscribe(a, &Listener::OnPing);
+    Bus::Invoke({2});
+    EXPECT_EQ(heard, (std::vector<std::string>{"b1", "b2", "a2"}));
+}
+
+TEST_F(EventsHolderTest, ListenersChangedDuringARaiseTakeEffectFromTheRightRaise) {
+    Listener a("a"), b("b"), c("c");
+    Bus::Subscribe(a, [&](const OnPing& ping) {
+        heard.push_back("a" + std::to_string(ping.value));
+        if (ping.value == 1) {
+            Bus::Unsubscribe(b, &Listener::OnPing);  // later in this raise: not called
+            Bus::Subscribe(c, &Listener::OnPing);    // from the next raise on
+        }
+    });
+    Bus::Subscribe(b, &Listener::OnPing);
+    Bus::Invoke({1});
+    Bus::Invoke({2});
+    EXPECT_EQ(heard, (std::vector<std::string>{"a1", "a2", "c2"}));
 }

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -12,8 +13,8 @@ namespace veloria {
 
 /// The event bus: one process-wide listener list per event record type. Listeners are called in subscription
 /// order; raising is re-entrant (listeners may subscribe, unsubscribe and raise). Every listener has an owner
-/// and ends with it. A listener given as an owner's method is keyed by both, so subscribing it twice keeps one
-/// entry and `Unsubscribe(owner, &Owner::Method)` removes it:
+/// and ends with it. A listener given as an owner's method is keyed by both, so subscribing it twice keeps
+/// one entry and `Unsubscribe(owner, &Owner::Method)` removes it:
 ///     EventsHolder<OnGetReward>::Subscribe(*this, &PlayerData::OnReward);
 template <class T>
 class EventsHolder {
@@ -23,13 +24,19 @@ public:
         auto& state = State();
         const Key key = MakeKey(&owner, method);
         for (auto& keyed : state.keyed) {
-            if (keyed.key == key && keyed.owner.Alive()) return keyed.subscription;
+            if (keyed.key == key && keyed.Live()) return keyed.subscription;
         }
-        auto subscription = state.subject.Subscribe(owner, [&owner, method](const T& record) {
-            (static_cast<Class&>(owner).*method)(record);
+        // Entries of owners that have ended, or of handles that were disposed, are dropped here, so the keyed
+        // list does not grow with every short-lived listener of the process.
+        std::erase_if(state.keyed, [&](const Keyed& k) { return k.key == key || !k.Live(); });
+        auto inner = state.subject.Subscribe(
+            owner, [&owner, method](const T& record) { (static_cast<Class&>(owner).*method)(record); });
+        auto live = std::make_shared<bool>(true);
+        engine::Subscription subscription([inner, live]() mutable {
+            *live = false;
+            inner.Dispose();
         });
-        std::erase_if(state.keyed, [&](const Keyed& k) { return k.key == key; });
-        state.keyed.push_back(Keyed{key, subscription, engine::LifetimeOf(owner).Weak()});
+        state.keyed.push_back(Keyed{key, subscription, engine::LifetimeOf(owner).Weak(), live});
         return subscription;
     }
 
@@ -61,7 +68,7 @@ public:
 private:
     struct Key {
         const void* receiver = nullptr;
-        char method[sizeof(void (Key::*)())]{};
+        char method[sizeof(void(Key::*)())]{};
         bool operator==(const Key& other) const {
             return receiver == other.receiver && std::memcmp(method, other.method, sizeof(method)) == 0;
         }
@@ -77,6 +84,8 @@ private:
         Key key;
         engine::Subscription subscription;
         engine::LifetimeRef owner;
+        std::shared_ptr<bool> live;  ///< cleared when any copy of the handle is disposed
+        [[nodiscard]] bool Live() const { return owner.Alive() && *live; }
     };
     struct Holder {
         engine::Subject<T> subject;

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "game/framework/events/event_subjects.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace veloria {
+
+// Records of the application's own course: saving, start-up, features, tutorial and dialogue.
+
+/// Something saved changed; the progress serializer writes the whole save.
+struct OnNeedsToSave {
+    /// Raises an empty record: what every component calls after changing its saved state.
+    static void Invoke();
+};
+BOOST_DESCRIBE_STRUCT(OnNeedsToSave, (), ())
+
+/// The loading screen has closed.
+struct OnLoadingFinished {};
+BOOST_DESCRIBE_STRUCT(OnLoadingFinished, (), ())
+
+/// A start-up step failed.
+struct OnFailedCORS {
+    ResponsibilityBase* FailedResponsibility = nullptr;
+};
+BOOST_DESCRIBE_STRUCT(OnFailedCORS, (), (FailedResponsibility))
+
+struct OnFeatureAvailabilityChanged {
+    FeatureType Feature{};
+    bool IsAvailable = false;
+};
+BOOST_DESCRIBE_STRUCT(OnFeatureAvailabilityChanged, (), (Feature, IsAvailable))
+
+struct OnMiniGameStarted {
+    MiniGameType Type{};
+};
+BOOST_DESCRIBE_STRUCT(OnMiniGameStarted, (), (Type))
+
+struct OnMiniGameFinished {
+    MiniGameType Type{};
+};
+BOOST_DESCRIBE_STRUCT(OnMiniGameFinished, (), (Type))
+
+struct OnTutorialStart {
+    std::string StepId;
+};
+BOOST_DESCRIBE_STRUCT(OnTutorialStart, (), (StepId))
+
+struct OnTutorialFinished {
+    std::string StepId;
+};
+BOOST_DESCRIBE_STRUCT(OnTutorialFinished, (), (StepId))
+
+struct OnSendTutorialFloatValue {
+    float Value = 0;
+    std::int32_t AdditionalArg = 0;
+};
+BOOST_DESCRIBE_STRUCT(OnSendTutorialFloatValue, (), (Value, AdditionalArg))
+
+struct OnDialogueStart {
+    std::string Id;
+};
+BOOST_DESCRIBE_STRUCT(OnDialogueStart, (), (Id))
+
+struct OnDialogueSkipClicked {
+    std::string Id;
+};
+BOOST_DESCRIBE_STRUCT(OnDialogueSkipClicked, (), (Id))
+
+/// The rate-us popup's answer: the number of stars as text, or "X" when it was closed.
+struct OnRateUsResult {
+    std::string Result;
+};
+BOOST_DESCRIBE_STRUCT(OnRateUsResult, (), (Result))
+
+}  // namespace veloria
