@@ -24,6 +24,7 @@ struct SceneFile {
 };
 constexpr SceneFile kScenes[] = {
     {100, "Gallery", "gallery.xml"},
+    {101, "Salon", "salon.xml"},
 };
 
 }  // namespace
@@ -42,6 +43,8 @@ Game::Game(engine::Application& application, GameOptions options)
         _ui->AddSpriteSheet("inline", *_inlineSprites);
     }
     application.GetRuntime().Provide(*_ui);
+    // World components read the frame's input and the window size from here.
+    application.GetRuntime().Provide(application);
     if (_options.seed) application.GetRuntime().GetRandom().Seed(*_options.seed);
     RegisterScenes();
 }
@@ -51,6 +54,7 @@ Game::~Game() {
     auto& runtime = _application.GetRuntime();
     runtime.GetScenes().Clear();
     runtime.Withdraw<engine::UiResources>();
+    runtime.Withdraw<engine::Application>();
 }
 
 void Game::RegisterScenes() {
