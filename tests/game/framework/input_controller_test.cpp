@@ -1,3 +1,4 @@
+#include "game/framework/input/input_controller.h"
 #include "engine/app/application.h"
 #include "engine/data/component_registry.h"
 #include "engine/data/template_builder.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/rect_transform.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/window_events.h"
-#include "game/framework/input/input_controller.h"
 #include "game/framework/input/selectable.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +70,8 @@ protected:
         engine::BuildContext context;
         for (const auto& [key, value] : values) {
             std::string problem;
-            EXPECT_TRUE(type->setAttribute(controller, key, value, context, problem)) << key << ": " << problem;
+            EXPECT_TRUE(type->setAttribute(controller, key, value, context, problem))
+                << key << ": " << problem;
         }
         node.SetActive(true);
         Frame();
@@ -230,7 +231,8 @@ TEST_F(InputControllerTest, TapsOnTheInterfaceNeitherSelectNorCloseWorldPopups) 
     MakePanel();
     int closes = 0;
     engine::Lifetime listener;
-    auto subscription = EventsHolder<OnCloseLocalPopup>::Subscribe(listener, [&](const OnCloseLocalPopup&) { ++closes; });
+    auto subscription =
+        EventsHolder<OnCloseLocalPopup>::Subscribe(listener, [&](const OnCloseLocalPopup&) { ++closes; });
     Tap(ScreenOf({0, -20}));
     EXPECT_EQ(chair.taps, 0);
     EXPECT_EQ(closes, 0);

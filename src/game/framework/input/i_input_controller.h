@@ -16,8 +16,8 @@ class Node;
 
 namespace veloria {
 
-/// What the rest of the game may ask of the camera: moves to things, zooms, locks, and a view to come back to.
-/// Durations are seconds.
+/// What the rest of the game may ask of the camera: moves to things, zooms, locks, and a view to come back
+/// to. Durations are seconds.
 class IInputController {
 public:
     virtual ~IInputController() = default;
@@ -34,13 +34,14 @@ public:
 
     /// Eases the camera onto `target`, following it if it moves; with `offset`, the target ends under that UI
     /// node instead of at the screen's centre.
-    virtual void MoveCameraToTarget(engine::Node* target, engine::Node* offset = nullptr, bool unlockOnComplete = false,
-                                    std::function<void()> onComplete = {}, float duration = 0.3f,
-                                    bool lockInput = true) = 0;
+    virtual void MoveCameraToTarget(engine::Node* target, engine::Node* offset = nullptr,
+                                    bool unlockOnComplete = false, std::function<void()> onComplete = {},
+                                    float duration = 0.3f, bool lockInput = true) = 0;
     virtual void ZoomCamera(float size, std::function<void()> onComplete = {}, float duration = 0.3f,
                             engine::Ease ease = engine::Ease::OutCubic) = 0;
     /// Zooms to a fraction of the zoom range: 0 is the closest view, 1 the widest.
-    virtual void ZoomCameraRelativly(float value, std::function<void()> onComplete = {}, float duration = 0.3f) = 0;
+    virtual void ZoomCameraRelativly(float value, std::function<void()> onComplete = {},
+                                     float duration = 0.3f) = 0;
     virtual void TryStopSliding() = 0;
     virtual void ForceMoveCameraToTransform(engine::Node& target, bool blockCamera = false,
                                             std::function<void()> onDone = {}, float duration = 0.3f) = 0;
@@ -52,7 +53,8 @@ public:
     virtual void CacheZoom() = 0;
     virtual void CachePositionAndZoom() = 0;
     virtual void ResetCached(bool resetPosition, bool resetZoom) = 0;
-    virtual void TryRestoreCachedPosition(float duration = 0.3f, bool resetCached = false, bool lockInput = false) = 0;
+    virtual void TryRestoreCachedPosition(float duration = 0.3f, bool resetCached = false,
+                                          bool lockInput = false) = 0;
     /// While a touch is down: it will not select anything when it ends.
     virtual void TryIgnoreSelection() = 0;
 };

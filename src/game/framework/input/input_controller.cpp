@@ -58,7 +58,8 @@ float InputController::DefaultMaxZoom() { return Live().instance ? MaxZoom : Min
 
 engine::Subject<float>& InputController::OnZoomChanged() { return Live().zoomChanged; }
 
-// ---- lifecycle ------------------------------------------------------------------------------------------------
+// ---- lifecycle
+// ------------------------------------------------------------------------------------------------
 
 void InputController::OnCreate() {
     Live().instance = this;
@@ -94,7 +95,8 @@ void InputController::OnEquipmentSelected(const OnSelectEquipment&) {
     _zoomTween.Kill();
 }
 
-// ---- the frame ------------------------------------------------------------------------------------------------
+// ---- the frame
+// ------------------------------------------------------------------------------------------------
 
 void InputController::OnUpdate() {
     if (!_application || !_camera || Has(InputFlag::InputLocked)) return;
@@ -161,7 +163,8 @@ void InputController::UpdateInputPhase() {
     SetFlag(InputFlag::Touching, touching);
     SetFlag(InputFlag::TouchStarted, (touch && touch->pressed) || (mouse && mouse->pressed));
     SetFlag(InputFlag::TouchEnded, (touch && touch->released) || (mouse && mouse->released));
-    SetFlag(InputFlag::Moved, _inputPositionDelta && glm::dot(*_inputPositionDelta, *_inputPositionDelta) > kThreshold);
+    SetFlag(InputFlag::Moved,
+            _inputPositionDelta && glm::dot(*_inputPositionDelta, *_inputPositionDelta) > kThreshold);
     if (touching) {
         TryStopSliding();
         _lastInputTime.Set(GetRuntime().GetClock().UtcMilliseconds());
@@ -195,7 +198,8 @@ void InputController::AppendRaycasters(const std::vector<engine::Canvas*>&) {
     // later included.
 }
 
-// ---- handlers -------------------------------------------------------------------------------------------------
+// ---- handlers
+// -------------------------------------------------------------------------------------------------
 
 void InputController::MouseInput() {
     if (!Has(InputFlag::OverUI) && !Has(InputFlag::CameraLocked)) {
@@ -275,7 +279,8 @@ void InputController::TrySelect() {
     }
 }
 
-// ---- sliding --------------------------------------------------------------------------------------------------
+// ---- sliding
+// --------------------------------------------------------------------------------------------------
 
 void InputController::TryStartSliding() {
     if (Has(InputFlag::Touching) || !Has(InputFlag::Dragging)) return;
@@ -292,7 +297,8 @@ engine::Task<> InputController::Slide() {
         if (Has(InputFlag::CameraLocked)) co_return;
         const engine::Vec2 current = CameraPosition();
         engine::Vec2 offset = -_lastShift;
-        if (glm::dot(offset, offset) > kShiftLimit * kShiftLimit) offset = glm::normalize(offset) * kShiftLimit;
+        if (glm::dot(offset, offset) > kShiftLimit * kShiftLimit)
+            offset = glm::normalize(offset) * kShiftLimit;
         const engine::Vec2 target = current + offset;
         timer -= FrameTime();
         co_await engine::NextFrame(token);
@@ -304,7 +310,8 @@ engine::Task<> InputController::Slide() {
 
 void InputController::TryStopSliding() { _sliding.Cancel(); }
 
-// ---- zoom and bounds ------------------------------------------------------------------------------------------
+// ---- zoom and bounds
+// ------------------------------------------------------------------------------------------
 
 void InputController::ApplyZoomInput(float delta, float speed) {
     if (std::abs(delta) < kZoomDeadZone || !_camera) return;
@@ -332,7 +339,8 @@ engine::Rect InputController::PanArea() const {
 
 engine::Vec2 InputController::ClampVector(engine::Vec2 position) const {
     const engine::Rect area = PanArea();
-    return {std::clamp(position.x, area.x, area.x + area.width), std::clamp(position.y, area.y, area.y + area.height)};
+    return {std::clamp(position.x, area.x, area.x + area.width),
+            std::clamp(position.y, area.y, area.y + area.height)};
 }
 
 engine::Vec2 InputController::CameraPosition() const { return GetNode().WorldPosition(); }
@@ -357,7 +365,8 @@ void InputController::ClearFlags(std::initializer_list<InputFlag> flags) {
     _state.Set(state);
 }
 
-// ---- moves and zooms on request -------------------------------------------------------------------------------
+// ---- moves and zooms on request
+// -------------------------------------------------------------------------------
 
 void InputController::MoveCameraToTarget(engine::Node* target, engine::Node* offset, bool unlockOnComplete,
                                          std::function<void()> onComplete, float duration, bool lockInput) {
@@ -373,8 +382,8 @@ void InputController::MoveCameraToTarget(engine::Node* target, engine::Node* off
     _movementTween =
         GetRuntime()
             .GetTweens()
-            .FromTo<float>(*this, [progress](const float& value) { *progress = value; }, 0.0f, 1.0f,
-                           ToSeconds(duration))
+            .FromTo<float>(
+                *this, [progress](const float& value) { *progress = value; }, 0.0f, 1.0f, ToSeconds(duration))
             .SetEase(engine::Ease::InOutCubic)
             .OnUpdate([this, start, goalNode, offsetNode, progress] {
                 if (!goalNode) return;
@@ -397,13 +406,15 @@ void InputController::MoveCameraToTarget(engine::Node* target, engine::Node* off
             .OnKill([] { engine::log::Info("Movement tween killed"); });
 }
 
-void InputController::ZoomCamera(float size, std::function<void()> onComplete, float duration, engine::Ease ease) {
+void InputController::ZoomCamera(float size, std::function<void()> onComplete, float duration,
+                                 engine::Ease ease) {
     _zoomTween.Kill();
     if (!_camera) return;
     _zoomTween = GetRuntime()
                      .GetTweens()
-                     .FromTo<float>(*this, [this](const float& value) { SetCameraOrthographicSize(value); },
-                                    _camera->OrthographicSize(), size, ToSeconds(duration))
+                     .FromTo<float>(
+                         *this, [this](const float& value) { SetCameraOrthographicSize(value); },
+                         _camera->OrthographicSize(), size, ToSeconds(duration))
                      .SetEase(ease)
                      .OnComplete([onComplete = std::move(onComplete)] {
                          if (onComplete) onComplete();
@@ -416,23 +427,25 @@ void InputController::ZoomCameraRelativly(float value, std::function<void()> onC
                engine::Ease::OutCubic);
 }
 
-void InputController::ForceMoveCameraToTransform(engine::Node& target, bool blockCamera, std::function<void()> onDone,
-                                                 float duration) {
+void InputController::ForceMoveCameraToTransform(engine::Node& target, bool blockCamera,
+                                                 std::function<void()> onDone, float duration) {
     ForceMoveCameraToPosition(target.WorldPosition(), blockCamera, std::move(onDone), duration);
 }
 
-void InputController::ForceMoveCameraToPosition(engine::Vec2 position, bool blockCamera, std::function<void()> onDone,
-                                                float duration) {
+void InputController::ForceMoveCameraToPosition(engine::Vec2 position, bool blockCamera,
+                                                std::function<void()> onDone, float duration) {
     TryStopSliding();
     auto& tweens = GetRuntime().GetTweens();
     tweens.KillTarget(&GetNode());
-    engine::tween::Move(tweens, GetNode(), position, ToSeconds(duration)).OnComplete([onDone = std::move(onDone)] {
-        if (onDone) onDone();
-    });
+    engine::tween::Move(tweens, GetNode(), position, ToSeconds(duration))
+        .OnComplete([onDone = std::move(onDone)] {
+            if (onDone) onDone();
+        });
     if (blockCamera) SetFlag(InputFlag::InputLocked);
 }
 
-// ---- locks ----------------------------------------------------------------------------------------------------
+// ---- locks
+// ----------------------------------------------------------------------------------------------------
 
 void InputController::BeginLock(bool lockInput) {
     SetFlag(InputFlag::Dragging, false);
@@ -459,7 +472,8 @@ engine::Task<> InputController::UnlockCamera(float delay, bool lockInput) {
     EndLock(lockInput);
 }
 
-// ---- the remembered view --------------------------------------------------------------------------------------
+// ---- the remembered view
+// --------------------------------------------------------------------------------------
 
 void InputController::CacheZoom() {
     if (_camera) _cachedOrthographicSize = _camera->OrthographicSize();
@@ -480,8 +494,9 @@ void InputController::TryRestoreCachedPosition(float duration, bool resetCached,
     StartTask(LockCamera(kRestoreLock, lockInput));
     if (_cachedPosition) {
         _movementTween.Kill();
-        _movementTween = engine::tween::Move(GetRuntime().GetTweens(), GetNode(), *_cachedPosition, ToSeconds(duration))
-                             .SetEase(engine::Ease::OutCubic);
+        _movementTween =
+            engine::tween::Move(GetRuntime().GetTweens(), GetNode(), *_cachedPosition, ToSeconds(duration))
+                .SetEase(engine::Ease::OutCubic);
     }
     if (_cachedOrthographicSize) ZoomCamera(*_cachedOrthographicSize, {}, duration, engine::Ease::OutCubic);
     if (resetCached) ResetCached(true, true);

@@ -25,8 +25,8 @@ struct OnSelectEquipment;
 
 /// Sits on the main camera and turns the finger or mouse into camera work: drag to pan (the camera follows
 /// the grabbed point and slides on when let go), the wheel or a pinch to zoom, the salon's borders, and taps
-/// that select world objects (solid colliders on the selection layer with an `ISelectable`) unless the UI took
-/// them.
+/// that select world objects (solid colliders on the selection layer with an `ISelectable`) unless the UI
+/// took them.
 class InputController : public engine::Component, public engine::Updatable, public IInputController {
 public:
     static constexpr float MinZoom = 22;
@@ -46,29 +46,33 @@ public:
     // ---- IInputController
     [[nodiscard]] const engine::ReadOnlyProperty<bool>& IsTapping() const override { return _isTapping; }
     [[nodiscard]] const engine::ReadOnlyProperty<float>& CameraZoom() const override { return _cameraZoom; }
-    [[nodiscard]] const engine::ReadOnlyProperty<std::int64_t>& LastInputTime() const override { return _lastInputTime; }
+    [[nodiscard]] const engine::ReadOnlyProperty<std::int64_t>& LastInputTime() const override {
+        return _lastInputTime;
+    }
     [[nodiscard]] bool HasCachedPosition() const override {
         return _cachedPosition.has_value() || _cachedOrthographicSize.has_value();
     }
     [[nodiscard]] bool IsTappingOnCertainObject(const engine::Node& target) const override;
-    void MoveCameraToTarget(engine::Node* target, engine::Node* offset = nullptr, bool unlockOnComplete = false,
-                            std::function<void()> onComplete = {}, float duration = 0.3f,
-                            bool lockInput = true) override;
+    void MoveCameraToTarget(engine::Node* target, engine::Node* offset = nullptr,
+                            bool unlockOnComplete = false, std::function<void()> onComplete = {},
+                            float duration = 0.3f, bool lockInput = true) override;
     void ZoomCamera(float size, std::function<void()> onComplete = {}, float duration = 0.3f,
                     engine::Ease ease = engine::Ease::OutCubic) override;
-    void ZoomCameraRelativly(float value, std::function<void()> onComplete = {}, float duration = 0.3f) override;
+    void ZoomCameraRelativly(float value, std::function<void()> onComplete = {},
+                             float duration = 0.3f) override;
     void TryStopSliding() override;
-    void ForceMoveCameraToTransform(engine::Node& target, bool blockCamera = false, std::function<void()> onDone = {},
-                                    float duration = 0.3f) override;
-    void ForceMoveCameraToPosition(engine::Vec2 position, bool blockCamera = false, std::function<void()> onDone = {},
-                                   float duration = 0) override;
+    void ForceMoveCameraToTransform(engine::Node& target, bool blockCamera = false,
+                                    std::function<void()> onDone = {}, float duration = 0.3f) override;
+    void ForceMoveCameraToPosition(engine::Vec2 position, bool blockCamera = false,
+                                   std::function<void()> onDone = {}, float duration = 0) override;
     void AppendRaycasters(const std::vector<engine::Canvas*>& canvases) override;
     engine::Task<> LockCamera(float duration = 0, bool lockInput = true) override;
     engine::Task<> UnlockCamera(float delay = 0, bool lockInput = false) override;
     void CacheZoom() override;
     void CachePositionAndZoom() override;
     void ResetCached(bool resetPosition, bool resetZoom) override;
-    void TryRestoreCachedPosition(float duration = 0.3f, bool resetCached = false, bool lockInput = false) override;
+    void TryRestoreCachedPosition(float duration = 0.3f, bool resetCached = false,
+                                  bool lockInput = false) override;
     void TryIgnoreSelection() override;
 
     /// The flags as they stand, for tools and tests.

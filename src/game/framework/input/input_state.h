@@ -26,10 +26,14 @@ public:
     InputState() = default;
 
     /// Every given flag is set.
-    [[nodiscard]] bool Is(std::initializer_list<InputFlag> flags) const { return (_bits & Mask(flags)) == Mask(flags); }
+    [[nodiscard]] bool Is(std::initializer_list<InputFlag> flags) const {
+        return (_bits & Mask(flags)) == Mask(flags);
+    }
     [[nodiscard]] bool Is(InputFlag flag) const { return (_bits & Bit(flag)) != 0; }
     [[nodiscard]] bool IsAll(std::initializer_list<InputFlag> flags) const { return Is(flags); }
-    [[nodiscard]] bool IsAny(std::initializer_list<InputFlag> flags) const { return (_bits & Mask(flags)) != 0; }
+    [[nodiscard]] bool IsAny(std::initializer_list<InputFlag> flags) const {
+        return (_bits & Mask(flags)) != 0;
+    }
 
     void Set(InputFlag flag, bool on = true) {
         if (on) {

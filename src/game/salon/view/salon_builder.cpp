@@ -8,6 +8,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace veloria {
@@ -56,7 +57,8 @@ void SalonBuilder::Build(engine::Node& root) {
 
 const engine::SpriteFrame* SalonBuilder::Find(const std::string& name) {
     const engine::SpriteFrame* frame = _sprites ? _sprites(name) : nullptr;
-    if (!frame && std::find(_missing.begin(), _missing.end(), name) == _missing.end()) _missing.push_back(name);
+    if (!frame && std::find(_missing.begin(), _missing.end(), name) == _missing.end())
+        _missing.push_back(name);
     return frame;
 }
 
@@ -68,7 +70,8 @@ engine::Node& SalonBuilder::AreaNode(std::string_view area) {
     return _root->CreateChild(std::string(area));
 }
 
-// ---- placing ------------------------------------------------------------------------------------------------
+// ---- placing
+// ------------------------------------------------------------------------------------------------
 
 void SalonBuilder::Fill(engine::Node& parent, const std::string& name, const std::string& sprite,
                         const std::vector<Vec2>& polygon, std::int16_t order) {
@@ -82,8 +85,8 @@ void SalonBuilder::Fill(engine::Node& parent, const std::string& name, const std
     mesh.SetSorting(Ground, order, 0);
 }
 
-void SalonBuilder::Stand(engine::Node& parent, const std::string& name, const std::string& sprite, Vec2 position,
-                         float depthY, bool mirror, bool outdoors) {
+void SalonBuilder::Stand(engine::Node& parent, const std::string& name, const std::string& sprite,
+                         Vec2 position, float depthY, bool mirror, bool outdoors) {
     const engine::SpriteFrame* frame = Find(sprite);
     if (!frame) return;
     auto& node = parent.CreateChild(name);
@@ -95,8 +98,8 @@ void SalonBuilder::Stand(engine::Node& parent, const std::string& name, const st
     renderer.SetDepthOffset(depthY - position.y);
 }
 
-void SalonBuilder::Hang(engine::Node& parent, const std::string& name, const std::string& sprite, Vec2 position,
-                        bool mirror) {
+void SalonBuilder::Hang(engine::Node& parent, const std::string& name, const std::string& sprite,
+                        Vec2 position, bool mirror) {
     const engine::SpriteFrame* frame = Find(sprite);
     if (!frame) return;
     auto& node = parent.CreateChild(name);
@@ -117,7 +120,8 @@ bool SalonBuilder::IsBehindBuilding(Vec2 point) const {
     return false;
 }
 
-// ---- the layers ---------------------------------------------------------------------------------------------
+// ---- the layers
+// ---------------------------------------------------------------------------------------------
 
 void SalonBuilder::Street() {
     const std::vector<Vec2> lawn{{kLawn.x, kLawn.y + kLawn.height},
@@ -134,14 +138,16 @@ void SalonBuilder::Street() {
         Stand(*_street, "Kerb", "world_street:kerb", p, p.y - kKerbNearer);
     }
     for (const auto& thing : _plan.scenery) {
-        const std::string sprite = thing.sprite.find(':') == std::string::npos ? "world_street:" + thing.sprite : thing.sprite;
+        const std::string sprite =
+            thing.sprite.find(':') == std::string::npos ? "world_street:" + thing.sprite : thing.sprite;
         Stand(*_street, thing.sprite, sprite, thing.position, thing.position.y, thing.mirror, true);
     }
 }
 
 void SalonBuilder::Floors() {
     for (const auto& area : _plan.areas) {
-        const std::string sprite = IsOpen(area.id) ? "world_floors:" + area.id + "/default" : "world_floors:locked";
+        const std::string sprite =
+            IsOpen(area.id) ? "world_floors:" + area.id + "/default" : "world_floors:locked";
         Fill(AreaNode(area.id), "Floor", sprite, area.floor, Floor);
     }
 }
@@ -178,7 +184,8 @@ void SalonBuilder::WallPiece(SalonPlan::WallType type, bool alongX, Vec2 p, Vec2
     const bool nearOpen = near && IsOpen(near->id);
     std::string sprite;
     if (type == SalonPlan::WallType::Back) {
-        sprite = nearOpen ? "world_walls:" + near->id + "/default/back_" + facing : "world_walls:locked/back_" + facing;
+        sprite = nearOpen ? "world_walls:" + near->id + "/default/back_" + facing
+                          : "world_walls:locked/back_" + facing;
     } else if (type == SalonPlan::WallType::Front) {
         sprite = "world_walls:front_" + facing;
     } else {
@@ -191,7 +198,8 @@ void SalonBuilder::WallPiece(SalonPlan::WallType type, bool alongX, Vec2 p, Vec2
         if (type == SalonPlan::WallType::Back) {
             Hang(parent, "Wall", sprite, p);
         } else {
-            Stand(parent, "Wall", sprite, p, mid.y - (type == SalonPlan::WallType::Front ? kFrontWallNearer : 0));
+            Stand(parent, "Wall", sprite, p,
+                  mid.y - (type == SalonPlan::WallType::Front ? kFrontWallNearer : 0));
         }
         return;
     }
@@ -253,9 +261,12 @@ void SalonBuilder::Decor() {
     for (const auto& thing : _plan.decor) {
         const bool shut = !thing.area.empty() && !IsOpen(thing.area);
         if (shut != thing.closed) continue;
-        const std::string sprite = thing.sprite.find(':') == std::string::npos ? "world_decor:" + thing.sprite : thing.sprite;
+        const std::string sprite =
+            thing.sprite.find(':') == std::string::npos ? "world_decor:" + thing.sprite : thing.sprite;
         engine::Node& parent = AreaNode(thing.area);
-        const std::string name = thing.sprite.substr(thing.sprite.find(':') + 1);
+        // Node names must not hold the slashes of node paths.
+        std::string name = thing.kind.empty() ? thing.sprite.substr(thing.sprite.find(':') + 1) : thing.kind;
+        std::replace(name.begin(), name.end(), '/', '_');
         switch (thing.layer) {
             case SalonPlan::DecorLayer::Floor: {
                 const engine::SpriteFrame* frame = Find(sprite);
@@ -271,7 +282,8 @@ void SalonBuilder::Decor() {
                 Hang(parent, name, sprite, thing.position, thing.mirror);
                 break;
             case SalonPlan::DecorLayer::Standing:
-                Stand(parent, name, sprite, thing.position, thing.position.y, thing.mirror, thing.area.empty());
+                Stand(parent, name, sprite, thing.position, thing.position.y, thing.mirror,
+                      thing.area.empty());
                 break;
         }
     }

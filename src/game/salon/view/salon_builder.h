@@ -53,8 +53,8 @@ private:
               const std::vector<engine::Vec2>& polygon, std::int16_t order);
     /// A standing sprite sorted at `depthPoint`'s height; things outside and behind the building go under
     /// the back walls.
-    void Stand(engine::Node& parent, const std::string& name, const std::string& sprite, engine::Vec2 position,
-               float depthY, bool mirror = false, bool outdoors = false);
+    void Stand(engine::Node& parent, const std::string& name, const std::string& sprite,
+               engine::Vec2 position, float depthY, bool mirror = false, bool outdoors = false);
     void Hang(engine::Node& parent, const std::string& name, const std::string& sprite, engine::Vec2 position,
               bool mirror = false);
     [[nodiscard]] bool IsBehindBuilding(engine::Vec2 point) const;

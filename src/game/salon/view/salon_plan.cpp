@@ -8,9 +8,7 @@ namespace {
 
 using nlohmann::json;
 
-engine::Vec2 ReadPoint(const json& value) {
-    return {value.at(0).get<float>(), value.at(1).get<float>()};
-}
+engine::Vec2 ReadPoint(const json& value) { return {value.at(0).get<float>(), value.at(1).get<float>()}; }
 
 std::vector<engine::Vec2> ReadPoints(const json& value) {
     std::vector<engine::Vec2> points;
@@ -22,6 +20,7 @@ SalonPlan::Decor ReadDecor(const json& value) {
     SalonPlan::Decor decor;
     decor.sprite = value.at("sprite").get<std::string>();
     decor.position = ReadPoint(value.at("position"));
+    decor.kind = value.value("class", std::string());
     decor.area = value.value("area", std::string());
     const std::string layer = value.value("layer", std::string("standing"));
     if (layer == "floor") {
@@ -49,7 +48,8 @@ bool PolygonContains(const std::vector<engine::Vec2>& polygon, engine::Vec2 poin
     bool inside = false;
     for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
         const engine::Vec2 a = polygon[i], b = polygon[j];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y)) {
+        if ((a.y > point.y) != (b.y > point.y) &&
+            point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y)) {
             inside = !inside;
         }
     }
@@ -72,7 +72,8 @@ std::optional<SalonPlan> SalonPlan::Parse(std::string_view text, std::string* er
         plan.cameraStartSize = camera.at("start_half_height").get<float>();
         for (const auto& area : document.at("areas")) {
             plan.areas.push_back({area.at("id").get<std::string>(), ReadPoints(area.at("floor"))});
-            if (plan.areas.back().floor.size() < 3) throw std::invalid_argument("an area's floor needs three corners");
+            if (plan.areas.back().floor.size() < 3)
+                throw std::invalid_argument("an area's floor needs three corners");
         }
         for (const auto& run : document.at("walls")) {
             SalonPlan::WallRun wall;
@@ -87,12 +88,15 @@ std::optional<SalonPlan> SalonPlan::Parse(std::string_view text, std::string* er
         plan.wallCorners = ReadPoints(document.value("wall_corners", json::array()));
         for (const auto& slot : document.at("slots")) {
             plan.slots.push_back({slot.at("id").get<std::string>(), slot.at("area").get<std::string>(),
-                                  slot.at("index").get<int>(), slot.at("allowed").get<std::vector<std::string>>(),
+                                  slot.at("index").get<int>(),
+                                  slot.at("allowed").get<std::vector<std::string>>(),
                                   ReadPoint(slot.at("position"))});
             if (plan.slots.back().allowed.empty()) throw std::invalid_argument("a slot allows no equipment");
         }
-        for (const auto& decor : document.value("decor", json::array())) plan.decor.push_back(ReadDecor(decor));
-        for (const auto& thing : document.value("scenery", json::array())) plan.scenery.push_back(ReadDecor(thing));
+        for (const auto& decor : document.value("decor", json::array()))
+            plan.decor.push_back(ReadDecor(decor));
+        for (const auto& thing : document.value("scenery", json::array()))
+            plan.scenery.push_back(ReadDecor(thing));
         const auto& street = document.at("street");
         plan.pavement = ReadPoints(street.at("pavement"));
         plan.road = ReadPoints(street.at("road"));

@@ -34,7 +34,8 @@ struct SalonPlan {
     struct Decor {
         std::string sprite;  ///< "sheet:name", or a name in the decor sheet
         engine::Vec2 position{0, 0};
-        std::string area;    ///< empty: outside every area
+        std::string kind;  ///< the decor's class, when it has one
+        std::string area;  ///< empty: outside every area
         DecorLayer layer = DecorLayer::Standing;
         bool closed = false;  ///< shown only while its area is shut
         bool mirror = false;

@@ -22,7 +22,8 @@ public:
 
     /// Scene attributes: `plan`, the plan's file below the content folder, and `open`, the ids of the areas
     /// shown open, separated by commas ("*" for all).
-    bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context, std::string& error);
+    bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
+                      std::string& error);
 
 protected:
     void OnCreate() override;

@@ -19,10 +19,11 @@ void SceneLink::OnCreate() {
         _leaving = true;
         engine::Runtime& runtime = GetRuntime();
         // The switch outlives this scene, so the runtime owns it.
-        runtime.GetScheduler().Start(runtime, [](engine::SceneManager& scenes, std::string to, std::string from) -> engine::Task<> {
-            co_await scenes.Load(to);
-            co_await scenes.Unload(from);
-        }(runtime.GetScenes(), _scene, GetScene().Name()));
+        runtime.GetScheduler().Start(
+            runtime, [](engine::SceneManager& scenes, std::string to, std::string from) -> engine::Task<> {
+                co_await scenes.Load(to);
+                co_await scenes.Unload(from);
+            }(runtime.GetScenes(), _scene, GetScene().Name()));
     });
 }
 

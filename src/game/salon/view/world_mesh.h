@@ -23,6 +23,7 @@ public:
         _order = order;
         _depth = depth;
     }
+    [[nodiscard]] engine::TextureId Texture() const { return _texture; }
     [[nodiscard]] std::size_t TriangleCount() const { return _indices.size() / 3; }
 
     [[nodiscard]] engine::Rect WorldBounds() const override;
