@@ -116,11 +116,16 @@ private:
     [[nodiscard]] double FrameTime() const;
 
     // Scene values.
+    /// Corners of the area the camera's centre keeps to at the widest zoom, in world units.
     engine::Vec2 _bordersMin{0, 0};
     engine::Vec2 _bordersMax{0, 0};
+    /// How fast the camera catches up with the grabbed point, per second.
     float _speed = 10;
+    /// Size change per wheel step and second.
     float _zoomSpeed = 60;
+    /// Size change per unit of finger spread and second.
     float _mobileZoomSpeed = 8;
+    /// Render layers of canvases whose hits do not count as the pointer being over the UI.
     std::uint32_t _exclusiveLayerMask = 0;
     /// Fingers rather than a mouse: pinches, and drags that carry on from the finger that stays.
     bool _touchScreen = false;
