@@ -19,8 +19,9 @@ std::string FiveThousandNodes() {
     for (int window = 0; window < 100; ++window) {
         xml += "<Column name=\"Window" + std::to_string(window) + "\" size=\"900,1200\" gap=\"12\">";
         for (int row = 0; row < 16; ++row) {
-            xml += "<Row size=\"860,120\" gap=\"8\"><Image size=\"100,100\" color=\"#FFC745\"/>"
-                   "<Button size=\"300,110\" color=\"#5FCE52\"><Image size=\"40,40\"/></Button></Row>";
+            xml +=
+                "<Row size=\"860,120\" gap=\"8\"><Image size=\"100,100\" color=\"#FFC745\"/>"
+                "<Button size=\"300,110\" color=\"#5FCE52\"><Image size=\"40,40\"/></Button></Row>";
         }
         xml += "</Column>";
     }

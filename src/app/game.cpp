@@ -5,6 +5,8 @@
 #include "engine/data/sprite_library.h"
 #include "engine/data/template_builder.h"
 #include "engine/scene/runtime.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "platform/services.h"
 #include "engine/text/font_library.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/ui/ui_resources.h"
@@ -24,13 +26,18 @@ struct SceneFile {
 };
 constexpr SceneFile kScenes[] = {
     {100, "Gallery", "gallery.xml"},
-    {101, "Salon", "salon.xml"},
+    {101, "Widgets", "widgets.xml"},
+    {102, "Salon", "salon.xml"},
 };
 
 }  // namespace
 
 Game::Game(engine::Application& application, GameOptions options)
     : _application(application), _options(std::move(options)) {
+    platform::ServicesOptions services{_options.dataDir, _options.contentDir, _options.backendUrl};
+    _services = platform::Services::Create(application.GetRuntime().GetDispatcher(), application.GetRuntime().GetClock(),
+                                           services, _problem);
+    if (!_services) engine::log::Error("{}", _problem);
     _sprites = std::make_unique<engine::SpriteLibrary>(application.GetTextures(), (_options.contentDir / "art").string());
     _templates = std::make_unique<engine::TemplateLibrary>(_options.contentDir.string());
     _fonts = std::make_unique<engine::FontLibrary>();
@@ -50,11 +57,13 @@ Game::Game(engine::Application& application, GameOptions options)
 }
 
 Game::~Game() {
-    // Scenes may still hold labels that draw with these fonts: they go first.
+    // Scenes may still hold labels that draw with these fonts, and services they use: they go first.
     auto& runtime = _application.GetRuntime();
     runtime.GetScenes().Clear();
     runtime.Withdraw<engine::UiResources>();
     runtime.Withdraw<engine::Application>();
+    runtime.GetDispatcher().WaitIdle(std::chrono::seconds(10));
+    _services.reset();
 }
 
 void Game::RegisterScenes() {
@@ -76,6 +85,7 @@ void Game::RegisterScenes() {
             engine::BuildContext context;
             context.library = _templates.get();
             context.lookup.sprite = [this](std::string_view name) { return _sprites->Find(name); };
+            context.lookup.skeleton = [this](std::string_view name) { return Skeleton(name); };
             // Each top-level element of a scene file is one root of the scene.
             for (const auto& element : markup->children) {
                 engine::Node& holder = target.CreateRoot("");
@@ -90,6 +100,24 @@ void Game::RegisterScenes() {
             co_return;
         });
     }
+}
+
+std::shared_ptr<const engine::SkeletonData> Game::Skeleton(std::string_view name) {
+    if (auto it = _skeletons.find(name); it != _skeletons.end()) return it->second;
+    if (name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos) return nullptr;
+    const std::string file = std::string(name) + ".skel.json";
+    std::ifstream in(_options.contentDir / "skeletons" / file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto sprites = [this](std::string_view sheet, std::string_view sprite) -> const engine::SpriteFrame* {
+        const engine::Atlas* atlas = _sprites->Sheet(sheet);
+        return atlas ? atlas->Frame(sprite) : nullptr;
+    };
+    auto data = in ? engine::SkeletonData::Parse(text.str(), "skeletons/" + file, sprites, {}, &error) : nullptr;
+    if (!data) engine::log::Error("Skeleton {} cannot be read: {}", name, in ? error : "no such file");
+    _skeletons.emplace(std::string(name), data);
+    return data;
 }
 
 void Game::Start() {

@@ -2,6 +2,7 @@
 
 #include "app/game_options.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,12 @@ class GlyphAtlas;
 class SpriteLibrary;
 class TemplateLibrary;
 class UiResources;
+class SkeletonData;
 }  // namespace engine
+
+namespace platform {
+class Services;
+}
 
 namespace veloria {
 
@@ -33,6 +39,10 @@ public:
 
     [[nodiscard]] const GameOptions& Options() const { return _options; }
     [[nodiscard]] engine::SpriteLibrary& Sprites() { return *_sprites; }
+    /// The platform's services (backend, files, store, adverts...), or null when they could not start: then
+    /// `Problem` says why in words for the player (another game holds the data folder, say).
+    [[nodiscard]] platform::Services* Services() { return _services.get(); }
+    [[nodiscard]] const std::string& Problem() const { return _problem; }
     /// Content problems found so far ("file:line: reason").
     [[nodiscard]] const std::vector<std::string>& ContentErrors() const { return _contentErrors; }
 
@@ -41,6 +51,8 @@ private:
 
     engine::Application& _application;
     GameOptions _options;
+    std::unique_ptr<platform::Services> _services;
+    std::string _problem;
     std::unique_ptr<engine::SpriteLibrary> _sprites;
     std::unique_ptr<engine::FontLibrary> _fonts;
     std::unique_ptr<engine::GlyphAtlas> _glyphs;
@@ -48,6 +60,8 @@ private:
     std::unique_ptr<engine::AtlasSpriteSheet> _inlineSprites;
     std::unique_ptr<engine::TemplateLibrary> _templates;
     std::vector<std::string> _contentErrors;
+    std::map<std::string, std::shared_ptr<const engine::SkeletonData>, std::less<>> _skeletons;
+    std::shared_ptr<const engine::SkeletonData> Skeleton(std::string_view name);
 };
 
 }  // namespace veloria

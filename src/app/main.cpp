@@ -14,11 +14,14 @@ int main(int argc, char** argv) {
     CLI::App cli{"Veloria: run your own beauty salon."};
     cli.add_option("--data", data, "folder for saves, preferences and logs (default: the XDG data folder)");
     cli.add_option("--backend", backend, "address of a veloria-backend server (default: built in)");
-    cli.add_option("--size", size, "window size in pixels, WxH")->check(CLI::Validator(
-        [](std::string& value) {
-            return std::regex_match(value, std::regex(R"(\d{2,5}x\d{2,5})")) ? std::string() : "expected WxH, such as 540x960";
-        },
-        "WxH"));
+    cli.add_option("--size", size, "window size in pixels, WxH")
+        ->check(CLI::Validator(
+            [](std::string& value) {
+                return std::regex_match(value, std::regex(R"(\d{2,5}x\d{2,5})"))
+                           ? std::string()
+                           : "expected WxH, such as 540x960";
+            },
+            "WxH"));
     cli.set_version_flag("--version", std::string("Veloria ") + VELORIA_VERSION);
     CLI11_PARSE(cli, argc, argv);
 
@@ -38,11 +41,9 @@ int main(int argc, char** argv) {
 
     std::string error;
     auto application = engine::Application::Create(appOptions, &error);
-    if (!application) {
-        std::fprintf(stderr, "veloria: %s\n", error.c_str());
-        return 1;
-    }
+    if (!application) return 1;  // the reason is already logged, in one line
     veloria::Game game(*application, options);
+    if (!game.Services()) return 1;  // the reason is already logged, in one line
     game.Start();
     return application->Run();
 }

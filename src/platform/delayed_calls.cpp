@@ -52,8 +52,9 @@ struct DelayedCalls::Impl : std::enable_shared_from_this<Impl> {
                 wake.wait(lock);
                 continue;
             }
-            if (Clock::now() < soonest->second.due) {
-                wake.wait_until(lock, soonest->second.due);
+            if (const auto due = soonest->second.due; Clock::now() < due) {
+                // A copy: while the lock is released the call may be cancelled and its entry freed.
+                wake.wait_until(lock, due);
                 continue;
             }
             soonest->second.posted = true;

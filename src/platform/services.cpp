@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include "platform/switchable_transport.h"
+
 #include <nlohmann/json.hpp>
 
 #include "platform/backend_connection.h"
@@ -126,9 +128,11 @@ std::unique_ptr<Services> Services::Create(engine::Dispatcher& dispatcher, const
         backend = std::make_shared<HttpTransport>(options.backendAddress);
         address = options.backendAddress;
     }
-    return std::unique_ptr<Services>(
-        new Services(std::make_unique<Parts>(dispatcher, clock, options, std::move(lock), std::move(settings),
-                                             std::move(backend), std::move(address))));
+    auto link = std::make_shared<SwitchableTransport>(std::move(backend));
+    auto services = std::unique_ptr<Services>(new Services(std::make_unique<Parts>(
+        dispatcher, clock, options, std::move(lock), std::move(settings), link, std::move(address))));
+    services->_link = link;
+    return services;
 }
 
 Services::Services(std::unique_ptr<Parts> parts) : _parts(std::move(parts)) {}
@@ -136,6 +140,8 @@ Services::Services(std::unique_ptr<Parts> parts) : _parts(std::move(parts)) {}
 Services::~Services() { _parts->writer.Flush(); }
 
 const ServiceSettings& Services::Settings() const { return _parts->settings; }
+void Services::SetBackendConnected(bool connected) { _link->SetConnected(connected); }
+bool Services::BackendConnected() const { return _link->Connected(); }
 FileWriter& Services::Files() { return _parts->writer; }
 FilePreferences& Services::Preferences() { return _parts->preferences; }
 DeviceGameService& Services::GameService() { return _parts->gameService; }

@@ -30,6 +30,7 @@ class FileWriter;
 class SimulatedAdverts;
 class SimulatedConsent;
 class SimulatedStore;
+class SwitchableTransport;
 
 /// What the game passes to get its platform services.
 struct ServicesOptions {
@@ -63,6 +64,9 @@ public:
     Services& operator=(const Services&) = delete;
 
     [[nodiscard]] const ServiceSettings& Settings() const;
+    /// Cuts or restores the link to the backend (the playtest driver's "backend down" and "backend up").
+    void SetBackendConnected(bool connected);
+    [[nodiscard]] bool BackendConnected() const;
     FileWriter& Files();
     FilePreferences& Preferences();
     DeviceGameService& GameService();
@@ -83,6 +87,7 @@ public:
 
 private:
     struct Parts;
+    std::shared_ptr<SwitchableTransport> _link;
     explicit Services(std::unique_ptr<Parts> parts);
     std::unique_ptr<Parts> _parts;
 };

@@ -5,7 +5,8 @@
 
 Art: content/art/export.py writes each sheet's SVG files and manifest into WORK/svg; each SVG is rasterised with
 rsvg-convert into WORK/png (in parallel, skipped when the SVG's hash is unchanged), and veloria-atlas packs a sheet
-into OUT/art/<sheet>.atlas and its pages whenever its list of pictures changed. Fonts are copied into OUT/fonts.
+into OUT/art/<sheet>.atlas and its pages whenever its list of pictures changed. content/art/export_skeletons.py writes
+the skeletons, which are copied into OUT/skeletons when their text changed. Fonts are copied into OUT/fonts.
 """
 
 from __future__ import annotations
@@ -24,6 +25,7 @@ import time
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 EXPORT = ROOT / "content" / "art" / "export.py"
+EXPORT_SKELETONS = ROOT / "content" / "art" / "export_skeletons.py"
 
 # The fonts the game's text uses, from Debian's font packages.
 FONTS = [
@@ -155,6 +157,31 @@ def remove_atlas(atlas: pathlib.Path) -> None:
     atlas.unlink()
 
 
+def bake_skeletons(content: pathlib.Path, work: pathlib.Path) -> int:
+    """Writes every skeleton into OUT/skeletons, touching only files whose text changed and removing old ones."""
+    staging, out = work / "skeletons", content / "skeletons"
+    result = subprocess.run([sys.executable, str(EXPORT_SKELETONS), str(staging)], capture_output=True, text=True)
+    if result.returncode != 0:
+        raise BakeError(f"skeleton export failed:\n{result.stderr.strip() or result.stdout.strip()}")
+    out.mkdir(parents=True, exist_ok=True)
+    # The export lists one skeleton a line, "name: ..."; files in staging from removed skeletons are not current.
+    current = {line.split(":", 1)[0] + ".skel.json" for line in result.stdout.splitlines() if ":" in line}
+    copied = 0
+    for name in sorted(current):
+        source, target = staging / name, out / name
+        text = source.read_bytes()
+        if target.exists() and target.read_bytes() == text:
+            continue
+        temporary = target.with_suffix(".tmp")
+        temporary.write_bytes(text)
+        temporary.replace(target)
+        copied += 1
+    for stale in out.glob("*.skel.json"):
+        if stale.name not in current:
+            stale.unlink()
+    return copied
+
+
 def copy_fonts(content: pathlib.Path) -> int:
     out = content / "fonts"
     out.mkdir(parents=True, exist_ok=True)
@@ -183,11 +210,12 @@ def main() -> int:
     args.work.mkdir(parents=True, exist_ok=True)
     try:
         rasterised, packed = bake_art(args.content, args.work, args.atlas_tool, args.jobs)
+        skeletons = bake_skeletons(args.content, args.work)
         fonts = copy_fonts(args.content)
     except BakeError as error:
         print(f"bake: {error}", file=sys.stderr)
         return 1
-    print(f"bake: {rasterised} pictures drawn, {packed} sheets packed, {fonts} fonts copied "
+    print(f"bake: {rasterised} pictures drawn, {packed} sheets packed, {skeletons} skeletons written, {fonts} fonts copied "
           f"in {time.monotonic() - start:.2f} s")
     return 0
 

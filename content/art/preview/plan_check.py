@@ -7,6 +7,7 @@ other pieces, and queue points stand more than 1.6 apart. Exits non-zero on any 
 
 from __future__ import annotations
 
+import importlib
 import json
 import math
 import pathlib
@@ -74,6 +75,27 @@ def faults(plan) -> list[str]:
         for p in plan["paths"].get(name, [None]):
             if p is None or not walk(p):
                 out.append(f"path {name}: point {p} is not walkable")
+    return out + sprite_faults(plan)
+
+
+def sprite_faults(plan) -> list[str]:
+    """Every decor and scenery entry names a sprite that a sheet draws; closed-look props belong to an area."""
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+    names = {
+        f"{sheet}:{s.name}"
+        for sheet in ("world_decor", "world_walls", "world_street")
+        for s in importlib.import_module(f"sheets.{sheet}").sprites()
+    }
+    out = []
+    for entry in plan.get("decor", []):
+        name = entry["sprite"] if ":" in entry["sprite"] else f"world_decor:{entry['sprite']}"
+        if name not in names:
+            out.append(f"decor: no sprite {name}")
+        if entry.get("closed") and "area" not in entry:
+            out.append(f"decor: closed-look {name} names no area")
+    for entry in plan.get("scenery", []):
+        if f"world_street:{entry['sprite']}" not in names:
+            out.append(f"scenery: no sprite world_street:{entry['sprite']}")
     return out
 
 

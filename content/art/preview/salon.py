@@ -79,11 +79,11 @@ class Scene:
     def sprite(self, name: str, p, mirror=False) -> str:
         return compose.place(self.sprites[name], *self.px(p), mirror=mirror)
 
-    def stand(self, name: str, p, depth_point=None, mirror=False) -> None:
+    def stand(self, name: str, p, mirror=False) -> None:
         """A standing sprite, sorted by the depth of its floor point: lower on the screen is nearer."""
-        self.standing.append((-(depth_point or p)[1], self.sprite(name, p, mirror), p))
+        self.standing.append((-p[1], self.sprite(name, p, mirror), p))
 
-    def texture_fill(self, name: str, polygon, extra="") -> str:
+    def texture_fill(self, name: str, polygon) -> str:
         """A polygon filled with a floor texture that repeats from the world's origin, as the game tiles it."""
         sprite = self.sprites[name]
         key = f"p{len(self.defs)}"
@@ -94,7 +94,7 @@ class Scene:
             f'width="{sprite.width}" height="{sprite.height}">{body}</pattern>'
         )
         points = " ".join("%.2f,%.2f" % self.px(p) for p in polygon)
-        return f'<polygon points="{points}" fill="url(#{key})"{extra}/>'
+        return f'<polygon points="{points}" fill="url(#{key})"/>'
 
     # ---- the layers -------------------------------------------------------------------------------------------
 
@@ -121,8 +121,8 @@ class Scene:
         for run in self.plan["walls"]:
             kind = run["type"]
             along_x = is_along_x(run["from"], run["to"])
-            start, end = ordered_run(run["from"], run["to"], along_x)
-            openings = [ordered_run(o["from"], o["to"], along_x) for o in run.get("openings", [])]
+            start, end = ordered_run(run["from"], run["to"])
+            openings = [ordered_run(o["from"], o["to"]) for o in run.get("openings", [])]
             for p, q, fraction in tile_steps(start, end, along_x):
                 mid = ((p[0] + q[0]) / 2, (p[1] + q[1]) / 2)
                 if any(on_segment(mid, a, b) for a, b in openings):
@@ -160,7 +160,7 @@ class Scene:
             piece = slot["allowed"][0]
             sheet = next(s for s in SHEETS if f"{s}:{piece}/default/base" in self.sprites)
             parts = sorted(n for n in self.sprites if n.startswith(f"{sheet}:{piece}/default/"))
-            level = self.plan_level(slot)
+            level = self.ornaments_shown(slot)
             for name in parts:
                 part = name.rsplit("/", 1)[1]
                 if part.startswith("ornament_") and int(part[-1]) >= level:
@@ -169,7 +169,7 @@ class Scene:
                 nearer = 0.0 if part == "base" else 0.45
                 self.standing.append((-slot["position"][1] + nearer, self.sprite(name, slot["position"]), None))
 
-    def plan_level(self, slot) -> int:
+    def ornaments_shown(self, slot) -> int:
         """Ornaments shown: none in a new salon; in a full one, one to three by slot, as pieces level unevenly."""
         return slot["index"] % 3 + 1 if len(self.open) == len(self.plan["areas"]) else 0
 
@@ -213,7 +213,7 @@ def is_along_x(a, b) -> bool:
     return (dx > 0) == (dy < 0)
 
 
-def ordered_run(a, b, along_x: bool):
+def ordered_run(a, b):
     """The run's ends, starting from its start (x pieces) or its back end (y pieces): the higher one on screen."""
     return (a, b) if a[1] >= b[1] else (b, a)
 

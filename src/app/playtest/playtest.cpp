@@ -11,7 +11,11 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/canvas_group.h"
+#include "platform/services.h"
 
 #include <fmt/format.h>
 
@@ -69,9 +73,28 @@ long ResidentMiB() {
     return 0;
 }
 
-/// The text a node shows: its label's, or that of the first label below it (a button's caption).
+/// A node's rectangle in window pixels (a screen canvas's world space is the window's pixels).
+engine::Rect WindowRect(const engine::Node& node) {
+    auto* rect = node.GetComponent<engine::RectTransform>();
+    if (!rect) return {};
+    const engine::Rect local = rect->LocalRect();
+    const engine::Vec2 a = node.TransformPoint(local.Min()), b = node.TransformPoint(local.Max());
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+/// Whether a point is cut away by a mask above the node (a scroll view's viewport).
+bool MaskedOut(const engine::Node& node, engine::Vec2 point) {
+    for (const engine::Node* up = node.Parent(); up; up = up->Parent()) {
+        if (up->GetComponent<engine::RectMask>() && !WindowRect(*up).Contains(point)) return true;
+    }
+    return false;
+}
+
+/// The text a node shows: its label's, or for a button its caption's.
 std::string VisibleTextOf(const engine::Node& node) {
     if (auto* label = node.GetComponent<engine::Label>()) return label->PlainText();
+    // A button is named by its caption; a list or a panel is not named by the first text inside it.
+    if (!node.GetComponent<engine::Button>()) return {};
     if (auto* label = node.GetComponentInChildren<engine::Label>()) return label->PlainText();
     return {};
 }
@@ -130,32 +153,44 @@ std::vector<Playtest::Visible> Playtest::Screen() {
     auto& events = _application->GetEvents();
     const engine::Vec2 window = _application->FramebufferSize();
     for (engine::Scene* scene : runtime.GetScenes().Loaded()) {
-        for (engine::Canvas* canvas : scene->FindComponents<engine::Canvas>()) {
+        for (engine::Canvas* canvas : scene->Canvases()) {
+            // Root screen canvases only: their descendants (nested canvases too) are walked below.
             if (!canvas->IsActiveAndEnabled() || canvas->GetSpace() != engine::Canvas::Space::Screen) continue;
+            if (canvas->GetNode().Parent() && canvas->GetNode().Parent()->GetComponentInParent<engine::Canvas>()) continue;
             canvas->FitScreen(window);
             if (canvas->LayoutDirty()) canvas->Layout();
             for (engine::Graphic* graphic : canvas->GetNode().GetComponentsInChildren<engine::Graphic>()) {
                 if (!graphic->IsActiveAndEnabled()) continue;
                 auto* rect = graphic->GetNode().GetComponent<engine::RectTransform>();
                 if (!rect) continue;
-                const engine::Rect r = rect->CanvasRect();
+                // A screen canvas's world space is the window's pixels.
+                const engine::Rect local = rect->LocalRect();
+                const engine::Vec2 a = graphic->GetNode().TransformPoint(local.Min());
+                const engine::Vec2 b = graphic->GetNode().TransformPoint(local.Max());
                 Visible item;
                 item.path = graphic->GetNode().Path();
                 item.text = VisibleTextOf(graphic->GetNode());
-                const float scale = canvas->Scale();
-                item.x = r.x * scale;
-                item.y = r.y * scale;
-                item.width = r.width * scale;
-                item.height = r.height * scale;
-                auto* button = graphic->GetNode().GetComponent<engine::Button>();
-                item.tappable = button != nullptr;
+                item.x = std::min(a.x, b.x);
+                item.y = std::min(a.y, b.y);
+                item.width = std::abs(b.x - a.x);
+                item.height = std::abs(b.y - a.y);
+                auto& node = graphic->GetNode();
+                auto* button = node.GetComponent<engine::Button>();
+                bool tappable = button != nullptr;
+                for (const auto& component : node.Components()) {
+                    if (dynamic_cast<engine::ClickHandler*>(component.get()) ||
+                        dynamic_cast<engine::PointerDownHandler*>(component.get()))
+                        tappable = true;
+                }
+                item.tappable = tappable;
                 item.disabled = button && !button->Interactable().Value();
                 const engine::Vec2 centre{item.x + item.width / 2, item.y + item.height / 2};
-                item.clipped = centre.x < 0 || centre.y < 0 || centre.x > window.x || centre.y > window.y;
+                item.clipped = centre.x < 0 || centre.y < 0 || centre.x > window.x || centre.y > window.y ||
+                               MaskedOut(node, centre);
+                item.node = &node;
                 if (item.tappable) {
                     engine::Graphic* hit = events.HitTest(centre);
-                    item.covered = !hit || (&hit->GetNode() != &graphic->GetNode() &&
-                                            !hit->GetNode().IsDescendantOf(graphic->GetNode()));
+                    item.covered = !hit || (&hit->GetNode() != &node && !hit->GetNode().IsDescendantOf(node));
                 }
                 if (item.width <= 0 || item.height <= 0) continue;
                 visible.push_back(std::move(item));
@@ -312,15 +347,8 @@ bool Playtest::Run(std::string_view line, std::string& error) {
     if (command == "shot") {
         if (words.size() < 2) return error = "shot needs a file", false;
         if (!_application->CanDraw()) {
-            // The context is made only now, so runs without screenshots stay small. Sheets loaded without
-            // it are loaded again into the real renderer.
-            // The game goes first: its sheets free their textures in the renderer they came from.
-            auto& runtime = _application->GetRuntime();
-            runtime.GetScenes().Clear();
-            _game.reset();
-            if (!_application->EnableDrawing(&error)) return false;
-            _game = std::make_unique<Game>(*_application, _options.game);
-            _game->Start();
+            // A lone command (scripts enable drawing before their first line): start over with a context.
+            if (!StartDrawing(error)) return false;
             Play(0.5);
         }
         Step();
@@ -348,18 +376,66 @@ bool Playtest::Run(std::string_view line, std::string& error) {
         return true;
     }
     if (command == "backend") {
-        return error = "the game has no backend connection yet", false;
+        auto* services = _game->Services();
+        if (!services) return error = "the game has no platform services: " + _game->Problem(), false;
+        if (words.size() < 2 || (words[1] != "down" && words[1] != "up")) return error = "backend down or backend up", false;
+        services->SetBackendConnected(words[1] == "up");
+        Step();
+        return true;
     }
     if (command == "reveal") {
-        auto found = Find(words.size() > 1 ? words[1] : "");
-        if (found && !found->clipped) return true;
-        return error = (words.size() > 1 ? words[1] : std::string("target")) + " cannot be brought on screen", false;
+        if (words.size() < 2) return error = "reveal needs a target", false;
+        // Drags the scroll view that holds the target, as a finger would, until it shows.
+        constexpr int kMostDrags = 30;
+        for (int attempt = 0; attempt < kMostDrags; ++attempt) {
+            auto found = Find(words[1]);
+            if (!found) return error = words[1] + " is nowhere on this screen", false;
+            if (!found->clipped) return true;
+            engine::Node* scroller = found->node;
+            while (scroller && !scroller->GetComponent<engine::ScrollView>()) scroller = scroller->Parent();
+            if (!scroller) return error = words[1] + " is off screen and nothing scrolls it", false;
+            const engine::Rect view = WindowRect(*scroller);
+            const float targetY = found->y + found->height / 2;
+            const float from = view.y + view.height * (targetY > view.Center().y ? 0.8f : 0.2f);
+            const float to = view.y + view.height * (targetY > view.Center().y ? 0.2f : 0.8f);
+            std::string ignored;
+            const std::string drag = fmt::format("drag {} {} {} {} 0.4", view.Center().x, from, view.Center().x, to);
+            Run(drag, ignored);
+            Play(0.6);
+        }
+        return error = words[1] + " cannot be brought on screen", false;
     }
     error = "unknown command " + command;
     return false;
 }
 
+bool Playtest::StartDrawing(std::string& error) {
+    // The game goes first: its sheets free their textures in the renderer they came from, and are loaded
+    // again into the real one.
+    _application->GetRuntime().GetScenes().Clear();
+    _game.reset();
+    if (!_application->EnableDrawing(&error)) return false;
+    _game = std::make_unique<Game>(*_application, _options.game);
+    _game->Start();
+    Step();
+    return true;
+}
+
 bool Playtest::RunScript(std::string_view script, std::string& failure) {
+    // The drawing context is made only when a script takes screenshots, so other runs stay small; it is
+    // made before the first line, so the screenshots show the game as the script left it.
+    std::istringstream scan{std::string(script)};
+    for (std::string line; std::getline(scan, line);) {
+        const auto words = SplitWords(line);
+        if (!words.empty() && words[0] == "shot" && !_application->CanDraw()) {
+            std::string error;
+            if (!StartDrawing(error)) {
+                failure = "cannot draw: " + error;
+                return false;
+            }
+            break;
+        }
+    }
     std::istringstream lines{std::string(script)};
     std::string line;
     int number = 0;

@@ -48,6 +48,7 @@ public:
         bool disabled = false;
         bool covered = false;
         bool clipped = false;
+        engine::Node* node = nullptr;
     };
     [[nodiscard]] std::vector<Visible> Screen();
 
@@ -59,6 +60,7 @@ public:
 
 private:
     void Boot();
+    bool StartDrawing(std::string& error);
     void Shutdown();
     void Step();
     std::optional<Visible> Find(std::string_view target);

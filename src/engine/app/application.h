@@ -33,9 +33,10 @@ struct ApplicationOptions {
 /// the frame loop stops and the process sleeps until it comes back.
 class Application {
 public:
-    /// Opens the window (or not, headless). Returns null with a one-line reason in `error` when no window with
-    /// OpenGL ES 3 can be had.
-    [[nodiscard]] static std::unique_ptr<Application> Create(const ApplicationOptions& options, std::string* error);
+    /// Opens the window (or not, headless). Returns null with a one-line reason in `error` when no window
+    /// with OpenGL ES 3 can be had.
+    [[nodiscard]] static std::unique_ptr<Application> Create(const ApplicationOptions& options,
+                                                             std::string* error);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

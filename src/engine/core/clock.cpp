@@ -22,7 +22,8 @@ std::int64_t SystemOffset() {
 
 Clock::Clock() : _now(SystemNow), _offset(SystemOffset()) {}
 
-Clock::Clock(std::function<std::int64_t()> now, std::int64_t offset) : _now(std::move(now)), _offset(offset) {}
+Clock::Clock(std::function<std::int64_t()> now, std::int64_t offset)
+    : _now(std::move(now)), _offset(offset) {}
 
 std::int64_t Clock::LocalMidnightUtcMilliseconds() const {
     constexpr std::int64_t kDay = 24LL * 60 * 60 * 1000;

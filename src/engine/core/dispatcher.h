@@ -11,8 +11,9 @@
 namespace engine {
 
 /// Brings work finished on other threads back to the game thread. The frame loop drains it once a frame, so a
-/// completion never runs inside the call that started it. Background jobs announce themselves with a `WorkTicket`,
-/// which lets the playtest driver wait until every disk and network job has delivered its result.
+/// completion never runs inside the call that started it. Background jobs announce themselves with a
+/// `WorkTicket`, which lets the playtest driver wait until every disk and network job has delivered its
+/// result.
 class Dispatcher {
 public:
     class WorkTicket;

@@ -47,7 +47,8 @@ void LifetimeRef::Detach(std::uint64_t key) const {
     auto state = _state.lock();
     if (!state || key == 0) return;
     auto& actions = state->onEnd;
-    auto it = std::find_if(actions.begin(), actions.end(), [key](const auto& entry) { return entry.first == key; });
+    auto it =
+        std::find_if(actions.begin(), actions.end(), [key](const auto& entry) { return entry.first == key; });
     if (it != actions.end()) actions.erase(it);
 }
 

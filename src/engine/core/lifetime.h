@@ -10,9 +10,9 @@ namespace engine {
 
 class LifetimeRef;
 
-/// The span during which an owner exists. Subscriptions, tasks, tweens and timers attach an "on end" action to
-/// their owner's lifetime, so they stop when it ends: no ownerless listener outlives what it points at.
-/// A Lifetime ends when `End` is called or when it is destroyed, whichever comes first.
+/// The span during which an owner exists. Subscriptions, tasks, tweens and timers attach an "on end" action
+/// to their owner's lifetime, so they stop when it ends: no ownerless listener outlives what it points at. A
+/// Lifetime ends when `End` is called or when it is destroyed, whichever comes first.
 class Lifetime {
 public:
     Lifetime();

@@ -57,10 +57,14 @@ std::string RenderTags(std::string_view message, bool ansi) {
 
 spdlog::level::level_enum ToSpd(Level level) {
     switch (level) {
-        case Level::Debug: return spdlog::level::debug;
-        case Level::Info: return spdlog::level::info;
-        case Level::Warning: return spdlog::level::warn;
-        case Level::Error: return spdlog::level::err;
+        case Level::Debug:
+            return spdlog::level::debug;
+        case Level::Info:
+            return spdlog::level::info;
+        case Level::Warning:
+            return spdlog::level::warn;
+        case Level::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -81,7 +85,8 @@ void OpenFile(std::string_view file) {
     constexpr std::size_t kMaxBytes = 2 * 1024 * 1024;
     constexpr std::size_t kFiles = 3;
     try {
-        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(std::string(file), kMaxBytes, kFiles);
+        auto sink =
+            std::make_shared<spdlog::sinks::rotating_file_sink_mt>(std::string(file), kMaxBytes, kFiles);
         sinks.file = std::make_shared<spdlog::logger>("veloria-file", sink);
         sinks.file->set_level(spdlog::level::debug);
         sinks.file->flush_on(spdlog::level::warn);

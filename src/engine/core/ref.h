@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// A weak handle to a node, component or service: reads empty once its object is destroyed (a destroyed node ends
-/// its lifetime at once, though its memory lives until the frame's end). Keep a `Ref` to anything you do not own.
+/// A weak handle to a node, component or service: reads empty once its object is destroyed (a destroyed node
+/// ends its lifetime at once, though its memory lives until the frame's end). Keep a `Ref` to anything you do
+/// not own.
 template <class T>
 class Ref {
 public:

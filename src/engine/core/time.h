@@ -15,10 +15,10 @@ public:
     /// Starts a frame that lasted `realDelta`; scaled time advances by realDelta * TimeScale().
     void Advance(Seconds realDelta);
 
-    [[nodiscard]] double Now() const { return _scaled; }          ///< scaled seconds since start
-    [[nodiscard]] double RealNow() const { return _unscaled; }    ///< unscaled seconds since start
-    [[nodiscard]] double Delta() const { return _delta; }         ///< scaled seconds of this frame
-    [[nodiscard]] double RealDelta() const { return _realDelta; } ///< unscaled seconds of this frame
+    [[nodiscard]] double Now() const { return _scaled; }           ///< scaled seconds since start
+    [[nodiscard]] double RealNow() const { return _unscaled; }     ///< unscaled seconds since start
+    [[nodiscard]] double Delta() const { return _delta; }          ///< scaled seconds of this frame
+    [[nodiscard]] double RealDelta() const { return _realDelta; }  ///< unscaled seconds of this frame
     [[nodiscard]] std::uint64_t Frame() const { return _frame; }
 
     [[nodiscard]] double TimeScale() const { return _timeScale; }

@@ -30,11 +30,13 @@ struct ComponentType {
     std::function<Component&(Node&)> add;
     /// Sets a plain field from an attribute. Returns false with a reason when the attribute is unknown or its
     /// text does not fit the field.
-    std::function<bool(Component&, std::string_view key, std::string_view value, BuildContext&, std::string& error)>
+    std::function<bool(Component&, std::string_view key, std::string_view value, BuildContext&,
+                       std::string& error)>
         setAttribute;
     /// Binds every reference field; `find` gives the node for an id (or null).
     std::function<bool(Component&, const std::function<Node*(std::string_view)>& find,
-                       const std::function<std::string_view(std::string_view field)>& idFor, std::string& error)>
+                       const std::function<std::string_view(std::string_view field)>& idFor,
+                       std::string& error)>
         bindReferences;
     std::function<void(Component&, const Container&)> inject;
 };
@@ -82,7 +84,8 @@ constexpr bool IsReference = !std::is_void_v<typename ReferenceTarget<M>::Type>;
 template <class T>
 bool SetDescribedField(T& object, std::string_view key, std::string_view value, std::string& error) {
     bool found = false, ok = false;
-    using Members = boost::describe::describe_members<T, boost::describe::mod_any_access | boost::describe::mod_inherited>;
+    using Members = boost::describe::describe_members<T, boost::describe::mod_any_access |
+                                                             boost::describe::mod_inherited>;
     boost::mp11::mp_for_each<Members>([&](auto member) {
         if (found || FieldKey(member.name) != key) return;
         found = true;
@@ -104,9 +107,11 @@ bool SetDescribedField(T& object, std::string_view key, std::string_view value, 
 
 template <class T>
 bool BindDescribedReferences(T& object, const std::function<Node*(std::string_view)>& find,
-                             const std::function<std::string_view(std::string_view)>& idFor, std::string& error) {
+                             const std::function<std::string_view(std::string_view)>& idFor,
+                             std::string& error) {
     bool ok = true;
-    using Members = boost::describe::describe_members<T, boost::describe::mod_any_access | boost::describe::mod_inherited>;
+    using Members = boost::describe::describe_members<T, boost::describe::mod_any_access |
+                                                             boost::describe::mod_inherited>;
     boost::mp11::mp_for_each<Members>([&](auto member) {
         using M = std::remove_cvref_t<decltype(object.*member.pointer)>;
         if constexpr (IsReference<M>) {
@@ -116,7 +121,9 @@ bool BindDescribedReferences(T& object, const std::function<Node*(std::string_vi
             Node* node = find(id);
             Target* target = node ? node->GetComponent<Target>() : nullptr;
             if (!target) {
-                if (ok) error = "no node \"" + std::string(id) + "\" with the component for " + std::string(FieldKey(member.name));
+                if (ok)
+                    error = "no node \"" + std::string(id) + "\" with the component for " +
+                            std::string(FieldKey(member.name));
                 ok = false;
                 return;
             }
@@ -141,8 +148,8 @@ bool ComponentRegistry::Register(std::string name) {
     ComponentType type;
     type.name = name;
     type.add = [](Node& node) -> Component& { return node.AddComponent<T>(); };
-    type.setAttribute = [](Component& component, std::string_view key, std::string_view value, BuildContext& context,
-                           std::string& error) {
+    type.setAttribute = [](Component& component, std::string_view key, std::string_view value,
+                           BuildContext& context, std::string& error) {
         auto& object = static_cast<T&>(component);
         if constexpr (detail::HasAttributeHook<T>) {
             if (object.SetAttribute(key, value, context, error)) return true;
@@ -156,14 +163,17 @@ bool ComponentRegistry::Register(std::string name) {
         }
     };
     type.bindReferences = [](Component& component, const std::function<Node*(std::string_view)>& find,
-                             const std::function<std::string_view(std::string_view)>& idFor, std::string& error) {
+                             const std::function<std::string_view(std::string_view)>& idFor,
+                             std::string& error) {
         if constexpr (detail::Described<T>) {
             return detail::BindDescribedReferences(static_cast<T&>(component), find, idFor, error);
         } else {
             return true;
         }
     };
-    type.inject = [](Component& component, const Container& container) { container.Inject(static_cast<T&>(component)); };
+    type.inject = [](Component& component, const Container& container) {
+        container.Inject(static_cast<T&>(component));
+    };
     _types.emplace(std::move(name), std::move(type));
     return true;
 }
@@ -171,5 +181,6 @@ bool ComponentRegistry::Register(std::string name) {
 }  // namespace engine
 
 /// Registers a component type for scene files under its class name.
-#define VELORIA_COMPONENT(Type) \
-    [[maybe_unused]] static const bool veloria_registered_##Type = ::engine::ComponentRegistry::Instance().Register<Type>(#Type)
+#define VELORIA_COMPONENT(Type)                                    \
+    [[maybe_unused]] static const bool veloria_registered_##Type = \
+        ::engine::ComponentRegistry::Instance().Register<Type>(#Type)

@@ -38,11 +38,6 @@ struct JsonStyle {
 template <class T, class Enable = void>
 struct JsonCodec;
 
-template <class T>
-concept JsonReadable = requires(const JsonValue& json, T& value, JsonReadError& error) {
-    { JsonCodec<T>::Read(json, value, error) } -> std::same_as<bool>;
-};
-
 namespace detail {
 
 template <class T>

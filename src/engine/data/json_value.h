@@ -59,6 +59,9 @@ public:
 
     /// The first member of that name, or null when this is not an object or has no such member.
     [[nodiscard]] const JsonValue* Find(std::string_view key) const;
+    [[nodiscard]] JsonValue* Find(std::string_view key) {
+        return const_cast<JsonValue*>(static_cast<const JsonValue*>(this)->Find(key));
+    }
     /// Appends a member to an object (a null value becomes an empty object first). Keys are not checked for
     /// repeats: writers build objects from declared members, which are distinct.
     JsonValue& Add(std::string key, JsonValue value);

@@ -24,11 +24,13 @@ int LineAt(const std::vector<std::size_t>& starts, std::ptrdiff_t offset) {
     return static_cast<int>(it - starts.begin());
 }
 
-MarkupElement Convert(const pugi::xml_node& node, const std::vector<std::size_t>& starts, const std::string& file) {
+MarkupElement Convert(const pugi::xml_node& node, const std::vector<std::size_t>& starts,
+                      const std::string& file) {
     MarkupElement element;
     element.tag = node.name();
     element.place = {file, LineAt(starts, node.offset_debug())};
-    for (const auto& attribute : node.attributes()) element.attributes.emplace_back(attribute.name(), attribute.value());
+    for (const auto& attribute : node.attributes())
+        element.attributes.emplace_back(attribute.name(), attribute.value());
     for (const auto& child : node.children()) {
         if (child.type() == pugi::node_element) element.children.push_back(Convert(child, starts, file));
     }
@@ -44,12 +46,16 @@ const std::string* MarkupElement::Attribute(std::string_view name) const {
     return nullptr;
 }
 
-std::optional<MarkupElement> ParseMarkup(std::string_view text, std::string_view fileName, std::string* error) {
+std::optional<MarkupElement> ParseMarkup(std::string_view text, std::string_view fileName,
+                                         std::string* error) {
     pugi::xml_document document;
-    const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    const auto result =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     const auto starts = LineStarts(text);
     if (!result) {
-        if (error) *error = std::string(fileName) + ":" + std::to_string(LineAt(starts, result.offset)) + ": " + result.description();
+        if (error)
+            *error = std::string(fileName) + ":" + std::to_string(LineAt(starts, result.offset)) + ": " +
+                     result.description();
         return std::nullopt;
     }
     const auto root = document.document_element();

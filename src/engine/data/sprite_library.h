@@ -14,7 +14,8 @@ class TextureStore;
 /// The baked sheets of the content folder, loaded when first asked for. Sprites are named "sheet:name".
 class SpriteLibrary {
 public:
-    SpriteLibrary(TextureStore& textures, std::string artFolder) : _textures(textures), _folder(std::move(artFolder)) {}
+    SpriteLibrary(TextureStore& textures, std::string artFolder)
+        : _textures(textures), _folder(std::move(artFolder)) {}
 
     /// The sprite, or null (and one logged error per missing sheet) when there is no such sheet or name.
     [[nodiscard]] const SpriteFrame* Find(std::string_view qualifiedName);
@@ -40,7 +41,9 @@ namespace engine {
 class AtlasSpriteSheet : public SpriteSheet {
 public:
     explicit AtlasSpriteSheet(const Atlas& atlas) : _atlas(atlas) {}
-    [[nodiscard]] std::optional<InlineSprite> Find(int index) const override { return Find(std::to_string(index)); }
+    [[nodiscard]] std::optional<InlineSprite> Find(int index) const override {
+        return Find(std::to_string(index));
+    }
     [[nodiscard]] std::optional<InlineSprite> Find(std::string_view name) const override {
         const SpriteFrame* frame = _atlas.Frame(name);
         if (!frame) return std::nullopt;

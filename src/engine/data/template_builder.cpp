@@ -6,13 +6,24 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/inject/container.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/scene/node.h"
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 
 #include <fstream>
 #include <sstream>
@@ -62,7 +73,8 @@ void Finish(Instance& instance, BuildContext& context) {
         }
     }
     if (context.container) {
-        for (const auto& created : instance.created) created.type->inject(*created.component, *context.container);
+        for (const auto& created : instance.created)
+            created.type->inject(*created.component, *context.container);
     }
 }
 
@@ -73,7 +85,8 @@ Node& BuildUse(Node& parent, const MarkupElement& element, BuildContext& context
         return parent;
     }
     if (!context.library || context.depth >= kDeepestTemplate) {
-        context.Error(element.place, context.library ? "templates nest too deep (a template uses itself?)" : "no templates");
+        context.Error(element.place,
+                      context.library ? "templates nest too deep (a template uses itself?)" : "no templates");
         return parent;
     }
     const MarkupElement* root = context.library->Get(*name, context, element.place);
@@ -103,11 +116,15 @@ Node& BuildInto(Node& parent, const MarkupElement& element, BuildContext& contex
     auto& builders = Builders();
     if (auto it = builders.find(element.tag); it != builders.end()) {
         std::vector<std::string> used;
+        context.childTarget = nullptr;
         Node& node = it->second(parent, element, context, used);
+        Node& childTarget = context.childTarget ? *context.childTarget : node;
+        context.childTarget = nullptr;
         for (const auto& [key, value] : element.attributes) {
             if (std::find(used.begin(), used.end(), key) != used.end()) continue;
             if (key == "id") {
-                if (instance.ids.contains(value)) context.Error(element.place, "id \"" + value + "\" is used twice");
+                if (instance.ids.contains(value))
+                    context.Error(element.place, "id \"" + value + "\" is used twice");
                 instance.ids[value] = &node;
                 if (node.Name().empty() || node.Name() == element.tag) node.SetName(value);
                 continue;
@@ -116,15 +133,17 @@ Node& BuildInto(Node& parent, const MarkupElement& element, BuildContext& contex
                 context.Error(element.place, element.tag + ": no attribute " + key);
             }
         }
-        BuildChildrenInto(node, element, context, instance);
+        BuildChildrenInto(childTarget, element, context, instance);
         return node;
     }
     if (const ComponentType* type = ComponentRegistry::Instance().Find(element.tag)) {
-        if (!element.children.empty()) context.Error(element.place, element.tag + " is a component and holds no children");
+        if (!element.children.empty())
+            context.Error(element.place, element.tag + " is a component and holds no children");
         Component& component = type->add(parent);
         for (const auto& [key, value] : element.attributes) {
             std::string error;
-            if (!type->setAttribute(component, key, value, context, error)) context.Error(element.place, element.tag + ": " + error);
+            if (!type->setAttribute(component, key, value, context, error))
+                context.Error(element.place, element.tag + ": " + error);
         }
         instance.created.push_back({&component, type, &element});
         return parent;
@@ -165,7 +184,9 @@ bool ApplyImageAttribute(Image& image, std::string_view key, std::string_view va
     } else if (key == "raycast") {
         image.SetRaycastTarget(ParseValue<bool>(value).value_or(true));
     } else if (key == "fill") {
-        const auto fill = value == "radial" ? Image::Fill::Radial : value == "vertical" ? Image::Fill::Vertical : Image::Fill::Horizontal;
+        const auto fill = value == "radial"     ? Image::Fill::Radial
+                          : value == "vertical" ? Image::Fill::Vertical
+                                                : Image::Fill::Horizontal;
         image.SetFill(fill, image.FillAmount());
     } else if (key == "amount") {
         image.SetFillAmount(ParseValue<float>(value).value_or(1));
@@ -179,8 +200,8 @@ bool ApplyImageAttribute(Image& image, std::string_view key, std::string_view va
     return true;
 }
 
-Node& BuildLayout(Node& parent, const MarkupElement& element, BuildContext& context, std::vector<std::string>& used,
-                  LayoutGroup::Direction direction) {
+Node& BuildLayout(Node& parent, const MarkupElement& element, BuildContext& context,
+                  std::vector<std::string>& used, LayoutGroup::Direction direction) {
     Node& node = UiNode(parent, element);
     auto& group = node.AddComponent<LayoutGroup>();
     group.direction = direction;
@@ -206,11 +227,17 @@ Node& BuildLayout(Node& parent, const MarkupElement& element, BuildContext& cont
                     group.align.y = f;
                 }
             };
-            if (value == "center") along(0.5f), (direction == LayoutGroup::Direction::Row ? group.align.y : group.align.x) = 0.5f;
-            else if (value == "start") along(0);
-            else if (value == "end") along(1);
-            else if (auto v = ParseValue<Vec2>(value)) group.align = *v;
-            else ok = false;
+            if (value == "center")
+                along(0.5f),
+                    (direction == LayoutGroup::Direction::Row ? group.align.y : group.align.x) = 0.5f;
+            else if (value == "start")
+                along(0);
+            else if (value == "end")
+                along(1);
+            else if (auto v = ParseValue<Vec2>(value))
+                group.align = *v;
+            else
+                ok = false;
         } else if (key == "stretch") {
             group.stretch = ParseValue<bool>(value).value_or(false);
         } else if (key == "fit") {
@@ -274,14 +301,21 @@ bool ApplyLabelAttribute(Label& label, TextSettings& settings, std::string_view 
     } else if (key == "style") {
         settings = LabelStyle(value);
     } else if (key == "fontSize") {
-        if (auto size = ParseValue<float>(value)) settings.fontSize = *size; else bad();
+        if (auto size = ParseValue<float>(value))
+            settings.fontSize = *size;
+        else
+            bad();
     } else if (key == "color") {
-        if (auto color = ParseValue<Color>(value)) settings.color = *color; else bad();
+        if (auto color = ParseValue<Color>(value))
+            settings.color = *color;
+        else
+            bad();
     } else if (key == "outline") {
         // "#RRGGBB,width"
         const auto comma = value.find(',');
         auto color = ParseValue<Color>(value.substr(0, comma));
-        auto width = comma == std::string_view::npos ? std::optional<float>(4) : ParseValue<float>(value.substr(comma + 1));
+        auto width = comma == std::string_view::npos ? std::optional<float>(4)
+                                                     : ParseValue<float>(value.substr(comma + 1));
         if (color && width) {
             settings.outlineColor = *color;
             settings.outlineWidth = *width;
@@ -289,15 +323,23 @@ bool ApplyLabelAttribute(Label& label, TextSettings& settings, std::string_view 
             bad();
         }
     } else if (key == "align") {
-        if (value == "left") settings.horizontal = HorizontalAlign::Left;
-        else if (value == "center") settings.horizontal = HorizontalAlign::Center;
-        else if (value == "right") settings.horizontal = HorizontalAlign::Right;
-        else bad();
+        if (value == "left")
+            settings.horizontal = HorizontalAlign::Left;
+        else if (value == "center")
+            settings.horizontal = HorizontalAlign::Center;
+        else if (value == "right")
+            settings.horizontal = HorizontalAlign::Right;
+        else
+            bad();
     } else if (key == "valign") {
-        if (value == "top") settings.vertical = VerticalAlign::Top;
-        else if (value == "middle") settings.vertical = VerticalAlign::Middle;
-        else if (value == "bottom") settings.vertical = VerticalAlign::Bottom;
-        else bad();
+        if (value == "top")
+            settings.vertical = VerticalAlign::Top;
+        else if (value == "middle")
+            settings.vertical = VerticalAlign::Middle;
+        else if (value == "bottom")
+            settings.vertical = VerticalAlign::Bottom;
+        else
+            bad();
     } else if (key == "wrap") {
         settings.wrap = ParseValue<bool>(value).value_or(true);
     } else if (key == "bold") {
@@ -312,9 +354,12 @@ bool ApplyLabelAttribute(Label& label, TextSettings& settings, std::string_view 
             bad();
         }
     } else if (key == "overflow") {
-        if (value == "ellipsis") settings.overflow = TextOverflow::Ellipsis;
-        else if (value == "truncate") settings.overflow = TextOverflow::Truncate;
-        else settings.overflow = TextOverflow::Overflow;
+        if (value == "ellipsis")
+            settings.overflow = TextOverflow::Ellipsis;
+        else if (value == "truncate")
+            settings.overflow = TextOverflow::Truncate;
+        else
+            settings.overflow = TextOverflow::Overflow;
     } else if (key == "sprites") {
         label.SetSpriteSheet(value);
     } else {
@@ -323,36 +368,390 @@ bool ApplyLabelAttribute(Label& label, TextSettings& settings, std::string_view 
     return true;
 }
 
-bool RegisterBuiltIns() {
-    TemplateBuilder::RegisterElement("Label", [](Node& parent, const MarkupElement& element, BuildContext& context,
-                                                 std::vector<std::string>& used) -> Node& {
-        Node& node = UiNode(parent, element);
-        auto& label = node.AddComponent<Label>();
-        TextSettings settings = LabelStyle(element.Attribute("style") ? *element.Attribute("style") : "");
-        label.SetSpriteSheet("inline");
-        for (const auto& [key, value] : element.attributes) {
-            if (key == "style") {
-                used.push_back(key);
-                continue;
-            }
-            if (ApplyLabelAttribute(label, settings, key, value, context, element.place)) used.push_back(key);
+/// Particle settings from attributes: sprite, rate, burst, lifetime/speed/size/rotation as "min,max", gravity
+/// "x,y", colour and colour2, direction and spread in degrees, shape (point, circle, box, cone), radius, box,
+/// duration, loop, max, drag, fade (alpha falls to 0 over the life), grow ("start,end" size factors).
+bool ApplyParticleAttribute(ParticleSettings& settings, std::string_view key, std::string_view value,
+                            BuildContext& context, const SourcePlace& place) {
+    auto range = [&](ParticleRange& target) {
+        if (auto v = ParseValue<Vec2>(value)) {
+            target = {v->x, v->y};
+        } else {
+            context.Error(place, "bad " + std::string(key) + " \"" + std::string(value) + "\"");
         }
-        label.SetSettings(settings);
-        return node;
-    });
-    TemplateBuilder::RegisterElement("Panel", [](Node& parent, const MarkupElement& e, BuildContext&, std::vector<std::string>&) -> Node& {
-        return UiNode(parent, e);
-    });
-    TemplateBuilder::RegisterElement("Column", [](Node& p, const MarkupElement& e, BuildContext& c, std::vector<std::string>& u) -> Node& {
-        return BuildLayout(p, e, c, u, LayoutGroup::Direction::Column);
-    });
-    TemplateBuilder::RegisterElement("Row", [](Node& p, const MarkupElement& e, BuildContext& c, std::vector<std::string>& u) -> Node& {
-        return BuildLayout(p, e, c, u, LayoutGroup::Direction::Row);
-    });
-    TemplateBuilder::RegisterElement("Grid", [](Node& p, const MarkupElement& e, BuildContext& c, std::vector<std::string>& u) -> Node& {
-        return BuildLayout(p, e, c, u, LayoutGroup::Direction::Grid);
-    });
-    auto image = [](Node& parent, const MarkupElement& element, BuildContext& context, std::vector<std::string>& used) -> Node& {
+    };
+    auto number = [&](auto& target) {
+        using T = std::remove_reference_t<decltype(target)>;
+        if (auto v = ParseValue<T>(value)) {
+            target = *v;
+        } else {
+            context.Error(place, "bad " + std::string(key) + " \"" + std::string(value) + "\"");
+        }
+    };
+    if (key == "sprite") {
+        if (const SpriteFrame* frame = LookUpSprite(value, context, place)) {
+            settings.texture = frame->texture;
+            settings.uv = frame->uv;
+        }
+    } else if (key == "rate") {
+        number(settings.rate);
+    } else if (key == "burst") {
+        int count = 0;
+        number(count);
+        settings.bursts = {ParticleBurst{0, count}};
+    } else if (key == "lifetime") {
+        range(settings.lifetime);
+    } else if (key == "speed") {
+        range(settings.speed);
+    } else if (key == "particleSize") {
+        range(settings.size);
+    } else if (key == "spin") {
+        range(settings.rotation);
+    } else if (key == "gravity") {
+        number(settings.gravity);
+    } else if (key == "colour") {
+        number(settings.startColorA);
+        settings.startColorB = settings.startColorA;
+    } else if (key == "colour2") {
+        number(settings.startColorB);
+    } else if (key == "direction") {
+        number(settings.emitter.direction);
+    } else if (key == "spread") {
+        number(settings.emitter.spread);
+    } else if (key == "shape") {
+        if (value == "point")
+            settings.emitter.shape = EmitterShape::Point;
+        else if (value == "circle")
+            settings.emitter.shape = EmitterShape::Circle;
+        else if (value == "box")
+            settings.emitter.shape = EmitterShape::Box;
+        else if (value == "cone")
+            settings.emitter.shape = EmitterShape::Cone;
+        else
+            context.Error(place, "bad shape \"" + std::string(value) + "\"");
+    } else if (key == "radius") {
+        number(settings.emitter.radius);
+    } else if (key == "box") {
+        number(settings.emitter.size);
+    } else if (key == "duration") {
+        number(settings.duration);
+    } else if (key == "loop") {
+        number(settings.loop);
+    } else if (key == "max") {
+        number(settings.maxParticles);
+    } else if (key == "drag") {
+        number(settings.drag);
+    } else if (key == "fade") {
+        if (ParseValue<bool>(value).value_or(false))
+            settings.alphaOverLife = ParticleCurve{{0.0f, 1.0f}, {1.0f, 0.0f}};
+    } else if (key == "grow") {
+        if (auto v = ParseValue<Vec2>(value))
+            settings.sizeOverLife = ParticleCurve{{0.0f, v->x}, {1.0f, v->y}};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+/// A child image that fills its parent, for the parts of composite widgets.
+Node& FillingImage(Node& parent, const char* name, const SpriteFrame* sprite, Vec2 margin = {0, 0}) {
+    Node& node = parent.CreateChild(name);
+    node.AddComponent<RectTransform>().Stretch(margin.x, margin.y, margin.x, margin.y);
+    auto& image = node.AddComponent<Image>();
+    image.SetSprite(sprite);
+    image.SetRaycastTarget(false);
+    return node;
+}
+
+const SpriteFrame* OptionalSprite(const MarkupElement& element, const char* key, const char* fallback,
+                                  BuildContext& context, std::vector<std::string>& used) {
+    const auto* name = element.Attribute(key);
+    if (name) used.emplace_back(key);
+    return LookUpSprite(name ? std::string_view(*name) : std::string_view(fallback), context, element.place);
+}
+
+Label& CaptionLabel(Node& parent, const char* name, std::string_view text, const TextSettings& settings) {
+    Node& node = parent.CreateChild(name);
+    node.AddComponent<RectTransform>().Stretch(24, 0, 24, 0);
+    auto& label = node.AddComponent<Label>();
+    label.SetSettings(settings);
+    label.SetText(text);
+    return label;
+}
+
+/// Shows a skeleton: file, skins (comma-separated, later ones over earlier), animation, loop.
+template <class Shown>
+void SetUpSkeleton(Shown& shown, const MarkupElement& element, BuildContext& context,
+                   std::vector<std::string>& used) {
+    const auto* file = element.Attribute("file");
+    if (!file) {
+        context.Error(element.place, element.tag + " needs a file");
+        return;
+    }
+    used.emplace_back("file");
+    auto data = context.lookup.skeleton ? context.lookup.skeleton(*file) : nullptr;
+    if (!data) {
+        context.Error(element.place, "no skeleton \"" + *file + "\"");
+        return;
+    }
+    shown.SetData(data);
+    if (const auto* skins = element.Attribute("skins")) {
+        std::vector<std::string> names;
+        std::string_view rest = *skins;
+        while (!rest.empty()) {
+            const auto comma = rest.find(',');
+            names.emplace_back(detail::Trim(rest.substr(0, comma)));
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        }
+        shown.GetSkeleton()->SetSkins(names);
+        used.emplace_back("skins");
+    }
+    if (const auto* animation = element.Attribute("animation")) {
+        const auto* loop = element.Attribute("loop");
+        if (!shown.GetAnimationState()->SetAnimation(0, *animation,
+                                                     !loop || ParseValue<bool>(*loop).value_or(true))) {
+            context.Error(element.place, "no animation \"" + *animation + "\" in " + *file);
+        }
+        used.emplace_back("animation");
+        if (loop) used.emplace_back("loop");
+    }
+}
+
+void RegisterWidgets() {
+    TemplateBuilder::RegisterElement("Skeleton",
+                                     [](Node& parent, const MarkupElement& element, BuildContext& context,
+                                        std::vector<std::string>& used) -> Node& {
+                                         Node& node = UiNode(parent, element);
+                                         SetUpSkeleton(node.AddComponent<SkeletonGraphic>(), element, context,
+                                                       used);
+                                         return node;
+                                     });
+    TemplateBuilder::RegisterElement("WorldSkeleton",
+                                     [](Node& parent, const MarkupElement& element, BuildContext& context,
+                                        std::vector<std::string>& used) -> Node& {
+                                         const auto* name = element.Attribute("name");
+                                         Node& node = parent.CreateChild(name ? *name : "Skeleton");
+                                         SetUpSkeleton(node.AddComponent<SkeletonRenderer>(), element,
+                                                       context, used);
+                                         return node;
+                                     });
+    TemplateBuilder::RegisterElement(
+        "Toggle",
+        [](Node& parent, const MarkupElement& element, BuildContext& context,
+           std::vector<std::string>& used) -> Node& {
+            Node& node = UiNode(parent, element);
+            node.AddComponent<Image>().SetColor(Color::Clear());
+            Node& off = FillingImage(node, "Off",
+                                     OptionalSprite(element, "offSprite", "ui:toggle/off", context, used));
+            Node& on =
+                FillingImage(node, "On", OptionalSprite(element, "onSprite", "ui:toggle/on", context, used));
+            auto& toggle = node.AddComponent<Toggle>();
+            toggle.SetGraphics(&on, &off);
+            if (const auto* value = element.Attribute("on")) {
+                toggle.SetIsOn(ParseValue<bool>(*value).value_or(false));
+                used.emplace_back("on");
+            }
+            return node;
+        });
+    TemplateBuilder::RegisterElement(
+        "Slider",
+        [](Node& parent, const MarkupElement& element, BuildContext& context,
+           std::vector<std::string>& used) -> Node& {
+            Node& node = UiNode(parent, element);
+            node.AddComponent<Image>().SetSprite(
+                OptionalSprite(element, "track", "ui:slider/track", context, used));
+            Node& fill = FillingImage(
+                node, "Fill", OptionalSprite(element, "fillSprite", "ui:slider/fill", context, used), {6, 6});
+            Node& handle = node.CreateChild("Handle");
+            const float side = 90;
+            handle.AddComponent<RectTransform>().Place({0, 0.5f}, {0, 0}, {side, side});
+            handle.AddComponent<Image>().SetSprite(
+                OptionalSprite(element, "handleSprite", "ui:slider/handle", context, used));
+            auto& slider = node.AddComponent<Slider>();
+            float min = 0, max = 1;
+            if (const auto* range = element.Attribute("range")) {
+                if (auto v = ParseValue<Vec2>(*range)) min = v->x, max = v->y;
+                used.emplace_back("range");
+            }
+            slider.SetRange(min, max);
+            if (const auto* whole = element.Attribute("whole")) {
+                slider.SetWholeNumbers(ParseValue<bool>(*whole).value_or(false));
+                used.emplace_back("whole");
+            }
+            if (const auto* value = element.Attribute("value")) {
+                slider.SetValue(ParseValue<float>(*value).value_or(min));
+                used.emplace_back("value");
+            }
+            slider.SetFill(&fill);
+            slider.SetHandle(&handle);
+            return node;
+        });
+    TemplateBuilder::RegisterElement("ScrollView",
+                                     [](Node& parent, const MarkupElement& element, BuildContext& context,
+                                        std::vector<std::string>& used) -> Node& {
+                                         Node& node = UiNode(parent, element);
+                                         auto& frame = node.AddComponent<Image>();
+                                         if (const auto* sprite = element.Attribute("sprite")) {
+                                             frame.SetSprite(LookUpSprite(*sprite, context, element.place));
+                                             used.emplace_back("sprite");
+                                         } else {
+                                             frame.SetColor(Color::Clear());
+                                         }
+                                         Node& viewport = node.CreateChild("Viewport");
+                                         viewport.AddComponent<RectTransform>().Stretch(8, 8, 8, 8);
+                                         viewport.AddComponent<RectMask>();
+                                         Node& content = viewport.CreateChild("Content");
+                                         auto& rect = content.AddComponent<RectTransform>();
+                                         rect.SetAnchors({0, 0}, {1, 0});
+                                         rect.SetPivot({0.5f, 0});
+                                         rect.SetSizeDelta({0, 0});
+                                         auto& column = content.AddComponent<LayoutGroup>();
+                                         column.direction = LayoutGroup::Direction::Column;
+                                         column.fitHeight = true;
+                                         column.stretch = true;
+                                         if (const auto* gap = element.Attribute("gap")) {
+                                             column.gap = ParseValue<float>(*gap).value_or(0);
+                                             used.emplace_back("gap");
+                                         }
+                                         auto& scroll = node.AddComponent<ScrollView>();
+                                         scroll.SetViewport(&viewport);
+                                         scroll.SetContent(&content);
+                                         scroll.SetAxes(false, true);
+                                         context.childTarget = &content;
+                                         return node;
+                                     });
+    TemplateBuilder::RegisterElement(
+        "InputField",
+        [](Node& parent, const MarkupElement& element, BuildContext& context,
+           std::vector<std::string>& used) -> Node& {
+            Node& node = UiNode(parent, element);
+            node.AddComponent<Image>().SetSprite(
+                OptionalSprite(element, "sprite", "ui:field/input", context, used));
+            TextSettings settings = LabelStyle("body");
+            settings.vertical = VerticalAlign::Middle;
+            settings.wrap = false;
+            auto& text = CaptionLabel(node, "Text", "", settings);
+            TextSettings faded = settings;
+            faded.color = Color::FromHex("#9C86B0");
+            std::string hint;
+            if (const auto* placeholder = element.Attribute("placeholder")) {
+                hint = context.lookup.translate ? context.lookup.translate(*placeholder) : *placeholder;
+                used.emplace_back("placeholder");
+            }
+            Label& placeholder = CaptionLabel(node, "Placeholder", hint, faded);
+            Node& caret = node.CreateChild("Caret");
+            caret.AddComponent<RectTransform>().Place({0, 0.5f}, {24, 0}, {4, 44});
+            caret.AddComponent<Image>().SetColor(Color::FromHex("#54305E"));
+            auto& field = node.AddComponent<InputField>();
+            field.SetTextLabel(&text);
+            field.SetPlaceholder(&placeholder.GetNode());
+            field.SetCaret(&caret);
+            if (const auto* limit = element.Attribute("limit")) {
+                field.SetCharacterLimit(ParseValue<std::size_t>(*limit).value_or(0));
+                used.emplace_back("limit");
+            }
+            if (const auto* type = element.Attribute("type")) {
+                if (*type == "integer") field.SetContentType(InputField::ContentType::Integer);
+                used.emplace_back("type");
+            }
+            return node;
+        });
+    TemplateBuilder::RegisterElement(
+        "Dropdown",
+        [](Node& parent, const MarkupElement& element, BuildContext& context,
+           std::vector<std::string>& used) -> Node& {
+            Node& node = UiNode(parent, element);
+            node.AddComponent<Image>().SetSprite(
+                OptionalSprite(element, "sprite", "ui:field/input", context, used));
+            TextSettings settings = LabelStyle("label");
+            auto& caption = CaptionLabel(node, "Caption", "", settings);
+            auto& dropdown = node.AddComponent<Dropdown>();
+            dropdown.SetCaption(&caption);
+            Dropdown::ListStyle style;
+            style.panelSprite = LookUpSprite("ui:window/popup", context, element.place);
+            dropdown.SetListStyle(style);
+            if (const auto* options = element.Attribute("options")) {
+                std::vector<std::string> list;
+                std::string_view rest = *options;
+                while (!rest.empty()) {
+                    const auto bar = rest.find('|');
+                    const auto option = rest.substr(0, bar);
+                    list.push_back(context.lookup.translate ? context.lookup.translate(option)
+                                                            : std::string(option));
+                    rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+                }
+                dropdown.SetOptions(std::move(list));
+                dropdown.SetSelected(0);
+                used.emplace_back("options");
+            }
+            return node;
+        });
+}
+
+bool RegisterBuiltIns() {
+    RegisterWidgets();
+    TemplateBuilder::RegisterElement(
+        "Particles",
+        [](Node& parent, const MarkupElement& element, BuildContext& context,
+           std::vector<std::string>& used) -> Node& {
+            Node& node = UiNode(parent, element);
+            ParticleSettings settings;
+            for (const auto& [key, value] : element.attributes) {
+                if (ApplyParticleAttribute(settings, key, value, context, element.place)) used.push_back(key);
+            }
+            node.AddComponent<ParticleGraphic>().SetSettings(settings);
+            return node;
+        });
+    TemplateBuilder::RegisterElement(
+        "WorldParticles",
+        [](Node& parent, const MarkupElement& element, BuildContext& context,
+           std::vector<std::string>& used) -> Node& {
+            const auto* name = element.Attribute("name");
+            Node& node = parent.CreateChild(name ? *name : "Particles");
+            ParticleSettings settings;
+            for (const auto& [key, value] : element.attributes) {
+                if (ApplyParticleAttribute(settings, key, value, context, element.place)) used.push_back(key);
+            }
+            node.AddComponent<ParticleEmitter>().SetSettings(settings);
+            return node;
+        });
+    TemplateBuilder::RegisterElement(
+        "Label",
+        [](Node& parent, const MarkupElement& element, BuildContext& context,
+           std::vector<std::string>& used) -> Node& {
+            Node& node = UiNode(parent, element);
+            auto& label = node.AddComponent<Label>();
+            TextSettings settings = LabelStyle(element.Attribute("style") ? *element.Attribute("style") : "");
+            label.SetSpriteSheet("inline");
+            for (const auto& [key, value] : element.attributes) {
+                if (key == "style") {
+                    used.push_back(key);
+                    continue;
+                }
+                if (ApplyLabelAttribute(label, settings, key, value, context, element.place))
+                    used.push_back(key);
+            }
+            label.SetSettings(settings);
+            return node;
+        });
+    TemplateBuilder::RegisterElement(
+        "Panel", [](Node& parent, const MarkupElement& e, BuildContext&, std::vector<std::string>&) -> Node& {
+            return UiNode(parent, e);
+        });
+    TemplateBuilder::RegisterElement(
+        "Column", [](Node& p, const MarkupElement& e, BuildContext& c, std::vector<std::string>& u) -> Node& {
+            return BuildLayout(p, e, c, u, LayoutGroup::Direction::Column);
+        });
+    TemplateBuilder::RegisterElement(
+        "Row", [](Node& p, const MarkupElement& e, BuildContext& c, std::vector<std::string>& u) -> Node& {
+            return BuildLayout(p, e, c, u, LayoutGroup::Direction::Row);
+        });
+    TemplateBuilder::RegisterElement(
+        "Grid", [](Node& p, const MarkupElement& e, BuildContext& c, std::vector<std::string>& u) -> Node& {
+            return BuildLayout(p, e, c, u, LayoutGroup::Direction::Grid);
+        });
+    auto image = [](Node& parent, const MarkupElement& element, BuildContext& context,
+                    std::vector<std::string>& used) -> Node& {
         Node& node = UiNode(parent, element);
         auto& img = node.AddComponent<Image>();
         for (const auto& [key, value] : element.attributes) {
@@ -361,77 +760,86 @@ bool RegisterBuiltIns() {
         return node;
     };
     TemplateBuilder::RegisterElement("Image", image);
-    TemplateBuilder::RegisterElement("Button", [image](Node& parent, const MarkupElement& element, BuildContext& context,
-                                                       std::vector<std::string>& used) -> Node& {
-        Node& node = image(parent, element, context, used);
-        auto& button = node.AddComponent<Button>();
-        if (const auto* interactable = element.Attribute("interactable")) {
-            button.SetInteractable(ParseValue<bool>(*interactable).value_or(true));
-            used.emplace_back("interactable");
-        }
-        return node;
-    });
-    TemplateBuilder::RegisterElement("Canvas", [](Node& parent, const MarkupElement& element, BuildContext&,
-                                                  std::vector<std::string>& used) -> Node& {
-        const auto* name = element.Attribute("name");
-        Node& node = parent.CreateChild(name ? *name : "Canvas");
-        auto& canvas = node.AddComponent<Canvas>();
-        if (const auto* order = element.Attribute("order")) {
-            canvas.SetSortingOrder(ParseValue<int>(*order).value_or(0));
-            used.emplace_back("order");
-        }
-        if (const auto* match = element.Attribute("match")) {
-            canvas.SetMatch(ParseValue<float>(*match).value_or(0.5f));
-            used.emplace_back("match");
-        }
-        return node;
-    });
-    TemplateBuilder::RegisterElement("Node", [](Node& parent, const MarkupElement& element, BuildContext&, std::vector<std::string>&) -> Node& {
-        const auto* name = element.Attribute("name");
-        return parent.CreateChild(name ? *name : "Node");
-    });
-    TemplateBuilder::RegisterElement("Sprite", [](Node& parent, const MarkupElement& element, BuildContext& context,
-                                                  std::vector<std::string>& used) -> Node& {
-        const auto* name = element.Attribute("name");
-        Node& node = parent.CreateChild(name ? *name : "Sprite");
-        auto& sprite = node.AddComponent<SpriteRenderer>();
-        for (const auto& [key, value] : element.attributes) {
-            if (key == "sprite") {
-                sprite.SetSprite(LookUpSprite(value, context, element.place));
-            } else if (key == "layer") {
-                sprite.SetSorting(ParseValue<std::int16_t>(value).value_or(0), sprite.SortingOrder());
-            } else if (key == "order") {
-                sprite.SetSorting(sprite.SortingLayer(), ParseValue<std::int16_t>(value).value_or(0));
-            } else if (key == "flip") {
-                sprite.SetFlipX(ParseValue<bool>(value).value_or(false));
-            } else if (key == "color") {
-                sprite.SetColor(ParseValue<Color>(value).value_or(Color::White()));
-            } else {
-                continue;
+    TemplateBuilder::RegisterElement(
+        "Button",
+        [image](Node& parent, const MarkupElement& element, BuildContext& context,
+                std::vector<std::string>& used) -> Node& {
+            Node& node = image(parent, element, context, used);
+            auto& button = node.AddComponent<Button>();
+            if (const auto* interactable = element.Attribute("interactable")) {
+                button.SetInteractable(ParseValue<bool>(*interactable).value_or(true));
+                used.emplace_back("interactable");
             }
-            used.push_back(key);
-        }
-        return node;
-    });
-    TemplateBuilder::RegisterElement("Camera", [](Node& parent, const MarkupElement& element, BuildContext&,
-                                                  std::vector<std::string>& used) -> Node& {
-        const auto* name = element.Attribute("name");
-        Node& node = parent.CreateChild(name ? *name : "Camera");
-        auto& camera = node.AddComponent<Camera>();
-        if (const auto* size = element.Attribute("size")) {
-            camera.SetOrthographicSize(ParseValue<float>(*size).value_or(45));
-            used.emplace_back("size");
-        }
-        if (const auto* depth = element.Attribute("depth")) {
-            camera.SetDepth(ParseValue<int>(*depth).value_or(0));
-            used.emplace_back("depth");
-        }
-        if (const auto* clear = element.Attribute("clear")) {
-            camera.SetClearColor(ParseValue<Color>(*clear));
-            used.emplace_back("clear");
-        }
-        return node;
-    });
+            return node;
+        });
+    TemplateBuilder::RegisterElement("Canvas",
+                                     [](Node& parent, const MarkupElement& element, BuildContext&,
+                                        std::vector<std::string>& used) -> Node& {
+                                         const auto* name = element.Attribute("name");
+                                         Node& node = parent.CreateChild(name ? *name : "Canvas");
+                                         auto& canvas = node.AddComponent<Canvas>();
+                                         if (const auto* order = element.Attribute("order")) {
+                                             canvas.SetSortingOrder(ParseValue<int>(*order).value_or(0));
+                                             used.emplace_back("order");
+                                         }
+                                         if (const auto* match = element.Attribute("match")) {
+                                             canvas.SetMatch(ParseValue<float>(*match).value_or(0.5f));
+                                             used.emplace_back("match");
+                                         }
+                                         return node;
+                                     });
+    TemplateBuilder::RegisterElement(
+        "Node",
+        [](Node& parent, const MarkupElement& element, BuildContext&, std::vector<std::string>&) -> Node& {
+            const auto* name = element.Attribute("name");
+            return parent.CreateChild(name ? *name : "Node");
+        });
+    TemplateBuilder::RegisterElement(
+        "Sprite",
+        [](Node& parent, const MarkupElement& element, BuildContext& context,
+           std::vector<std::string>& used) -> Node& {
+            const auto* name = element.Attribute("name");
+            Node& node = parent.CreateChild(name ? *name : "Sprite");
+            auto& sprite = node.AddComponent<SpriteRenderer>();
+            for (const auto& [key, value] : element.attributes) {
+                if (key == "sprite") {
+                    sprite.SetSprite(LookUpSprite(value, context, element.place));
+                } else if (key == "layer") {
+                    sprite.SetSorting(ParseValue<std::int16_t>(value).value_or(0), sprite.SortingOrder());
+                } else if (key == "order") {
+                    sprite.SetSorting(sprite.SortingLayer(), ParseValue<std::int16_t>(value).value_or(0));
+                } else if (key == "flip") {
+                    sprite.SetFlipX(ParseValue<bool>(value).value_or(false));
+                } else if (key == "color") {
+                    sprite.SetColor(ParseValue<Color>(value).value_or(Color::White()));
+                } else {
+                    continue;
+                }
+                used.push_back(key);
+            }
+            return node;
+        });
+    TemplateBuilder::RegisterElement(
+        "Camera",
+        [](Node& parent, const MarkupElement& element, BuildContext&,
+           std::vector<std::string>& used) -> Node& {
+            const auto* name = element.Attribute("name");
+            Node& node = parent.CreateChild(name ? *name : "Camera");
+            auto& camera = node.AddComponent<Camera>();
+            if (const auto* size = element.Attribute("size")) {
+                camera.SetOrthographicSize(ParseValue<float>(*size).value_or(45));
+                used.emplace_back("size");
+            }
+            if (const auto* depth = element.Attribute("depth")) {
+                camera.SetDepth(ParseValue<int>(*depth).value_or(0));
+                used.emplace_back("depth");
+            }
+            if (const auto* clear = element.Attribute("clear")) {
+                camera.SetClearColor(ParseValue<Color>(*clear));
+                used.emplace_back("clear");
+            }
+            return node;
+        });
     return true;
 }
 
@@ -451,9 +859,9 @@ std::optional<std::pair<Vec2, Vec2>> NamedAnchor(std::string_view name) {
     if (name == "stretch-left") return std::pair{Vec2{0, 0}, Vec2{0, 1}};
     if (name == "stretch-right") return std::pair{Vec2{1, 0}, Vec2{1, 1}};
     static const std::pair<std::string_view, Vec2> points[] = {
-        {"center", {0.5f, 0.5f}}, {"top", {0.5f, 0}}, {"bottom", {0.5f, 1}}, {"left", {0, 0.5f}},
-        {"right", {1, 0.5f}}, {"top-left", {0, 0}}, {"top-right", {1, 0}}, {"bottom-left", {0, 1}},
-        {"bottom-right", {1, 1}}};
+        {"center", {0.5f, 0.5f}}, {"top", {0.5f, 0}},      {"bottom", {0.5f, 1}},
+        {"left", {0, 0.5f}},      {"right", {1, 0.5f}},    {"top-left", {0, 0}},
+        {"top-right", {1, 0}},    {"bottom-left", {0, 1}}, {"bottom-right", {1, 1}}};
     for (const auto& [key, point] : points) {
         if (key == name) return std::pair{point, point};
     }
@@ -494,7 +902,8 @@ void TemplateBuilder::BuildChildren(Node& parent, const MarkupElement& root, Bui
     Finish(instance, context);
 }
 
-const MarkupElement* TemplateLibrary::Get(std::string_view name, BuildContext& context, const SourcePlace& from) {
+const MarkupElement* TemplateLibrary::Get(std::string_view name, BuildContext& context,
+                                          const SourcePlace& from) {
     const std::string key(name);
     if (auto it = _cache.find(key); it != _cache.end()) return it->second.get();
     if (key.find("..") != std::string::npos) {
@@ -594,7 +1003,9 @@ bool ApplyNodeAttribute(Node& node, std::string_view key, std::string_view value
             rect->Stretch(m[0], m[1], m[2], m[3]);
             return true;
         }
-        if (key == "flex" || key == "prefer") {
+        if (key == "scale" || key == "rotation") {
+            // Handled with the world attributes below: a UI node scales and turns around its pivot.
+        } else if (key == "flex" || key == "prefer") {
             auto* element = node.GetComponent<LayoutElement>();
             if (!element) element = &node.AddComponent<LayoutElement>();
             if (key == "flex") {
@@ -606,7 +1017,7 @@ bool ApplyNodeAttribute(Node& node, std::string_view key, std::string_view value
             }
             return true;
         }
-        return false;
+        if (key != "scale" && key != "rotation") return false;
     }
     if (key == "position") {
         auto p = ParseValue<Vec2>(value);

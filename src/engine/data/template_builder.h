@@ -19,7 +19,11 @@ class Component;
 struct ComponentType;
 
 /// Finds what scene files refer to by name.
+class SkeletonData;
+
 struct ContentLookup {
+    /// A skeleton file by name ("customer_female"), or null with the reason in the log.
+    std::function<std::shared_ptr<const SkeletonData>(std::string_view)> skeleton;
     /// "sheet:name" to a sprite, or null.
     std::function<const SpriteFrame*(std::string_view)> sprite;
     /// The text of a key in the player's language (the key itself when it has none); null: texts as written.
@@ -33,6 +37,9 @@ struct BuildContext {
     std::vector<std::string> errors;
     class TemplateLibrary* library = nullptr;
     int depth = 0;
+    /// Set by an element builder whose children belong deeper than the node it made (a scroll view's
+    /// content); read and cleared right after the builder returns.
+    Node* childTarget = nullptr;
 
     void Error(const SourcePlace& place, std::string_view message) {
         errors.push_back(place.Text() + ": " + std::string(message));
@@ -61,9 +68,9 @@ private:
 };
 
 /// Turns markup into nodes. Element tags are either node kinds (registered builders: Panel, Column, Image,
-/// Button...) or component types (registered with VELORIA_COMPONENT), which attach to the enclosing node; `Use`
-/// instantiates a template. Ids name nodes within one instance; reference fields bind to them afterwards, and
-/// then the container injects every component that was created.
+/// Button...) or component types (registered with VELORIA_COMPONENT), which attach to the enclosing node;
+/// `Use` instantiates a template. Ids name nodes within one instance; reference fields bind to them
+/// afterwards, and then the container injects every component that was created.
 class TemplateBuilder {
 public:
     static void RegisterElement(std::string tag, ElementBuilder builder);

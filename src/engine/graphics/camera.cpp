@@ -16,7 +16,8 @@ Rect Camera::VisibleWorld(Vec2 framebuffer) const {
 CameraView Camera::View(Vec2 framebuffer) const {
     const Rect visible = VisibleWorld(framebuffer);
     CameraView view;
-    view.viewProjection = glm::ortho(visible.x, visible.x + visible.width, visible.y, visible.y + visible.height);
+    view.viewProjection =
+        glm::ortho(visible.x, visible.x + visible.width, visible.y, visible.y + visible.height);
     view.viewport = {0, 0, framebuffer.x, framebuffer.y};
     view.cullingMask = _cullingMask;
     view.depth = _depth;

@@ -19,7 +19,8 @@ void DebugDraw::Rect(const engine::Rect& r, Color color, float width, double sec
     Polyline({r.Min(), {r.x + r.width, r.y}, r.Max(), {r.x, r.y + r.height}}, true, color, width, seconds);
 }
 
-void DebugDraw::Polyline(const std::vector<Vec2>& points, bool closed, Color color, float width, double seconds) {
+void DebugDraw::Polyline(const std::vector<Vec2>& points, bool closed, Color color, float width,
+                         double seconds) {
     for (std::size_t i = 1; i < points.size(); ++i) Line(points[i - 1], points[i], color, width, seconds);
     if (closed && points.size() > 2) Line(points.back(), points.front(), color, width, seconds);
 }

@@ -14,7 +14,8 @@ class DebugDraw {
 public:
     void Line(Vec2 from, Vec2 to, Color color, float width = 0.08f, double seconds = 0);
     void Rect(const engine::Rect& rect, Color color, float width = 0.08f, double seconds = 0);
-    void Polyline(const std::vector<Vec2>& points, bool closed, Color color, float width = 0.08f, double seconds = 0);
+    void Polyline(const std::vector<Vec2>& points, bool closed, Color color, float width = 0.08f,
+                  double seconds = 0);
     void Circle(Vec2 centre, float radius, Color color, float width = 0.08f, double seconds = 0);
 
     /// Appends the shapes to the current camera and forgets those whose time is up (`now` in seconds).

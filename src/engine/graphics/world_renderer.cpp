@@ -2,9 +2,9 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/debug_draw.h"
-#include "engine/scene/runtime.h"
 #include "engine/graphics/renderable.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
 
@@ -16,16 +16,20 @@
 namespace engine {
 
 void WorldRenderer::Draw(Renderer& renderer, Vec2 framebuffer) {
-    const auto scenes = _scenes.Loaded();
-    std::vector<std::pair<int, Camera*>> cameras;
+    const auto& scenes = _scenes.Loaded();
+    auto& cameras = _cameras;
+    cameras.clear();
     for (Scene* scene : scenes) {
-        for (Camera* camera : scene->FindComponents<Camera>()) {
-            if (camera->IsActiveAndEnabled()) cameras.emplace_back(camera->Depth(), camera);
-        }
+        for (Camera* camera : scene->Cameras()) cameras.emplace_back(camera->Depth(), camera);
     }
-    std::sort(cameras.begin(), cameras.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // By depth, keeping scene order at equal depths (few cameras: an insertion sort allocates nothing).
+    for (std::size_t i = 1; i < cameras.size(); ++i) {
+        for (std::size_t j = i; j > 0 && cameras[j - 1].first > cameras[j].first; --j)
+            std::swap(cameras[j - 1], cameras[j]);
+    }
 
-    std::vector<Renderable*> all;
+    auto& all = _renderables;
+    all.clear();
     for (Scene* scene : scenes)
         all.insert(all.end(), scene->Renderables().begin(), scene->Renderables().end());
     for (Renderable* renderable : all) renderable->_seenThisFrame = false;
@@ -60,9 +64,10 @@ void WorldRenderer::Draw(Renderer& renderer, Vec2 framebuffer) {
     }
 
     // Screen canvases: one camera in window pixels, y down.
-    std::vector<std::pair<int, Canvas*>> canvases;
+    auto& canvases = _canvases;
+    canvases.clear();
     for (Scene* scene : scenes) {
-        for (Canvas* canvas : scene->FindComponents<Canvas>()) {
+        for (Canvas* canvas : scene->Canvases()) {
             if (canvas->IsActiveAndEnabled() && canvas->GetSpace() == Canvas::Space::Screen) {
                 canvas->FitScreen(framebuffer);
                 if (canvas->DrawsItself()) canvases.emplace_back(canvas->SortingOrder(), canvas);

@@ -2,14 +2,17 @@
 
 #include "engine/render/draw_types.h"
 
+#include <utility>
+#include <vector>
+
 namespace engine {
 
 class Renderer;
 class SceneManager;
 
-/// Draws a frame: every enabled world camera (by depth) with the renderables of all loaded scenes in its mask,
-/// then the screen canvases (by sorting order) in window pixels. Tells renderables when they come into view
-/// and leave it.
+/// Draws a frame: every enabled world camera (by depth) with the renderables of all loaded scenes in its
+/// mask, then the screen canvases (by sorting order) in window pixels. Tells renderables when they come into
+/// view and leave it.
 class WorldRenderer {
 public:
     /// Sorting layers from this number up belong to the UI, above everything in the world.
@@ -24,6 +27,10 @@ public:
 private:
     SceneManager& _scenes;
     std::size_t _visible = 0;
+    // Reused every frame, so drawing a still screen allocates nothing.
+    std::vector<std::pair<int, class Camera*>> _cameras;
+    std::vector<class Renderable*> _renderables;
+    std::vector<std::pair<int, class Canvas*>> _canvases;
 };
 
 }  // namespace engine

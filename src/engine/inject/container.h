@@ -66,8 +66,9 @@ public:
 };
 
 /// Wires services. A binding names a concrete type, the contracts (its own type and interfaces) it is found
-/// under, and where the instance comes from; `Build` then constructs every eager binding, injects them all and
-/// initialises them, in binding order, so cycles need no tricks. A service asks for what it needs with a member
+/// under, and where the instance comes from; `Build` then constructs every eager binding, injects them all
+/// and initialises them, in binding order, so cycles need no tricks. A service asks for what it needs with a
+/// member
 ///     void Inject(ISalonContainer& salon, IFormulasService* optionalFormulas,
 ///                 std::vector<IRewardHandler*> handlers, Lazy<IShop> shop);
 /// References are required, pointers optional, vectors take every binding in order (this container's after
@@ -104,7 +105,8 @@ public:
     [[nodiscard]] T* TryResolve(std::string_view id = {}) const {
         for (const Container* c = this; c; c = c->_parent) {
             for (const auto& binding : c->_bindings) {
-                if (binding->id == id && binding->Matches(typeid(T))) return static_cast<T*>(c->Instance(*binding, typeid(T)));
+                if (binding->id == id && binding->Matches(typeid(T)))
+                    return static_cast<T*>(c->Instance(*binding, typeid(T)));
             }
         }
         return nullptr;
@@ -152,7 +154,8 @@ private:
         enum class Stage { Declared, Constructed, Injected, Initialized } stage = Stage::Declared;
 
         [[nodiscard]] bool Matches(std::type_index type) const {
-            return std::any_of(contracts.begin(), contracts.end(), [&](const auto& c) { return c.first == type; });
+            return std::any_of(contracts.begin(), contracts.end(),
+                               [&](const auto& c) { return c.first == type; });
         }
         [[nodiscard]] void* Cast(std::type_index type) const {
             for (const auto& [contract, upcast] : contracts) {
@@ -188,7 +191,8 @@ public:
     }
     /// Finds it only under the interfaces listed with `As`, not under its own type.
     BindingBuilder& NotAsSelf() {
-        std::erase_if(_binding.contracts, [](const auto& c) { return c.first == std::type_index(typeid(T)); });
+        std::erase_if(_binding.contracts,
+                      [](const auto& c) { return c.first == std::type_index(typeid(T)); });
         return *this;
     }
     BindingBuilder& FromInstance(T& instance) {
@@ -208,21 +212,26 @@ public:
     }
     /// Creates the instance with a factory instead of default construction.
     BindingBuilder& FromFactory(std::function<std::unique_ptr<T>()> factory) {
-        _binding.create = [factory] { return std::shared_ptr<void>(factory().release(), [](void* p) { delete static_cast<T*>(p); }); };
+        _binding.create = [factory] {
+            return std::shared_ptr<void>(factory().release(), [](void* p) { delete static_cast<T*>(p); });
+        };
         return *this;
     }
 
 private:
     template <class I>
     void Add() {
-        static_assert(std::is_base_of_v<I, T> || std::is_same_v<I, T>, "a service is bound only as what it is");
-        _binding.contracts.emplace_back(typeid(I), [](void* p) -> void* { return static_cast<I*>(static_cast<T*>(p)); });
+        static_assert(std::is_base_of_v<I, T> || std::is_same_v<I, T>,
+                      "a service is bound only as what it is");
+        _binding.contracts.emplace_back(typeid(I),
+                                        [](void* p) -> void* { return static_cast<I*>(static_cast<T*>(p)); });
     }
     Container& _container;
     Binding& _binding;
 };
 
-// ---- templates ---------------------------------------------------------------------------------------------
+// ---- templates
+// ---------------------------------------------------------------------------------------------
 
 namespace detail {
 
@@ -267,7 +276,9 @@ Container::BindingBuilder<T> Container::Bind() {
     binding->concrete = typeid(T);
     binding->contracts.emplace_back(typeid(T), [](void* p) { return p; });
     if constexpr (std::is_default_constructible_v<T>) {
-        binding->create = [] { return std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); }); };
+        binding->create = [] {
+            return std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+        };
     }
     binding->inject = [](void* p, const Container& container) { container.Inject(*static_cast<T*>(p)); };
     if constexpr (std::is_base_of_v<Initializable, T>) {
@@ -296,7 +307,8 @@ decltype(auto) Container::ResolveArgument(const Container& container, std::tuple
         using Element = typename detail::IsNamed<Plain>::Element;
         return Plain{&container.Resolve<Element>(detail::IsNamed<Plain>::name.View())};
     } else {
-        static_assert(std::is_lvalue_reference_v<Arg>, "inject services by reference, pointer, vector, Lazy or Named");
+        static_assert(std::is_lvalue_reference_v<Arg>,
+                      "inject services by reference, pointer, vector, Lazy or Named");
         return static_cast<Arg>(container.Resolve<Plain>());
     }
 }

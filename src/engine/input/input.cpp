@@ -78,14 +78,17 @@ void Input::KeyUp(std::string_view key) {
     std::erase_if(_held, [key](const std::string& k) { return k == key; });
 }
 
-bool Input::KeyHeld(std::string_view key) const { return std::find(_held.begin(), _held.end(), key) != _held.end(); }
+bool Input::KeyHeld(std::string_view key) const {
+    return std::find(_held.begin(), _held.end(), key) != _held.end();
+}
 
 bool Input::KeyPressed(std::string_view key) const {
     return std::find(_pressed.begin(), _pressed.end(), key) != _pressed.end();
 }
 
 std::size_t Input::TouchCount() const {
-    return static_cast<std::size_t>(std::count_if(_pointers.begin(), _pointers.end(), [](const Pointer& p) { return p.down; }));
+    return static_cast<std::size_t>(
+        std::count_if(_pointers.begin(), _pointers.end(), [](const Pointer& p) { return p.down; }));
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ struct Pointer {
     int id = 0;
     Vec2 position{0, 0};
     Vec2 pressPosition{0, 0};
-    Vec2 delta{0, 0};      ///< movement this frame
+    Vec2 delta{0, 0};  ///< movement this frame
     bool down = false;
     bool pressed = false;   ///< went down this frame
     bool released = false;  ///< went up this frame (still listed for that frame)

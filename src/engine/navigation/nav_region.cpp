@@ -32,7 +32,8 @@ std::vector<int> Triangulate(const std::vector<Vec2>& polygon) {
     const int n = int(polygon.size());
     if (n < 3) return indices;
     double area = 0;
-    for (int i = 0, j = n - 1; i < n; j = i++) area += double(polygon[j].x) * polygon[i].y - double(polygon[i].x) * polygon[j].y;
+    for (int i = 0, j = n - 1; i < n; j = i++)
+        area += double(polygon[j].x) * polygon[i].y - double(polygon[i].x) * polygon[j].y;
     for (int i = 0; i < n; ++i) remaining.push_back(area > 0 ? i : n - 1 - i);
     auto cross = [&](int a, int b, int c) {
         const Vec2 p = polygon[a], q = polygon[b], r = polygon[c];
@@ -83,8 +84,8 @@ NavRegion::NavRegion(std::unique_ptr<State> state) : _state(std::move(state)) {}
 NavRegion::~NavRegion() = default;
 
 std::unique_ptr<NavRegion> NavRegion::Build(const std::vector<std::vector<Vec2>>& walkable,
-                                            const std::vector<std::vector<Vec2>>& blocked, const Settings& settings,
-                                            std::string* error) {
+                                            const std::vector<std::vector<Vec2>>& blocked,
+                                            const Settings& settings, std::string* error) {
     auto fail = [&](const char* reason) -> std::unique_ptr<NavRegion> {
         if (error) *error = reason;
         return nullptr;
@@ -143,12 +144,14 @@ std::unique_ptr<NavRegion> NavRegion::Build(const std::vector<std::vector<Vec2>>
             rcFreePolyMesh(mesh);
         }
     } work;
-    if (!rcCreateHeightfield(&context, *work.field, config.width, config.height, config.bmin, config.bmax, config.cs, config.ch))
+    if (!rcCreateHeightfield(&context, *work.field, config.width, config.height, config.bmin, config.bmax,
+                             config.cs, config.ch))
         return fail("the walkable grid could not be made");
     std::vector<unsigned char> areas(triangles.size() / 3, RC_WALKABLE_AREA);
     rcRasterizeTriangles(&context, vertices.data(), int(vertices.size() / 3), triangles.data(), areas.data(),
                          int(triangles.size() / 3), *work.field, config.walkableClimb);
-    if (!rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *work.field, *work.compact))
+    if (!rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *work.field,
+                                   *work.compact))
         return fail("the walkable grid could not be compacted");
     // Furniture and other obstacles leave holes before the walker's radius is taken off.
     for (const auto& polygon : blocked) {
@@ -159,15 +162,20 @@ std::unique_ptr<NavRegion> NavRegion::Build(const std::vector<std::vector<Vec2>>
             ToRecast(p, v);
             points.insert(points.end(), v, v + 3);
         }
-        rcMarkConvexPolyArea(&context, points.data(), int(polygon.size()), -1, 1, RC_NULL_AREA, *work.compact);
+        rcMarkConvexPolyArea(&context, points.data(), int(polygon.size()), -1, 1, RC_NULL_AREA,
+                             *work.compact);
     }
     if (!rcErodeWalkableArea(&context, config.walkableRadius, *work.compact)) return fail("erosion failed");
     if (!rcBuildDistanceField(&context, *work.compact)) return fail("distance field failed");
-    if (!rcBuildRegions(&context, *work.compact, 0, config.minRegionArea, config.mergeRegionArea)) return fail("regions failed");
-    if (!rcBuildContours(&context, *work.compact, config.maxSimplificationError, config.maxEdgeLen, *work.contours))
+    if (!rcBuildRegions(&context, *work.compact, 0, config.minRegionArea, config.mergeRegionArea))
+        return fail("regions failed");
+    if (!rcBuildContours(&context, *work.compact, config.maxSimplificationError, config.maxEdgeLen,
+                         *work.contours))
         return fail("contours failed");
-    if (!rcBuildPolyMesh(&context, *work.contours, config.maxVertsPerPoly, *work.mesh)) return fail("polygons failed");
-    if (work.mesh->npolys == 0) return fail("nothing is left to walk on once walls and furniture are kept clear of");
+    if (!rcBuildPolyMesh(&context, *work.contours, config.maxVertsPerPoly, *work.mesh))
+        return fail("polygons failed");
+    if (work.mesh->npolys == 0)
+        return fail("nothing is left to walk on once walls and furniture are kept clear of");
     // The floor is flat, so the polygons themselves serve as the detail mesh.
     for (int i = 0; i < work.mesh->npolys; ++i) work.mesh->flags[i] = 1;
 
@@ -198,7 +206,8 @@ std::unique_ptr<NavRegion> NavRegion::Build(const std::vector<std::vector<Vec2>>
         return fail("the path mesh could not be loaded");
     }
     state->query = dtAllocNavMeshQuery();
-    if (!state->query || dtStatusFailed(state->query->init(state->mesh, kMaxPolys))) return fail("path queries unavailable");
+    if (!state->query || dtStatusFailed(state->query->init(state->mesh, kMaxPolys)))
+        return fail("path queries unavailable");
     state->filter.setIncludeFlags(1);
     return std::unique_ptr<NavRegion>(new NavRegion(std::move(state)));
 }
@@ -207,7 +216,8 @@ std::optional<Vec2> NavRegion::NearestPoint(Vec2 point) const {
     float centre[3], extents[3] = {4, 2, 4}, nearest[3];
     ToRecast(point, centre);
     dtPolyRef ref = 0;
-    if (dtStatusFailed(_state->query->findNearestPoly(centre, extents, &_state->filter, &ref, nearest)) || !ref) {
+    if (dtStatusFailed(_state->query->findNearestPoly(centre, extents, &_state->filter, &ref, nearest)) ||
+        !ref) {
         return std::nullopt;
     }
     return Vec2{nearest[0], nearest[2]};
@@ -230,7 +240,8 @@ std::vector<Vec2> NavRegion::FindPath(Vec2 from, Vec2 to) const {
     if (!startRef || !endRef) return {};
     dtPolyRef polys[kMaxPolys];
     int polyCount = 0;
-    if (dtStatusFailed(_state->query->findPath(startRef, endRef, startOn, endOn, &_state->filter, polys, &polyCount, kMaxPolys)) ||
+    if (dtStatusFailed(_state->query->findPath(startRef, endRef, startOn, endOn, &_state->filter, polys,
+                                               &polyCount, kMaxPolys)) ||
         polyCount == 0) {
         return {};
     }
@@ -244,7 +255,8 @@ std::vector<Vec2> NavRegion::FindPath(Vec2 from, Vec2 to) const {
     unsigned char flags[kMaxCorners];
     dtPolyRef cornerPolys[kMaxCorners];
     int cornerCount = 0;
-    _state->query->findStraightPath(startOn, target, polys, polyCount, corners, flags, cornerPolys, &cornerCount, kMaxCorners);
+    _state->query->findStraightPath(startOn, target, polys, polyCount, corners, flags, cornerPolys,
+                                    &cornerCount, kMaxCorners);
     std::vector<Vec2> path;
     for (int i = 0; i < cornerCount; ++i) path.push_back({corners[i * 3], corners[i * 3 + 2]});
     return path;

@@ -14,14 +14,15 @@ namespace engine {
 class NavRegion {
 public:
     struct Settings {
-        float cellSize = 0.15f;     ///< world units per cell of the walkable grid
-        float agentRadius = 0.6f;   ///< how far walkers keep from edges
+        float cellSize = 0.15f;    ///< world units per cell of the walkable grid
+        float agentRadius = 0.6f;  ///< how far walkers keep from edges
     };
 
     /// Builds the region; nothing (and the reason in `error`) when no walkable area is left.
     [[nodiscard]] static std::unique_ptr<NavRegion> Build(const std::vector<std::vector<Vec2>>& walkable,
                                                           const std::vector<std::vector<Vec2>>& blocked,
-                                                          const Settings& settings, std::string* error = nullptr);
+                                                          const Settings& settings,
+                                                          std::string* error = nullptr);
     ~NavRegion();
     NavRegion(const NavRegion&) = delete;
     NavRegion& operator=(const NavRegion&) = delete;

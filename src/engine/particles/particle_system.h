@@ -53,6 +53,7 @@ public:
 
     /// Scene data and effects adjust these (a burst's count, say) before playing.
     [[nodiscard]] ParticleSettings& Settings() { return _settings; }
+    [[nodiscard]] const ParticleSettings& Settings() const { return _settings; }
 
     /// Raised once the effect has stopped emitting and its last particle died.
     Subject<> AllDead;

@@ -19,7 +19,8 @@ bool PointInPolygon(const std::vector<Vec2>& polygon, Vec2 p) {
     bool inside = false;
     for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
         const Vec2 a = polygon[i], b = polygon[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -75,7 +76,8 @@ std::vector<Vec2> Collider::WorldOutline() const {
     switch (_shape) {
         case Shape::Box: {
             const Vec2 h = _size / 2.0f;
-            local = {_offset + Vec2{-h.x, -h.y}, _offset + Vec2{h.x, -h.y}, _offset + Vec2{h.x, h.y}, _offset + Vec2{-h.x, h.y}};
+            local = {_offset + Vec2{-h.x, -h.y}, _offset + Vec2{h.x, -h.y}, _offset + Vec2{h.x, h.y},
+                     _offset + Vec2{-h.x, h.y}};
             break;
         }
         case Shape::Circle: {
@@ -86,7 +88,9 @@ std::vector<Vec2> Collider::WorldOutline() const {
             }
             break;
         }
-        case Shape::Polygon: local = _points; break;
+        case Shape::Polygon:
+            local = _points;
+            break;
     }
     for (auto& point : local) point = GetNode().TransformPoint(point);
     return local;

@@ -8,12 +8,14 @@
 namespace engine {
 
 void PhysicsWorld::Add(Collider& collider) {
-    if (std::find(_colliders.begin(), _colliders.end(), &collider) == _colliders.end()) _colliders.push_back(&collider);
+    if (std::find(_colliders.begin(), _colliders.end(), &collider) == _colliders.end())
+        _colliders.push_back(&collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) { std::erase(_colliders, &collider); }
 
-std::vector<Collider*> PhysicsWorld::OverlapPoint(Vec2 point, std::uint32_t mask, bool includeTriggers) const {
+std::vector<Collider*> PhysicsWorld::OverlapPoint(Vec2 point, std::uint32_t mask,
+                                                  bool includeTriggers) const {
     std::vector<Collider*> found;
     for (auto it = _colliders.rbegin(); it != _colliders.rend(); ++it) {
         Collider* collider = *it;
@@ -24,7 +26,8 @@ std::vector<Collider*> PhysicsWorld::OverlapPoint(Vec2 point, std::uint32_t mask
     return found;
 }
 
-std::vector<RayHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float maxDistance, std::uint32_t mask) const {
+std::vector<RayHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float maxDistance,
+                                          std::uint32_t mask) const {
     std::vector<RayHit> hits;
     const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
     if (length <= 0) return hits;
@@ -34,7 +37,8 @@ std::vector<RayHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float max
         const float distance = collider->RayDistance(origin, unit, maxDistance);
         if (distance >= 0) hits.push_back({collider, distance, origin + unit * distance});
     }
-    std::sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
     return hits;
 }
 
@@ -64,19 +68,25 @@ void PhysicsWorld::Update() {
         if (!trigger->IsTrigger()) continue;
         for (Collider* other : colliders) {
             if (other == trigger || &other->GetNode() == &trigger->GetNode()) continue;
-            if (trigger->Overlaps(*other)) now.push_back({Ref<Collider>(trigger), Ref<Collider>(other), trigger, other});
+            if (trigger->Overlaps(*other))
+                now.push_back({Ref<Collider>(trigger), Ref<Collider>(other), trigger, other});
         }
     }
-    auto same = [](const Contact& a, const Contact& b) { return a.triggerRaw == b.triggerRaw && a.otherRaw == b.otherRaw; };
+    auto same = [](const Contact& a, const Contact& b) {
+        return a.triggerRaw == b.triggerRaw && a.otherRaw == b.otherRaw;
+    };
     const auto before = std::move(_contacts);
     _contacts = now;
     for (const auto& contact : before) {
-        const bool stillThere = contact.trigger && contact.other &&
-                                std::any_of(now.begin(), now.end(), [&](const Contact& c) { return same(c, contact); });
+        const bool stillThere =
+            contact.trigger && contact.other &&
+            std::any_of(now.begin(), now.end(), [&](const Contact& c) { return same(c, contact); });
         if (!stillThere) Notify(contact, 2);
     }
     for (const auto& contact : now) {
-        const bool wasThere = std::any_of(before.begin(), before.end(), [&](const Contact& c) { return same(c, contact) && c.trigger && c.other; });
+        const bool wasThere = std::any_of(before.begin(), before.end(), [&](const Contact& c) {
+            return same(c, contact) && c.trigger && c.other;
+        });
         Notify(contact, wasThere ? 1 : 0);
     }
 }

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-/// A map that keeps insertion order (walks and saves list keys in the order they were added) and announces its
-/// changes. Removing keeps the order of the rest.
+/// A map that keeps insertion order (walks and saves list keys in the order they were added) and announces
+/// its changes. Removing keeps the order of the rest.
 template <class K, class V>
 class ReactiveDictionary {
 public:

@@ -62,13 +62,13 @@ public:
     /// Each value with the one before it, from the second value on.
     [[nodiscard]] Observable<std::pair<T, T>> Pairwise() const {
         auto source = _subscribe;
-        return Observable<std::pair<T, T>>(
-            [source](Lifetime& owner, std::function<void(const std::pair<T, T>&)> next) {
-                return source(owner, [last = std::optional<T>(), next = std::move(next)](const T& value) mutable {
-                    if (last) next(std::pair<T, T>(*last, value));
-                    last = value;
-                });
+        return Observable<std::pair<T, T>>([source](Lifetime& owner,
+                                                    std::function<void(const std::pair<T, T>&)> next) {
+            return source(owner, [last = std::optional<T>(), next = std::move(next)](const T& value) mutable {
+                if (last) next(std::pair<T, T>(*last, value));
+                last = value;
             });
+        });
     }
 
     template <class F, class U = std::decay_t<std::invoke_result_t<F, const T&>>>
@@ -94,7 +94,8 @@ private:
     template <class Wrap>
     Observable Lift(Wrap wrap) const {
         auto source = _subscribe;
-        return Observable([source, wrap](Lifetime& owner, Listener next) { return source(owner, wrap(std::move(next))); });
+        return Observable(
+            [source, wrap](Lifetime& owner, Listener next) { return source(owner, wrap(std::move(next))); });
     }
 
     SubscribeFn _subscribe;

@@ -24,7 +24,8 @@ public:
         auto& lifetime = LifetimeOf(owner);
         // One listener object serves the replay and the changes, so stateful operators see both.
         auto shared = std::make_shared<std::function<void(const T&)>>(std::move(listener));
-        auto subscription = _changed.SubscribeMutable(lifetime, [shared](const T& value) { (*shared)(value); });
+        auto subscription =
+            _changed.SubscribeMutable(lifetime, [shared](const T& value) { (*shared)(value); });
         if (!lifetime.Ended()) (*shared)(_value);
         return subscription;
     }

@@ -15,8 +15,9 @@
 namespace engine {
 
 /// A list of listeners called in subscription order when the subject raises. Listeners may subscribe,
-/// unsubscribe, raise again or destroy their owner (or the subject's owner) while being called: a listener added
-/// during a raise is first called by the next one, and one removed during a raise is not called after that.
+/// unsubscribe, raise again or destroy their owner (or the subject's owner) while being called: a listener
+/// added during a raise is first called by the next one, and one removed during a raise is not called after
+/// that.
 template <class... Args>
 class Subject {
 public:

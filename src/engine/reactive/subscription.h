@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// A handle to one listener. The listener also ends with its owner; `Dispose` ends it earlier. Copies share the
-/// listener, and disposing twice is harmless.
+/// A handle to one listener. The listener also ends with its owner; `Dispose` ends it earlier. Copies share
+/// the listener, and disposing twice is harmless.
 class Subscription {
 public:
     Subscription() = default;

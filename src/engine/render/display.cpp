@@ -1,5 +1,7 @@
 #include "engine/render/display.h"
 
+#include <cstdlib>
+
 #include "engine/core/log.h"
 
 #include <GLES3/gl3.h>
@@ -89,6 +91,9 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        // X first: probing Wayland where there is none prints its own complaint before ours.
+        if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY"))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -9,10 +9,11 @@ class Node;
 class Scene;
 class Runtime;
 
-/// Behaviour attached to a node. The scene calls its hooks in this order: OnCreate once, at the first time its
-/// node is active in the hierarchy; OnEnable and OnDisable as it (or its node) turns on and off; OnStart once,
-/// before the first update after it was first enabled; OnDestroy once, when it or its node is destroyed.
-/// Per-frame work comes from the `Updatable` and `LateUpdatable` interfaces, so idle components cost nothing.
+/// Behaviour attached to a node. The scene calls its hooks in this order: OnCreate once, at the first time
+/// its node is active in the hierarchy; OnEnable and OnDisable as it (or its node) turns on and off; OnStart
+/// once, before the first update after it was first enabled; OnDestroy once, when it or its node is
+/// destroyed. Per-frame work comes from the `Updatable` and `LateUpdatable` interfaces, so idle components
+/// cost nothing.
 class Component {
 public:
     Component() = default;
@@ -32,7 +33,8 @@ public:
     [[nodiscard]] bool IsActiveAndEnabled() const;
     [[nodiscard]] bool Destroyed() const { return _destroyed; }
 
-    /// Destroys this component alone, at once for everyone who asks (Refs read empty), freed at the frame's end.
+    /// Destroys this component alone, at once for everyone who asks (Refs read empty), freed at the frame's
+    /// end.
     void Destroy();
 
     /// Runs a task owned by this component.

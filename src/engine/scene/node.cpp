@@ -19,11 +19,10 @@ Node::~Node() {
     _components.clear();
 }
 
-std::string Node::Path() const {
-    return _parent ? _parent->Path() + "/" + _name : _name;
-}
+std::string Node::Path() const { return _parent ? _parent->Path() + "/" + _name : _name; }
 
-// ---- activity ------------------------------------------------------------------------------------------------
+// ---- activity
+// ------------------------------------------------------------------------------------------------
 
 void Node::SetActive(bool active) {
     if (_activeSelf == active || _destroyed) return;
@@ -76,7 +75,8 @@ void Node::Deactivate() {
     }
 }
 
-// ---- hierarchy -----------------------------------------------------------------------------------------------
+// ---- hierarchy
+// -----------------------------------------------------------------------------------------------
 
 Node& Node::CreateChild(std::string name) {
     auto child = std::unique_ptr<Node>(new Node(*_scene, std::move(name)));
@@ -92,12 +92,14 @@ Node& Node::CreateChild(std::string name) {
 }
 
 void Node::SetParent(Node* parent, bool keepWorldPlacement) {
-    if (parent == _parent || _destroyed || parent == this || (parent && parent->IsDescendantOf(*this))) return;
+    if (parent == _parent || _destroyed || parent == this || (parent && parent->IsDescendantOf(*this)))
+        return;
     const Vec2 world = WorldPosition();
     std::unique_ptr<Node> self;
     if (_parent) {
         auto& siblings = _parent->_children;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
         self = std::move(*it);
         siblings.erase(it);
     } else {
@@ -132,7 +134,8 @@ void Node::SetParent(Node* parent, bool keepWorldPlacement) {
 
 std::size_t Node::SiblingIndex() const {
     const auto& siblings = _parent ? _parent->_children : _scene->Roots();
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     return static_cast<std::size_t>(it - siblings.begin());
 }
 
@@ -183,7 +186,8 @@ bool Node::IsDescendantOf(const Node& ancestor) const {
     return false;
 }
 
-// ---- components ----------------------------------------------------------------------------------------------
+// ---- components
+// ----------------------------------------------------------------------------------------------
 
 void Node::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
@@ -205,7 +209,8 @@ void Node::Attach(std::unique_ptr<Component> component) {
     }
 }
 
-// ---- transform -----------------------------------------------------------------------------------------------
+// ---- transform
+// -----------------------------------------------------------------------------------------------
 
 void Node::SetLocalPosition(Vec2 position) {
     if (position == _position) return;
@@ -237,7 +242,8 @@ const glm::mat3& Node::WorldMatrix() const {
         const float radians = glm::radians(_rotation);
         const float c = std::cos(radians), s = std::sin(radians);
         // Columns: x axis, y axis, translation.
-        const glm::mat3 local(c * _scale.x, s * _scale.x, 0, -s * _scale.y, c * _scale.y, 0, _position.x, _position.y, 1);
+        const glm::mat3 local(c * _scale.x, s * _scale.x, 0, -s * _scale.y, c * _scale.y, 0, _position.x,
+                              _position.y, 1);
         _world = _parent ? _parent->WorldMatrix() * local : local;
         _worldDirty = false;
     }
@@ -269,7 +275,8 @@ Vec2 Node::InverseTransformPoint(Vec2 world) const {
     return {p.x, p.y};
 }
 
-// ---- destruction ---------------------------------------------------------------------------------------------
+// ---- destruction
+// ---------------------------------------------------------------------------------------------
 
 void Node::Destroy() {
     if (_destroyed) return;

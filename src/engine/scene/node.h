@@ -17,8 +17,8 @@ namespace engine {
 
 class Scene;
 
-/// A named object of a scene: a 2D transform, ordered children and components. Nodes are created through their
-/// scene or parent, and `Destroy` ends them at once while freeing them at the end of the frame.
+/// A named object of a scene: a 2D transform, ordered children and components. Nodes are created through
+/// their scene or parent, and `Destroy` ends them at once while freeing them at the end of the frame.
 class Node final {
 public:
     Node(const Node&) = delete;

@@ -1,7 +1,9 @@
 #include "engine/scene/scene.h"
 
 #include "engine/core/log.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/renderable.h"
+#include "engine/ui/canvas.h"
 
 #include <algorithm>
 #include <exception>
@@ -71,7 +73,8 @@ void Scene::Adopt(Node& node) {
     std::unique_ptr<Node> owned;
     if (Node* parent = node.Parent()) {
         auto& siblings = parent->_children;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &node; });
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &node; });
         owned = std::move(*it);
         siblings.erase(it);
     } else {
@@ -106,6 +109,8 @@ void Scene::Register(Component& component) {
     if (auto* updatable = dynamic_cast<Updatable*>(&component)) _updatables.push_back(updatable);
     if (auto* late = dynamic_cast<LateUpdatable*>(&component)) _lateUpdatables.push_back(late);
     if (auto* renderable = dynamic_cast<Renderable*>(&component)) _renderables.push_back(renderable);
+    if (auto* camera = dynamic_cast<Camera*>(&component)) _cameras.push_back(camera);
+    if (auto* canvas = dynamic_cast<Canvas*>(&component)) _canvases.push_back(canvas);
 }
 
 void Scene::Unregister(Component& component) {
@@ -124,6 +129,8 @@ void Scene::Unregister(Component& component) {
     if (auto* late = dynamic_cast<LateUpdatable*>(&component)) drop(_lateUpdatables, late);
     // Drawing never walks this list during an update, so it shrinks at once.
     if (auto* renderable = dynamic_cast<Renderable*>(&component)) std::erase(_renderables, renderable);
+    if (auto* camera = dynamic_cast<Camera*>(&component)) std::erase(_cameras, camera);
+    if (auto* canvas = dynamic_cast<Canvas*>(&component)) std::erase(_canvases, canvas);
 }
 
 void Scene::RunStarts() {
@@ -181,7 +188,8 @@ void Scene::CollectGarbage() {
     };
     std::vector<Component*> components;
     for (Component* component : _freeComponents) {
-        if (!component->_node->Destroyed() && !underDestroyed(component->_node)) components.push_back(component);
+        if (!component->_node->Destroyed() && !underDestroyed(component->_node))
+            components.push_back(component);
     }
     std::vector<Node*> nodes;
     for (Node* node : _freeNodes) {

@@ -12,9 +12,12 @@ namespace engine {
 
 class Runtime;
 class Renderable;
+class Camera;
+class Canvas;
 
 /// A loaded scene: its root nodes and the per-frame lists of its components. Nodes built while the scene is
-/// loading stay asleep (no hooks run) until `Awaken`, so a scene built over several frames starts all at once.
+/// loading stay asleep (no hooks run) until `Awaken`, so a scene built over several frames starts all at
+/// once.
 class Scene {
 public:
     Scene(Runtime& runtime, std::string name, int buildIndex);
@@ -51,7 +54,8 @@ public:
         return found;
     }
 
-    /// Moves a node of another scene, with its subtree, to the roots of this one, keeping its world placement.
+    /// Moves a node of another scene, with its subtree, to the roots of this one, keeping its world
+    /// placement.
     void Adopt(Node& node);
 
     /// Wakes every node: OnCreate and OnEnable run for what is active.
@@ -67,6 +71,9 @@ public:
     [[nodiscard]] std::size_t NodeCount() const;
     /// Enabled world renderables, in the order they were enabled.
     [[nodiscard]] const std::vector<Renderable*>& Renderables() const { return _renderables; }
+    /// Enabled cameras and canvases, so drawing and taps never search the tree.
+    [[nodiscard]] const std::vector<Camera*>& Cameras() const { return _cameras; }
+    [[nodiscard]] const std::vector<Canvas*>& Canvases() const { return _canvases; }
 
 private:
     friend class Node;
@@ -91,6 +98,8 @@ private:
     std::vector<Updatable*> _updatables;
     std::vector<LateUpdatable*> _lateUpdatables;
     std::vector<Renderable*> _renderables;
+    std::vector<Camera*> _cameras;
+    std::vector<Canvas*> _canvases;
     std::vector<Component*> _starting, _startingNow;
     std::vector<Node*> _freeNodes;
     std::vector<Component*> _freeComponents;

@@ -15,6 +15,13 @@ constexpr int kPersistentIndex = -1;
 SceneManager::SceneManager(Runtime& runtime)
     : _runtime(runtime), _persistent(std::make_unique<Scene>(runtime, "Persistent", kPersistentIndex)) {
     _persistent->Awaken();
+    RefreshLoaded();
+}
+
+void SceneManager::RefreshLoaded() {
+    _loaded.clear();
+    _loaded.push_back(_persistent.get());
+    for (const auto& scene : _scenes) _loaded.push_back(scene.get());
 }
 
 SceneManager::~SceneManager() { Clear(); }
@@ -26,12 +33,14 @@ void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
 }
 
 const SceneManager::Entry* SceneManager::Lookup(int buildIndex) const {
-    auto it = std::find_if(_registered.begin(), _registered.end(), [&](const auto& e) { return e.buildIndex == buildIndex; });
+    auto it = std::find_if(_registered.begin(), _registered.end(),
+                           [&](const auto& e) { return e.buildIndex == buildIndex; });
     return it == _registered.end() ? nullptr : &*it;
 }
 
 const SceneManager::Entry* SceneManager::Lookup(std::string_view name) const {
-    auto it = std::find_if(_registered.begin(), _registered.end(), [&](const auto& e) { return e.name == name; });
+    auto it =
+        std::find_if(_registered.begin(), _registered.end(), [&](const auto& e) { return e.name == name; });
     return it == _registered.end() ? nullptr : &*it;
 }
 
@@ -51,6 +60,7 @@ Task<> SceneManager::LoadEntry(const Entry& entry) {
     auto owned = std::make_unique<Scene>(_runtime, entry.name, entry.buildIndex);
     Scene* scene = owned.get();
     _scenes.push_back(std::move(owned));
+    RefreshLoaded();
     const auto builder = entry.builder;  // the registry may grow while this runs
     if (builder) co_await builder(*scene);
     scene->Awaken();
@@ -85,7 +95,8 @@ Scene* SceneManager::Find(int buildIndex) const {
 
 Scene* SceneManager::Find(std::string_view name) const {
     for (const auto& scene : _scenes) {
-        if (scene->Name() == name && std::find(_unloading.begin(), _unloading.end(), scene.get()) == _unloading.end())
+        if (scene->Name() == name &&
+            std::find(_unloading.begin(), _unloading.end(), scene.get()) == _unloading.end())
             return scene.get();
     }
     return nullptr;
@@ -96,26 +107,25 @@ void SceneManager::KeepAlive(Node& root) {
     _persistent->Adopt(root);
 }
 
-std::vector<Scene*> SceneManager::Loaded() const {
-    std::vector<Scene*> scenes{_persistent.get()};
-    for (const auto& scene : _scenes) scenes.push_back(scene.get());
-    return scenes;
-}
-
 void SceneManager::Update() {
-    for (auto* scene : Loaded()) scene->Update();
+    // A scene loaded during an update first updates in the next frame.
+    const std::size_t count = _loaded.size();
+    for (std::size_t i = 0; i < count && i < _loaded.size(); ++i) _loaded[i]->Update();
 }
 
 void SceneManager::LateUpdate() {
-    for (auto* scene : Loaded()) scene->LateUpdate();
+    const std::size_t count = _loaded.size();
+    for (std::size_t i = 0; i < count && i < _loaded.size(); ++i) _loaded[i]->LateUpdate();
 }
 
 void SceneManager::CollectGarbage() {
-    for (auto* scene : Loaded()) scene->CollectGarbage();
+    for (std::size_t i = 0; i < _loaded.size(); ++i) _loaded[i]->CollectGarbage();
+    if (_unloading.empty()) return;
     for (Scene* scene : _unloading) {
         std::erase_if(_scenes, [scene](const auto& s) { return s.get() == scene; });
     }
     _unloading.clear();
+    RefreshLoaded();
 }
 
 void SceneManager::Clear() {
@@ -123,6 +133,7 @@ void SceneManager::Clear() {
     if (_persistent) _persistent->DestroyAll();
     _scenes.clear();
     _unloading.clear();
+    if (_persistent) RefreshLoaded();
 }
 
 }  // namespace engine

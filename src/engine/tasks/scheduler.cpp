@@ -76,10 +76,14 @@ void Scheduler::DestroyRoot(detail::TaskContext& context) {
 bool Scheduler::Ready(const Entry& entry) const {
     const auto& wait = entry.wait;
     switch (wait.kind) {
-        case Wait::Kind::NextFrame: return _time.Frame() > wait.frame;
-        case Wait::Kind::ScaledTime: return _time.Now() >= wait.until;
-        case Wait::Kind::RealTime: return _time.RealNow() >= wait.until;
-        case Wait::Kind::Condition: return wait.ready();
+        case Wait::Kind::NextFrame:
+            return _time.Frame() > wait.frame;
+        case Wait::Kind::ScaledTime:
+            return _time.Now() >= wait.until;
+        case Wait::Kind::RealTime:
+            return _time.RealNow() >= wait.until;
+        case Wait::Kind::Condition:
+            return wait.ready();
     }
     return true;
 }
@@ -125,7 +129,9 @@ Waiting Make(Scheduler::Wait::Kind kind, CancellationToken token) {
 
 }  // namespace
 
-Waiting NextFrame(CancellationToken token) { return Make(Scheduler::Wait::Kind::NextFrame, std::move(token)); }
+Waiting NextFrame(CancellationToken token) {
+    return Make(Scheduler::Wait::Kind::NextFrame, std::move(token));
+}
 
 Waiting Delay(Seconds duration, CancellationToken token) {
     auto waiting = Make(Scheduler::Wait::Kind::ScaledTime, std::move(token));

@@ -12,8 +12,8 @@ namespace engine {
 
 enum class WaitStatus { Completed, Cancelled };
 
-/// Resumes waiting tasks once a frame. A task runs synchronously from `Start` to its first wait; from then on it
-/// is resumed only here, never inside another object's call, so a completion cannot re-enter its caller.
+/// Resumes waiting tasks once a frame. A task runs synchronously from `Start` to its first wait; from then on
+/// it is resumed only here, never inside another object's call, so a completion cannot re-enter its caller.
 class Scheduler {
 public:
     explicit Scheduler(const Time& time) : _time(time) {}
@@ -47,7 +47,8 @@ public:
         std::uint64_t frame = 0;
         double until = 0;
     };
-    void Enqueue(const std::shared_ptr<detail::TaskContext>& context, std::coroutine_handle<> handle, Wait wait);
+    void Enqueue(const std::shared_ptr<detail::TaskContext>& context, std::coroutine_handle<> handle,
+                 Wait wait);
 
 private:
     struct Entry {

@@ -53,10 +53,11 @@ struct PromiseBase : Counted<&LiveCounts::tasks> {
 
 }  // namespace detail
 
-/// A coroutine run by the frame loop. It does nothing until started with an owner (`StartTask`) or awaited by a
-/// running task, and it is never resumed once its owner has ended or its wait was cancelled:
+/// A coroutine run by the frame loop. It does nothing until started with an owner (`StartTask`) or awaited by
+/// a running task, and it is never resumed once its owner has ended or its wait was cancelled:
 ///     Task<> Blink(Ref<Sprite> eye) {
-///         while (eye) { co_await Delay(3s); eye->SetVisible(false); co_await NextFrame(); eye->SetVisible(true); }
+///         while (eye) { co_await Delay(3s); eye->SetVisible(false); co_await NextFrame();
+///         eye->SetVisible(true); }
 ///     }
 template <class T = void>
 class [[nodiscard]] Task {

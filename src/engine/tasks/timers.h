@@ -19,7 +19,8 @@ void EveryFrame(Scheduler& scheduler, OwnerT& owner, std::function<void()> tick)
 
 /// Calls `tick` every `period` of scaled time (or real time) until `owner` ends.
 template <class OwnerT>
-void Interval(Scheduler& scheduler, OwnerT& owner, Seconds period, std::function<void()> tick, bool realTime = false) {
+void Interval(Scheduler& scheduler, OwnerT& owner, Seconds period, std::function<void()> tick,
+              bool realTime = false) {
     scheduler.Start(owner, [](Seconds period, std::function<void()> tick, bool realTime) -> Task<> {
         for (;;) {
             if (realTime) {

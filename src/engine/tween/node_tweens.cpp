@@ -21,17 +21,20 @@ Tween Move(TweenManager& tweens, Node& node, Vec2 to, Seconds duration) {
 }
 
 Tween MoveLocal(TweenManager& tweens, Node& node, Vec2 to, Seconds duration) {
-    Accessor<Vec2> local{[&node] { return node.LocalPosition(); }, [&node](const Vec2& p) { node.SetLocalPosition(p); }};
+    Accessor<Vec2> local{[&node] { return node.LocalPosition(); },
+                         [&node](const Vec2& p) { node.SetLocalPosition(p); }};
     return tweens.To(node, std::move(local), to, duration).SetTarget(node);
 }
 
 Tween Scale(TweenManager& tweens, Node& node, Vec2 to, Seconds duration) {
-    Accessor<Vec2> scale{[&node] { return node.LocalScale(); }, [&node](const Vec2& s) { node.SetLocalScale(s); }};
+    Accessor<Vec2> scale{[&node] { return node.LocalScale(); },
+                         [&node](const Vec2& s) { node.SetLocalScale(s); }};
     return tweens.To(node, std::move(scale), to, duration).SetTarget(node);
 }
 
 Tween Rotate(TweenManager& tweens, Node& node, float degrees, Seconds duration) {
-    Accessor<float> rotation{[&node] { return node.LocalRotation(); }, [&node](const float& r) { node.SetLocalRotation(r); }};
+    Accessor<float> rotation{[&node] { return node.LocalRotation(); },
+                             [&node](const float& r) { node.SetLocalRotation(r); }};
     return tweens.To(node, std::move(rotation), degrees, duration).SetTarget(node);
 }
 
@@ -42,12 +45,14 @@ Tween MoveAnchored(TweenManager& tweens, RectTransform& rect, Vec2 to, Seconds d
 }
 
 Tween Size(TweenManager& tweens, RectTransform& rect, Vec2 to, Seconds duration) {
-    Accessor<Vec2> size{[&rect] { return rect.SizeDelta(); }, [&rect](const Vec2& s) { rect.SetSizeDelta(s); }};
+    Accessor<Vec2> size{[&rect] { return rect.SizeDelta(); },
+                        [&rect](const Vec2& s) { rect.SetSizeDelta(s); }};
     return tweens.To(rect, std::move(size), to, duration).SetTarget(rect);
 }
 
 Tween Fade(TweenManager& tweens, CanvasGroup& group, float alpha, Seconds duration) {
-    Accessor<float> value{[&group] { return group.Alpha(); }, [&group](const float& a) { group.SetAlpha(a); }};
+    Accessor<float> value{[&group] { return group.Alpha(); },
+                          [&group](const float& a) { group.SetAlpha(a); }};
     return tweens.To(group, std::move(value), alpha, duration).SetTarget(group);
 }
 
@@ -58,27 +63,32 @@ Tween Fade(TweenManager& tweens, Image& image, float alpha, Seconds duration) {
 }
 
 Tween Colour(TweenManager& tweens, Image& image, Color to, Seconds duration) {
-    Accessor<Color> value{[&image] { return image.GetColor(); }, [&image](const Color& c) { image.SetColor(c); }};
+    Accessor<Color> value{[&image] { return image.GetColor(); },
+                          [&image](const Color& c) { image.SetColor(c); }};
     return tweens.To(image, std::move(value), to, duration).SetTarget(image);
 }
 
 Tween Colour(TweenManager& tweens, SpriteRenderer& sprite, Color to, Seconds duration) {
-    Accessor<Color> value{[&sprite] { return sprite.GetColor(); }, [&sprite](const Color& c) { sprite.SetColor(c); }};
+    Accessor<Color> value{[&sprite] { return sprite.GetColor(); },
+                          [&sprite](const Color& c) { sprite.SetColor(c); }};
     return tweens.To(sprite, std::move(value), to, duration).SetTarget(sprite);
 }
 
 Tween Fill(TweenManager& tweens, Image& image, float amount, Seconds duration) {
-    Accessor<float> value{[&image] { return image.FillAmount(); }, [&image](const float& f) { image.SetFillAmount(f); }};
+    Accessor<float> value{[&image] { return image.FillAmount(); },
+                          [&image](const float& f) { image.SetFillAmount(f); }};
     return tweens.To(image, std::move(value), amount, duration).SetTarget(image);
 }
 
 Tween PunchScale(TweenManager& tweens, Node& node, Vec2 punch, Seconds duration, float vibrato) {
-    Accessor<Vec2> scale{[&node] { return node.LocalScale(); }, [&node](const Vec2& s) { node.SetLocalScale(s); }};
+    Accessor<Vec2> scale{[&node] { return node.LocalScale(); },
+                         [&node](const Vec2& s) { node.SetLocalScale(s); }};
     return tweens.Punch(node, std::move(scale), punch, duration, vibrato).SetTarget(node);
 }
 
 Tween ShakePosition(TweenManager& tweens, Node& node, Vec2 strength, Seconds duration) {
-    Accessor<Vec2> local{[&node] { return node.LocalPosition(); }, [&node](const Vec2& p) { node.SetLocalPosition(p); }};
+    Accessor<Vec2> local{[&node] { return node.LocalPosition(); },
+                         [&node](const Vec2& p) { node.SetLocalPosition(p); }};
     return tweens.Shake(node, std::move(local), strength, duration).SetTarget(node);
 }
 

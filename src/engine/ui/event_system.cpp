@@ -30,7 +30,7 @@ Component* FindHandler(Node* node) {
 std::vector<Canvas*> EventSystem::CanvasesTopFirst() const {
     std::vector<Canvas*> canvases;
     for (Scene* scene : _scenes.Loaded()) {
-        for (Canvas* canvas : scene->FindComponents<Canvas>()) {
+        for (Canvas* canvas : scene->Canvases()) {
             if (!canvas->IsActiveAndEnabled() || canvas->GetSpace() != Canvas::Space::Screen) continue;
             if (!canvas->DrawsItself()) continue;         // its parent tests it in place
             if (canvas->LayoutDirty()) canvas->Layout();  // hit what the player will see

@@ -6,9 +6,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
+#include <gtest/gtest.h>
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
-#include <gtest/gtest.h>
 
 #include <string>
 
@@ -63,7 +63,11 @@ protected:
         documents.push_back(std::move(*parsed));
         return engine::TemplateBuilder::Build(root(), documents.back(), context);
     }
-    Node& root() { return runtime.GetScenes().Persistent().Roots().empty() ? runtime.GetScenes().Persistent().CreateRoot("Root") : *runtime.GetScenes().Persistent().Roots().front(); }
+    Node& root() {
+        return runtime.GetScenes().Persistent().Roots().empty()
+                   ? runtime.GetScenes().Persistent().CreateRoot("Root")
+                   : *runtime.GetScenes().Persistent().Roots().front();
+    }
 
     engine::Runtime runtime;
     engine::Container container;
@@ -98,12 +102,16 @@ TEST_F(TemplateTest, BuildsNodesSetsFieldsBindsReferencesAndInjects) {
 
 TEST_F(TemplateTest, TemplatesAreUsedWithTheirOwnIds) {
     engine::BuildContext& c = context;
-    library.AddText("ui/ads_button", R"(<Button name="AdsButton" sprite="ui:panel"><Image id="icon" sprite="ui:panel"/></Button>)", c);
-    Node& panel = Build(R"(<Panel><Use template="ui/ads_button" id="adsButton" pos="0,40"/><Use template="ui/ads_button"/></Panel>)");
+    library.AddText(
+        "ui/ads_button",
+        R"(<Button name="AdsButton" sprite="ui:panel"><Image id="icon" sprite="ui:panel"/></Button>)", c);
+    Node& panel = Build(
+        R"(<Panel><Use template="ui/ads_button" id="adsButton" pos="0,40"/><Use template="ui/ads_button"/></Panel>)");
     ASSERT_TRUE(context.errors.empty()) << context.errors.front();
     ASSERT_EQ(panel.ChildCount(), 2u);
     EXPECT_NE(panel.Child(0).GetComponent<engine::Button>(), nullptr);
-    EXPECT_EQ(panel.Child(0).GetComponent<engine::RectTransform>()->AnchoredPosition(), (engine::Vec2{0, 40}));
+    EXPECT_EQ(panel.Child(0).GetComponent<engine::RectTransform>()->AnchoredPosition(),
+              (engine::Vec2{0, 40}));
     EXPECT_NE(panel.Child(1).Find("icon"), nullptr) << "each use has its own copy";
 }
 
@@ -115,11 +123,15 @@ TEST_F(TemplateTest, MistakesAreReportedWithFileAndLineAndTheBuildGoesOn) {
     const Case cases[] = {
         {"<Panel>\n<Blob/>\n</Panel>", "windows/rest.xml:2: unknown element Blob"},
         {"<Panel>\n\n<Image sprite=\"ui:missing\"/></Panel>", "windows/rest.xml:3: no sprite \"ui:missing\""},
-        {"<Panel>\n<RestWindow price=\"lots\"/></Panel>", "windows/rest.xml:2: RestWindow: \"lots\" does not fit price"},
-        {"<Panel>\n<RestWindow colour=\"red\"/></Panel>", "windows/rest.xml:2: RestWindow: no attribute colour"},
-        {"<Panel>\n<RestWindow/>\n<Image id=\"face\"/></Panel>", "windows/rest.xml:2: RestWindow: no node \"buyButton\""},
+        {"<Panel>\n<RestWindow price=\"lots\"/></Panel>",
+         "windows/rest.xml:2: RestWindow: \"lots\" does not fit price"},
+        {"<Panel>\n<RestWindow colour=\"red\"/></Panel>",
+         "windows/rest.xml:2: RestWindow: no attribute colour"},
+        {"<Panel>\n<RestWindow/>\n<Image id=\"face\"/></Panel>",
+         "windows/rest.xml:2: RestWindow: no node \"buyButton\""},
         {"<Panel size=\"wide\"/>", "windows/rest.xml:1: bad size \"wide\""},
-        {"<Panel>\n<Use template=\"../secrets\"/></Panel>", "windows/rest.xml:2: bad template name \"../secrets\""},
+        {"<Panel>\n<Use template=\"../secrets\"/></Panel>",
+         "windows/rest.xml:2: bad template name \"../secrets\""},
     };
     for (const auto& c : cases) {
         context.errors.clear();

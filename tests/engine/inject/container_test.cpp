@@ -23,7 +23,10 @@ struct Shop;
 
 struct Wallet : IWallet, IRewardHandler, engine::Initializable, engine::Disposable {
     Shop* shop = nullptr;
-    void Inject(Shop& s) { shop = &s; journal.push_back("wallet inject"); }
+    void Inject(Shop& s) {
+        shop = &s;
+        journal.push_back("wallet inject");
+    }
     void Initialize() override { journal.push_back("wallet init"); }
     void Dispose() override { journal.push_back("wallet dispose"); }
     std::string Name() const override { return "wallet"; }

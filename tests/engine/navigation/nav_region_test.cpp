@@ -10,9 +10,7 @@ using engine::Vec2;
 namespace {
 
 /// An L-shaped floor: a hall along x and a corridor up from its right end.
-std::vector<std::vector<Vec2>> LShape() {
-    return {{{0, 0}, {20, 0}, {20, 20}, {16, 20}, {16, 4}, {0, 4}}};
-}
+std::vector<std::vector<Vec2>> LShape() { return {{{0, 0}, {20, 0}, {20, 20}, {16, 20}, {16, 4}, {0, 4}}}; }
 
 float Length(const std::vector<Vec2>& path) {
     float total = 0;
@@ -34,14 +32,16 @@ TEST(NavRegion, PathsTurnCornersAndKeepClearOfWalls) {
     EXPECT_NEAR(path.front().x, 2, 0.3);
     EXPECT_NEAR(path.back().y, 18, 0.3);
     for (const auto& corner : path) {
-        EXPECT_TRUE(corner.x > 0.4f && corner.y > 0.4f && corner.x < 19.6f && corner.y < 19.6f) << "clear of walls";
+        EXPECT_TRUE(corner.x > 0.4f && corner.y > 0.4f && corner.x < 19.6f && corner.y < 19.6f)
+            << "clear of walls";
     }
     EXPECT_LT(Length(path), 16 + 16 + 1) << "no detours";
 }
 
 TEST(NavRegion, BlockedFurnitureIsWalkedAround) {
     auto open = NavRegion::Build({{{0, 0}, {20, 0}, {20, 10}, {0, 10}}}, {}, {});
-    auto blocked = NavRegion::Build({{{0, 0}, {20, 0}, {20, 10}, {0, 10}}}, {{{8, 0}, {12, 0}, {12, 8}, {8, 8}}}, {});
+    auto blocked =
+        NavRegion::Build({{{0, 0}, {20, 0}, {20, 10}, {0, 10}}}, {{{8, 0}, {12, 0}, {12, 8}, {8, 8}}}, {});
     ASSERT_TRUE(open && blocked);
     const auto straight = open->FindPath({2, 2}, {18, 2});
     const auto around = blocked->FindPath({2, 2}, {18, 2});
@@ -53,7 +53,8 @@ TEST(NavRegion, BlockedFurnitureIsWalkedAround) {
 }
 
 TEST(NavRegion, SeparateRoomsHaveNoWayAndEmptyRegionsFail) {
-    auto region = NavRegion::Build({{{0, 0}, {5, 0}, {5, 5}, {0, 5}}, {{10, 0}, {15, 0}, {15, 5}, {10, 5}}}, {}, {});
+    auto region =
+        NavRegion::Build({{{0, 0}, {5, 0}, {5, 5}, {0, 5}}, {{10, 0}, {15, 0}, {15, 5}, {10, 5}}}, {}, {});
     ASSERT_TRUE(region);
     const auto path = region->FindPath({2, 2}, {12, 2});
     // No way across: the path ends inside the first room.
@@ -62,5 +63,6 @@ TEST(NavRegion, SeparateRoomsHaveNoWayAndEmptyRegionsFail) {
     std::string error;
     EXPECT_FALSE(NavRegion::Build({}, {}, {}, &error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(NavRegion::Build({{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, {}, {}, &error)) << "too narrow for anyone";
+    EXPECT_FALSE(NavRegion::Build({{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, {}, {}, &error))
+        << "too narrow for anyone";
 }

@@ -139,11 +139,10 @@ TEST(Observable, PairwiseDistinctAndMerge) {
     Subject<int> left, right;
     Listener owner;
     std::vector<std::pair<int, int>> pairs;
-    left.AsObservable().DistinctUntilChanged().Pairwise().Subscribe(owner,
-                                                                    [&](const auto& p) { pairs.push_back(p); });
-    auto merged = engine::Observable<int>::Merge({left.AsObservable(), right.AsObservable().Select([](int v) {
-                                                      return v * 10;
-                                                  })});
+    left.AsObservable().DistinctUntilChanged().Pairwise().Subscribe(
+        owner, [&](const auto& p) { pairs.push_back(p); });
+    auto merged = engine::Observable<int>::Merge(
+        {left.AsObservable(), right.AsObservable().Select([](int v) { return v * 10; })});
     merged.Subscribe(owner, [&](int v) { owner.seen.push_back(v); });
     left.Raise(1);
     left.Raise(1);
@@ -157,8 +156,10 @@ TEST(ReactiveCollection, AnnouncesChangesWithIndices) {
     engine::ReactiveCollection<std::string> names;
     Listener owner;
     std::vector<std::string> log;
-    names.Added.Subscribe(owner, [&](const auto& c) { log.push_back("+" + c.item + "@" + std::to_string(c.index)); });
-    names.Removed.Subscribe(owner, [&](const auto& c) { log.push_back("-" + c.item + "@" + std::to_string(c.index)); });
+    names.Added.Subscribe(
+        owner, [&](const auto& c) { log.push_back("+" + c.item + "@" + std::to_string(c.index)); });
+    names.Removed.Subscribe(
+        owner, [&](const auto& c) { log.push_back("-" + c.item + "@" + std::to_string(c.index)); });
     names.Add("a");
     names.Add("b");
     names.Insert(0, "c");

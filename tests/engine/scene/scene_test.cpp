@@ -146,8 +146,8 @@ TEST_F(SceneTest, ReparentingSiblingOrderAndSearch) {
     coins.SetParent(&bottom, true);
     EXPECT_EQ(coins.WorldPosition(), (engine::Vec2{11, 2}));
     EXPECT_EQ(coins.Path(), "Canvas/Bottom/Coins");
-    coins.SetParent(&coins);           // refused
-    canvas.SetParent(&coins);          // a cycle: refused
+    coins.SetParent(&coins);   // refused
+    canvas.SetParent(&coins);  // a cycle: refused
     EXPECT_EQ(canvas.Parent(), nullptr);
 
     bottom.SetSiblingIndex(0);
@@ -231,8 +231,9 @@ TEST_F(SceneTest, NodesKeptAliveSurviveUnloading) {
     Node& music = runtime.GetScenes().Find(2)->CreateRoot("Music");
     music.AddComponent<Recorder>("music");
     runtime.GetScenes().KeepAlive(music);
-    runtime.GetScheduler().Start(owner, [](engine::SceneManager& scenes) -> Task<> { co_await scenes.Unload(2); }(
-                                            runtime.GetScenes()));
+    runtime.GetScheduler().Start(owner, [](engine::SceneManager& scenes) -> Task<> {
+        co_await scenes.Unload(2);
+    }(runtime.GetScenes()));
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(runtime.GetScenes().Persistent().Find("Music"), &music);
     EXPECT_TRUE(music.ActiveInHierarchy());

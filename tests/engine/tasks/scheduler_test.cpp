@@ -1,5 +1,5 @@
-#include "engine/core/live_counts.h"
 #include "engine/tasks/scheduler.h"
+#include "engine/core/live_counts.h"
 #include "engine/tasks/timers.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -171,8 +172,19 @@ TEST_F(LocalizationTest, LoadsTheTextFolderAndSkipsWhatItCannotRead) {
     write("en/managers/advisor.json", R"({"ADVISOR_NAME": "Mia"})");
     write("en/dialogues/salon_opening.json", R"({"SALON_OPENING_1": "Hello"})");
 
-    const auto container = LocalizationContainer::LoadFolder(root);
+    std::vector<std::string> problems;
+    const auto container = LocalizationContainer::LoadFolder(root, &problems);
     std::filesystem::remove_all(root);
+    ASSERT_EQ(problems.size(), 4u);
+    auto reported = [&](std::string_view file, std::string_view what) {
+        return std::any_of(problems.begin(), problems.end(), [&](const std::string& problem) {
+            return problem.find(file) != std::string::npos && problem.find(what) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(reported("broken.json", "not a JSON object"));
+    EXPECT_TRUE(reported("hud.json", "lower_key is not in upper case"));
+    EXPECT_TRUE(reported("hud.json", "NUMBER is not a string"));
+    EXPECT_TRUE(reported("shop.json", "COINS is already in"));
 
     Localization localization(container, _preferences, "en");
     EXPECT_EQ(localization.GetText("COINS"), "Coins");  // the first file in name order wins
@@ -187,4 +199,11 @@ TEST_F(LocalizationTest, LoadsTheTextFolderAndSkipsWhatItCannotRead) {
     localization.SetLanguage(0);
     EXPECT_EQ(localization.GetText("COINS"), "Монеты");
     EXPECT_EQ(localization.GetText("GEMS"), "GEMS");  // no Russian text yet
+}
+
+TEST_F(LocalizationTest, TheGamesTextsLoadWithoutProblems) {
+    std::vector<std::string> problems;
+    const auto container = LocalizationContainer::LoadFolder(VELORIA_SOURCE_DIR "/content/text", &problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_FALSE(container.Scopes().front().Tokens.empty());
 }

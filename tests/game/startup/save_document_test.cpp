@@ -168,6 +168,16 @@ TEST(SaveDocument, ExplicitFormWritesAbsentPartsAsNull) {
     EXPECT_FALSE(read->SalonData.has_value());
 }
 
+TEST(SaveDocument, ExplicitFormRepeatsEquipmentSkins) {
+    const SerializedInfo save = BusySave();
+    const auto json = engine::ParseJson(WriteSave(save, {false, true}));
+    const auto& chair = json->Find("SalonData")->Find("EquipmentList")->AsArray()->at(0);
+    ASSERT_NE(chair.Find("Skins"), nullptr);
+    EXPECT_EQ(*chair.Find("Skins")->Find("AvailableSkins"), *chair.Find("AvailableSkins"));
+    // Both forms read back to the same document.
+    EXPECT_EQ(WriteSave(*ReadSave(WriteSave(save, {false, true}))), WriteSave(save));
+}
+
 TEST(SaveDocument, NonFiniteNumbersStillWriteAReadableDocument) {
     SerializedInfo save;
     save.CurrentExp = std::numeric_limits<double>::quiet_NaN();
@@ -208,8 +218,9 @@ TEST(SaveDocument, TruncatedDocumentsNeverRead) {
     }
 }
 
-// Inputs that once broke the reader, kept from fuzzing runs.
-TEST(SaveDocument, FuzzFindingsNeverCrash) {
+// A sample of the inputs that fuzzing the reader reached: each either fails to read or writes a document that
+// reads again.
+TEST(SaveDocument, FuzzedInputsReadOrFailCleanly) {
     const std::filesystem::path folder = std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/data/save_fuzz";
     if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no corpus";
     int count = 0;

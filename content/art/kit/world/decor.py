@@ -572,6 +572,12 @@ def stone_wall_face(s: Stage, c: str) -> str:
     return out
 
 
+def massage_screen(s: Stage, t: Tones):
+    """The massage room's feature wall, free-standing on a plinth so it can stand behind a table anywhere."""
+    out = s.contact_shadow(-0.95, -0.15, 1.9, 0.3) + s.box(-0.95, -0.12, 1.9, 0.24, 0, 10, colour.shade(t.body, 0.3), 0.04)
+    return out + s.on_x_wall(stone_wall_face(s, t.body), -0.94, 0.0, 10)
+
+
 def window_wide_face(s: Stage, c: str) -> str:
     return building.window_face(s, c, x=14, y=-166, w=100, h=92)
 
@@ -586,7 +592,6 @@ WALL_PIECES = (
     WallPiece("shelf_bottles", 128, 30, 120, palette.WHITE, shelf_face),
     WallPiece("window_wide", 128, 100, 0, palette.ROSE, window_wide_face),
     WallPiece("ManagerBoard", 120, 80, 84, palette.SKY, board_face),
-    WallPiece("MassageWall", 120, 130, 40, palette.MINT, stone_wall_face),
 )
 
 PIECES = (
@@ -610,6 +615,7 @@ PIECES = (
     Piece("WrapsZoneCabinet", 1.1, 0.6, 140, palette.MINT, wraps_cabinet),
     Piece("WrapsZoneDresser", 1.2, 0.7, 100, palette.WHITE, wraps_dresser),
     Piece("ReceptionLabel", 0.8, 0.4, 130, palette.BERRY, reception_label),
+    Piece("MassageWall", 2.0, 0.5, 150, palette.MINT, massage_screen),
     # Decor that only dresses the room.
     Piece("BalconyFlowers", 1.7, 0.5, 60, palette.WHITE, balcony_flowers),
     Piece("DinnerTable", 2.0, 2.0, 90, palette.CORAL, dinner_table),

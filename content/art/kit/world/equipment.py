@@ -48,8 +48,9 @@ def armchair(s: Stage, x, y, c, trim, facing_viewer=True):
     back = s.contact_shadow(x - 0.45, y - 0.45, 0.9, 0.9) + "".join(s.cylinder(x + a, y + b, 0.05, 0, 8, trim) for a, b in ((-0.35, 0.35), (0.35, 0.35), (0.35, -0.35)))
     back += s.slab(True, svg.rounded_rect(0, -60, 58, 56, 18), x - 0.45, y - 0.46, 6, 0.2, c)
     back += s.box(x - 0.42, y - 0.3, 0.84, 0.74, 8, 16, c, 0.18) + seat_cushion(s, x - 0.32, y - 0.22, 0.64, 0.6, 24, c)
-    back += s.slab(False, svg.rounded_rect(0, -34, 56, 34, 12), x - 0.5, y - 0.46, 8, 0.16, c)
-    front = s.slab(False, svg.rounded_rect(0, -34, 56, 34, 12), x + 0.34, y - 0.46, 8, 0.16, c)
+    # An arm's outline runs from its front end back along y, so it starts at the seat's front edge.
+    back += s.slab(False, svg.rounded_rect(0, -34, 56, 34, 12), x - 0.5, y + 0.42, 8, 0.16, c)
+    front = s.slab(False, svg.rounded_rect(0, -34, 56, 34, 12), x + 0.34, y + 0.42, 8, 0.16, c)
     return back, front
 
 
@@ -130,13 +131,13 @@ def hairdress_table(s: Stage, t: Tones):
 
 
 def visagiste_table(s: Stage, t: Tones):
-    ring = "".join(svg.circle(x, y, 0, "none") for x, y in ())
-    face = svg.circle(40, -70, 40, palette.WHITE) + svg.circle(40, -70, 33, s.drawing.vertical("#BFE9FB", "#F0FBFF"))
+    face = svg.circle(40, -70, 40, palette.WHITE, t.trim, 3) + svg.circle(40, -70, 33, s.drawing.vertical("#BFE9FB", "#F0FBFF"))
     face += svg.path("M16,-58L58,-92v10L16,-48Z", "#FFFFFF", opacity=0.45)
-    base = s.on_x_wall(face + ring, -0.5, -0.5, 70) + s.at(props.bulbs(s, props.ring_points(40, -70, 46, 46, 9, 3.6, 5.8)), -0.5, -0.5, 70)
-    base += s.contact_shadow(-0.8, -0.55, 1.6, 0.6) + s.box(-0.8, -0.55, 1.6, 0.6, 0, 46, t.body, 0.12)
+    base = s.contact_shadow(-0.8, -0.55, 1.6, 0.6) + s.box(-0.8, -0.55, 1.6, 0.6, 0, 46, t.body, 0.12)
     base += s.on_x_wall("".join(svg.rect(8 + k * 34, -38, 28, 24, colour.lighten(t.body, 0.35), 4) + svg.circle(22 + k * 34, -26, 2.4, t.trim) for k in range(3)), -0.8, 0.05)
     base += s.box(-0.84, -0.58, 1.68, 0.66, 46, 5, t.light, 0.1)
+    base += s.rod((0.125, -0.47, 51), (0.125, -0.47, 104), t.trim, 6) + s.on_x_wall(face, -0.5, -0.5, 70)
+    base += s.at(props.bulbs(s, props.ring_points(40, -70, 46, 46, 9, 3.6, 5.8)), -0.5, -0.5, 70)
     base += "".join(s.at(c, a, -0.3, 51) for a, c in ((-0.6, props.bottle(palette.ROSE, 2)), (-0.3, props.bottle(palette.BERRY, 0)), (0.5, props.bottle(palette.GOLD, 1))))
     base += s.at(svg.rect(-10, -22, 8, 22, palette.INK, 2) + svg.rect(2, -18, 7, 18, palette.CORAL, 2) + svg.rect(-12, -4, 24, 5, t.trim, 2), 0.2, -0.3, 51)
     stool = s.soft_shadow(0, 0.55, 36, 17) + s.cylinder(0, 0.55, 0.05, 0, 22, t.trim) + s.cylinder(0, 0.55, 0.35, 22, 10, t.soft)
@@ -203,12 +204,18 @@ def sauna(s: Stage, t: Tones):
 
 
 def hydromassage_bath(s: Stage, t: Tones):
-    base = s.contact_shadow(-0.75, -1.05, 1.5, 2.1) + s.box(-0.72, -1.02, 1.44, 2.04, 0, 40, t.body, 0.5)
-    base += s.on_floor(svg.rounded_rect(0, 0, 76, 114, 34) and svg.path(svg.rounded_rect(0, 0, 76, 114, 34), "#74C6F7"), -0.6, -0.9, 40)
-    base += s.on_floor(svg.path(svg.rounded_rect(8, 8, 60, 98, 28), "#A8E4FF"), -0.6, -0.9, 40)
+    def tub():
+        out = s.box(-0.72, -1.02, 1.44, 2.04, 0, 40, t.body, 0.5)
+        out += s.on_floor(svg.path(svg.rounded_rect(0, 0, 76, 114, 34), "#74C6F7"), -0.6, -0.9, 40)
+        return out + s.on_floor(svg.path(svg.rounded_rect(8, 8, 60, 98, 28), "#A8E4FF"), -0.6, -0.9, 40)
+
+    base = s.contact_shadow(-0.75, -1.05, 1.5, 2.1) + tub()
     base += s.cylinder(0.55, -0.95, 0.05, 40, 30, t.trim) + s.rod((0.55, -0.95, 70), (0.3, -0.95, 74), t.trim, 5)
     bubbles = "".join(svg.circle(a, b, r, "#FFFFFF", "#BFE9FB", 1) for a, b, r in ((-20, -4, 8), (-6, -6, 7), (8, -2, 8), (20, 0, 7), (-12, 6, 6), (4, 6, 6)))
-    front = s.box(-0.74, 0.5, 1.48, 0.54, 0, 42, t.body, 0.2) + s.at(bubbles, 0, 0, 42)
+    # The bather's body is under the water: the near part of the tub, water and all, is drawn again over it.
+    (ax, ay), (bx, by) = s.p(-2, -0.25, 40), s.p(2, -0.25, 40)
+    near = svg.polygon([(ax, ay), (bx, by), (bx, by + 400), (ax, ay + 400)])
+    front = s.clip(svg.path(near, "#000"), tub()) + s.at(bubbles, 0, 0, 42)
     return {"base": base, "front": front}
 
 
@@ -216,8 +223,10 @@ def solarium(s: Stage, t: Tones):
     base = s.contact_shadow(-0.6, -1.15, 1.2, 2.3) + s.box(-0.55, -1.1, 1.1, 2.2, 0, 34, t.body, 0.45)
     base += s.on_floor(svg.path(svg.rounded_rect(6, 6, 58, 128, 26), "#C9F0FF") + "".join(svg.rect(14, y, 42, 5, "#8FE1FF", 2) for y in range(18, 130, 14)), -0.55, -1.1, 34)
     lid = s.box(-0.6, -1.15, 1.2, 2.3, 48, 26, t.body, 0.55, colour.lighten(t.body, 0.2))
-    lid += s.on_x_wall("".join(svg.rect(10 + k * 16, -20, 10, 8, "#A9F0FF", 2) for k in range(4)), -0.6, 1.15, 48)
-    lid += s.at(props.glow(s, 60, "#BDF2FF", 0.5), 0, 0, 44) + s.at(svg.rect(-30, -4, 60, 8, t.trim, 4), 0, 1.15, 40)
+    # Vents and the handle sit on the lid's long flat side, between its rounded ends.
+    vents = "".join(svg.rect(8 + k * 16, -19, 10, 8, "#A9F0FF", 2, colour.shade(t.body, 0.4), 1) for k in range(4))
+    lid += s.on_y_wall(vents, 0.6, 0.5, 48) + s.at(props.glow(s, 60, "#BDF2FF", 0.5), 0, 0, 44)
+    lid += s.on_y_wall(svg.rect(14, -3, 44, 7, t.trim, 3.5, colour.outline(t.trim), 1.2), 0.6, 0.5, 46)
     return {"base": base + lid}
 
 
@@ -248,7 +257,7 @@ def couch_for_wraps(s: Stage, t: Tones):
 
 def ads_banner(s: Stage, t: Tones):
     base = s.contact_shadow(-0.7, -0.2, 1.4, 0.4) + s.rod((-0.55, 0, 0), (-0.55, 0, 150), t.trim, 6) + s.rod((0.55, 0, 0), (0.55, 0, 150), t.trim, 6)
-    board = svg.rect(0, -110, 140, 110, t.body, 10) + svg.rect(8, -102, 124, 94, palette.WHITE, 6)
+    board = svg.rect(0, -110, 140, 110, t.body, 10, colour.outline(t.body), 2.5) + svg.rect(8, -102, 124, 94, palette.WHITE, 6, colour.outline(t.body), 1.5)
     board += svg.group(svg.path(svg.HEART, palette.ROSE), 70, -60, scale=1.3) + svg.rect(30, -30, 80, 12, palette.GOLD, 6)
     base += s.on_x_wall(board, -0.55, 0, 40) + s.box(-0.65, -0.1, 1.3, 0.2, 150, 8, t.accent, 0.05)
     return {"base": base}

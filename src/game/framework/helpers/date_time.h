@@ -7,7 +7,7 @@
 namespace veloria {
 
 /// Whether a date is in UTC, in local time, or not said (read as local time).
-enum class DateTimeKind { Unspecified, Utc, Local };
+enum class DateTimeKind : std::uint8_t { Unspecified, Utc, Local };
 
 /// A date and time as 100 ns ticks from 0001-01-01 00:00, the form in which older saves store dates. Every
 /// value lies between the first moment of year 1 and the last of year 9999.

@@ -95,7 +95,7 @@ bool TryGetLootBoxTypeFromData(const RewardConfig& reward, LootBoxType& type) {
     const std::string& data = reward.Data();
     if (data.empty()) return false;
     if (boost::describe::enum_from_string(data.c_str(), type)) return true;
-    int number = 0;
+    std::underlying_type_t<LootBoxType> number = 0;
     const auto [end, error] = std::from_chars(data.data(), data.data() + data.size(), number);
     if (error != std::errc() || end != data.data() + data.size()) return false;
     type = static_cast<LootBoxType>(number);

@@ -10,6 +10,9 @@
 namespace veloria {
 namespace {
 
+// Ids beyond the enumeration name no loaded language; they are kept within its range of values.
+constexpr std::int64_t kLastLanguageId = 255;
+
 struct InstanceSlot {
     Localization* instance = nullptr;
 };
@@ -44,7 +47,7 @@ Localization::Localization(LocalizationContainer container, platform::IPreferenc
     }
     const auto stored = _preferences.GetInt(kLanguagePreference, -1);
     _currentLanguageId = stored < 0 ? static_cast<int>(LanguageForSystem(systemLanguage))
-                                    : static_cast<int>(std::min<std::int64_t>(stored, 1'000'000));
+                                    : static_cast<int>(std::min<std::int64_t>(stored, kLastLanguageId));
     _languages = _container.LoadLanguages();
     _currentLanguage.Set(static_cast<LocalizationLanguage>(_currentLanguageId));
 }

@@ -34,23 +34,40 @@ bool IsStoredKey(std::string_view key) {
     return !key.empty() && std::none_of(key.begin(), key.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
+struct Loading {
+    std::vector<std::string>* problems = nullptr;
+    /// The file that first gave each key its text, per language.
+    std::map<std::pair<LocalizationLanguage, std::string>, std::string> firstFile;
+
+    void Problem(const std::filesystem::path& file, const std::string& message) {
+        const std::string line = file.string() + ": " + message;
+        engine::log::Error("[Localization] {}", line);
+        if (problems) problems->push_back(line);
+    }
+};
+
 /// Reads one file of texts into the scope; tokens are matched by key so each language adds its translation.
 void ReadFile(const std::filesystem::path& file, LocalizationLanguage language, LocalizationScope& scope,
-              std::unordered_map<std::string, std::size_t>& index) {
+              std::unordered_map<std::string, std::size_t>& index, Loading& loading) {
     std::ifstream stream(file, std::ios::binary);
     const auto document = nlohmann::ordered_json::parse(stream, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
-        engine::log::Error("[Localization] {} is not a JSON object of texts", file.string());
+        loading.Problem(file, "not a JSON object of texts");
         return;
     }
     const std::string group = file.stem().string();
     for (const auto& [key, value] : document.items()) {
         if (!value.is_string()) {
-            engine::log::Error("[Localization] {}: the text of {} is not a string", file.string(), key);
+            loading.Problem(file, "the text of " + key + " is not a string");
             continue;
         }
         if (!IsStoredKey(key)) {
-            engine::log::Error("[Localization] {}: the key {} is not in upper case", file.string(), key);
+            loading.Problem(file, "the key " + key + " is not in upper case");
+            continue;
+        }
+        const auto [first, isFirst] = loading.firstFile.emplace(std::make_pair(language, key), file.string());
+        if (!isFirst) {
+            loading.Problem(file, "the key " + key + " is already in " + first->second);
             continue;
         }
         auto [it, added] = index.emplace(key, scope.Tokens.size());
@@ -61,8 +78,10 @@ void ReadFile(const std::filesystem::path& file, LocalizationLanguage language, 
 
 }  // namespace
 
-LocalizationContainer LocalizationContainer::LoadFolder(const std::filesystem::path& folder) {
+LocalizationContainer LocalizationContainer::LoadFolder(const std::filesystem::path& folder,
+                                                        std::vector<std::string>* problems) {
     LocalizationContainer container;
+    Loading loading{problems, {}};
     // English is the source language, so its files set the order of the tokens.
     std::vector<LocalizationLanguage> languages{kDefaultLanguage};
     for (int id = 0; id < kLanguageCount; ++id) {
@@ -74,7 +93,8 @@ LocalizationContainer LocalizationContainer::LoadFolder(const std::filesystem::p
         std::unordered_map<std::string, std::size_t> index;
         for (const auto language : languages) {
             const auto languageFolder = folder / std::string(LanguageCode(language)) / scopeFolder.subfolder;
-            for (const auto& file : TextFiles(languageFolder)) ReadFile(file, language, scope, index);
+            for (const auto& file : TextFiles(languageFolder))
+                ReadFile(file, language, scope, index, loading);
         }
     }
     return container;

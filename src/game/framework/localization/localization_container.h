@@ -3,6 +3,8 @@
 #include "game/framework/localization/language.h"
 #include "game/framework/localization/localization_token.h"
 
+#include <cstdint>
+
 #include <boost/describe/enum.hpp>
 
 #include <filesystem>
@@ -15,7 +17,7 @@
 namespace veloria {
 
 /// Where a text is used: everywhere, in a cut-scene dialogue (keyed by dialogue and node), or by a manager.
-enum class TextScope { General = 0, Dialogues = 1, Managers = 2 };
+enum class TextScope : std::uint8_t { General = 0, Dialogues = 1, Managers = 2 };
 BOOST_DESCRIBE_ENUM(TextScope, General, Dialogues, Managers)
 
 /// The tokens of one scope, in the order of the text files.
@@ -27,9 +29,11 @@ struct LocalizationScope {
 /// Every text of the game in every language, read from the text folder (content/text/README.md describes it).
 class LocalizationContainer {
 public:
-    /// Reads the text folder. Files that cannot be read, and texts that are not strings, are logged with
-    /// their file and left out; the rest still loads.
-    [[nodiscard]] static LocalizationContainer LoadFolder(const std::filesystem::path& folder);
+    /// Reads the text folder. Files that cannot be read, texts that are not strings, keys not in upper case
+    /// and keys written twice for one language are logged with their file, and go to `problems` when given;
+    /// the rest still loads, the first text of a key winning.
+    [[nodiscard]] static LocalizationContainer LoadFolder(const std::filesystem::path& folder,
+                                                          std::vector<std::string>* problems = nullptr);
 
     /// The first scope of that kind; one is added when there is none.
     LocalizationScope& GetScope(TextScope scope);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <boost/describe/enum.hpp>
 
 #include <array>
@@ -8,7 +10,7 @@
 namespace veloria {
 
 /// The languages of the game's texts, numbered as stored in the "AppLang" preference.
-enum class LocalizationLanguage {
+enum class LocalizationLanguage : std::uint8_t {
     Russian = 0,
     English = 1,
     Portuguese = 2,

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include <boost/describe/enum.hpp>
 
 namespace veloria {
 
 /// The kinds of lootbox. The names are part of formula ids and of reward data, so they are stored as written.
-enum class LootBoxType {
+enum class LootBoxType : std::uint8_t {
     None = 0,
     Regular = 1,
     Rare = 2,

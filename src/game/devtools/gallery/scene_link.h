@@ -8,8 +8,7 @@
 
 namespace veloria {
 
-/// Makes the button beside it leave its own scene for another one: the other loads first, then this one goes.
-///     <Button name="Salon"><SceneLink scene="Salon"/></Button>
+/// A button of the developer gallery that swaps one scene for another when tapped.
 class SceneLink : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "SceneLink"; }
@@ -18,9 +17,9 @@ protected:
     void OnCreate() override;
 
 private:
-    std::string _scene;
-    bool _leaving = false;
-    BOOST_DESCRIBE_CLASS(SceneLink, (), (), (), (_scene))
+    std::string _scene;  ///< scene to load
+    std::string _leave;  ///< scene to unload once it has loaded ("" keeps everything)
+    BOOST_DESCRIBE_CLASS(SceneLink, (), (), (), (_scene, _leave))
 };
 
 }  // namespace veloria

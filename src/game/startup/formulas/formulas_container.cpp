@@ -1,0 +1,92 @@
+#include "game/startup/formulas/formulas_container.h"
+
+#include "engine/core/log.h"
+#include "engine/data/json_describe.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+
+namespace veloria {
+
+namespace {
+constexpr int kDocumentIndent = 2;
+}
+
+void FormulasContainer::Inject(platform::IDevice* device, platform::IPreferences* preferences) {
+    _device = device;
+    _preferences = preferences;
+}
+
+std::vector<IFormula*> FormulasContainer::ExistingFormulas() {
+    std::vector<IFormula*> formulas;
+    formulas.reserve(_formulas.size());
+    for (auto& formula : _formulas) formulas.push_back(&formula);
+    return formulas;
+}
+
+IFormula* FormulasContainer::Get(std::string_view formulaId) {
+    for (auto& formula : _formulas) {
+        if (formula.Id() == formulaId) return &formula;
+    }
+    return nullptr;
+}
+
+void FormulasContainer::OnFormulaUpdated() {
+    for (auto& formula : _formulas) formula.Refresh();
+}
+
+void FormulasContainer::OnBalanceApplied() { OnFormulaUpdated(); }
+
+std::string FormulasContainer::ToDocument(bool indented) const {
+    return engine::ToJsonText(*this, {indented ? kDocumentIndent : 0});
+}
+
+bool FormulasContainer::LoadDocument(std::string_view json) {
+    std::string error;
+    // Read into a copy of the stored fields only, so that a document that does not fit leaves them whole.
+    FormulasContainer read;
+    read._formulas = _formulas;
+    read._dailyRewards = _dailyRewards;
+    if (!engine::OverwriteFromJsonText(json, read, &error)) {
+        engine::log::Error("Formulas: the document does not fit ({})", error);
+        return false;
+    }
+    _formulas = std::move(read._formulas);
+    _dailyRewards = std::move(read._dailyRewards);
+    return true;
+}
+
+std::string FormulasContainer::ToTable() const {
+    std::string table;
+    for (const auto& formula : _formulas) {
+        table += formula.Id() + "\t" + formula.Name() + "\t" + formula.StringExpression() + "\n";
+    }
+    return table;
+}
+
+void FormulasContainer::CopyJsonToClipboard() {
+    if (_device) _device->SetClipboard(ToDocument(true));
+}
+
+void FormulasContainer::LoadJsonFromClipboard() {
+    if (!_device) return;
+    const std::string text = _device->Clipboard();
+    if (!text.empty()) LoadDocument(text);
+}
+
+void FormulasContainer::CopyTableToClipboard() {
+    if (_device) _device->SetClipboard(ToTable());
+}
+
+void FormulasContainer::SaveJsonToPreferences() {
+    if (!_preferences) return;
+    _preferences->SetString(kPreferencesKey, ToDocument(true));
+    _preferences->Save();
+}
+
+void FormulasContainer::LoadJsonFromPreferences() {
+    if (!_preferences) return;
+    const std::string text = _preferences->GetString(kPreferencesKey);
+    if (!text.empty()) LoadDocument(text);
+}
+
+}  // namespace veloria
