@@ -7,7 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/window_events.h"
@@ -30,6 +30,12 @@ public:
     void OnSelect() override { ++taps; }
     bool selectable = true;
     int taps = 0;
+};
+
+/// A bare raycast target, standing for any panel of the interface.
+class Blocker : public engine::Graphic {
+public:
+    void BuildMeshes(std::vector<engine::GraphicMesh>&) override {}
 };
 
 /// A headless game window of 540x960 with the main camera and its controller at the world's origin (one
@@ -92,7 +98,7 @@ protected:
         canvas.FitScreen({540, 960});
         auto& panel = root.CreateChild("Panel");
         panel.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {1080, 960});
-        panel.AddComponent<engine::Image>();
+        panel.AddComponent<Blocker>();
         return canvas;
     }
     Vec2 ScreenOf(Vec2 world) { return camera->WorldToScreen(world, app->FramebufferSize()); }
