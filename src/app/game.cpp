@@ -30,6 +30,7 @@ struct SceneFile {
 constexpr SceneFile kScenes[] = {
     {100, "Gallery", "gallery.xml"},
     {101, "Widgets", "widgets.xml"},
+    {102, "Salon", "salon.xml"},
 };
 
 }  // namespace
@@ -57,6 +58,8 @@ Game::Game(engine::Application& application, GameOptions options)
     constexpr int kEnglish = 1;
     auto languages = LocalizationContainer::LoadFolder(_options.contentDir / "text").LoadLanguages();
     if (auto it = languages.find(kEnglish); it != languages.end()) _texts = std::make_unique<Language>(std::move(it->second));
+    // World components read the frame's input and the window size from here.
+    application.GetRuntime().Provide(application);
     if (_options.seed) application.GetRuntime().GetRandom().Seed(*_options.seed);
     RegisterScenes();
 }
@@ -66,6 +69,7 @@ Game::~Game() {
     auto& runtime = _application.GetRuntime();
     runtime.GetScenes().Clear();
     runtime.Withdraw<engine::UiResources>();
+    runtime.Withdraw<engine::Application>();
     runtime.GetDispatcher().WaitIdle(std::chrono::seconds(10));
     _services.reset();
 }

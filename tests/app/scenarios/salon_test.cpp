@@ -1,0 +1,63 @@
+// The salon opened from the gallery and handled as a player would: through the playtest driver's real input.
+#include "app/playtest/playtest.h"
+#include "engine/app/application.h"
+#include "engine/core/log.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+veloria::Playtest::Options Options() {
+    veloria::Playtest::Options options;
+    options.game.contentDir = std::filesystem::path(VELORIA_BINARY_DIR) / "content";
+    options.game.dataDir = std::filesystem::temp_directory_path() / "veloria-salon-test";
+    options.game.seed = 7;
+    options.startUnixMilliseconds = 1'800'000'000'000;
+    return options;
+}
+
+std::string Play(veloria::Playtest& playtest, std::string_view script) {
+    std::string failure;
+    playtest.RunScript(script, failure);
+    return failure;
+}
+
+engine::Camera* MainCamera(veloria::Playtest& playtest) {
+    for (auto* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded()) {
+        if (scene->Name() != "Salon") continue;
+        if (auto* camera = scene->FindComponent<engine::Camera>()) return camera;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(SalonScenario, OpensOnTheLobbyAndTheCameraAnswersDragsAndTheWheel) {
+    veloria::Playtest playtest(Options());
+    const auto errorsBefore = engine::log::ErrorCount();
+    ASSERT_EQ(Play(playtest, "wait 0.5\nuntil Salon\ntap Salon\nwait 0.5"), "");
+    engine::Camera* camera = MainCamera(playtest);
+    ASSERT_NE(camera, nullptr) << "the salon scene is loaded";
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore) << "every sprite of the plan exists";
+    EXPECT_NEAR(camera->OrthographicSize(), 25, 1e-3);
+    EXPECT_NEAR(camera->GetNode().WorldPosition().x, -2.8f, 1e-3);
+    EXPECT_NEAR(camera->GetNode().WorldPosition().y, -24.6f, 1e-3);
+    EXPECT_FALSE(playtest.GetApplication().GetRuntime().GetScenes().IsLoaded("Gallery"))
+        << "the gallery has gone";
+
+    ASSERT_EQ(Play(playtest, "drag 270 450 150 650 0.4\nwait 1"), "");
+    EXPECT_GT(camera->GetNode().WorldPosition().x, -2.8f + 3)
+        << "dragging left and down shows what lies right";
+    EXPECT_GT(camera->GetNode().WorldPosition().y, -24.6f + 3) << "and above";
+    ASSERT_EQ(Play(playtest, "wheel 2"), "");
+    EXPECT_LT(camera->OrthographicSize(), 25) << "wheel-up zooms in";
+    ASSERT_EQ(Play(playtest, "wheel -40\nwait 0.2"), "");
+    EXPECT_EQ(camera->OrthographicSize(), 45) << "and the widest view holds the whole salon";
+}
