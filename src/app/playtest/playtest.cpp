@@ -4,6 +4,7 @@
 #include "engine/app/application.h"
 #include "engine/core/live_counts.h"
 #include "engine/core/log.h"
+#include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/button.h"
@@ -136,7 +137,10 @@ void Playtest::Shutdown() {
 void Playtest::Step() {
     auto& runtime = _application->GetRuntime();
     const auto start = std::chrono::steady_clock::now();
-    _application->Frame(engine::Seconds(kFrame), _application->CanDraw());
+    const bool draw = _application->CanDraw();
+    _application->Frame(engine::Seconds(kFrame), draw);
+    // Hand each drawn frame over, as a window would: the driver keeps every unswapped frame's buffers.
+    if (draw) _application->GetDisplay()->Present();
     _frameMs.push_back(_application->LastLogicMilliseconds());
     (void)start;
     ++_frames;

@@ -196,7 +196,12 @@ bool Display::VsyncWorks() const { return _state->vsyncWorks; }
 void Display::Present() {
     State& s = *_state;
     SDL_GL_SwapWindow(s.window);
-    if (s.offscreen) return;
+    if (s.offscreen) {
+        // Nothing shows an offscreen frame, so nothing makes the driver finish it: without this, every frame's
+        // commands and buffers pile up.
+        glFinish();
+        return;
+    }
     auto now = Clock::now();
     if (s.vsyncWorks && s.lastPresent != Clock::time_point{}) {
         // Judge vsync by how far apart presents land: with it working they cannot come faster than the
