@@ -24,6 +24,9 @@ class Services;
 
 namespace veloria {
 
+class GameAudio;
+class Language;
+
 /// One run of the game inside an application: the content it reads, the scenes it can load, and the start.
 /// Destroying it ends everything the game started, so the playtest driver can start another in the same
 /// process.
@@ -59,6 +62,8 @@ private:
     std::unique_ptr<engine::UiResources> _ui;
     std::unique_ptr<engine::AtlasSpriteSheet> _inlineSprites;
     std::unique_ptr<engine::TemplateLibrary> _templates;
+    std::unique_ptr<GameAudio> _audio;
+    std::unique_ptr<Language> _texts;  ///< the player's language, for the texts that scene files name
     std::vector<std::string> _contentErrors;
     std::map<std::string, std::shared_ptr<const engine::SkeletonData>, std::less<>> _skeletons;
     std::shared_ptr<const engine::SkeletonData> Skeleton(std::string_view name);

@@ -8,13 +8,13 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/ui/canvas_group.h"
 #include "platform/services.h"
 
 #include <fmt/format.h>
@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -102,6 +103,8 @@ std::string VisibleTextOf(const engine::Node& node) {
 }  // namespace
 
 Playtest::Playtest(Options options) : _options(std::move(options)) {
+    // The driver plays without a sound card: the audio library's silent output, and no probing for one.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     using namespace std::chrono;
     _virtualNow = _options.startUnixMilliseconds != 0
                       ? _options.startUnixMilliseconds
@@ -155,8 +158,11 @@ std::vector<Playtest::Visible> Playtest::Screen() {
     for (engine::Scene* scene : runtime.GetScenes().Loaded()) {
         for (engine::Canvas* canvas : scene->Canvases()) {
             // Root screen canvases only: their descendants (nested canvases too) are walked below.
-            if (!canvas->IsActiveAndEnabled() || canvas->GetSpace() != engine::Canvas::Space::Screen) continue;
-            if (canvas->GetNode().Parent() && canvas->GetNode().Parent()->GetComponentInParent<engine::Canvas>()) continue;
+            if (!canvas->IsActiveAndEnabled() || canvas->GetSpace() != engine::Canvas::Space::Screen)
+                continue;
+            if (canvas->GetNode().Parent() &&
+                canvas->GetNode().Parent()->GetComponentInParent<engine::Canvas>())
+                continue;
             canvas->FitScreen(window);
             if (canvas->LayoutDirty()) canvas->Layout();
             for (engine::Graphic* graphic : canvas->GetNode().GetComponentsInChildren<engine::Graphic>()) {
@@ -205,8 +211,8 @@ std::optional<Playtest::Visible> Playtest::Find(std::string_view target) {
     const std::string wanted(byText ? target.substr(1, target.size() - 2) : target);
     std::optional<Visible> fallback;
     for (auto& item : Screen()) {
-        const bool matches = byText ? item.text == wanted
-                                    : (item.path == wanted || item.path.ends_with("/" + wanted));
+        const bool matches =
+            byText ? item.text == wanted : (item.path == wanted || item.path.ends_with("/" + wanted));
         // Tapping a caption taps the button it sits on, as a finger would.
         if (!matches) continue;
         if (item.tappable && !item.clipped) return item;
@@ -231,7 +237,8 @@ std::string Playtest::Stats() {
     std::sort(sorted.begin(), sorted.end());
     auto percentile = [&](double p) {
         if (sorted.empty()) return 0.0;
-        const auto index = static_cast<std::size_t>(std::min<double>(sorted.size() - 1, std::floor(p * double(sorted.size()))));
+        const auto index = static_cast<std::size_t>(
+            std::min<double>(sorted.size() - 1, std::floor(p * double(sorted.size()))));
         return sorted[index];
     };
     auto& runtime = _application->GetRuntime();
@@ -239,9 +246,10 @@ std::string Playtest::Stats() {
     for (auto* scene : runtime.GetScenes().Loaded()) nodes += scene->NodeCount();
     const std::string line = fmt::format(
         R"({{"frames":{},"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},"draw_calls":{},"nodes":{},"tasks":{},"tweens":{},"subscriptions":{},"texture_mib":{:.1f},"rss_mib":{},"errors":{}}})",
-        _frameMs.size(), percentile(0.5), percentile(0.99), _application->GetRenderer().DrawCallsLastFrame(), nodes,
-        engine::LiveCounts::tasks, engine::LiveCounts::tweens, engine::LiveCounts::subscriptions,
-        double(_application->GetTextures().TextureBytes()) / (1024.0 * 1024.0), ResidentMiB(), engine::log::ErrorCount());
+        _frameMs.size(), percentile(0.5), percentile(0.99), _application->GetRenderer().DrawCallsLastFrame(),
+        nodes, engine::LiveCounts::tasks, engine::LiveCounts::tweens, engine::LiveCounts::subscriptions,
+        double(_application->GetTextures().TextureBytes()) / (1024.0 * 1024.0), ResidentMiB(),
+        engine::log::ErrorCount());
     _frameMs.clear();
     return line;
 }
@@ -337,9 +345,9 @@ bool Playtest::Run(std::string_view line, std::string& error) {
             if (item.disabled) flags += " disabled";
             if (item.covered) flags += " covered";
             if (item.clipped) flags += " clipped";
-            const std::string out = fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f} {}{}{}{}", item.x, item.y, item.width,
-                                                item.height, item.path, item.text.empty() ? "" : " \"" + item.text + "\"",
-                                                item.tappable ? " tappable" : "", flags);
+            const std::string out = fmt::format(
+                "{:.0f},{:.0f} {:.0f}x{:.0f} {}{}{}{}", item.x, item.y, item.width, item.height, item.path,
+                item.text.empty() ? "" : " \"" + item.text + "\"", item.tappable ? " tappable" : "", flags);
             if (output) output(out);
         }
         return true;
@@ -378,7 +386,8 @@ bool Playtest::Run(std::string_view line, std::string& error) {
     if (command == "backend") {
         auto* services = _game->Services();
         if (!services) return error = "the game has no platform services: " + _game->Problem(), false;
-        if (words.size() < 2 || (words[1] != "down" && words[1] != "up")) return error = "backend down or backend up", false;
+        if (words.size() < 2 || (words[1] != "down" && words[1] != "up"))
+            return error = "backend down or backend up", false;
         services->SetBackendConnected(words[1] == "up");
         Step();
         return true;
@@ -399,7 +408,8 @@ bool Playtest::Run(std::string_view line, std::string& error) {
             const float from = view.y + view.height * (targetY > view.Center().y ? 0.8f : 0.2f);
             const float to = view.y + view.height * (targetY > view.Center().y ? 0.2f : 0.8f);
             std::string ignored;
-            const std::string drag = fmt::format("drag {} {} {} {} 0.4", view.Center().x, from, view.Center().x, to);
+            const std::string drag =
+                fmt::format("drag {} {} {} {} 0.4", view.Center().x, from, view.Center().x, to);
             Run(drag, ignored);
             Play(0.6);
         }

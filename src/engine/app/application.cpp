@@ -40,7 +40,8 @@ std::unique_ptr<Application> Application::Create(const ApplicationOptions& optio
         app->_rendererOwner = std::move(renderer);
         const auto size = app->_display->FramebufferSize();
         app->SetFramebuffer({float(size.x), float(size.y)});
-        app->_display->SetResizeHandler([raw = app.get()](glm::ivec2 size) { raw->SetFramebuffer({float(size.x), float(size.y)}); });
+        app->_display->SetResizeHandler(
+            [raw = app.get()](glm::ivec2 size) { raw->SetFramebuffer({float(size.x), float(size.y)}); });
     } else {
         auto renderer = std::make_unique<NullRenderer>();
         app->_textures = renderer.get();
@@ -100,28 +101,40 @@ void Application::PumpEvents() {
     }
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: Quit(0); break;
+            case SDL_QUIT:
+                Quit(0);
+                break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_HIDDEN:
-                    case SDL_WINDOWEVENT_MINIMIZED: SetBackground(true); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        SetBackground(true);
+                        break;
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_EXPOSED:
-                        if (_display && !_display->IsHidden() && !_display->IsMinimized()) SetBackground(false);
+                        if (_display && !_display->IsHidden() && !_display->IsMinimized())
+                            SetBackground(false);
                         break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: KeyboardFocusChanged.Raise(false); break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: KeyboardFocusChanged.Raise(true); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        KeyboardFocusChanged.Raise(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        KeyboardFocusChanged.Raise(true);
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-                    _input.PointerDown(Input::kMouse, Vec2{float(event.button.x), float(event.button.y)} * scale);
+                    _input.PointerDown(Input::kMouse,
+                                       Vec2{float(event.button.x), float(event.button.y)} * scale);
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-                    _input.PointerUp(Input::kMouse, Vec2{float(event.button.x), float(event.button.y)} * scale);
+                    _input.PointerUp(Input::kMouse,
+                                     Vec2{float(event.button.x), float(event.button.y)} * scale);
                 break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which != SDL_TOUCH_MOUSEID) {
@@ -137,18 +150,28 @@ void Application::PumpEvents() {
                 break;
             }
             case SDL_FINGERDOWN:
-                _input.PointerDown(TouchPointerId(event.tfinger.fingerId), {event.tfinger.x * _framebuffer.x, event.tfinger.y * _framebuffer.y});
+                _input.PointerDown(TouchPointerId(event.tfinger.fingerId),
+                                   {event.tfinger.x * _framebuffer.x, event.tfinger.y * _framebuffer.y});
                 break;
             case SDL_FINGERMOTION:
-                _input.PointerMove(TouchPointerId(event.tfinger.fingerId), {event.tfinger.x * _framebuffer.x, event.tfinger.y * _framebuffer.y});
+                _input.PointerMove(TouchPointerId(event.tfinger.fingerId),
+                                   {event.tfinger.x * _framebuffer.x, event.tfinger.y * _framebuffer.y});
                 break;
             case SDL_FINGERUP:
-                _input.PointerUp(TouchPointerId(event.tfinger.fingerId), {event.tfinger.x * _framebuffer.x, event.tfinger.y * _framebuffer.y});
+                _input.PointerUp(TouchPointerId(event.tfinger.fingerId),
+                                 {event.tfinger.x * _framebuffer.x, event.tfinger.y * _framebuffer.y});
                 break;
-            case SDL_KEYDOWN: _input.KeyDown(KeyName(event.key.keysym.sym)); break;
-            case SDL_KEYUP: _input.KeyUp(KeyName(event.key.keysym.sym)); break;
-            case SDL_TEXTINPUT: _input.TextInput(event.text.text); break;
-            default: break;
+            case SDL_KEYDOWN:
+                _input.KeyDown(KeyName(event.key.keysym.sym));
+                break;
+            case SDL_KEYUP:
+                _input.KeyUp(KeyName(event.key.keysym.sym));
+                break;
+            case SDL_TEXTINPUT:
+                _input.TextInput(event.text.text);
+                break;
+            default:
+                break;
         }
     }
 }

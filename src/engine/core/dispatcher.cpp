@@ -40,7 +40,8 @@ bool Dispatcher::WaitIdle(std::chrono::milliseconds timeout) {
         Drain();
         std::unique_lock lock(_mutex);
         if (_running == 0 && _queue.empty()) return true;
-        if (!_idle.wait_until(lock, deadline, [this] { return _running == 0 || !_queue.empty(); })) return false;
+        if (!_idle.wait_until(lock, deadline, [this] { return _running == 0 || !_queue.empty(); }))
+            return false;
     }
 }
 

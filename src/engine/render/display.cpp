@@ -223,9 +223,9 @@ void Display::Present() {
     s.lastPresent = now;
 }
 
-Image Display::ReadFramebuffer() const {
+Bitmap Display::ReadFramebuffer() const {
     glm::ivec2 size = FramebufferSize();
-    Image image{size.x, size.y, {}};
+    Bitmap image{size.x, size.y, {}};
     image.pixels.resize(static_cast<std::size_t>(size.x) * size.y * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

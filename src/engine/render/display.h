@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 #include <glm/vec2.hpp>
 
@@ -55,7 +55,7 @@ public:
     [[nodiscard]] bool VsyncWorks() const;
 
     /// The frame drawn so far (read before Present), opaque, rows from the top.
-    [[nodiscard]] Image ReadFramebuffer() const;
+    [[nodiscard]] Bitmap ReadFramebuffer() const;
     bool SaveScreenshot(const std::string& path, std::string* error = nullptr) const;
 
 private:

@@ -1,13 +1,13 @@
 #include "engine/render/texture_loader.h"
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 #include <optional>
 
 namespace engine {
 namespace {
 
-TextureId Upload(const std::optional<Image>& image, TextureStore& store, bool mipmaps, TextureWrap wrap) {
+TextureId Upload(const std::optional<Bitmap>& image, TextureStore& store, bool mipmaps, TextureWrap wrap) {
     if (!image) return 0;
     TextureId texture = store.Create(image->width, image->height, PixelFormat::Rgba8Premultiplied, mipmaps);
     if (texture == 0) return 0;

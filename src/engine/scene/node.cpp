@@ -239,8 +239,10 @@ void Node::MarkTransformDirty() {
 
 const glm::mat3& Node::WorldMatrix() const {
     if (_worldDirty) {
+        // Most nodes never turn: skip the trigonometry for them.
         const float radians = glm::radians(_rotation);
-        const float c = std::cos(radians), s = std::sin(radians);
+        const float c = _rotation == 0 ? 1.0f : std::cos(radians),
+                    s = _rotation == 0 ? 0.0f : std::sin(radians);
         // Columns: x axis, y axis, translation.
         const glm::mat3 local(c * _scale.x, s * _scale.x, 0, -s * _scale.y, c * _scale.y, 0, _position.x,
                               _position.y, 1);

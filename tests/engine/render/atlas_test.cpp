@@ -1,6 +1,6 @@
 #include "engine/render/atlas.h"
 
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/null_renderer.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +87,7 @@ TEST(Atlas, MalformedLinesNameFileAndLine) {
 TEST(Atlas, LoadUploadsPagesAndTilesAndReleasesThem) {
     auto folder = std::filesystem::temp_directory_path() / "veloria_atlas_test";
     std::filesystem::create_directories(folder);
-    engine::Image page{4, 4, std::vector<std::uint8_t>(64, 255)};
+    engine::Bitmap page{4, 4, std::vector<std::uint8_t>(64, 255)};
     ASSERT_TRUE(engine::WritePng((folder / "t_0.png").string(), page));
     ASSERT_TRUE(engine::WritePng((folder / "t_tile.png").string(), page));
     std::ofstream(folder / "t.atlas") << "atlas version=1\npage index=0 file=t_0.png size=4,4\n"

@@ -64,12 +64,12 @@ protected:
         _renderer->Submit(command);
     }
 
-    engine::Image Frame() {
+    engine::Bitmap Frame() {
         _renderer->Flush();
         return _display->ReadFramebuffer();
     }
 
-    static Rgba At(const engine::Image& image, int x, int y) {
+    static Rgba At(const engine::Bitmap& image, int x, int y) {
         const std::uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
         return {p[0], p[1], p[2], p[3]};
     }
@@ -95,7 +95,7 @@ TEST_F(GlRendererTest, DrawsTexturedAndBlendedSpritesInOneCall) {
     Quad({32, 0, 32, 32}, Color::White(), texture);
     Quad({0, 32, 32, 32}, Color::White().WithAlpha(0.5f));
     _renderer->EndCamera();
-    engine::Image image = Frame();
+    engine::Bitmap image = Frame();
 
     EXPECT_EQ(_renderer->DrawCallsLastFrame(), 1);
     ExpectNear(At(image, 16, 16), {255, 128, 0}, "vertex colour");
@@ -112,7 +112,7 @@ TEST_F(GlRendererTest, MasksLimitMaskedDrawsToTheirShape) {
     Quad({0, 0, 64, 32}, {0, 1, 0, 1}, 0, Material::Sprite, 1, 1);   // inside mask 1 only
     Quad({0, 32, 64, 32}, {1, 1, 0, 1}, 0, Material::Sprite, 0, 1);  // unmasked
     _renderer->EndCamera();
-    engine::Image image = Frame();
+    engine::Bitmap image = Frame();
 
     ExpectNear(At(image, 20, 10), {0, 255, 0}, "masked draw inside the mask");
     ExpectNear(At(image, 8, 10), {64, 0, 128}, "masked draw outside the mask");
@@ -126,7 +126,7 @@ TEST_F(GlRendererTest, ScreenFilterTintsAndGreysEverythingIncludingTheClear) {
     _renderer->BeginCamera(Canvas());
     Quad({0, 0, 32, 64}, Color::White());
     _renderer->EndCamera();
-    engine::Image tinted = Frame();
+    engine::Bitmap tinted = Frame();
     ExpectNear(At(tinted, 16, 16), {98, 127, 178}, "night tint on white");
     ExpectNear(At(tinted, 48, 16), {25, 0, 89}, "night tint on the clear colour");
 
@@ -134,7 +134,7 @@ TEST_F(GlRendererTest, ScreenFilterTintsAndGreysEverythingIncludingTheClear) {
     _renderer->BeginCamera(Canvas());
     Quad({0, 0, 32, 64}, {1, 0, 0, 1});
     _renderer->EndCamera();
-    engine::Image grey = Frame();
+    engine::Bitmap grey = Frame();
     ExpectNear(At(grey, 16, 16), {76, 76, 76}, "red in greyscale");
 }
 
@@ -155,7 +155,7 @@ TEST_F(GlRendererTest, RenderTargetIsDrawnUprightAndUnfiltered) {
     Quad({0, 0, 64, 64}, Color::White(), target);
     _renderer->EndCamera();
     _renderer->SetScreenFilter({});
-    engine::Image image = Frame();
+    engine::Bitmap image = Frame();
 
     ExpectNear(At(image, 32, 8), {255, 0, 0}, "top of the target");
     ExpectNear(At(image, 32, 56), {64, 0, 128}, "transparent bottom of the target shows the clear colour");
@@ -179,7 +179,7 @@ TEST_F(GlRendererTest, DistanceTextHasSmoothEdgeAndOutline) {
     _renderer->BeginCamera(Canvas());
     _renderer->Submit({.texture = field, .material = Material::DistanceText, .vertices = vertices});
     _renderer->EndCamera();
-    engine::Image image = Frame();
+    engine::Bitmap image = Frame();
 
     ExpectNear(At(image, 60, 32), {255, 255, 255}, "inside the glyph");
     ExpectNear(At(image, 24, 32), {0, 0, 255}, "in the outline");
@@ -229,7 +229,7 @@ TEST_F(GlRendererTest, BakedSheetDrawsSlicedPanelAndTiledFloor) {
     _renderer->Submit({.texture = panel->texture, .vertices = sliced});
     _renderer->Submit({.texture = checker->texture, .vertices = floorVertices, .indices = floorIndices});
     _renderer->EndCamera();
-    engine::Image image = Frame();
+    engine::Bitmap image = Frame();
 
     EXPECT_EQ(_renderer->DrawCallsLastFrame(), 1);
     // Panel: its rounded corner is cut at full size although the panel is squeezed, cream inside, pink rim.

@@ -1,9 +1,9 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/world_renderer.h"
 #include "engine/render/atlas.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/display.h"
 #include "engine/render/gl_renderer.h"
-#include "engine/render/image.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/skeleton/skeleton_renderer.h"
@@ -117,7 +117,7 @@ TEST(SkeletonRenderTest, DrawsCharactersWithTheRealRenderer) {
         world.Draw(*gl, display->FramebufferSize());
         gl->Flush();
     }
-    const engine::Image image = display->ReadFramebuffer();
+    const engine::Bitmap image = display->ReadFramebuffer();
     const auto path = std::filesystem::path(testing::TempDir()) / "skeleton_characters.png";
     ASSERT_TRUE(engine::WritePng(path.string(), image, &error)) << error;
     std::cout << "characters drawn into " << path.string() << "\n";

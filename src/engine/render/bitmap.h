@@ -9,7 +9,7 @@
 namespace engine {
 
 /// RGBA8 pixels in memory, rows from the top.
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
@@ -18,13 +18,13 @@ struct Image {
 enum class Alpha : std::uint8_t { Straight, Premultiplied };
 
 /// Decodes PNG (or any format the decoder knows) bytes into RGBA. On failure returns nothing and says why.
-[[nodiscard]] std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, Alpha alpha,
-                                               std::string* error = nullptr);
-[[nodiscard]] std::optional<Image> LoadImageFile(const std::string& path, Alpha alpha,
-                                                 std::string* error = nullptr);
+[[nodiscard]] std::optional<Bitmap> DecodeImage(std::span<const std::uint8_t> bytes, Alpha alpha,
+                                                std::string* error = nullptr);
+[[nodiscard]] std::optional<Bitmap> LoadImageFile(const std::string& path, Alpha alpha,
+                                                  std::string* error = nullptr);
 
 /// Writes straight-alpha RGBA as a PNG file. Returns false (and says why) when the file cannot be written.
-bool WritePng(const std::string& path, const Image& image, std::string* error = nullptr);
+bool WritePng(const std::string& path, const Bitmap& image, std::string* error = nullptr);
 
 void Premultiply(std::span<std::uint8_t> rgba);
 void Unpremultiply(std::span<std::uint8_t> rgba);

@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -17,7 +17,7 @@ void SetError(std::string* error, std::string message) {
 
 }  // namespace
 
-std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, Alpha alpha, std::string* error) {
+std::optional<Bitmap> DecodeImage(std::span<const std::uint8_t> bytes, Alpha alpha, std::string* error) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         SetError(error, bytes.empty() ? "empty image data" : "image data too large");
         return std::nullopt;
@@ -30,13 +30,13 @@ std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, Alpha alph
         SetError(error, std::string("cannot decode image: ") + stbi_failure_reason());
         return std::nullopt;
     }
-    Image image{width, height, {}};
+    Bitmap image{width, height, {}};
     image.pixels.assign(decoded.get(), decoded.get() + static_cast<std::size_t>(width) * height * 4);
     if (alpha == Alpha::Premultiplied) Premultiply(image.pixels);
     return image;
 }
 
-std::optional<Image> LoadImageFile(const std::string& path, Alpha alpha, std::string* error) {
+std::optional<Bitmap> LoadImageFile(const std::string& path, Alpha alpha, std::string* error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         SetError(error, path + ": cannot open");
@@ -49,7 +49,7 @@ std::optional<Image> LoadImageFile(const std::string& path, Alpha alpha, std::st
     return image;
 }
 
-bool WritePng(const std::string& path, const Image& image, std::string* error) {
+bool WritePng(const std::string& path, const Bitmap& image, std::string* error) {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
         SetError(error, path + ": no pixels to write");
