@@ -31,7 +31,7 @@ constexpr float kFrontWallNearer = 0.25f;
 constexpr float kKerbNearer = 0.3f;
 
 /// Ground orders, bottom first.
-enum GroundOrder : std::int16_t { Lawn, Road, Pavement, Floor, FloorDecor };
+enum GroundOrder : std::uint8_t { Lawn, Road, Pavement, Floor, FloorDecor };
 
 bool IsAlongX(Vec2 a, Vec2 b) { return ((b.x - a.x) > 0) == ((b.y - a.y) < 0); }
 

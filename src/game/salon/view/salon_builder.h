@@ -3,6 +3,7 @@
 #include "engine/render/sprite_frame.h"
 #include "game/salon/view/salon_plan.h"
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -23,7 +24,7 @@ namespace veloria {
 class SalonBuilder {
 public:
     /// Sorting layers of the salon's world.
-    enum Layer : std::int16_t { Ground = 0, BehindBuilding = 1, BackWalls = 2, Standing = 3 };
+    enum Layer : std::uint8_t { Ground = 0, BehindBuilding = 1, BackWalls = 2, Standing = 3 };
 
     using SpriteLookup = std::function<const engine::SpriteFrame*(std::string_view)>;
 

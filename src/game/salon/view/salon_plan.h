@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_types.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ struct SalonPlan {
         std::string id;
         std::vector<engine::Vec2> floor;
     };
-    enum class WallType { Back, Front, Partition };
+    enum class WallType : std::uint8_t { Back, Front, Partition };
     struct WallRun {
         WallType type = WallType::Back;
         engine::Vec2 from{0, 0}, to{0, 0};
@@ -30,7 +31,7 @@ struct SalonPlan {
         std::vector<std::string> allowed;
         engine::Vec2 position{0, 0};
     };
-    enum class DecorLayer { Standing, Floor, Wall };
+    enum class DecorLayer : std::uint8_t { Standing, Floor, Wall };
     struct Decor {
         std::string sprite;  ///< "sheet:name", or a name in the decor sheet
         engine::Vec2 position{0, 0};
