@@ -197,8 +197,8 @@ void Display::Present() {
     State& s = *_state;
     SDL_GL_SwapWindow(s.window);
     if (s.offscreen) {
-        // Nothing shows an offscreen frame, so nothing makes the driver finish it: without this, every frame's
-        // commands and buffers pile up.
+        // Nothing shows an offscreen frame, so nothing makes the driver finish it: without this, every
+        // frame's commands and buffers pile up.
         glFinish();
         return;
     }
