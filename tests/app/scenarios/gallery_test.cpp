@@ -1,7 +1,9 @@
 // The gallery played as a player would: by taps, drags and typing through the real input path.
 #include "app/playtest/playtest.h"
+#include "engine/core/log.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -11,7 +13,8 @@ namespace {
 veloria::Playtest::Options Options() {
     veloria::Playtest::Options options;
     options.game.contentDir = std::filesystem::path(VELORIA_BINARY_DIR) / "content";
-    options.game.dataDir = std::filesystem::temp_directory_path() / "veloria-gallery-test";
+    options.game.dataDir =
+        std::filesystem::temp_directory_path() / ("veloria-gallery-test-" + std::to_string(::getpid()));
     options.game.seed = 7;
     options.startUnixMilliseconds = 1'800'000'000'000;
     return options;
@@ -61,4 +64,15 @@ TEST(GalleryScenario, CoveredAndDisabledButtonsFailAsForAPlayer) {
 TEST(GalleryScenario, RestartComesBackToTheSameFirstScreen) {
     veloria::Playtest playtest(Options());
     EXPECT_EQ(Play(playtest, "wait 0.5\ntap \"Controls\"\nuntil \"Volume\"\nrestart 60\nuntil \"Pink\""), "");
+}
+
+TEST(GalleryScenario, EveryScreenLoadsWithoutAContentError) {
+    const auto errorsBefore = engine::log::ErrorCount();
+    veloria::Playtest playtest(Options());
+    EXPECT_EQ(Play(playtest,
+                   "wait 0.5\ntap \"Open window\"\nwait 0.5\ntap CloseButton\nwait 0.5\n"
+                   "tap \"Controls\"\nuntil \"Volume\"\ntap Back\nuntil \"Salon\"\ntap \"Salon\"\nwait 1"),
+              "");
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore)
+        << "a sprite, text, skeleton or element that does not exist";
 }

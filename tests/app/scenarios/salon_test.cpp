@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -17,7 +18,8 @@ namespace {
 veloria::Playtest::Options Options() {
     veloria::Playtest::Options options;
     options.game.contentDir = std::filesystem::path(VELORIA_BINARY_DIR) / "content";
-    options.game.dataDir = std::filesystem::temp_directory_path() / "veloria-salon-test";
+    options.game.dataDir =
+        std::filesystem::temp_directory_path() / ("veloria-salon-test-" + std::to_string(::getpid()));
     options.game.seed = 7;
     options.startUnixMilliseconds = 1'800'000'000'000;
     return options;
