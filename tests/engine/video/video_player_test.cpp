@@ -26,8 +26,8 @@ std::unique_ptr<engine::TheoraVideo> OpenFixture() {
 }  // namespace
 
 TEST(VideoPlayer, ShowsFramesOnItsImageAtTheVideosPaceAndFinishesOnce) {
+    engine::NullRenderer textures;  // outlives the scene, as the renderer outlives the game
     engine::Runtime runtime;
-    engine::NullRenderer textures;
     engine::Node& node = runtime.GetScenes().Persistent().CreateRoot("Intro");
     node.AddComponent<engine::RectTransform>();
     auto& image = node.AddComponent<engine::Image>();
