@@ -4,7 +4,16 @@
 #include "game/framework/windows/fullscreen_window.h"
 #include "game/framework/windows/popup_window.h"
 #include "game/framework/windows/priority_window.h"
+#include "game/framework/windows/window_blocker.h"
 #include "game/framework/windows/window_registry.h"
+
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/framework/events/events_holder.h"
+#include "game/framework/events/window_events.h"
 
 namespace veloria {
 
@@ -51,6 +60,23 @@ void BaseWindow::OnDestroy() {
     if (registry.popup == this) registry.popup = nullptr;
     if (registry.deferred == this) registry.deferred = nullptr;
     if (registry.priority == this) registry.priority = nullptr;
+}
+
+void BaseWindow::PrepareScaledWindow(engine::RectTransform* rect, engine::Button* closeButton,
+                                     engine::Image* blocker, engine::Canvas*& canvas, WindowBlocker& dim) {
+    if (!canvas) canvas = GetNode().GetComponentInParent<engine::Canvas>();
+    dim = WindowBlocker(blocker);
+    if (IsHidden()) {
+        if (canvas) canvas->SetEnabled(false);
+        if (blocker) blocker->SetEnabled(false);
+        if (rect) rect->GetNode().SetLocalScale({0, 0});
+    }
+    if (closeButton) {
+        closeButton->Clicked.Subscribe(*this, [this] {
+            Hide();
+            EventsHolder<OnCloseButtonPressed>::Invoke({this});
+        });
+    }
 }
 
 }  // namespace veloria

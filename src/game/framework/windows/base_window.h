@@ -9,6 +9,13 @@
 
 #include <boost/describe/class.hpp>
 
+namespace engine {
+class Button;
+class Canvas;
+class Image;
+class RectTransform;
+}  // namespace engine
+
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -46,6 +53,11 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "BaseWindow"; }
 
 protected:
+    /// The start that every window springing in over the screen shares: finds its canvas when none is set,
+    /// sets up the dim cover, waits hidden (canvas and cover off, scaled to nothing) and closes on its close
+    /// button, announcing the press.
+    void PrepareScaledWindow(engine::RectTransform* rect, engine::Button* closeButton, engine::Image* blocker,
+                             engine::Canvas*& canvas, class WindowBlocker& dim);
     /// Subscriptions made while the window shows; they end at every hide.
     void KeepWhileShown(engine::Subscription subscription) {
         _activeDisposables.push_back(std::move(subscription));

@@ -20,19 +20,7 @@ namespace veloria {
 DeferredWindow* DeferredWindow::CurrentWindow() { return WindowRegistry::Get().deferred; }
 
 void DeferredWindow::OnCreate() {
-    if (!_canvas) _canvas = GetNode().GetComponentInParent<engine::Canvas>();
-    _dim = WindowBlocker(_blocker);
-    if (IsHidden()) {
-        if (_canvas) _canvas->SetEnabled(false);
-        if (_blocker) _blocker->SetEnabled(false);
-        if (_rect) _rect->GetNode().SetLocalScale({0, 0});
-    }
-    if (_closeButton) {
-        _closeButton->Clicked.Subscribe(*this, [this] {
-            Hide();
-            EventsHolder<OnCloseButtonPressed>::Invoke({this});
-        });
-    }
+    PrepareScaledWindow(_rect, _closeButton, _blocker, _canvas, _dim);
     EventsHolder<OnTutorialStart>::Subscribe(*this, &DeferredWindow::OnTutorialStarted);
 }
 

@@ -18,20 +18,7 @@ namespace veloria {
 PopupWindow* PopupWindow::CurrentWindow() { return WindowRegistry::Get().popup; }
 
 void PopupWindow::OnCreate() {
-    if (!_canvas) _canvas = GetNode().GetComponentInParent<engine::Canvas>();
-    _dim = WindowBlocker(_blocker);
-    // A popup waits hidden until it opens.
-    if (IsHidden()) {
-        if (_canvas) _canvas->SetEnabled(false);
-        if (_blocker) _blocker->SetEnabled(false);
-        if (_rect) _rect->GetNode().SetLocalScale({0, 0});
-    }
-    if (_closeButton) {
-        _closeButton->Clicked.Subscribe(*this, [this] {
-            Hide();
-            EventsHolder<OnCloseButtonPressed>::Invoke({this});
-        });
-    }
+    PrepareScaledWindow(_rect, _closeButton, _blocker, _canvas, _dim);
     EventsHolder<OnGoTo>::Subscribe(*this, &PopupWindow::OnGoToReceive);
     EventsHolder<OnOpenWindow>::Subscribe(*this, &PopupWindow::OnAnotherOpen);
 }

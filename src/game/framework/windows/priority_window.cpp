@@ -19,21 +19,7 @@ VELORIA_COMPONENT(PriorityWindow);
 
 PriorityWindow* PriorityWindow::CurrentWindow() { return WindowRegistry::Get().priority; }
 
-void PriorityWindow::OnCreate() {
-    if (!_canvas) _canvas = GetNode().GetComponentInParent<engine::Canvas>();
-    _dim = WindowBlocker(_blocker);
-    if (IsHidden()) {
-        if (_canvas) _canvas->SetEnabled(false);
-        if (_blocker) _blocker->SetEnabled(false);
-        if (_rect) _rect->GetNode().SetLocalScale({0, 0});
-    }
-    if (_closeButton) {
-        _closeButton->Clicked.Subscribe(*this, [this] {
-            Hide();
-            EventsHolder<OnCloseButtonPressed>::Invoke({this});
-        });
-    }
-}
+void PriorityWindow::OnCreate() { PrepareScaledWindow(_rect, _closeButton, _blocker, _canvas, _dim); }
 
 BaseWindow* PriorityWindow::Open(std::string source) {
     BaseWindow::Open(source);
