@@ -1,30 +1,18 @@
 // The gallery played as a player would: by taps, drags and typing through the real input path.
 #include "app/playtest/playtest.h"
 #include "engine/core/log.h"
+#include "scenario.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 namespace {
 
-veloria::Playtest::Options Options() {
-    veloria::Playtest::Options options;
-    options.game.contentDir = std::filesystem::path(VELORIA_BINARY_DIR) / "content";
-    options.game.dataDir =
-        std::filesystem::temp_directory_path() / ("veloria-gallery-test-" + std::to_string(::getpid()));
-    options.game.seed = 7;
-    options.startUnixMilliseconds = 1'800'000'000'000;
-    return options;
-}
+veloria::Playtest::Options Options() { return scenario::Options("gallery"); }
 
-std::string Play(veloria::Playtest& playtest, std::string_view script) {
-    std::string failure;
-    playtest.RunScript(script, failure);
-    return failure;
-}
+using scenario::Play;
 
 bool Shows(veloria::Playtest& playtest, std::string_view text) {
     for (const auto& item : playtest.Screen()) {

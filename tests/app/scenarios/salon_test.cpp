@@ -6,30 +6,18 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "scenario.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 namespace {
 
-veloria::Playtest::Options Options() {
-    veloria::Playtest::Options options;
-    options.game.contentDir = std::filesystem::path(VELORIA_BINARY_DIR) / "content";
-    options.game.dataDir =
-        std::filesystem::temp_directory_path() / ("veloria-salon-test-" + std::to_string(::getpid()));
-    options.game.seed = 7;
-    options.startUnixMilliseconds = 1'800'000'000'000;
-    return options;
-}
+veloria::Playtest::Options Options() { return scenario::Options("salon"); }
 
-std::string Play(veloria::Playtest& playtest, std::string_view script) {
-    std::string failure;
-    playtest.RunScript(script, failure);
-    return failure;
-}
+using scenario::Play;
 
 engine::Camera* MainCamera(veloria::Playtest& playtest) {
     for (auto* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded()) {
