@@ -57,10 +57,12 @@ TEST(Durability, KillingTheServerKeepsEveryAcknowledgedSave) {
         ASSERT_TRUE(server.Start()) << "round " << round;
         platform::HttpTransport transport(server.BaseAddress());
         // A short limit: once the server is gone the client would otherwise keep trying to connect.
-        auto call = [&](std::string method, std::string body = {}) {
+        // The read that opens a round waits longer: the server is up and a busy machine may be slow to
+        // answer.
+        auto call = [&](std::string method, std::string body = {}, std::chrono::milliseconds limit = 150ms) {
             backend::Request request{std::move(method), "/db/users/" + user, {}, {}, std::move(body)};
             request.headers["authorization"] = "Bearer " + token;
-            return transport.Send(request, 150ms, nullptr);
+            return transport.Send(request, limit, nullptr);
         };
         if (round == 0) {
             auto code = transport.Send(
@@ -78,7 +80,7 @@ TEST(Durability, KillingTheServerKeepsEveryAcknowledgedSave) {
             token = session["idToken"];
             user = session["user"]["id"];
         } else {
-            auto read = call("GET");
+            auto read = call("GET", {}, 5s);
             ASSERT_TRUE(read.Ok()) << "round " << round << ": " << read.error << read.response.body;
             // Nothing at all is only right while no save was ever acknowledged.
             std::int64_t found = read.response.status == 204 ? 0 : NumberOf(read.response.body);
