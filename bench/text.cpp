@@ -23,6 +23,9 @@ public:
     void Update(engine::TextureId, int, int, int, int, std::span<const std::uint8_t>) override {}
     void Destroy(engine::TextureId) override {}
     engine::Vec2 Size(engine::TextureId) const override { return {1024, 1024}; }
+    void SetWrap(engine::TextureId, engine::TextureWrap) override {}
+    engine::TextureId CreateRenderTarget(int, int) override { return ++_last; }
+    std::size_t TextureBytes() const override { return 0; }
 
 private:
     engine::TextureId _last = 0;
