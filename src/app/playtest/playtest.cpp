@@ -4,6 +4,7 @@
 #include "engine/app/application.h"
 #include "engine/core/live_counts.h"
 #include "engine/core/log.h"
+#include "engine/graphics/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
@@ -157,57 +158,81 @@ void Playtest::Play(double seconds) {
 std::vector<Playtest::Visible> Playtest::Screen() {
     std::vector<Visible> visible;
     auto& runtime = _application->GetRuntime();
-    auto& events = _application->GetEvents();
     const engine::Vec2 window = _application->FramebufferSize();
+    // World canvases show through the topmost camera that draws them.
+    std::vector<const engine::Camera*> cameras;
+    for (engine::Scene* scene : runtime.GetScenes().Loaded()) {
+        for (const engine::Camera* camera : scene->Cameras())
+            if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
+    }
     for (engine::Scene* scene : runtime.GetScenes().Loaded()) {
         for (engine::Canvas* canvas : scene->Canvases()) {
-            // Root screen canvases only: their descendants (nested canvases too) are walked below.
-            if (!canvas->IsActiveAndEnabled() || canvas->GetSpace() != engine::Canvas::Space::Screen)
-                continue;
+            // Root canvases only: their descendants (nested canvases too) are walked below.
+            if (!canvas->IsActiveAndEnabled()) continue;
             if (canvas->GetNode().Parent() &&
                 canvas->GetNode().Parent()->GetComponentInParent<engine::Canvas>())
                 continue;
-            canvas->FitScreen(window);
-            if (canvas->LayoutDirty()) canvas->Layout();
-            for (engine::Graphic* graphic : canvas->GetNode().GetComponentsInChildren<engine::Graphic>()) {
-                if (!graphic->IsActiveAndEnabled()) continue;
-                auto* rect = graphic->GetNode().GetComponent<engine::RectTransform>();
-                if (!rect) continue;
+            if (canvas->GetSpace() == engine::Canvas::Space::Screen) {
+                canvas->FitScreen(window);
                 // A screen canvas's world space is the window's pixels.
-                const engine::Rect local = rect->LocalRect();
-                const engine::Vec2 a = graphic->GetNode().TransformPoint(local.Min());
-                const engine::Vec2 b = graphic->GetNode().TransformPoint(local.Max());
-                Visible item;
-                item.path = graphic->GetNode().Path();
-                item.text = VisibleTextOf(graphic->GetNode());
-                item.x = std::min(a.x, b.x);
-                item.y = std::min(a.y, b.y);
-                item.width = std::abs(b.x - a.x);
-                item.height = std::abs(b.y - a.y);
-                auto& node = graphic->GetNode();
-                auto* button = node.GetComponent<engine::Button>();
-                bool tappable = button != nullptr;
-                for (const auto& component : node.Components()) {
-                    if (dynamic_cast<engine::ClickHandler*>(component.get()) ||
-                        dynamic_cast<engine::PointerDownHandler*>(component.get()))
-                        tappable = true;
-                }
-                item.tappable = tappable;
-                item.disabled = button && !button->Interactable().Value();
-                const engine::Vec2 centre{item.x + item.width / 2, item.y + item.height / 2};
-                item.clipped = centre.x < 0 || centre.y < 0 || centre.x > window.x || centre.y > window.y ||
-                               MaskedOut(node, centre);
-                item.node = &node;
-                if (item.tappable) {
-                    engine::Graphic* hit = events.HitTest(centre);
-                    item.covered = !hit || (&hit->GetNode() != &node && !hit->GetNode().IsDescendantOf(node));
-                }
-                if (item.width <= 0 || item.height <= 0) continue;
-                visible.push_back(std::move(item));
+                AddVisible(*canvas, [](engine::Vec2 point) { return point; }, visible);
+                continue;
             }
+            const engine::Camera* camera = nullptr;  // the last drawn: highest depth, later at equal depth
+            for (const engine::Camera* candidate : cameras) {
+                if (!(candidate->CullingMask() & (1u << canvas->RenderLayer()))) continue;
+                if (!camera || candidate->Depth() >= camera->Depth()) camera = candidate;
+            }
+            if (!camera) continue;
+            AddVisible(
+                *canvas,
+                [camera, window](engine::Vec2 point) { return camera->WorldToScreen(point, window); },
+                visible);
         }
     }
     return visible;
+}
+
+void Playtest::AddVisible(engine::Canvas& canvas, const std::function<engine::Vec2(engine::Vec2)>& toWindow,
+                          std::vector<Visible>& visible) {
+    auto& events = _application->GetEvents();
+    const engine::Vec2 window = _application->FramebufferSize();
+    if (canvas.LayoutDirty()) canvas.Layout();
+    for (engine::Graphic* graphic : canvas.GetNode().GetComponentsInChildren<engine::Graphic>()) {
+        if (!graphic->IsActiveAndEnabled()) continue;
+        auto* rect = graphic->GetNode().GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        const engine::Rect local = rect->LocalRect();
+        const engine::Vec2 a = toWindow(graphic->GetNode().TransformPoint(local.Min()));
+        const engine::Vec2 b = toWindow(graphic->GetNode().TransformPoint(local.Max()));
+        Visible item;
+        item.path = graphic->GetNode().Path();
+        item.text = VisibleTextOf(graphic->GetNode());
+        item.x = std::min(a.x, b.x);
+        item.y = std::min(a.y, b.y);
+        item.width = std::abs(b.x - a.x);
+        item.height = std::abs(b.y - a.y);
+        auto& node = graphic->GetNode();
+        auto* button = node.GetComponent<engine::Button>();
+        bool tappable = button != nullptr;
+        for (const auto& component : node.Components()) {
+            if (dynamic_cast<engine::ClickHandler*>(component.get()) ||
+                dynamic_cast<engine::PointerDownHandler*>(component.get()))
+                tappable = true;
+        }
+        item.tappable = tappable;
+        item.disabled = button && !button->Interactable().Value();
+        const engine::Vec2 centre{item.x + item.width / 2, item.y + item.height / 2};
+        item.clipped = centre.x < 0 || centre.y < 0 || centre.x > window.x || centre.y > window.y ||
+                       (canvas.GetSpace() == engine::Canvas::Space::Screen && MaskedOut(node, centre));
+        item.node = &node;
+        if (item.tappable) {
+            engine::Graphic* hit = events.HitTest(centre);
+            item.covered = !hit || (&hit->GetNode() != &node && !hit->GetNode().IsDescendantOf(node));
+        }
+        if (item.width <= 0 || item.height <= 0) continue;
+        visible.push_back(std::move(item));
+    }
 }
 
 std::optional<Playtest::Visible> Playtest::Find(std::string_view target) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game_options.h"
+#include "engine/render/draw_types.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 
 namespace engine {
 class Application;
+class Canvas;
 class Node;
 }  // namespace engine
 
@@ -63,6 +65,9 @@ private:
     bool StartDrawing(std::string& error);
     void Shutdown();
     void Step();
+    /// Adds the graphics of a root canvas; `toWindow` maps its world space to window pixels.
+    void AddVisible(engine::Canvas& canvas, const std::function<engine::Vec2(engine::Vec2)>& toWindow,
+                    std::vector<Visible>& visible);
     std::optional<Visible> Find(std::string_view target);
     bool Press(float x, float y, double holdSeconds, std::string& error);
     std::string Stats();

@@ -54,6 +54,7 @@ std::unique_ptr<Application> Application::Create(const ApplicationOptions& optio
     app->_runtime->Provide(app->_debugDraw);
     app->_runtime->AddSystem([raw = app.get()] { raw->_physics.Update(); });
     app->_events = std::make_unique<EventSystem>(app->_runtime->GetScenes());
+    app->_events->SetFramebuffer(app->_framebuffer);
     if (app->_display) {
         // Text entry (an on-screen keyboard on a phone) is on only while a text field has focus.
         SDL_StopTextInput();
@@ -81,6 +82,7 @@ Application::~Application() {
 
 void Application::SetFramebuffer(Vec2 size) {
     _framebuffer = size;
+    if (_events) _events->SetFramebuffer(size);
     if (auto* gl = dynamic_cast<GlRenderer*>(_renderer)) gl->SetScreenSize({int(size.x), int(size.y)});
 }
 

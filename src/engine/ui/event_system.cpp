@@ -1,5 +1,6 @@
 #include "engine/ui/event_system.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_manager.h"
@@ -23,6 +24,15 @@ Component* FindHandler(Node* node) {
         }
     }
     return nullptr;
+}
+
+/// Sorts a short list in place, keeping the order of equal items.
+template <class T, class Before>
+void StableSortShort(std::vector<T>& items, Before before) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        for (std::size_t j = i; j > 0 && before(items[j], items[j - 1]); --j)
+            std::swap(items[j - 1], items[j]);
+    }
 }
 
 }  // namespace
@@ -49,14 +59,50 @@ std::vector<Canvas*> EventSystem::CanvasesTopFirst() const {
     return canvases;
 }
 
-Graphic* EventSystem::HitTest(Vec2 position, Canvas** hitCanvas) const {
+EventSystem::Hit EventSystem::Find(Vec2 position) const {
     for (Canvas* canvas : CanvasesTopFirst()) {
-        if (auto* graphic = canvas->Raycast(position)) {
-            if (hitCanvas) *hitCanvas = canvas;
-            return graphic;
+        if (auto* graphic = canvas->Raycast(position)) return {graphic, canvas, nullptr};
+    }
+    return FindInWorld(position);
+}
+
+EventSystem::Hit EventSystem::FindInWorld(Vec2 position) const {
+    std::vector<Camera*> cameras;
+    std::vector<Canvas*> canvases;
+    for (Scene* scene : _scenes.Loaded()) {
+        for (Camera* camera : scene->Cameras())
+            if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
+        for (Canvas* canvas : scene->Canvases()) {
+            if (!canvas->IsActiveAndEnabled() || canvas->GetSpace() != Canvas::Space::World) continue;
+            if (!canvas->DrawsItself()) continue;
+            if (canvas->LayoutDirty()) canvas->Layout();
+            canvases.push_back(canvas);
         }
     }
-    return nullptr;
+    if (canvases.empty()) return {};
+    // The camera drawn last (highest depth; the later one at equal depth) is on top.
+    std::reverse(cameras.begin(), cameras.end());
+    StableSortShort(cameras, [](const Camera* a, const Camera* b) { return a->Depth() > b->Depth(); });
+    StableSortShort(canvases,
+                    [](const Canvas* a, const Canvas* b) { return a->SortingOrder() > b->SortingOrder(); });
+    for (Camera* camera : cameras) {
+        const Vec2 world = camera->ScreenToWorld(position, _framebuffer);
+        for (Canvas* canvas : canvases) {
+            if (!(camera->CullingMask() & (1u << canvas->RenderLayer()))) continue;
+            if (auto* graphic = canvas->Raycast(world)) return {graphic, canvas, camera};
+        }
+    }
+    return {};
+}
+
+Graphic* EventSystem::HitTest(Vec2 position, Canvas** hitCanvas) const {
+    const Hit hit = Find(position);
+    if (hitCanvas) *hitCanvas = hit.canvas;
+    return hit.graphic;
+}
+
+Vec2 EventSystem::ToCanvas(Vec2 position, const Canvas& canvas, const Camera* camera) const {
+    return canvas.ToCanvas(camera ? camera->ScreenToWorld(position, _framebuffer) : position);
 }
 
 bool EventSystem::IsPointerOverUi(Vec2 position) const { return HitTest(position) != nullptr; }
@@ -73,15 +119,18 @@ EventSystem::Press* EventSystem::FindPress(int pointerId) {
     return it == _presses.end() ? nullptr : &*it;
 }
 
-PointerEvent EventSystem::MakeEvent(const Pointer& pointer, const Canvas* canvas) const {
+PointerEvent EventSystem::MakeEvent(const Pointer& pointer, const Canvas* canvas,
+                                    const Camera* camera) const {
     PointerEvent event;
     event.pointerId = pointer.id;
     event.position = pointer.position;
     event.pressPosition = pointer.pressPosition;
     event.delta = pointer.delta;
     if (canvas) {
-        event.canvasPosition = canvas->ToCanvas(pointer.position);
-        event.canvasDelta = pointer.delta / canvas->Scale();
+        event.canvasPosition = ToCanvas(pointer.position, *canvas, camera);
+        event.canvasDelta =
+            camera ? event.canvasPosition - ToCanvas(pointer.position - pointer.delta, *canvas, camera)
+                   : pointer.delta / canvas->Scale();
     }
     return event;
 }
@@ -89,14 +138,15 @@ PointerEvent EventSystem::MakeEvent(const Pointer& pointer, const Canvas* canvas
 void EventSystem::Process(const Input& input) {
     for (const Pointer& pointer : input.Pointers()) {
         if (pointer.pressed) {
-            Canvas* canvas = nullptr;
-            Graphic* hit = HitTest(pointer.position, &canvas);
+            const Hit found = Find(pointer.position);
+            Canvas* canvas = found.canvas;
             Press press{pointer.id};
-            press.overUi = hit != nullptr;
+            press.overUi = found.graphic != nullptr;
             press.canvas = canvas;
+            press.camera = found.camera;
             Component* focus = nullptr;
-            if (hit) {
-                Node* node = &hit->GetNode();
+            if (found.graphic) {
+                Node* node = &found.graphic->GetNode();
                 press.downTarget = FindHandler<PointerDownHandler>(node);
                 press.clickTarget = FindHandler<ClickHandler>(node);
                 press.dragTarget = FindHandler<DragHandler>(node);
@@ -109,15 +159,16 @@ void EventSystem::Process(const Input& input) {
                 _presses.push_back(press);
             }
             if (auto* down = dynamic_cast<PointerDownHandler*>(press.downTarget.Get())) {
-                down->OnPointerDown(MakeEvent(pointer, canvas));
+                down->OnPointerDown(MakeEvent(pointer, canvas, found.camera));
             }
         }
         Press* press = FindPress(pointer.id);
         if (!press) continue;
         const Canvas* canvas = press->canvas.Get();
-        const PointerEvent event = MakeEvent(pointer, canvas);
+        const PointerEvent event = MakeEvent(pointer, canvas, press->camera.Get());
         if (!press->dragging && press->dragTarget && pointer.down) {
-            const float scale = canvas ? canvas->Scale() : 1;
+            // World canvases measure the threshold in window pixels.
+            const float scale = canvas && !press->camera ? canvas->Scale() : 1;
             const Vec2 moved = (pointer.position - pointer.pressPosition) / scale;
             if (moved.x * moved.x + moved.y * moved.y > kDragThreshold * kDragThreshold) {
                 press->dragging = true;
@@ -152,12 +203,13 @@ void EventSystem::Process(const Input& input) {
         }
     }
     if (input.WheelDelta() != 0) {
-        Canvas* canvas = nullptr;
-        if (Graphic* hit = HitTest(input.HoverPosition(), &canvas)) {
-            if (auto* scroll = dynamic_cast<ScrollHandler*>(FindHandler<ScrollHandler>(&hit->GetNode()))) {
+        const Hit hit = Find(input.HoverPosition());
+        if (hit.graphic) {
+            if (auto* scroll =
+                    dynamic_cast<ScrollHandler*>(FindHandler<ScrollHandler>(&hit.graphic->GetNode()))) {
                 PointerEvent event;
                 event.position = input.HoverPosition();
-                event.canvasPosition = canvas->ToCanvas(event.position);
+                event.canvasPosition = ToCanvas(event.position, *hit.canvas, hit.camera);
                 event.wheel = input.WheelDelta();
                 scroll->OnScroll(event);
             }

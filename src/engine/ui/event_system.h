@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Graphic;
 class Input;
@@ -16,9 +17,10 @@ class SceneManager;
 class Node;
 
 /// Routes pointers to UI handlers: presses, clicks (released over what was pressed, without dragging), drags
-/// past a threshold, the wheel, and the keyboard focus. Canvases are tested from the highest sorting order
-/// down, so whatever is on top takes the tap and nothing below it sees it. When a press turns into a drag of
-/// something else (a list scrolled from one of its buttons), the pressed control is released without a click.
+/// past a threshold, the wheel, and the keyboard focus. Screen canvases are tested from the highest sorting
+/// order down, then world canvases through the cameras that draw them (the camera drawn last first), so
+/// whatever is on top takes the tap and nothing below it sees it. When a press turns into a drag of something
+/// else (a list scrolled from one of its buttons), the pressed control is released without a click.
 class EventSystem {
 public:
     /// How far a pointer moves (in window pixels per reference pixel of the canvas) before a press is a drag.
@@ -29,7 +31,10 @@ public:
     /// Reads this frame's pointers and calls the handlers.
     void Process(const Input& input);
 
-    /// Whether the pointer is over a raycast-target graphic of a screen canvas.
+    /// The window's size in pixels, which world canvases need to turn a pointer into a world point.
+    void SetFramebuffer(Vec2 size) { _framebuffer = size; }
+
+    /// Whether the pointer is over a raycast-target graphic of a screen or world canvas.
     [[nodiscard]] bool IsPointerOverUi(Vec2 windowPosition) const;
     /// The graphic a press at this point would hit.
     [[nodiscard]] Graphic* HitTest(Vec2 windowPosition, Canvas** canvas = nullptr) const;
@@ -50,16 +55,26 @@ private:
         Ref<Component> clickTarget;
         Ref<Component> dragTarget;
         Ref<Canvas> canvas;
+        Ref<Camera> camera;  ///< for a world canvas, the camera it was pressed through
         bool dragging = false;
         bool overUi = false;
     };
+    struct Hit {
+        Graphic* graphic = nullptr;
+        Canvas* canvas = nullptr;
+        Camera* camera = nullptr;
+    };
     [[nodiscard]] std::vector<Canvas*> CanvasesTopFirst() const;
-    PointerEvent MakeEvent(const struct Pointer& pointer, const Canvas* canvas) const;
+    [[nodiscard]] Hit Find(Vec2 windowPosition) const;
+    [[nodiscard]] Hit FindInWorld(Vec2 windowPosition) const;
+    [[nodiscard]] Vec2 ToCanvas(Vec2 windowPosition, const Canvas& canvas, const Camera* camera) const;
+    PointerEvent MakeEvent(const struct Pointer& pointer, const Canvas* canvas, const Camera* camera) const;
     Press* FindPress(int pointerId);
     void SetFocus(Component* component);
     void ProcessKeyboard(const Input& input);
 
     SceneManager& _scenes;
+    Vec2 _framebuffer{1, 1};
     std::vector<Press> _presses;
     Ref<Component> _focused;
     bool _textEntryOn = false;

@@ -143,3 +143,42 @@ TEST_F(UiTest, SafeAreaKeepsItsNodeClearOfTheScreensMargins) {
     EXPECT_EQ(hud.GetComponent<RectTransform>()->CanvasRect(), (Rect{0, 88, 1080, 1920 - 88 - 34}));
     runtime.Withdraw<SafeAreaInsets>();
 }
+
+TEST_F(UiTest, WorldCanvasTakesTapsThroughTheCameraThatDrawsIt) {
+    events.SetFramebuffer({540, 960});
+    Node& cameraNode = scene().CreateRoot("Camera");
+    auto& camera = cameraNode.AddComponent<Camera>();
+    camera.SetOrthographicSize(10);
+    Node& bubble = scene().CreateRoot("BuyBubble");
+    bubble.SetLocalPosition({2, 5});
+    auto& world = bubble.AddComponent<Canvas>();
+    world.SetSpace(Canvas::Space::World);
+    world.SetWorldSize({160, 80});  // 4 x 2 world units
+    int clicks = 0;
+    Node& button = MakeButton(bubble, "Buy", {160, 80}, clicks).GetNode();
+    button.GetComponent<RectTransform>()->Stretch();
+    const Vec2 onBubble = camera.WorldToScreen({2.5f, 5.5f}, {540, 960});
+    const Vec2 beside = camera.WorldToScreen({4.5f, 5.5f}, {540, 960});
+
+    EXPECT_TRUE(events.IsPointerOverUi(onBubble));
+    EXPECT_FALSE(events.IsPointerOverUi(beside));
+    Tap(onBubble);
+    EXPECT_EQ(clicks, 1);
+
+    cameraNode.SetLocalPosition({0, 3});  // the camera moves, the bubble moves on screen
+    Tap(onBubble);
+    EXPECT_EQ(clicks, 1) << "the old spot is empty world now";
+    Tap(camera.WorldToScreen({2.5f, 5.5f}, {540, 960}));
+    EXPECT_EQ(clicks, 2);
+
+    camera.SetCullingMask(~(1u << world.RenderLayer()));
+    Tap(camera.WorldToScreen({2.5f, 5.5f}, {540, 960}));
+    EXPECT_EQ(clicks, 2) << "a camera that does not draw the canvas cannot tap it";
+    camera.SetCullingMask(~0u);
+
+    int coverClicks = 0;
+    MakeButton(canvas->GetNode(), "Cover", {1080, 1920}, coverClicks);
+    Tap(camera.WorldToScreen({2.5f, 5.5f}, {540, 960}));
+    EXPECT_EQ(coverClicks, 1) << "screen canvases lie above the world";
+    EXPECT_EQ(clicks, 2);
+}
