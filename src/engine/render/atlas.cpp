@@ -288,28 +288,54 @@ std::optional<Atlas> Atlas::Load(const std::string& path, TextureStore& store, s
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     auto atlas = Parse(text, path, error);
     if (!atlas) return std::nullopt;
-    atlas->_store = &store;
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    const bool uploaded = atlas->UploadTextures(store, [&](const std::string& name, bool repeating) {
+        return LoadTextureFile((folder / name).string(), store, true,
+                               repeating ? TextureWrap::Repeat : TextureWrap::Clamp, error);
+    });
+    if (!uploaded) return std::nullopt;  // the atlas destroys what it loaded so far
+    return atlas;
+}
+
+std::optional<Atlas> Atlas::FromMemory(std::string_view text, std::string_view name, const FileSource& files,
+                                       TextureStore& store, std::string* error) {
+    auto atlas = Parse(text, name, error);
+    if (!atlas) return std::nullopt;
+    const bool uploaded =
+        atlas->UploadTextures(store, [&](const std::string& file, bool repeating) -> TextureId {
+            auto bytes = files(file);
+            if (!bytes) {
+                if (error) *error = std::string(name) + ": no image " + file;
+                return 0;
+            }
+            return LoadTexture(*bytes, store, true, repeating ? TextureWrap::Repeat : TextureWrap::Clamp,
+                               error);
+        });
+    if (!uploaded) return std::nullopt;
+    return atlas;
+}
+
+bool Atlas::UploadTextures(TextureStore& store,
+                           const std::function<TextureId(const std::string&, bool)>& upload) {
+    _store = &store;
     std::vector<TextureId> pageTextures;
-    for (const Page& page : atlas->_pages) {
-        TextureId texture =
-            LoadTextureFile((folder / page.file).string(), store, true, TextureWrap::Clamp, error);
-        if (!texture) return std::nullopt;  // the atlas destroys what it loaded so far
-        atlas->_textures.push_back(texture);
+    for (const Page& page : _pages) {
+        TextureId texture = upload(page.file, false);
+        if (!texture) return false;
+        _textures.push_back(texture);
         pageTextures.push_back(texture);
     }
-    for (Entry& entry : atlas->_entries) {
+    for (Entry& entry : _entries) {
         if (entry.page >= 0) {
             entry.frame.texture = pageTextures[entry.page];
             continue;
         }
-        TextureId texture =
-            LoadTextureFile((folder / entry.file).string(), store, true, TextureWrap::Repeat, error);
-        if (!texture) return std::nullopt;
-        atlas->_textures.push_back(texture);
+        TextureId texture = upload(entry.file, true);
+        if (!texture) return false;
+        _textures.push_back(texture);
         entry.frame.texture = texture;
     }
-    return atlas;
+    return true;
 }
 
 const SpriteFrame* Atlas::Frame(std::string_view name) const {

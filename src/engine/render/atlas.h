@@ -3,6 +3,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_frame.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,6 +41,12 @@ public:
     /// The atlas destroys those textures when it goes.
     [[nodiscard]] static std::optional<Atlas> Load(const std::string& path, TextureStore& store,
                                                    std::string* error = nullptr);
+    /// The image bytes of a page or tile file named in the atlas text, or nothing when there is no such file.
+    using FileSource = std::function<std::optional<std::span<const std::uint8_t>>(std::string_view file)>;
+    /// Reads atlas text and uploads its images from memory (a downloaded package, say) in the same way.
+    [[nodiscard]] static std::optional<Atlas> FromMemory(std::string_view text, std::string_view name,
+                                                         const FileSource& files, TextureStore& store,
+                                                         std::string* error = nullptr);
 
     /// The named picture, or null when the sheet has none of that name.
     [[nodiscard]] const SpriteFrame* Frame(std::string_view name) const;
@@ -59,6 +67,9 @@ private:
         std::string file;  // tiles only
     };
     void Release();
+    /// Uploads every page and tile through `upload` (file name, repeating?) -> texture or 0.
+    bool UploadTextures(TextureStore& store,
+                        const std::function<TextureId(const std::string&, bool)>& upload);
 
     std::vector<Page> _pages;
     std::vector<Entry> _entries;  // sorted by name

@@ -1,10 +1,16 @@
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/render/atlas.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/null_renderer.h"
 #include "skeleton_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -197,4 +203,44 @@ TEST(SkeletonDataTest, ShippedSkeletonsReadWithTheirAtlases) {
         ++read;
     }
     EXPECT_GT(read, 0);
+}
+
+TEST(SkeletonDataTest, BuildsFromSkeletonTextAtlasTextAndImageBytesInMemory) {
+    // A downloaded character skin arrives as three blobs; nothing of it touches the disk.
+    const auto file = std::filesystem::temp_directory_path() / "veloria_doll_page.png";
+    ASSERT_TRUE(engine::WritePng(file.string(),
+                                 engine::Bitmap{256, 256, std::vector<std::uint8_t>(256 * 256 * 4, 200)}));
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    const auto files = [&png](std::string_view name) -> std::optional<std::span<const std::uint8_t>> {
+        if (name == "doll_0.png") return std::span<const std::uint8_t>(png);
+        return std::nullopt;
+    };
+
+    engine::NullRenderer store;
+    std::string error;
+    {
+        auto atlas = engine::Atlas::FromMemory(skeleton_fixture::kDollAtlas, "doll", files, store, &error);
+        ASSERT_TRUE(atlas) << error;
+        EXPECT_EQ(store.TextureCount(), 1u);
+        auto data = engine::SkeletonData::Parse(skeleton_fixture::kDoll, "doll",
+                                                engine::SpritesFromAtlases({{"doll", &*atlas}}), {}, &error);
+        ASSERT_TRUE(data) << error;
+        EXPECT_NE(data->FindAnimation("wave"), nullptr);
+    }
+    EXPECT_EQ(store.TextureCount(), 0u) << "the atlas releases its page";
+
+    const auto none = [](std::string_view) -> std::optional<std::span<const std::uint8_t>> {
+        return std::nullopt;
+    };
+    EXPECT_FALSE(engine::Atlas::FromMemory(skeleton_fixture::kDollAtlas, "doll", none, store, &error));
+    EXPECT_NE(error.find("doll_0.png"), std::string::npos) << error;
+    const std::vector<std::uint8_t> garbage(64, 7);
+    const auto bad = [&garbage](std::string_view) -> std::optional<std::span<const std::uint8_t>> {
+        return std::span<const std::uint8_t>(garbage);
+    };
+    EXPECT_FALSE(engine::Atlas::FromMemory(skeleton_fixture::kDollAtlas, "doll", bad, store, &error));
+    EXPECT_EQ(store.TextureCount(), 0u);
 }
