@@ -431,12 +431,25 @@ bool Playtest::Run(std::string_view line, std::string& error) {
             if (!found->clipped) return true;
             engine::Node* scroller = found->node;
             while (scroller && !scroller->GetComponent<engine::ScrollView>()) scroller = scroller->Parent();
+            std::string ignored;
+            if (!scroller && InWorld(*found->node)) {
+                // Something in the salon: drag the world under the camera, from the middle of the screen,
+                // at most a third of the screen a time.
+                const engine::Vec2 window = _application->FramebufferSize();
+                const engine::Vec2 centre = window / 2.0f;
+                const engine::Vec2 target{found->x + found->width / 2, found->y + found->height / 2};
+                const engine::Vec2 step = glm::clamp(centre - target, -window / 3.0f, window / 3.0f);
+                Run(fmt::format("drag {} {} {} {} 0.4", centre.x, centre.y, centre.x + step.x,
+                                centre.y + step.y),
+                    ignored);
+                Play(0.6);
+                continue;
+            }
             if (!scroller) return error = words[1] + " is off screen and nothing scrolls it", false;
             const engine::Rect view = WindowRect(*scroller);
             const float targetY = found->y + found->height / 2;
             const float from = view.y + view.height * (targetY > view.Center().y ? 0.8f : 0.2f);
             const float to = view.y + view.height * (targetY > view.Center().y ? 0.2f : 0.8f);
-            std::string ignored;
             const std::string drag =
                 fmt::format("drag {} {} {} {} 0.4", view.Center().x, from, view.Center().x, to);
             Run(drag, ignored);
@@ -446,6 +459,11 @@ bool Playtest::Run(std::string_view line, std::string& error) {
     }
     error = "unknown command " + command;
     return false;
+}
+
+bool Playtest::InWorld(const engine::Node& node) {
+    const auto* canvas = node.GetComponentInParent<engine::Canvas>();
+    return canvas && canvas->GetSpace() == engine::Canvas::Space::World;
 }
 
 bool Playtest::StartDrawing(std::string& error) {

@@ -69,6 +69,8 @@ private:
     void AddVisible(engine::Canvas& canvas, const std::function<engine::Vec2(engine::Vec2)>& toWindow,
                     std::vector<Visible>& visible);
     std::optional<Visible> Find(std::string_view target);
+    /// Lies on a world canvas, so the camera brings it on screen.
+    [[nodiscard]] static bool InWorld(const engine::Node& node);
     bool Press(float x, float y, double holdSeconds, std::string& error);
     std::string Stats();
 
