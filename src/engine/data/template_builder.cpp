@@ -4,6 +4,7 @@
 #include "engine/data/component_registry.h"
 #include "engine/data/value_parse.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_mask.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/inject/container.h"
 #include "engine/particles/particle_emitter.h"
@@ -819,6 +820,18 @@ bool RegisterBuiltIns() {
             }
             return node;
         });
+    TemplateBuilder::RegisterElement("SpriteMask",
+                                     [](Node& parent, const MarkupElement& element, BuildContext& context,
+                                        std::vector<std::string>& used) -> Node& {
+                                         const auto* name = element.Attribute("name");
+                                         Node& node = parent.CreateChild(name ? *name : "SpriteMask");
+                                         auto& mask = node.AddComponent<SpriteMask>();
+                                         if (const auto* sprite = element.Attribute("sprite")) {
+                                             mask.SetSprite(LookUpSprite(*sprite, context, element.place));
+                                             used.emplace_back("sprite");
+                                         }
+                                         return node;
+                                     });
     TemplateBuilder::RegisterElement(
         "Camera",
         [](Node& parent, const MarkupElement& element, BuildContext&,

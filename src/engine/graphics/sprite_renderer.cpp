@@ -55,6 +55,21 @@ void SpriteRenderer::Render(RenderContext& context) {
     command.texture = _sprite->texture;
     command.key = SortKey{_layer, _order, GetNode().WorldPosition().y + _depthOffset};
     command.renderLayer = _renderLayer;
+    const SpriteMask* mask = _maskInteraction == MaskInteraction::None ? nullptr : _mask.Get();
+    if (mask && mask->IsActiveAndEnabled() && mask->Sprite()) {
+        // The mask goes in just before the sprite with the same key; equal keys keep submission order.
+        _maskVertices.clear();
+        mask->AppendWorldQuad(_maskVertices);
+        DrawCommand stencil = command;
+        stencil.texture = mask->Sprite()->texture;
+        stencil.material = Material::Mask;
+        stencil.stencilRef = mask->StencilRef();
+        stencil.vertices = _maskVertices;
+        context.renderer.Submit(stencil);
+        command.stencilRef = _maskInteraction == MaskInteraction::VisibleInsideMask
+                                 ? mask->StencilRef()
+                                 : static_cast<std::int16_t>(-mask->StencilRef());
+    }
     command.vertices = _vertices;
     context.renderer.Submit(command);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/ref.h"
 #include "engine/graphics/renderable.h"
+#include "engine/graphics/sprite_mask.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/scene/component.h"
 
@@ -31,6 +33,10 @@ public:
     void SetDepthOffset(float offset) { _depthOffset = offset; }
     void SetFlipX(bool flip) { _flipX = flip; }
     void SetRenderLayer(std::uint8_t layer) { _renderLayer = layer; }
+    /// Cuts the sprite by a mask; without a (living) mask, or with `None`, it draws whole.
+    void SetMask(SpriteMask* mask) { _mask = mask; }
+    void SetMaskInteraction(MaskInteraction interaction) { _maskInteraction = interaction; }
+    [[nodiscard]] MaskInteraction GetMaskInteraction() const { return _maskInteraction; }
 
     [[nodiscard]] std::uint8_t RenderLayer() const override { return _renderLayer; }
     [[nodiscard]] Rect WorldBounds() const override;
@@ -44,7 +50,10 @@ private:
     float _depthOffset = 0;
     bool _flipX = false;
     std::uint8_t _renderLayer = 0;
+    Ref<SpriteMask> _mask;
+    MaskInteraction _maskInteraction = MaskInteraction::None;
     std::vector<Vertex> _vertices;
+    std::vector<Vertex> _maskVertices;
 };
 
 }  // namespace engine

@@ -479,7 +479,11 @@ void GlRenderer::DrawPass(const DrawList::Pass& pass) {
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         } else if (batch.stencilRef != 0) {
             glEnable(GL_STENCIL_TEST);
-            glStencilFunc(GL_EQUAL, batch.stencilRef, 0xFF);
+            if (batch.stencilRef > 0) {
+                glStencilFunc(GL_EQUAL, batch.stencilRef, 0xFF);
+            } else {
+                glStencilFunc(GL_NOTEQUAL, -batch.stencilRef, 0xFF);
+            }
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         } else {

@@ -36,7 +36,8 @@ struct DrawCommand {
     Material material = Material::Sprite;
     SortKey key;
     std::uint8_t renderLayer = 0;
-    std::int16_t stencilRef = 0;  ///< 0: unmasked; n: drawn only inside mask n (Material::Mask writes n)
+    /// 0: unmasked; n: drawn only inside mask n (Material::Mask writes n); -n: drawn only outside mask n.
+    std::int16_t stencilRef = 0;
     std::span<const Vertex> vertices;
     std::span<const std::uint16_t> indices;  ///< triangles; empty means the vertices are quads (4 each,
                                              ///< corners in order around it, so 0 and 2 are opposite)

@@ -1,5 +1,7 @@
 #include "engine/data/component_registry.h"
 #include "engine/data/template_builder.h"
+#include "engine/graphics/sprite_mask.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/inject/container.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/button.h"
@@ -149,4 +151,34 @@ TEST_F(TemplateTest, ATemplateThatUsesItselfStops) {
     Build(R"(<Use template="ui/loop"/>)");
     ASSERT_FALSE(context.errors.empty());
     EXPECT_NE(context.errors.front().find("too deep"), std::string::npos);
+}
+
+namespace {
+
+// A spawn wipe as an equipment view lays it out: the item's sprite and the mask that slides over it.
+class Wipe : public engine::Component {
+public:
+    [[nodiscard]] engine::SpriteMask* Mask() const { return _mask.Get(); }
+    [[nodiscard]] engine::SpriteRenderer* Target() const { return _target.Get(); }
+
+private:
+    engine::Ref<engine::SpriteMask> _mask;
+    engine::Ref<engine::SpriteRenderer> _target;
+    BOOST_DESCRIBE_CLASS(Wipe, (), (), (), (_mask, _target))
+};
+VELORIA_COMPONENT(Wipe);
+
+}  // namespace
+
+TEST_F(TemplateTest, SpriteMasksAreBuiltAndBoundLikeAnyComponent) {
+    Node& view = Build(R"(<Node name="View">
+        <Wipe mask="wipeMask" target="item"/>
+        <Sprite id="item" sprite="ui:panel"/>
+        <SpriteMask id="wipeMask" sprite="ui:panel"/>
+      </Node>)");
+    ASSERT_TRUE(context.errors.empty()) << context.errors.front();
+    auto* wipe = view.GetComponent<Wipe>();
+    ASSERT_NE(wipe->Mask(), nullptr);
+    ASSERT_NE(wipe->Target(), nullptr);
+    EXPECT_EQ(wipe->Mask()->Sprite()->size, (engine::Vec2{120, 80}));
 }

@@ -121,6 +121,19 @@ TEST_F(GlRendererTest, MasksLimitMaskedDrawsToTheirShape) {
     EXPECT_EQ(_renderer->DrawCallsLastFrame(), 3);
 }
 
+TEST_F(GlRendererTest, NegativeStencilDrawsOnlyOutsideTheMask) {
+    // The spawn wipe: a mask slides over an item that shows only where the mask is not.
+    _renderer->BeginCamera(Canvas());
+    Quad({16, 0, 16, 64}, Color::White(), 0, Material::Mask, 130, 0);
+    Quad({0, 0, 64, 64}, {0, 1, 0, 1}, 0, Material::Sprite, -130, 1);
+    _renderer->EndCamera();
+    engine::Bitmap image = Frame();
+
+    ExpectNear(At(image, 8, 10), {0, 255, 0}, "left of the mask");
+    ExpectNear(At(image, 40, 50), {0, 255, 0}, "right of the mask");
+    ExpectNear(At(image, 20, 10), {64, 0, 128}, "under the mask");
+}
+
 TEST_F(GlRendererTest, ScreenFilterTintsAndGreysEverythingIncludingTheClear) {
     _renderer->SetScreenFilter({{98 / 255.0f, 127 / 255.0f, 178 / 255.0f, 1}, 0});
     _renderer->BeginCamera(Canvas());
