@@ -26,13 +26,9 @@ def write_if_changed(path: pathlib.Path, text: str) -> None:
 
 def sprite_names() -> set[str]:
     """Every "sheet:name" the sheets define, drawn only as far as listing them."""
-    names = set()
-    for path in sorted((HERE / "sheets").glob("*.py")):
-        if path.stem.startswith("_"):
-            continue
-        for sprite in importlib.import_module(f"sheets.{path.stem}").sprites():
-            names.add(f"{path.stem}:{sprite.name}")
-    return names
+    from sheets import all_sheets
+
+    return {f"{sheet}:{sprite.name}" for sheet, sprites in all_sheets().items() for sprite in sprites()}
 
 
 def main() -> None:

@@ -124,10 +124,12 @@ def bake_art(content: pathlib.Path, work: pathlib.Path, atlas_tool: pathlib.Path
     art_out.mkdir(parents=True, exist_ok=True)
     lists.mkdir(parents=True, exist_ok=True)
     packed = 0
+    # A new packer packs differently, so its own bytes are part of every sheet's stamp.
+    packer = file_hash(atlas_tool.read_bytes())
     for sheet, lines in sheets:
         # The packer reads only what precedes each line's '#', so the hashes make the list change with the art.
         text = "".join(line.split(" # ")[0] + "\n" for line in lines)
-        stamp = file_hash("\n".join(lines).encode())
+        stamp = file_hash(packer.encode(), "\n".join(lines).encode())
         list_path = lists / f"{sheet}.txt"
         stamp_path = lists / f"{sheet}.stamp"
         atlas = art_out / f"{sheet}.atlas"

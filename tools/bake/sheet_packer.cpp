@@ -30,10 +30,45 @@ bool LoadPicture(const std::filesystem::path& path, Picture& picture, std::strin
     return true;
 }
 
-int NextPowerOfTwo(int value) {
-    int result = 1;
-    while (result < value) result *= 2;
-    return result;
+int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
+
+// Packs the rectangles into a width x height page; reports whether every one found a place.
+bool PackInto(std::vector<stbrp_rect>& rects, int width, int height, int heuristic) {
+    std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
+    stbrp_context context;
+    stbrp_init_target(&context, width, height, nodes.data(), static_cast<int>(nodes.size()));
+    stbrp_setup_heuristic(&context, heuristic);
+    return stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) == 1;
+}
+
+int UsedHeight(const std::vector<stbrp_rect>& rects) {
+    int height = 0;
+    for (const stbrp_rect& r : rects) height = std::max(height, r.y + r.h);
+    return height;
+}
+
+// The packing with the least page area of rectangles already packed on one full page: every page width in
+// steps, both skyline rules, the height cut down to what is used.
+std::vector<stbrp_rect> SmallestPacking(std::vector<stbrp_rect> packed) {
+    constexpr int kStep = SheetPacker::kPageStep;
+    auto area = [](int width, const std::vector<stbrp_rect>& rects) {
+        return long(width) * RoundUp(UsedHeight(rects), kStep);
+    };
+    int widest = 0;
+    for (const stbrp_rect& r : packed) widest = std::max(widest, r.w);
+    long bestArea = area(SheetPacker::kPageSize, packed);
+    std::vector<stbrp_rect> best = packed;
+    for (int width = RoundUp(widest, kStep); width <= SheetPacker::kPageSize; width += kStep) {
+        for (int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+            std::vector<stbrp_rect> trial = packed;
+            if (!PackInto(trial, width, SheetPacker::kPageSize, heuristic)) continue;
+            if (const long trialArea = area(width, trial); trialArea < bestArea) {
+                bestArea = trialArea;
+                best = std::move(trial);
+            }
+        }
+    }
+    return best;
 }
 
 // Copies the picture into the page and repeats its outermost pixels into the padding around it, so that
@@ -148,26 +183,23 @@ bool SheetPacker::Pack(std::string& error) {
         rects.push_back({static_cast<int>(i), w, h, 0, 0, 0});
     }
 
+    // Pictures are first dealt out to full pages; each page's share is then packed again into the smallest
+    // page that holds it, since the last page of a sheet is rarely full and pages need not be powers of two.
     std::vector<Placed> placed;
     int page = 0;
-    std::vector<stbrp_node> nodes(kPageSize);
     while (!rects.empty()) {
-        stbrp_context context;
-        stbrp_init_target(&context, kPageSize, kPageSize, nodes.data(), static_cast<int>(nodes.size()));
-        stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
         std::vector<stbrp_rect> rest;
-        for (const stbrp_rect& r : rects) {
-            if (r.was_packed) {
-                auto input = static_cast<std::size_t>(r.id);
-                placed.push_back({input, page, r.x + kPadding, r.y + kPadding, pictures[input].width,
-                                  pictures[input].height});
-            } else {
-                rest.push_back(r);
-            }
-        }
-        if (rest.size() == rects.size()) {
+        PackInto(rects, kPageSize, kPageSize, STBRP_HEURISTIC_Skyline_default);
+        std::vector<stbrp_rect> onPage;
+        for (const stbrp_rect& r : rects) (r.was_packed ? onPage : rest).push_back(r);
+        if (onPage.empty()) {
             error = _sheet + ": packing made no progress";
             return false;
+        }
+        for (const stbrp_rect& r : SmallestPacking(onPage)) {
+            auto input = static_cast<std::size_t>(r.id);
+            placed.push_back(
+                {input, page, r.x + kPadding, r.y + kPadding, pictures[input].width, pictures[input].height});
         }
         rects = std::move(rest);
         ++page;
@@ -184,8 +216,7 @@ bool SheetPacker::Pack(std::string& error) {
             usedWidth = std::max(usedWidth, item.x + item.width + kPadding);
             usedHeight = std::max(usedHeight, item.y + item.height + kPadding);
         }
-        // A sheet's last page is usually far from full: keep only what it uses, in power-of-two steps.
-        int width = NextPowerOfTwo(usedWidth), height = NextPowerOfTwo(usedHeight);
+        const int width = RoundUp(usedWidth, kPageStep), height = RoundUp(usedHeight, kPageStep);
         std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 0);
         for (const Placed& item : onPage) Blit(pictures[item.input], pixels, width, item.x, item.y, kPadding);
         std::string file = _sheet + "_" + std::to_string(p) + ".png";

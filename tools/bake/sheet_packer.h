@@ -22,6 +22,8 @@ class SheetPacker {
 public:
     static constexpr int kPageSize = 2048;
     static constexpr int kPadding = 2;
+    /// Page sides are multiples of this, so the first mip levels halve them exactly.
+    static constexpr int kPageStep = 16;
 
     SheetPacker(std::string sheet, std::filesystem::path outputFolder);
 

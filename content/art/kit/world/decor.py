@@ -14,7 +14,7 @@ from dataclasses import dataclass
 from .. import colour, palette, svg
 from ..sprite import Sprite
 from . import building, equipment, props
-from .skins import CHROME, Tones, tones
+from .skins import CHROME, DECOR_SUFFIXES, Tones, partner, tones
 from .stage import Stage, stage_for
 
 WOOD = palette.WOOD
@@ -32,9 +32,9 @@ class Piece:
     base: str
     draw: object
 
-    def sprite(self, name=None) -> Sprite:
+    def sprite(self, skin="default") -> Sprite:
         stage = stage_for(self.w, self.d, self.height)
-        return stage.sprite(name or self.id, self.draw(stage, tones("default", self.base, self.base)))
+        return stage.sprite(variant_id(self.id, skin), self.draw(stage, tones(skin, self.base, partner(self.base))))
 
 
 @dataclass(frozen=True)
@@ -48,17 +48,23 @@ class WallPiece:
     base: str
     draw: object
 
-    def sprites(self):
+    def sprites(self, skin="default"):
+        base = tones(skin, self.base, partner(self.base)).body if skin != "default" else self.base
         for facing, along_x in (("x", True), ("y", False)):
             half = self.width / 128  # tiles either side of the pivot
             top = self.lift + self.height + 16
             stage = Stage(self.width + 40, top + self.width / 4 + 24, (self.width / 2 + 20, top + self.width / 4 + 4))
-            face = self.draw(stage, self.base)
+            face = self.draw(stage, base)
             if along_x:
                 shapes = stage.on_x_wall(face, -half, 0, self.lift)
             else:
                 shapes = stage.on_y_wall(face, 0, half, self.lift)
-            yield stage.sprite(f"{self.id}_{facing}", shapes)
+            yield stage.sprite(f"{variant_id(self.id, skin)}_{facing}", shapes)
+
+
+def variant_id(piece_id: str, skin: str) -> str:
+    """A decor variant is named after its class: "ManicureShkaf", "ManicureShkaf_WhiteGold"."""
+    return piece_id if skin == "default" else f"{piece_id}_{DECOR_SUFFIXES[skin]}"
 
 
 # ---- shared parts --------------------------------------------------------------------------------------------
@@ -654,8 +660,21 @@ FLAT_PIECES = (
 )
 
 
-def sprites():
+# The decor classes the game knows, which come in every skin type; the rest of the decor only has its default look.
+CLASSES = (
+    "ManicureEquipmentBox", "ManicureShkaf", "PedicureEquipmentBox", "PedicureKomod", "PedicureSeparator", "Microwave",
+    "Hanger", "HydromassageVase", "ManagerBoard", "ManagerCupboard", "MassageWall", "Nightstand", "OldDivan",
+    "OldMirror", "RestHanger", "RestTumba", "RestGameConsole", "SolariumFlowers", "WrapsZoneCabinet",
+    "WrapsZoneDresser", "ReceptionLabel", "BalconyFlowers", "DinnerTable", "ReceptionCarpet", "RestTree",
+    "SolarPanel", "TipsKomod", "PillingZoneAquarium",
+)
+
+
+def sprites(skin="default"):
+    """The decor in one skin type: everything for the default look, the decor classes for the others."""
     for piece in PIECES + FLAT_PIECES:
-        yield piece.sprite()
+        if skin == "default" or piece.id in CLASSES:
+            yield piece.sprite(skin)
     for piece in WALL_PIECES:
-        yield from piece.sprites()
+        if skin == "default" or piece.id in CLASSES:
+            yield from piece.sprites(skin)

@@ -1,0 +1,24 @@
+"""The 21 pieces of equipment in five groups. Each group's default look is one sheet and each other skin type a
+sheet of its own ("equipment_spa_white_gold"), so a salon loads only the skins it shows."""
+
+from kit.world import equipment
+from kit.world.skins import SKIN_TYPES, sheet_for
+
+GROUPS = {
+    "equipment_front": ("Reception", "CashRegister", "ManicureTable"),
+    "equipment_beauty": ("HairdressTable", "VisagisteTable", "PedicureTable"),
+    "equipment_spa": ("DepilationChair", "MassageTable", "Sauna", "HydromassageBath"),
+    "equipment_wellness": ("Solarium", "Pilling", "CouchForWraps"),
+    "equipment_seats": ("AdsBanner", "CatBed", "RestChair", "RestSofa", "SecondFloorSofa", "VisitorsChair", "VisitorsSofa", "TipsTumba"),
+}
+
+
+def _group_sprites(ids, skin):
+    for item_id in ids:
+        yield from equipment.item_sprites(equipment.item(item_id), skin)
+
+
+def sheets():
+    for group, ids in GROUPS.items():
+        for skin in SKIN_TYPES:
+            yield sheet_for(group, skin), lambda ids=ids, skin=skin: _group_sprites(ids, skin)
