@@ -14,7 +14,7 @@ import pathlib
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
-MODULES = ("customers", "employees", "effects")
+MODULES = ("customers", "employees", "effects", "equipment")
 
 
 def write_if_changed(path: pathlib.Path, text: str) -> None:
