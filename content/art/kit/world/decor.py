@@ -596,7 +596,7 @@ WALL_PIECES = (
     WallPiece("mirror_oval", 52, 84, 92, palette.GOLD, mirror_face),
     WallPiece("clock", 44, 44, 140, palette.GOLD, clock_face),
     WallPiece("shelf_bottles", 128, 30, 120, palette.WHITE, shelf_face),
-    WallPiece("window_wide", 128, 100, 0, palette.ROSE, window_wide_face),
+    WallPiece("window_wide", 128, 172, 0, palette.ROSE, window_wide_face),  # the face sets its own height on the wall
     WallPiece("ManagerBoard", 120, 80, 84, palette.SKY, board_face),
 )
 
