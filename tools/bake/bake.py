@@ -38,6 +38,11 @@ FONTS = [
 FONT_ROOT = pathlib.Path("/usr/share/fonts")
 
 
+# Sheets whose pictures are only ever placed by their pivots (world sprites and skeleton parts), so their
+# transparent margins can go. Walls are cut by fractions of their width and interface pictures fill rectangles.
+TRIMMED_SHEETS = ("world_decor", "world_street", "equipment_", "people_", "effects")
+
+
 class BakeError(Exception):
     pass
 
@@ -139,7 +144,10 @@ def bake_art(content: pathlib.Path, work: pathlib.Path, atlas_tool: pathlib.Path
         to_pack.append((sheet, list_path, stamp_path, stamp))
 
     def pack(sheet, list_path, stamp_path, stamp) -> None:
-        result = subprocess.run([str(atlas_tool), sheet, str(list_path), str(art_out)], capture_output=True, text=True)
+        command = [str(atlas_tool), sheet, str(list_path), str(art_out)]
+        if sheet.startswith(TRIMMED_SHEETS):
+            command.append("--trim")
+        result = subprocess.run(command, capture_output=True, text=True)
         if result.returncode != 0:
             raise BakeError(result.stderr.strip())
         stamp_path.write_text(stamp)

@@ -5,6 +5,8 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -28,6 +30,41 @@ bool LoadPicture(const std::filesystem::path& path, Picture& picture, std::strin
         return false;
     }
     return true;
+}
+
+// Cuts a picture down to the box of its visible pixels and moves its pivot so that what shows stays exactly
+// where it was; a picture with nothing visible keeps one pixel.
+void TrimToVisible(Picture& picture, SpriteInput& sprite) {
+    int left = picture.width, top = picture.height, right = -1, bottom = -1;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.pixels.get()[(static_cast<std::size_t>(y) * picture.width + x) * 4 + 3] == 0)
+                continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) left = top = right = bottom = 0;
+    const int width = right - left + 1, height = bottom - top + 1;
+    if (width == picture.width && height == picture.height) return;
+    auto* cropped = static_cast<stbi_uc*>(std::malloc(static_cast<std::size_t>(width) * height * 4));
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(cropped + static_cast<std::size_t>(y) * width * 4,
+                    picture.pixels.get() + (static_cast<std::size_t>(top + y) * picture.width + left) * 4,
+                    static_cast<std::size_t>(width) * 4);
+    }
+    // Sizes are reference pixels, which the picture may have been drawn larger or smaller than.
+    const float scaleX = float(sprite.width) / float(picture.width);
+    const float scaleY = float(sprite.height) / float(picture.height);
+    const float pivotX = sprite.pivotX * float(picture.width) - float(left);
+    const float pivotY = sprite.pivotY * float(picture.height) - float(top);
+    sprite.pivotX = pivotX / float(width);
+    sprite.pivotY = pivotY / float(height);
+    sprite.width = std::max(1, int(std::lround(float(width) * scaleX)));
+    sprite.height = std::max(1, int(std::lround(float(height) * scaleY)));
+    picture.pixels.reset(cropped);
+    picture.width = width;
+    picture.height = height;
 }
 
 int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
@@ -121,8 +158,8 @@ bool WritePng(const std::filesystem::path& path, int width, int height, const st
 
 }  // namespace
 
-SheetPacker::SheetPacker(std::string sheet, std::filesystem::path outputFolder)
-    : _sheet(std::move(sheet)), _output(std::move(outputFolder)) {}
+SheetPacker::SheetPacker(std::string sheet, std::filesystem::path outputFolder, bool trim)
+    : _sheet(std::move(sheet)), _output(std::move(outputFolder)), _trim(trim) {}
 
 bool SheetPacker::ReadList(const std::filesystem::path& list, std::string& error) {
     std::ifstream file(list);
@@ -175,6 +212,8 @@ bool SheetPacker::Pack(std::string& error) {
     std::vector<stbrp_rect> rects;
     for (std::size_t i : packable) {
         if (!LoadPicture(_sprites[i].png, pictures[i], error)) return false;
+        // A nine-slice picture is stretched to a rectangle, so its margins are part of it.
+        if (_trim && !_sprites[i].hasBorder) TrimToVisible(pictures[i], _sprites[i]);
         int w = pictures[i].width + 2 * kPadding, h = pictures[i].height + 2 * kPadding;
         if (w > kPageSize || h > kPageSize) {
             error = _sheet + ": " + _sprites[i].name + " is larger than a page";
