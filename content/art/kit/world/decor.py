@@ -499,8 +499,12 @@ def rect_rug(s: Stage, t: Tones):
 def runner(s: Stage, t: Tones):
     """The long carpet that leads customers in from the street."""
     c = t.body
-    rug = svg.rect(-46, -190, 92, 380, c, 12) + svg.rect(-38, -182, 76, 364, "none", 8, palette.GOLD, 3)
-    rug += "".join(svg.group(svg.path(svg.HEART, colour.lighten(c, 0.4)), 0, b, scale=0.45) for b in range(-140, 160, 70))
+    # A white runner would vanish on a cream floor: it gets a gold-edged rim and gold hearts instead.
+    pale = c == palette.WHITE
+    rim = colour.outline(t.trim) if pale else "none"
+    rug = svg.rect(-46, -190, 92, 380, c, 12, rim, 2.5) + svg.rect(-38, -182, 76, 364, "none", 8, t.trim if pale else palette.GOLD, 3)
+    heart = t.trim if pale else colour.lighten(c, 0.4)
+    rug += "".join(svg.group(svg.path(svg.HEART, heart), 0, b, scale=0.45) for b in range(-140, 160, 70))
     return s.on_floor(rug)
 
 
