@@ -3,15 +3,13 @@
 
     export.py OUT [--sheet NAME ...]
 
-A sheet is a module in sheets/ with a function sprites() that yields kit.sprite.Sprite objects. For each sheet
-this writes OUT/<sheet>/<sprite name>.svg and OUT/<sheet>/manifest.json. Files whose text did not change are
+Sheets are listed by sheets.all_sheets(); each gives kit.sprite.Sprite objects. For each sheet this writes OUT/<sheet>/<sprite name>.svg and OUT/<sheet>/manifest.json. Files whose text did not change are
 left untouched, so that the baker redoes only what changed.
 """
 
 from __future__ import annotations
 
 import argparse
-import importlib
 import json
 import pathlib
 import sys
@@ -26,14 +24,9 @@ def write_if_changed(path: pathlib.Path, text: str) -> None:
     path.write_text(text)
 
 
-def sheet_names() -> list[str]:
-    return sorted(p.stem for p in (HERE / "sheets").glob("*.py") if not p.stem.startswith("_"))
-
-
-def export(sheet: str, out: pathlib.Path) -> int:
-    module = importlib.import_module(f"sheets.{sheet}")
+def export(sheet: str, sprites, out: pathlib.Path) -> int:
     entries, seen = [], set()
-    for sprite in module.sprites():
+    for sprite in sprites():
         if sprite.name in seen:
             raise SystemExit(f"sheets/{sheet}.py: sprite {sprite.name!r} is defined twice")
         seen.add(sprite.name)
@@ -49,8 +42,13 @@ def main() -> None:
     parser.add_argument("--sheet", action="append", help="only these sheets")
     args = parser.parse_args()
     sys.path.insert(0, str(HERE))
-    for sheet in args.sheet or sheet_names():
-        print(f"{sheet}: {export(sheet, args.out)} sprites")
+    from sheets import all_sheets
+
+    sheets = all_sheets()
+    for sheet in args.sheet or sheets:
+        if sheet not in sheets:
+            raise SystemExit(f"there is no sheet {sheet!r}")
+        print(f"{sheet}: {export(sheet, sheets[sheet], args.out)} sprites")
 
 
 if __name__ == "__main__":

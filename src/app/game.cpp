@@ -31,6 +31,8 @@ constexpr SceneFile kScenes[] = {
     {100, "Gallery", "gallery.xml"},
     {101, "Widgets", "widgets.xml"},
     {102, "Salon", "salon.xml"},
+    {103, "FullSalon", "salon_full.xml"},
+    {104, "FullSalonNight", "salon_night.xml"},
 };
 
 }  // namespace

@@ -38,6 +38,11 @@ FONTS = [
 FONT_ROOT = pathlib.Path("/usr/share/fonts")
 
 
+# Sheets whose pictures are only ever placed by their pivots (world sprites and skeleton parts), so their
+# transparent margins can go. Walls are cut by fractions of their width and interface pictures fill rectangles.
+TRIMMED_SHEETS = ("world_decor", "world_street", "equipment_", "people_", "effects")
+
+
 class BakeError(Exception):
     pass
 
@@ -123,23 +128,37 @@ def bake_art(content: pathlib.Path, work: pathlib.Path, atlas_tool: pathlib.Path
     art_out = content / "art"
     art_out.mkdir(parents=True, exist_ok=True)
     lists.mkdir(parents=True, exist_ok=True)
-    packed = 0
+    # A new packer packs differently, so its own bytes are part of every sheet's stamp.
+    packer = file_hash(atlas_tool.read_bytes())
+    to_pack = []
     for sheet, lines in sheets:
         # The packer reads only what precedes each line's '#', so the hashes make the list change with the art.
-        text = "".join(line.split(" # ")[0] + "\n" for line in lines)
-        stamp = file_hash("\n".join(lines).encode())
-        list_path = lists / f"{sheet}.txt"
+        stamp = file_hash(packer.encode(), "\n".join(lines).encode())
         stamp_path = lists / f"{sheet}.stamp"
         atlas = art_out / f"{sheet}.atlas"
         if atlas.exists() and stamp_path.exists() and stamp_path.read_text() == stamp:
             continue
         remove_atlas(atlas)
-        list_path.write_text(text)
-        result = subprocess.run([str(atlas_tool), sheet, str(list_path), str(art_out)], capture_output=True, text=True)
+        list_path = lists / f"{sheet}.txt"
+        list_path.write_text("".join(line.split(" # ")[0] + "\n" for line in lines))
+        to_pack.append((sheet, list_path, stamp_path, stamp))
+
+    def pack(sheet, list_path, stamp_path, stamp) -> None:
+        command = [str(atlas_tool), sheet, str(list_path), str(art_out)]
+        if sheet.startswith(TRIMMED_SHEETS):
+            command.append("--trim")
+        result = subprocess.run(command, capture_output=True, text=True)
         if result.returncode != 0:
             raise BakeError(result.stderr.strip())
         stamp_path.write_text(stamp)
-        packed += 1
+
+    # Sheets pack independently, so they pack side by side.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        futures = [pool.submit(pack, *job) for job in to_pack]
+        errors = [str(f.exception()) for f in futures if f.exception()]
+    if errors:
+        raise BakeError("\n".join(errors))
+    packed = len(to_pack)
     current = {sheet for sheet, _ in sheets}
     for atlas in art_out.glob("*.atlas"):
         if atlas.stem not in current:
@@ -160,7 +179,12 @@ def remove_atlas(atlas: pathlib.Path) -> None:
 def bake_skeletons(content: pathlib.Path, work: pathlib.Path) -> int:
     """Writes every skeleton into OUT/skeletons, touching only files whose text changed and removing old ones."""
     staging, out = work / "skeletons", content / "skeletons"
-    result = subprocess.run([sys.executable, str(EXPORT_SKELETONS), str(staging)], capture_output=True, text=True)
+    # The sheets' manifests are already written, so the export checks sprite names against them.
+    result = subprocess.run(
+        [sys.executable, str(EXPORT_SKELETONS), str(staging), "--sprites", str(work / "svg")],
+        capture_output=True,
+        text=True,
+    )
     if result.returncode != 0:
         raise BakeError(f"skeleton export failed:\n{result.stderr.strip() or result.stdout.strip()}")
     out.mkdir(parents=True, exist_ok=True)

@@ -5,6 +5,8 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -30,10 +32,80 @@ bool LoadPicture(const std::filesystem::path& path, Picture& picture, std::strin
     return true;
 }
 
-int NextPowerOfTwo(int value) {
-    int result = 1;
-    while (result < value) result *= 2;
-    return result;
+// Cuts a picture down to the box of its visible pixels and moves its pivot so that what shows stays exactly
+// where it was; a picture with nothing visible keeps one pixel.
+void TrimToVisible(Picture& picture, SpriteInput& sprite) {
+    int left = picture.width, top = picture.height, right = -1, bottom = -1;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.pixels.get()[(static_cast<std::size_t>(y) * picture.width + x) * 4 + 3] == 0)
+                continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) left = top = right = bottom = 0;
+    const int width = right - left + 1, height = bottom - top + 1;
+    if (width == picture.width && height == picture.height) return;
+    auto* cropped = static_cast<stbi_uc*>(std::malloc(static_cast<std::size_t>(width) * height * 4));
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(cropped + static_cast<std::size_t>(y) * width * 4,
+                    picture.pixels.get() + (static_cast<std::size_t>(top + y) * picture.width + left) * 4,
+                    static_cast<std::size_t>(width) * 4);
+    }
+    // Sizes are reference pixels, which the picture may have been drawn larger or smaller than.
+    const float scaleX = float(sprite.width) / float(picture.width);
+    const float scaleY = float(sprite.height) / float(picture.height);
+    const float pivotX = sprite.pivotX * float(picture.width) - float(left);
+    const float pivotY = sprite.pivotY * float(picture.height) - float(top);
+    sprite.pivotX = pivotX / float(width);
+    sprite.pivotY = pivotY / float(height);
+    sprite.width = std::max(1, int(std::lround(float(width) * scaleX)));
+    sprite.height = std::max(1, int(std::lround(float(height) * scaleY)));
+    picture.pixels.reset(cropped);
+    picture.width = width;
+    picture.height = height;
+}
+
+int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
+
+// Packs the rectangles into a width x height page; reports whether every one found a place.
+bool PackInto(std::vector<stbrp_rect>& rects, int width, int height, int heuristic) {
+    std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
+    stbrp_context context;
+    stbrp_init_target(&context, width, height, nodes.data(), static_cast<int>(nodes.size()));
+    stbrp_setup_heuristic(&context, heuristic);
+    return stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) == 1;
+}
+
+int UsedHeight(const std::vector<stbrp_rect>& rects) {
+    int height = 0;
+    for (const stbrp_rect& r : rects) height = std::max(height, r.y + r.h);
+    return height;
+}
+
+// The packing with the least page area of rectangles already packed on one full page: every page width in
+// steps, both skyline rules, the height cut down to what is used.
+std::vector<stbrp_rect> SmallestPacking(std::vector<stbrp_rect> packed) {
+    constexpr int kStep = SheetPacker::kPageStep;
+    auto area = [](int width, const std::vector<stbrp_rect>& rects) {
+        return long(width) * RoundUp(UsedHeight(rects), kStep);
+    };
+    int widest = 0;
+    for (const stbrp_rect& r : packed) widest = std::max(widest, r.w);
+    long bestArea = area(SheetPacker::kPageSize, packed);
+    std::vector<stbrp_rect> best = packed;
+    for (int width = RoundUp(widest, kStep); width <= SheetPacker::kPageSize; width += kStep) {
+        for (int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+            std::vector<stbrp_rect> trial = packed;
+            if (!PackInto(trial, width, SheetPacker::kPageSize, heuristic)) continue;
+            if (const long trialArea = area(width, trial); trialArea < bestArea) {
+                bestArea = trialArea;
+                best = std::move(trial);
+            }
+        }
+    }
+    return best;
 }
 
 // Copies the picture into the page and repeats its outermost pixels into the padding around it, so that
@@ -86,8 +158,8 @@ bool WritePng(const std::filesystem::path& path, int width, int height, const st
 
 }  // namespace
 
-SheetPacker::SheetPacker(std::string sheet, std::filesystem::path outputFolder)
-    : _sheet(std::move(sheet)), _output(std::move(outputFolder)) {}
+SheetPacker::SheetPacker(std::string sheet, std::filesystem::path outputFolder, bool trim)
+    : _sheet(std::move(sheet)), _output(std::move(outputFolder)), _trim(trim) {}
 
 bool SheetPacker::ReadList(const std::filesystem::path& list, std::string& error) {
     std::ifstream file(list);
@@ -140,6 +212,8 @@ bool SheetPacker::Pack(std::string& error) {
     std::vector<stbrp_rect> rects;
     for (std::size_t i : packable) {
         if (!LoadPicture(_sprites[i].png, pictures[i], error)) return false;
+        // A nine-slice picture is stretched to a rectangle, so its margins are part of it.
+        if (_trim && !_sprites[i].hasBorder) TrimToVisible(pictures[i], _sprites[i]);
         int w = pictures[i].width + 2 * kPadding, h = pictures[i].height + 2 * kPadding;
         if (w > kPageSize || h > kPageSize) {
             error = _sheet + ": " + _sprites[i].name + " is larger than a page";
@@ -148,26 +222,23 @@ bool SheetPacker::Pack(std::string& error) {
         rects.push_back({static_cast<int>(i), w, h, 0, 0, 0});
     }
 
+    // Pictures are first dealt out to full pages; each page's share is then packed again into the smallest
+    // page that holds it, since the last page of a sheet is rarely full and pages need not be powers of two.
     std::vector<Placed> placed;
     int page = 0;
-    std::vector<stbrp_node> nodes(kPageSize);
     while (!rects.empty()) {
-        stbrp_context context;
-        stbrp_init_target(&context, kPageSize, kPageSize, nodes.data(), static_cast<int>(nodes.size()));
-        stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
         std::vector<stbrp_rect> rest;
-        for (const stbrp_rect& r : rects) {
-            if (r.was_packed) {
-                auto input = static_cast<std::size_t>(r.id);
-                placed.push_back({input, page, r.x + kPadding, r.y + kPadding, pictures[input].width,
-                                  pictures[input].height});
-            } else {
-                rest.push_back(r);
-            }
-        }
-        if (rest.size() == rects.size()) {
+        PackInto(rects, kPageSize, kPageSize, STBRP_HEURISTIC_Skyline_default);
+        std::vector<stbrp_rect> onPage;
+        for (const stbrp_rect& r : rects) (r.was_packed ? onPage : rest).push_back(r);
+        if (onPage.empty()) {
             error = _sheet + ": packing made no progress";
             return false;
+        }
+        for (const stbrp_rect& r : SmallestPacking(onPage)) {
+            auto input = static_cast<std::size_t>(r.id);
+            placed.push_back(
+                {input, page, r.x + kPadding, r.y + kPadding, pictures[input].width, pictures[input].height});
         }
         rects = std::move(rest);
         ++page;
@@ -184,8 +255,7 @@ bool SheetPacker::Pack(std::string& error) {
             usedWidth = std::max(usedWidth, item.x + item.width + kPadding);
             usedHeight = std::max(usedHeight, item.y + item.height + kPadding);
         }
-        // A sheet's last page is usually far from full: keep only what it uses, in power-of-two steps.
-        int width = NextPowerOfTwo(usedWidth), height = NextPowerOfTwo(usedHeight);
+        const int width = RoundUp(usedWidth, kPageStep), height = RoundUp(usedHeight, kPageStep);
         std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 0);
         for (const Placed& item : onPage) Blit(pictures[item.input], pixels, width, item.x, item.y, kPadding);
         std::string file = _sheet + "_" + std::to_string(p) + ".png";

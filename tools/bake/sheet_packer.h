@@ -22,8 +22,12 @@ class SheetPacker {
 public:
     static constexpr int kPageSize = 2048;
     static constexpr int kPadding = 2;
+    /// Page sides are multiples of this, so the first mip levels halve them exactly.
+    static constexpr int kPageStep = 16;
 
-    SheetPacker(std::string sheet, std::filesystem::path outputFolder);
+    /// With `trim`, pictures lose their transparent margins and keep their pivots' places: for pictures
+    /// placed by their pivot, never for those laid out in a rectangle.
+    SheetPacker(std::string sheet, std::filesystem::path outputFolder, bool trim = false);
 
     /// Reads the baker's list: one `sprite NAME PNG WIDTH HEIGHT PIVOT_X PIVOT_Y [L T R B]` a line.
     bool ReadList(const std::filesystem::path& list, std::string& error);
@@ -40,6 +44,7 @@ private:
     std::string _sheet;
     std::filesystem::path _output;
     std::vector<SpriteInput> _sprites;
+    bool _trim = false;
 };
 
 }  // namespace bake

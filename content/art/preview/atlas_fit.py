@@ -7,7 +7,6 @@ packing (tallest first, 2 pixels of padding): a real packer does at least as wel
 
 from __future__ import annotations
 
-import importlib
 import pathlib
 import sys
 
@@ -29,10 +28,13 @@ def shelf_height(sizes) -> int:
 
 
 def main() -> None:
-    names = sys.argv[1:] or sorted(p.stem for p in (HERE.parent / "sheets").glob("*.py") if not p.stem.startswith("_"))
+    from sheets import all_sheets
+
+    sheets = all_sheets()
+    names = sys.argv[1:] or list(sheets)
     too_big = []
     for name in names:
-        sprites = list(importlib.import_module(f"sheets.{name}").sprites())
+        sprites = list(sheets[name]())
         height = shelf_height([(s.width, s.height) for s in sprites])
         print(f"{name}: {len(sprites)} sprites, 2048 x {height}")
         if height > SIDE:

@@ -10,7 +10,8 @@ import pathlib
 import sys
 
 import compose
-from sheets import world_decor
+from kit.world.skins import SKIN_TYPES
+from kit.world import decor
 
 CELL_W, CELL_H, COLUMNS = 260, 300, 8
 
@@ -21,7 +22,7 @@ def label(x, y, text):
 
 def main() -> None:
     out = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "decor_sheet.png")
-    sprites = list(world_decor.sprites())
+    sprites = [s for skin in SKIN_TYPES for s in decor.sprites(skin)]
     shapes = ""
     for index, sprite in enumerate(sprites):
         col, row = index % COLUMNS, index // COLUMNS

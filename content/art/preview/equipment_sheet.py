@@ -28,7 +28,7 @@ def main() -> None:
     for col, (skin, decorated) in enumerate(columns):
         shapes += label(20 + col * CELL_W, 30, skin + (" + ornaments" if decorated else ""))
     for row, piece in enumerate(equipment.ITEMS):
-        sprites = compose.by_name(equipment.item_sprites(piece))
+        sprites = compose.by_name(s for skin in SKIN_TYPES for s in equipment.item_sprites(piece, skin))
         y = 60 + row * CELL_H
         shapes += label(10, y + 24, piece.id)
         for col, (skin, decorated) in enumerate(columns):

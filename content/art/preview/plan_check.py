@@ -7,7 +7,6 @@ other pieces, and queue points stand more than 1.6 apart. Exits non-zero on any 
 
 from __future__ import annotations
 
-import importlib
 import json
 import math
 import pathlib
@@ -81,10 +80,14 @@ def faults(plan) -> list[str]:
 def sprite_faults(plan) -> list[str]:
     """Every decor and scenery entry names a sprite that a sheet draws; closed-look props belong to an area."""
     sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+    from sheets import all_sheets
+
+    sheets = all_sheets()
     names = {
         f"{sheet}:{s.name}"
-        for sheet in ("world_decor", "world_walls", "world_street")
-        for s in importlib.import_module(f"sheets.{sheet}").sprites()
+        for sheet in sheets
+        if sheet.startswith(("world_decor", "world_walls", "world_street"))
+        for s in sheets[sheet]()
     }
     out = []
     for entry in plan.get("decor", []):

@@ -12,7 +12,6 @@ Writes, for a new salon (only the first area open) and a full one (every area op
 
 from __future__ import annotations
 
-import importlib
 import json
 import math
 import pathlib
@@ -35,11 +34,10 @@ SHEETS = (
 
 
 def load_sprites() -> dict:
-    sprites = {}
-    for sheet in SHEETS:
-        module = importlib.import_module(f"sheets.{sheet}")
-        sprites.update({f"{sheet}:{s.name}": s for s in module.sprites()})
-    return sprites
+    from sheets import all_sheets
+
+    sheets = all_sheets()
+    return {f"{sheet}:{s.name}": s for sheet in SHEETS for s in sheets[sheet]()}
 
 
 def inside(p, poly) -> bool:

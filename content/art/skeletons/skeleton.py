@@ -24,6 +24,8 @@ class Bone:
     y: float = 0.0
     rotation: float = 0.0
     length: float = 0.0
+    scale_x: float = 1.0
+    scale_y: float = 1.0
 
     def to_json(self) -> dict:
         out = {"name": self.name}
@@ -32,6 +34,9 @@ class Bone:
         for key in ("x", "y", "rotation", "length"):
             if getattr(self, key):
                 out[key] = _r(getattr(self, key))
+        for key, value in (("scaleX", self.scale_x), ("scaleY", self.scale_y)):
+            if value != 1:
+                out[key] = _r(value)
         return out
 
 
@@ -134,10 +139,12 @@ class Skeleton:
     required_animations: tuple[str, ...] = ()  # names the game plays, checked on export
     required_skins: tuple[str, ...] = ()
 
-    def bone(self, name: str, parent: str | None = None, x=0.0, y=0.0, rotation=0.0, length=0.0) -> Bone:
+    def bone(
+        self, name: str, parent: str | None = None, x=0.0, y=0.0, rotation=0.0, length=0.0, scale_x=1.0, scale_y=1.0
+    ) -> Bone:
         if parent is not None and not any(b.name == parent for b in self.bones):
             raise ValueError(f"{self.name}: bone {name!r} names the unknown parent {parent!r}")
-        b = Bone(name, parent, x, y, rotation, length)
+        b = Bone(name, parent, x, y, rotation, length, scale_x, scale_y)
         self.bones.append(b)
         return b
 

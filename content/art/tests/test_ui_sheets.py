@@ -5,7 +5,6 @@
 
 from __future__ import annotations
 
-import importlib
 import pathlib
 import sys
 import unittest
@@ -24,7 +23,9 @@ SVG = "{http://www.w3.org/2000/svg}"
 
 
 def load(sheet: str) -> list:
-    return list(importlib.import_module(f"sheets.{sheet}").sprites())
+    from sheets import all_sheets
+
+    return list(all_sheets()[sheet]())
 
 
 def shelf_packed_height(sprites, side: int) -> int:

@@ -14,7 +14,7 @@ from dataclasses import dataclass
 from .. import colour, palette, svg
 from ..sprite import Sprite
 from . import building, equipment, props
-from .skins import CHROME, Tones, tones
+from .skins import CHROME, DECOR_SUFFIXES, Tones, partner, tones
 from .stage import Stage, stage_for
 
 WOOD = palette.WOOD
@@ -32,9 +32,9 @@ class Piece:
     base: str
     draw: object
 
-    def sprite(self, name=None) -> Sprite:
+    def sprite(self, skin="default") -> Sprite:
         stage = stage_for(self.w, self.d, self.height)
-        return stage.sprite(name or self.id, self.draw(stage, tones("default", self.base, self.base)))
+        return stage.sprite(variant_id(self.id, skin), self.draw(stage, tones(skin, self.base, partner(self.base))))
 
 
 @dataclass(frozen=True)
@@ -48,17 +48,23 @@ class WallPiece:
     base: str
     draw: object
 
-    def sprites(self):
+    def sprites(self, skin="default"):
+        base = tones(skin, self.base, partner(self.base)).body if skin != "default" else self.base
         for facing, along_x in (("x", True), ("y", False)):
             half = self.width / 128  # tiles either side of the pivot
             top = self.lift + self.height + 16
             stage = Stage(self.width + 40, top + self.width / 4 + 24, (self.width / 2 + 20, top + self.width / 4 + 4))
-            face = self.draw(stage, self.base)
+            face = self.draw(stage, base)
             if along_x:
                 shapes = stage.on_x_wall(face, -half, 0, self.lift)
             else:
                 shapes = stage.on_y_wall(face, 0, half, self.lift)
-            yield stage.sprite(f"{self.id}_{facing}", shapes)
+            yield stage.sprite(f"{variant_id(self.id, skin)}_{facing}", shapes)
+
+
+def variant_id(piece_id: str, skin: str) -> str:
+    """A decor variant is named after its class: "ManicureShkaf", "ManicureShkaf_WhiteGold"."""
+    return piece_id if skin == "default" else f"{piece_id}_{DECOR_SUFFIXES[skin]}"
 
 
 # ---- shared parts --------------------------------------------------------------------------------------------
@@ -493,8 +499,12 @@ def rect_rug(s: Stage, t: Tones):
 def runner(s: Stage, t: Tones):
     """The long carpet that leads customers in from the street."""
     c = t.body
-    rug = svg.rect(-46, -190, 92, 380, c, 12) + svg.rect(-38, -182, 76, 364, "none", 8, palette.GOLD, 3)
-    rug += "".join(svg.group(svg.path(svg.HEART, colour.lighten(c, 0.4)), 0, b, scale=0.45) for b in range(-140, 160, 70))
+    # A white runner would vanish on a cream floor: it gets a gold-edged rim and gold hearts instead.
+    pale = c == palette.WHITE
+    rim = colour.outline(t.trim) if pale else "none"
+    rug = svg.rect(-46, -190, 92, 380, c, 12, rim, 2.5) + svg.rect(-38, -182, 76, 364, "none", 8, t.trim if pale else palette.GOLD, 3)
+    heart = t.trim if pale else colour.lighten(c, 0.4)
+    rug += "".join(svg.group(svg.path(svg.HEART, heart), 0, b, scale=0.45) for b in range(-140, 160, 70))
     return s.on_floor(rug)
 
 
@@ -590,7 +600,7 @@ WALL_PIECES = (
     WallPiece("mirror_oval", 52, 84, 92, palette.GOLD, mirror_face),
     WallPiece("clock", 44, 44, 140, palette.GOLD, clock_face),
     WallPiece("shelf_bottles", 128, 30, 120, palette.WHITE, shelf_face),
-    WallPiece("window_wide", 128, 100, 0, palette.ROSE, window_wide_face),
+    WallPiece("window_wide", 128, 172, 0, palette.ROSE, window_wide_face),  # the face sets its own height on the wall
     WallPiece("ManagerBoard", 120, 80, 84, palette.SKY, board_face),
 )
 
@@ -654,8 +664,21 @@ FLAT_PIECES = (
 )
 
 
-def sprites():
+# The decor classes the game knows, which come in every skin type; the rest of the decor only has its default look.
+CLASSES = (
+    "ManicureEquipmentBox", "ManicureShkaf", "PedicureEquipmentBox", "PedicureKomod", "PedicureSeparator", "Microwave",
+    "Hanger", "HydromassageVase", "ManagerBoard", "ManagerCupboard", "MassageWall", "Nightstand", "OldDivan",
+    "OldMirror", "RestHanger", "RestTumba", "RestGameConsole", "SolariumFlowers", "WrapsZoneCabinet",
+    "WrapsZoneDresser", "ReceptionLabel", "BalconyFlowers", "DinnerTable", "ReceptionCarpet", "RestTree",
+    "SolarPanel", "TipsKomod", "PillingZoneAquarium",
+)
+
+
+def sprites(skin="default"):
+    """The decor in one skin type: everything for the default look, the decor classes for the others."""
     for piece in PIECES + FLAT_PIECES:
-        yield piece.sprite()
+        if skin == "default" or piece.id in CLASSES:
+            yield piece.sprite(skin)
     for piece in WALL_PIECES:
-        yield from piece.sprites()
+        if skin == "default" or piece.id in CLASSES:
+            yield from piece.sprites(skin)

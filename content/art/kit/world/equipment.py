@@ -344,22 +344,21 @@ def ornament(s: Stage, index: int, t: Tones) -> str:
     return props.potted_plant(s, t.body, 0.62)
 
 
-def item_sprites(piece: Item):
-    """Every part of a piece in every skin type, and its three ornaments per skin type. All of them share the
-    piece's pivot, the centre of its footprint on the floor, so the game places them at the same point."""
-    from .skins import SKIN_TYPES, tones
+def item_sprites(piece: Item, skin: str):
+    """Every part of a piece in one skin type, and its three ornaments. All of them share the piece's pivot, the
+    centre of its footprint on the floor, so the game places them at the same point."""
+    from .skins import tones
     from .stage import stage_for, Stage
 
-    for skin in SKIN_TYPES:
-        t = tones(skin, piece.base, piece.alternative)
-        for part, shapes in piece.draw(_probe(piece), t).items():
-            stage = stage_for(piece.w, piece.d, piece.height)
-            drawn = piece.draw(stage, t)[part]
-            yield stage.sprite(f"{piece.id}/{skin}/{part}", drawn)
-        for index, (x, y, z) in enumerate(piece.ornament_spots):
-            sx, sy = (x - y) * 64, (x + y) * 32 - z
-            stage = Stage(80, 96, (40 - sx, 86 - sy))
-            yield stage.sprite(f"{piece.id}/{skin}/ornament_{index}", stage.at(ornament(stage, index, t), x, y, z))
+    t = tones(skin, piece.base, piece.alternative)
+    for part, shapes in piece.draw(_probe(piece), t).items():
+        stage = stage_for(piece.w, piece.d, piece.height)
+        drawn = piece.draw(stage, t)[part]
+        yield stage.sprite(f"{piece.id}/{skin}/{part}", drawn)
+    for index, (x, y, z) in enumerate(piece.ornament_spots):
+        sx, sy = (x - y) * 64, (x + y) * 32 - z
+        stage = Stage(80, 96, (40 - sx, 86 - sy))
+        yield stage.sprite(f"{piece.id}/{skin}/ornament_{index}", stage.at(ornament(stage, index, t), x, y, z))
 
 
 def _probe(piece: Item):

@@ -8,6 +8,8 @@ from .. import colour, palette
 
 # The skin types, as the game names them (the order is the enumeration's).
 SKIN_TYPES = ("default", "recolor", "white_gold", "pomella")
+# How a decor variant's id ends: the class id, "_" and this.
+DECOR_SUFFIXES = {"recolor": "Recolor", "white_gold": "WhiteGold", "pomella": "Pomella"}
 
 GOLD_TRIM = palette.GOLD
 CHROME = "#D9D6EE"  # a lilac-tinted chrome: no neutral grey in this world
@@ -38,3 +40,31 @@ def tones(skin: str, base: str, alternative: str) -> Tones:
     if skin == "pomella":
         return Tones(POMELLA_RED, palette.BLUSH, "#F6B26B", POMELLA_LEAF, "#FFF1F0")
     raise ValueError(f"unknown skin type {skin!r}")
+
+
+# The recoloured hue of a decor piece drawn in one base colour: a neighbour that still suits its room.
+_PARTNERS = {
+    palette.ROSE: palette.MINT,
+    palette.BERRY: palette.TEAL,
+    palette.BLUSH: palette.LILAC,
+    palette.CORAL: palette.SKY,
+    palette.MINT: palette.LILAC,
+    palette.TEAL: palette.ROSE,
+    palette.SKY: palette.CORAL,
+    palette.LILAC: palette.MINT,
+    palette.VIOLET: palette.GOLD,
+    palette.GOLD: palette.VIOLET,
+    palette.WOOD: palette.LILAC,
+    palette.WHITE: palette.BLUSH,
+    CHROME: palette.GOLD,
+}
+
+
+def partner(base: str) -> str:
+    return _PARTNERS.get(base, colour.mix(base, palette.LILAC, 0.5))
+
+
+def sheet_for(group: str, skin: str) -> str:
+    """The sheet that holds a group's pictures in one skin type: the default look is in the group's own sheet,
+    each other type in a sheet of its own, loaded only once a piece wears it."""
+    return group if skin == "default" else f"{group}_{skin}"
