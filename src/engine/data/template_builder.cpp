@@ -527,15 +527,29 @@ void RegisterWidgets() {
                                                        used);
                                          return node;
                                      });
-    TemplateBuilder::RegisterElement("WorldSkeleton",
-                                     [](Node& parent, const MarkupElement& element, BuildContext& context,
-                                        std::vector<std::string>& used) -> Node& {
-                                         const auto* name = element.Attribute("name");
-                                         Node& node = parent.CreateChild(name ? *name : "Skeleton");
-                                         SetUpSkeleton(node.AddComponent<SkeletonRenderer>(), element,
-                                                       context, used);
-                                         return node;
-                                     });
+    TemplateBuilder::RegisterElement(
+        "WorldSkeleton",
+        [](Node& parent, const MarkupElement& element, BuildContext& context,
+           std::vector<std::string>& used) -> Node& {
+            const auto* name = element.Attribute("name");
+            Node& node = parent.CreateChild(name ? *name : "Skeleton");
+            auto& renderer = node.AddComponent<SkeletonRenderer>();
+            SetUpSkeleton(renderer, element, context, used);
+            // Drawn among the salon's sprites, so it sorts like one.
+            if (const auto* layer = element.Attribute("layer")) {
+                renderer.SetSorting(ParseValue<std::int16_t>(*layer).value_or(0), renderer.SortingOrder());
+                used.emplace_back("layer");
+            }
+            if (const auto* order = element.Attribute("order")) {
+                renderer.SetSorting(renderer.SortingLayer(), ParseValue<std::int16_t>(*order).value_or(0));
+                used.emplace_back("order");
+            }
+            if (const auto* flip = element.Attribute("flip")) {
+                renderer.SetFlipX(ParseValue<bool>(*flip).value_or(false));
+                used.emplace_back("flip");
+            }
+            return node;
+        });
     TemplateBuilder::RegisterElement(
         "Toggle",
         [](Node& parent, const MarkupElement& element, BuildContext& context,

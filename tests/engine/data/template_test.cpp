@@ -4,6 +4,8 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/inject/container.h"
 #include "engine/scene/runtime.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -181,4 +183,19 @@ TEST_F(TemplateTest, SpriteMasksAreBuiltAndBoundLikeAnyComponent) {
     ASSERT_NE(wipe->Mask(), nullptr);
     ASSERT_NE(wipe->Target(), nullptr);
     EXPECT_EQ(wipe->Mask()->Sprite()->size, (engine::Vec2{120, 80}));
+}
+
+TEST_F(TemplateTest, WorldSkeletonsSortAmongTheSalonsSprites) {
+    const auto data = engine::SkeletonData::Parse(
+        R"({ "format": "veloria-skeleton", "version": 1, "bones": [{ "name": "root" }], "slots": [] })",
+        "guest", [](std::string_view, std::string_view) -> const engine::SpriteFrame* { return nullptr; });
+    ASSERT_TRUE(data);
+    context.lookup.skeleton = [&](std::string_view name) { return name == "guest" ? data : nullptr; };
+    Node& guest = Build(R"(<WorldSkeleton name="Guest" file="guest" layer="3" order="-2" flip="true"/>)");
+    ASSERT_TRUE(context.errors.empty()) << context.errors.front();
+    auto* renderer = guest.GetComponent<engine::SkeletonRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->SortingLayer(), 3);
+    EXPECT_EQ(renderer->SortingOrder(), -2);
+    EXPECT_TRUE(renderer->FlipX());
 }
