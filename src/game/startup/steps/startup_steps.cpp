@@ -192,7 +192,7 @@ engine::Task<> MigrateSaveResponsibility::Run() {
     const auto reply = co_await Get(services.web,
                                     services.web.FunctionAddress("migrateProd") +
                                         "?version=" + EncodeQueryValue(services.settings.applicationVersion),
-                                    {{"Authorization", "Bearer " + token->token}});
+                                    {{"authorization", "Bearer " + token->token}});
     if (!reply || !reply->delivered) co_return Fail();
     engine::log::Info("[Migration] Response: {}", reply->body);
     // A server error is no migration either, whatever its body says.

@@ -12,7 +12,8 @@ std::optional<std::vector<long long>> ParseVersion(std::string_view text) {
     while (true) {
         const auto dot = text.find('.');
         const std::string_view part = text.substr(0, dot);
-        if (part.empty() || part.size() > 9) return std::nullopt;
+        if (part.empty() || part.size() > 9 || part.find_first_not_of("0123456789") != std::string_view::npos)
+            return std::nullopt;
         long long value = 0;
         const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
         if (error != std::errc() || end != part.data() + part.size()) return std::nullopt;
