@@ -34,7 +34,7 @@ protected:
     ProgressSerializer& MainScene() {
         auto& serializer = scene().CreateRoot("Main").AddComponent<ProgressSerializer>();
         serializer.Configure({*saves, *database, *credentials, *checker, &levels, nullptr, nullptr, &states,
-                              [] { return true; }, [this] { ++quits; }});
+                              [] { return true; }, nullptr, [this] { ++quits; }});
         EXPECT_TRUE(serializer.InitializeSystem());
         return serializer;
     }

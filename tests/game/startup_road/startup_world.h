@@ -110,7 +110,7 @@ protected:
         checker->Inject(&platform->Web(), nullptr);
         credentials = std::make_unique<Credentials>(
             Credentials::Services{platform->GameService(), platform->Authentication(), platform->Database(),
-                                  *checker, runtime.GetScheduler(), nullptr, nullptr, nullptr});
+                                  *checker, runtime.GetScheduler(), nullptr, nullptr, &platform->Device()});
         database = std::make_unique<RDBService>(RDBService::Services{
             platform->Database(), platform->Files(), *credentials, *checker, folder, "0.1.0", nullptr, {}});
         saves = std::make_unique<SavesQueueService>(

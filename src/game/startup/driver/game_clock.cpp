@@ -22,11 +22,13 @@ ClockState& State() { return engine::Global<ClockState>::Get(); }
 
 void GameClock::Use(const engine::Clock& clock) { State().clock = &clock; }
 
-std::int64_t GameClock::DeviceNow() {
+const engine::Clock& GameClock::DeviceClock() {
     static const engine::Clock system;
     const engine::Clock* clock = State().clock;
-    return (clock ? *clock : system).UtcMilliseconds();
+    return clock ? *clock : system;
 }
+
+std::int64_t GameClock::DeviceNow() { return DeviceClock().UtcMilliseconds(); }
 
 std::int64_t GameClock::DateTimeNow() { return DeviceNow() + State().difference; }
 std::int64_t GameClock::TimeDifference() { return State().difference; }

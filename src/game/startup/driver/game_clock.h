@@ -16,6 +16,7 @@ class GameClock {
 public:
     /// The device clock underneath (the playtest driver's virtual one in tests); must outlive its use.
     static void Use(const engine::Clock& clock);
+    [[nodiscard]] static const engine::Clock& DeviceClock();
     [[nodiscard]] static std::int64_t DeviceNow();
     [[nodiscard]] static std::int64_t DateTimeNow();
     [[nodiscard]] static std::int64_t TimeDifference();

@@ -51,6 +51,7 @@ void ResourcesInitializer::Inject(engine::Container* container, IApplicationStat
 std::int64_t ResourcesInitializer::DateTimeNow() { return GameClock::DateTimeNow(); }
 
 void ResourcesInitializer::OnStart() {
+    GameClock::Use(GetRuntime().GetClock());
     // The final phase unloads this object's scene while it still has work to finish.
     if (!GetNode().Parent()) GetRuntime().GetScenes().KeepAlive(GetNode());
 }

@@ -9,6 +9,7 @@
 #include "game/framework/events/salon_events.h"
 #include "game/framework/events/simulation_events.h"
 #include "game/framework/events/window_events.h"
+#include "game/framework/helpers/stamps.h"
 #include "game/framework/localization/localization.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/windows/base_window.h"
@@ -19,6 +20,7 @@
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/signin/i_credentials.h"
+#include "platform/device.h"
 
 #include <algorithm>
 #include <array>
@@ -126,6 +128,7 @@ void ProgressSerializer::Deserialize(const SerializedInfo& save) {
 }
 
 SerializedInfo ProgressSerializer::CreateSnapshot() {
+    if (!_services) return {};
     auto& state = State();
     const std::int64_t now = GameClock::DeviceNow();
     const std::int64_t begin = GameClock::TimeAtBegin().value_or(now);
@@ -151,6 +154,9 @@ SerializedInfo ProgressSerializer::CreateSnapshot() {
     save.ReawardsInARow = 0;
     save.ApplicationVersion = _services->database.ApplicationVersion();
     save.Platform = "Android";
+    if (_services->device)
+        save.Device = _services->device->DeviceName() + " - " + _services->device->DeviceModel();
+    save.TimeZone = GetTimeZoneOrDefault(GameClock::DeviceClock());
 
     auto& analytics = save.AnalyticsData;
     analytics.FirstSignIn =
@@ -178,6 +184,7 @@ SerializedInfo ProgressSerializer::CreateSnapshot() {
 }
 
 std::string ProgressSerializer::CreateJsonSnapshot() {
+    if (!_services) return {};
     const bool pretty = !_services->devConfig || _services->devConfig->PrettyPrintSave();
     return WriteSave(CreateSnapshot(), {.prettyPrint = pretty});
 }

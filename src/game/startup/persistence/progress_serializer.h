@@ -10,6 +10,10 @@
 #include <optional>
 #include <string>
 
+namespace platform {
+class IDevice;
+}
+
 namespace veloria {
 
 class IApplicationStateMachine;
@@ -41,6 +45,8 @@ public:
         IApplicationStateMachine* stateMachine = nullptr;
         /// Whether the salon has the places that make gameplay saves worth it; without one, never.
         std::function<bool()> hasPlaces;
+        /// Names the device in the save.
+        platform::IDevice* device = nullptr;
         /// Ends the program (the offline notice of an awaited save).
         std::function<void()> quit;
     };
