@@ -5,6 +5,7 @@
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/driver/game_clock.h"
 #include "game/startup/persistence/progress_serializer.h"
+#include "game/startup/persistence/serialized_ui.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/signin/user_id.h"
 #include "startup_world.h"
@@ -158,4 +159,28 @@ TEST(UserIds, OnlyNamesThatCannotLeaveTheirFolderOrNode) {
     for (const char* bad : {"", "../x", "a/b", "a.b", "a b", "a\\b", "\xc3\xa9", "a\nb"})
         EXPECT_FALSE(IsValidUserId(bad)) << bad;
     EXPECT_FALSE(IsValidUserId(std::string(129, 'a')));
+}
+
+TEST_F(ProgressTest, TheBackendsTimeAndTheAdvertBonusTimersInThePreferences) {
+    Start();
+    std::optional<std::optional<std::int64_t>> time;
+    auto ask = [](RDBService& db, std::optional<std::optional<std::int64_t>>& out) -> engine::Task<> {
+        out = co_await db.LoadCurrentTime();
+    };
+    runtime.GetScheduler().Start(listener, ask(*database, time));
+    ASSERT_TRUE(PlayUntil([&] { return time.has_value(); }));
+    ASSERT_TRUE(*time);
+    EXPECT_GT(**time, 1'700'000'000'000);
+    platform->SetBackendConnected(false);
+    time.reset();
+    runtime.GetScheduler().Start(listener, ask(*database, time));
+    ASSERT_TRUE(PlayUntil([&] { return time.has_value(); }, 40));
+    EXPECT_FALSE(*time);
+
+    auto& preferences = platform->Preferences();
+    EXPECT_FALSE(SerializedUI::Load(preferences));
+    SerializedUI{{"Coins|120", "Speed|30"}}.Serialize(preferences);
+    EXPECT_EQ(SerializedUI::Load(preferences)->BaffData, (std::vector<std::string>{"Coins|120", "Speed|30"}));
+    preferences.SetString(SerializedUI::kPreference, R"({"BaffData": 7})");
+    EXPECT_FALSE(SerializedUI::Load(preferences)) << "a mistyped record reads as none";
 }

@@ -236,3 +236,58 @@ TEST_F(StartupChainTest, TheSameRoadRunsAgainstTheBackendProgram) {
     MainScene();
     EXPECT_EQ(PlayerData::SoftMoney(), 4321);
 }
+
+namespace {
+
+/// Answers every GET with one prepared reply and remembers what was asked.
+class PreparedWeb final : public platform::IWebClient {
+public:
+    void Get(const std::string& address, std::map<std::string, std::string> headers,
+             std::function<void(const platform::WebResponse&)> done,
+             std::shared_ptr<platform::TransferProgress>, std::chrono::milliseconds) override {
+        asked = address;
+        authorization = headers["authorization"];
+        done(reply);
+    }
+    [[nodiscard]] std::string FunctionAddress(const std::string& name) const override {
+        return "http://127.0.0.1:1/" + name;
+    }
+    platform::WebResponse reply;
+    std::string asked, authorization;
+};
+
+}  // namespace
+
+TEST_F(StartupChainTest, TheMigrationSucceedsOnlyOnAnAnsweredSuccessThatIsNotUnauthorized) {
+    struct Case {
+        platform::WebResponse reply;
+        bool succeeds;
+    };
+    const std::vector<Case> cases{{{true, 200, "done", ""}, true},
+                                  {{true, 500, "Internal error", ""}, false},
+                                  {{true, 401, "Unauthorized", ""}, false},
+                                  {{true, 200, "Unauthorized", ""}, false},
+                                  {{false, 0, "", "timed out"}, false}};
+    Start();
+    ASSERT_TRUE(SignIn());
+    PreparedWeb web;
+    StartupServices withWeb = *services;
+    StartupServices prepared{withWeb.scheduler,      withWeb.loadingScreen, withWeb.notices,
+                             withWeb.credentials,    withWeb.database,      withWeb.saves,
+                             withWeb.authentication, withWeb.storage,       web,
+                             withWeb.remoteConfig,   withWeb.device,        withWeb.quit,
+                             withWeb.settings};
+    int failures = 0;
+    EventsHolder<OnFailedCORS>::Subscribe(listener, [&](const OnFailedCORS&) { ++failures; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply.status);
+        web.reply = c.reply;
+        const int before = failures;
+        MigrateSaveResponsibility step(prepared);
+        step.Handle();
+        ASSERT_TRUE(PlayUntil([&] { return step.IsSucceed() || failures > before; }));
+        EXPECT_EQ(step.IsSucceed(), c.succeeds);
+        EXPECT_EQ(web.asked, "http://127.0.0.1:1/migrateProd?version=0.1.0");
+        EXPECT_EQ(web.authorization.rfind("Bearer ", 0), 0u);
+    }
+}

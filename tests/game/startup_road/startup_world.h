@@ -111,8 +111,16 @@ protected:
         credentials = std::make_unique<Credentials>(
             Credentials::Services{platform->GameService(), platform->Authentication(), platform->Database(),
                                   *checker, runtime.GetScheduler(), nullptr, nullptr, &platform->Device()});
-        database = std::make_unique<RDBService>(RDBService::Services{
-            platform->Database(), platform->Files(), *credentials, *checker, folder, "0.1.0", nullptr, {}});
+        database = std::make_unique<RDBService>(RDBService::Services{platform->Database(),
+                                                                     platform->Files(),
+                                                                     *credentials,
+                                                                     *checker,
+                                                                     folder,
+                                                                     "0.1.0",
+                                                                     nullptr,
+                                                                     &platform->Web(),
+                                                                     &platform->Device(),
+                                                                     {}});
         saves = std::make_unique<SavesQueueService>(
             SavesQueueService::Services{runtime.GetScheduler(), *database, *checker,
                                         [this] { return &simulation; }, [this] { ++quits; }});

@@ -1,14 +1,18 @@
 #include "game/startup/persistence/rdb_service.h"
 
 #include "engine/core/log.h"
+
+#include <charconv>
 #include "game/framework/windows/in_game_toast_message.h"
 #include "game/startup/connectivity/i_connection_checker.h"
 #include "game/startup/persistence/awaiting.h"
 #include "game/startup/signin/i_credentials.h"
 #include "game/startup/signin/user_id.h"
 #include "platform/cloud_database.h"
+#include "platform/device.h"
 #include "platform/file_writer.h"
 #include "platform/preferences.h"
+#include "platform/web_client.h"
 
 namespace veloria {
 
@@ -158,6 +162,40 @@ void RDBService::DeleteLocalCopy() {
     _services.files.Remove(path, [](const platform::FileResult& result) {
         if (!result.Ok()) engine::log::Error("The local save was not deleted: {}", result.error);
     });
+}
+
+}  // namespace veloria
+
+namespace veloria {
+
+engine::Task<std::optional<std::int64_t>> RDBService::LoadCurrentTime() {
+    platform::IWebClient* web = _services.web;
+    if (!web) co_return std::nullopt;
+    const auto reply = co_await AwaitCallback<platform::WebResponse>(
+        [web, address = web->FunctionAddress("getCurrentTimestampProd")](
+            std::function<void(const platform::WebResponse&)> done) {
+            web->Get(address, {}, std::move(done));
+        });
+    std::int64_t stamp = 0;
+    const bool read =
+        reply && reply->Ok() &&
+        std::from_chars(reply->body.data(), reply->body.data() + reply->body.size(), stamp).ec == std::errc();
+    if (read) co_return stamp;
+    engine::log::Info("Failed to get time: {}",
+                      reply ? (reply->error.empty() ? reply->body : reply->error) : "");
+    ShowConnectionToast();
+    co_return std::nullopt;
+}
+
+void RDBService::NativeShareSave() {
+    if (!_loaded || !_services.device) return;
+    _services.device->Share("save.json", WriteSave(*_loaded, {.absentAsNull = true}),
+                            [](const platform::ShareResult& shared) {
+                                if (!shared.result.Ok())
+                                    engine::log::Error("The save was not shared: {}", shared.result.error);
+                                else
+                                    engine::log::Info("The save was shared as {}", shared.file.string());
+                            });
 }
 
 }  // namespace veloria

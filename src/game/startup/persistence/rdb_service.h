@@ -14,6 +14,8 @@
 namespace platform {
 class FileWriter;
 class ICloudDatabase;
+class IDevice;
+class IWebClient;
 class IPreferences;
 }  // namespace platform
 
@@ -55,6 +57,10 @@ public:
         std::filesystem::path dataFolder;
         std::string applicationVersion;
         platform::IPreferences* preferences = nullptr;
+        /// Web requests for the time function; without one the time cannot be asked for.
+        platform::IWebClient* web = nullptr;
+        /// Shares the loaded save as a file.
+        platform::IDevice* device = nullptr;
         /// Hands a stored push token to the sign-in when it has none yet.
         std::function<void(const std::string&)> pushTokenHandler;
     };
@@ -82,6 +88,11 @@ public:
     void DeleteLocalCopy();
     /// The local file of the signed-in user; empty without one.
     [[nodiscard]] std::filesystem::path LocalCopyPath() const;
+
+    /// The backend's time in unix milliseconds; none when it cannot be had (the lost-connection toast shows).
+    engine::Task<std::optional<std::int64_t>> LoadCurrentTime();
+    /// Hands the loaded save to the player as a text file; nothing without one.
+    void NativeShareSave();
 
     /// A new document as the game starts one.
     [[nodiscard]] SerializedInfo NewDocument() const;
