@@ -108,8 +108,8 @@ TEST_F(StartupChainTest, AFailedStepEndsInANoticeWhoseConfirmRunsTheWholeChainAg
     platform->SetBackendConnected(true);
     Play(0.5f);  // the notice has sprung in
     Confirm();
-    ASSERT_TRUE(HandedOver(1));
-    EXPECT_EQ(driver.Runs(), 2);
+    EXPECT_EQ(driver.Runs(), 2) << "a whole new run";
+    ASSERT_TRUE(HandedOver(1));  // and the driver is gone
 }
 
 TEST_F(StartupChainTest, AnOutdatedGameShowsTheUpdateNoticeWhichQuits) {
