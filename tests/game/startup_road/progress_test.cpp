@@ -21,20 +21,12 @@ protected:
         runtime.SetClock(engine::Clock([this] { return now; }));
         GameClock::Use(runtime.GetClock());
     }
-    ProgressSerializer& Serializer() {
-        auto& serializer = scene().CreateRoot("Main").AddComponent<ProgressSerializer>();
-        serializer.Configure({*saves, *database, *credentials, *checker, &levels, nullptr, nullptr, &states,
-                              [] { return true; }, nullptr, [this] { ++quits; }});
-        EXPECT_TRUE(serializer.InitializeSystem());
-        return serializer;
-    }
     std::optional<SerializedInfo> LocalCopy() {
         platform->Files().Flush();
         return database->GetLocalCopy();
     }
 
     std::int64_t now = 1'800'000'000'000;
-    LevelsHandler levels{{100, 250, 500, 1000, 2000}};
 };
 
 }  // namespace
@@ -42,7 +34,7 @@ protected:
 TEST_F(ProgressTest, GameplaySavesWaitForProgressButAStorePurchaseAlwaysSaves) {
     Start();
     ASSERT_TRUE(SignIn());
-    auto& serializer = Serializer();
+    auto& serializer = MainScene();
     ASSERT_EQ(PlayerData::CurrentExperience(), 0);
     OnNeedsToSave::Invoke();
     EXPECT_FALSE(LocalCopy()) << "nothing worth a save yet";
@@ -65,7 +57,7 @@ TEST_F(ProgressTest, PlayTimeIsCountedOnceAcrossUploadsAndTheFirstSignInIsKept) 
     loaded.AnalyticsData.FirstSignIn = 42;
     loaded.CreatedAt = now - 1000;
     database->SetLoadedSave(loaded);
-    auto& serializer = Serializer();
+    auto& serializer = MainScene();
     serializer.SaveAfterStorePurchase();  // the run's first document fixes the base
     now += 30'000;
     serializer.SaveAfterStorePurchase();
@@ -81,7 +73,7 @@ TEST_F(ProgressTest, PlayTimeIsCountedOnceAcrossUploadsAndTheFirstSignInIsKept) 
 TEST_F(ProgressTest, TheReloadClearsIsReadySoNothingHalfTornDownIsSaved) {
     Start();
     ASSERT_TRUE(SignIn());
-    auto& serializer = Serializer();
+    auto& serializer = MainScene();
     EXPECT_TRUE(ProgressSerializer::IsReady().Value());
     states.ReloadGame();
     EXPECT_FALSE(ProgressSerializer::IsReady().Value());
@@ -92,7 +84,7 @@ TEST_F(ProgressTest, TheReloadClearsIsReadySoNothingHalfTornDownIsSaved) {
 TEST_F(ProgressTest, AnAwaitedSaveOfflineSavesLocallyShowsTheNoticeAndReportsFailure) {
     Start();
     ASSERT_TRUE(SignIn());
-    auto& serializer = Serializer();
+    auto& serializer = MainScene();
     PlayerData::SetSoft(55);
     platform->SetBackendConnected(false);
     std::optional<bool> saved;
@@ -116,7 +108,7 @@ TEST_F(ProgressTest, AnAwaitedSaveOfflineSavesLocallyShowsTheNoticeAndReportsFai
 TEST_F(ProgressTest, DeletingTheAccountLeavesNothingThatCouldSaveTheDeletedPlayerAgain) {
     Start();
     ASSERT_TRUE(SignIn());
-    auto& serializer = Serializer();
+    auto& serializer = MainScene();
     PlayerData::SetSoft(99);
     serializer.SaveAfterStorePurchase();
     ASSERT_TRUE(PlayUntil([&] { return saves->IsIdle(); }));
@@ -148,7 +140,7 @@ TEST_F(ProgressTest, ADeletionThatCannotReachTheCloudKeepsTheAccountAndSavingOn)
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(credentials->UserID(), user);
     platform->SetBackendConnected(true);
-    auto& serializer = Serializer();
+    auto& serializer = MainScene();
     serializer.SaveAfterStorePurchase();
     EXPECT_TRUE(LocalCopy()) << "saving resumed";
 }

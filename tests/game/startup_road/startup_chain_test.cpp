@@ -31,13 +31,6 @@ protected:
     bool HandedOver(int count) {
         return PlayUntil([&] { return states.handOvers == count; });
     }
-    ProgressSerializer& MainScene() {
-        auto& serializer = scene().CreateRoot("Main").AddComponent<ProgressSerializer>();
-        serializer.Configure({*saves, *database, *credentials, *checker, &levels, nullptr, nullptr, &states,
-                              [] { return true; }, nullptr, [this] { ++quits; }});
-        EXPECT_TRUE(serializer.InitializeSystem());
-        return serializer;
-    }
     void WriteCloud(const std::string& json) {
         bool written = false;
         platform->Database().Replace("users/" + credentials->UserID(), json,
@@ -51,8 +44,6 @@ protected:
         EXPECT_TRUE(PlayUntil([&] { return read.has_value(); }));
         return read && read->state == platform::NodeState::Exists ? read->json : "";
     }
-
-    LevelsHandler levels{{100, 250, 500, 1000, 2000}};
 };
 
 std::string Save(std::int64_t createdAt, double experience, std::int64_t coins, bool prioritized = false) {

@@ -10,8 +10,10 @@
 #include "fakes.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/startup/connectivity/connection_checker.h"
+#include "game/startup/design/levels_handler.h"
 #include "game/startup/driver/i_resources_initializer.h"
 #include "game/startup/loading/i_loading_screen.h"
+#include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/persistence/rdb_service.h"
 #include "game/startup/persistence/saves_queue_service.h"
 #include "game/startup/signin/credentials.h"
@@ -163,6 +165,15 @@ protected:
         return PlayUntil([&] { return done; });
     }
 
+    /// The main scene's serializer, started as the main initialization starts it.
+    ProgressSerializer& MainScene() {
+        auto& serializer = scene().CreateRoot("Main").AddComponent<ProgressSerializer>();
+        serializer.Configure({*saves, *database, *credentials, *checker, &levels, nullptr, nullptr, &states,
+                              [] { return true; }, nullptr, [this] { ++quits; }});
+        EXPECT_TRUE(serializer.InitializeSystem());
+        return serializer;
+    }
+
     /// Taps the notice's one button.
     void Confirm() {
         auto* button = checker->GetNode().FindDeep("ConfirmButton");
@@ -182,6 +193,7 @@ protected:
     std::unique_ptr<RDBService> database;
     std::unique_ptr<SavesQueueService> saves;
     std::unique_ptr<StartupServices> services;
+    LevelsHandler levels{{100, 250, 500, 1000, 2000}};
     FakeLoadingScreen loading;
     FakeStateMachine states;
     FakeRuntime simulation;
