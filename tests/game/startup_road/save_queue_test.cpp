@@ -195,3 +195,27 @@ TEST_F(SaveQueueTest, DeletionSuspendsSavingAndForgetsEverythingOfThePlayer) {
     EXPECT_FALSE(database.CurrentlyLoadedSave());
     EXPECT_FALSE(queue.CurrentlySave());
 }
+
+TEST_F(SaveQueueTest, DrainingUploadsTheNewestSnapshotAtOnceAndWaitsForTheRunningCycle) {
+    queue.Push(Snapshot(1));
+    Play(2);  // the first cycle waits out its delay
+    queue.Push(Snapshot(2));
+    bool drained = false;
+    auto drain = [](SavesQueueService& q, bool& done) -> engine::Task<> {
+        co_await q.Drain();
+        done = true;
+    };
+    runtime.GetScheduler().Start(owner, drain(queue, drained));
+    Play(3.5);
+    EXPECT_FALSE(drained) << "the newer snapshot is not up yet";
+    for (int i = 0; i < 600 && !drained; ++i) Frame();
+    ASSERT_TRUE(drained);
+    EXPECT_EQ(Uploaded().back(), 2);
+
+    queue.Push(Snapshot(3));
+    drained = false;
+    runtime.GetScheduler().Start(owner, drain(queue, drained));
+    Play(0.2);
+    EXPECT_TRUE(drained) << "an idle queue uploads without the delay";
+    EXPECT_EQ(Uploaded().back(), 3);
+}

@@ -282,3 +282,38 @@ TEST_F(StartupChainTest, TheMigrationSucceedsOnlyOnAnAnsweredSuccessThatIsNotUna
         EXPECT_EQ(web.authorization.rfind("Bearer ", 0), 0u);
     }
 }
+
+TEST_F(StartupChainTest, AReloadWhileTheQueueIsUploadingStartsFromTheNewestSnapshot) {
+    Start();
+    RunDriver();
+    ASSERT_TRUE(HandedOver(1));
+    auto& serializer = MainScene();
+    PlayerData::SetSoft(10);
+    serializer.SaveAfterStorePurchase();
+    Play(2);  // its upload cycle is waiting out the delay
+    ASSERT_TRUE(saves->IsBusy());
+    PlayerData::SetSoft(20);
+    serializer.SaveAfterStorePurchase();
+
+    states.ReloadGame();
+    serializer.GetNode().Destroy();
+    RunDriver();
+    ASSERT_TRUE(HandedOver(2));
+    EXPECT_EQ(database->CurrentlyLoadedSave()->Player->SoftMoney, 20);
+    EXPECT_EQ(CoinsOf(ReadCloud()), 20);
+    Play(6);
+    EXPECT_EQ(CoinsOf(ReadCloud()), 20) << "nothing older goes up afterwards";
+    MainScene();
+    EXPECT_EQ(PlayerData::SoftMoney(), 20);
+}
+
+TEST_F(StartupChainTest, TheLastStepReadsTheCloudEvenWhenADocumentIsAlreadyLoaded) {
+    Start();
+    ASSERT_TRUE(SignIn());
+    WriteCloud(Save(300, 9, 33));
+    database->SetLoadedSave(ReadSave(Save(100, 5, 11)));  // what an earlier upload or run left behind
+    PullSaveResponsibility step(*services);
+    step.Handle();
+    ASSERT_TRUE(PlayUntil([&] { return step.IsSucceed(); }));
+    EXPECT_EQ(database->CurrentlyLoadedSave()->Player->SoftMoney, 33);
+}
