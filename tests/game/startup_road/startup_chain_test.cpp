@@ -317,3 +317,18 @@ TEST_F(StartupChainTest, TheLastStepReadsTheCloudEvenWhenADocumentIsAlreadyLoade
     ASSERT_TRUE(PlayUntil([&] { return step.IsSucceed(); }));
     EXPECT_EQ(database->CurrentlyLoadedSave()->Player->SoftMoney, 33);
 }
+
+TEST_F(StartupChainTest, AFailureWhileTheConnectionNoticeIsUpWaitsForItInsteadOfBeingDropped) {
+    Start();
+    ASSERT_TRUE(SignIn());
+    platform->SetBackendConnected(false);
+    checker->ShowNotification({}, {});  // the save queue's notice, from before the reload
+    RunDriver();
+    Play(1);
+    EXPECT_EQ(NoticeText(), "CONNECTION_LOST");
+    platform->SetBackendConnected(true);
+    ASSERT_TRUE(PlayUntil([&] { return NoticeText() == "FAILED_TO_LOAD_GAME" && !checker->IsHidden(); }));
+    Play(0.5f);
+    Confirm();
+    ASSERT_TRUE(HandedOver(1)) << "the player could go on";
+}

@@ -94,14 +94,21 @@ void ResourcesInitializer::OnFailedCORS() {
         true);
 }
 
-void ResourcesInitializer::ShowAnonymousNotice(std::function<void()> then) {
-    IConnectionChecker& notices = _services->notices;
-    notices.ShowCustomNotification(
-        _services->settings.isAndroid ? "ANONIMOUS_AUTH_GOOGLEPLAY" : "ANONIMOUS_AUTH_IOS",
-        [&notices, then = std::move(then)] {
+void ResourcesInitializer::ShowNoticeWhenFree(std::string key, std::function<void()> onConfirm) {
+    auto show = [](IConnectionChecker& notices, std::string key,
+                   std::function<void()> onConfirm) -> engine::Task<> {
+        co_await engine::WaitUntil([&notices] { return notices.IsHidden(); });
+        notices.ShowCustomNotification(key, [&notices, onConfirm = std::move(onConfirm)] {
             notices.HideNotification();
-            then();
+            onConfirm();
         });
+    };
+    StartTask(show(_services->notices, std::move(key), std::move(onConfirm)));
+}
+
+void ResourcesInitializer::ShowAnonymousNotice(std::function<void()> then) {
+    ShowNoticeWhenFree(_services->settings.isAndroid ? "ANONIMOUS_AUTH_GOOGLEPLAY" : "ANONIMOUS_AUTH_IOS",
+                       std::move(then));
 }
 
 void ResourcesInitializer::OnAuthFailed() {
@@ -201,9 +208,9 @@ void ResourcesInitializer::OnFailedLoad(const veloria::OnFailedCORS& failure) {
     engine::log::Warning("Start-up step failed: {}", step ? step->Name() : "unknown");
     _services->loadingScreen.UpdateTextLabel(step ? step->ErrorMessage() : std::string());
     *_isCORSDone = false;
-    IConnectionChecker& notices = _services->notices;
-    notices.ShowCustomNotification("FAILED_TO_LOAD_GAME", [&notices, this, life = engine::Ref(this)] {
-        notices.HideNotification();
+    // The update notice of the version check stands in for this one.
+    if (step && step->ShowedOwnNotice()) return;
+    ShowNoticeWhenFree("FAILED_TO_LOAD_GAME", [this, life = engine::Ref(this)] {
         if (life) OnFailedCORS();
     });
 }

@@ -5,8 +5,10 @@
 #include "game/startup/driver/i_resources_initializer.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -60,6 +62,8 @@ private:
     engine::Task<> EndLoad();
     void OnFailedLoad(const veloria::OnFailedCORS& failure);
     void ShowAnonymousNotice(std::function<void()> then);
+    /// A notice that waits while another one is up: dropping it would leave the start-up with no way on.
+    void ShowNoticeWhenFree(std::string key, std::function<void()> onConfirm);
     void RetireSteps();
 
     engine::Container* _diContainer = nullptr;

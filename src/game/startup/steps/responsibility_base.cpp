@@ -20,6 +20,7 @@ void ResponsibilityBase::SendAnalytics(const std::string& message) const {
 
 void ResponsibilityBase::OnFail(Failure failure) {
     if (failure.analyticsMessage && !failure.analyticsLast) SendAnalytics(*failure.analyticsMessage);
+    _showedOwnNotice = static_cast<bool>(failure.before);
     if (failure.before) failure.before();
     _errorMessage = Localize(failure.errorKey);
     _isSucceed = false;

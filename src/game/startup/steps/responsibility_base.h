@@ -25,6 +25,8 @@ public:
 
     [[nodiscard]] const std::string& ErrorMessage() const { return _errorMessage; }
     [[nodiscard]] bool IsSucceed() const { return _isSucceed; }
+    /// The failure put up a notice of its own, which stands instead of the general one.
+    [[nodiscard]] bool ShowedOwnNotice() const { return _showedOwnNotice; }
 
 protected:
     /// What a failure reports besides its text.
@@ -50,6 +52,7 @@ private:
     std::function<void()> _onSuccess;
     std::string _errorMessage;
     bool _isSucceed = false;
+    bool _showedOwnNotice = false;
 };
 
 }  // namespace veloria
