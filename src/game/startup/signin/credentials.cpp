@@ -78,10 +78,16 @@ void Credentials::OnGameServiceCode(const std::string& code) {
 }
 
 void Credentials::AskForAnonymousSignIn() {
-    _services.notices.ShowCustomNotification(kAnonymousNotice, [this] {
-        SignInAnonymously();
-        _services.notices.HideNotification();
-    });
+    // Waits its turn: dropped, it would leave the player with no account and no way to get one.
+    auto ask = [](Credentials* self) -> engine::Task<> {
+        IConnectionChecker& notices = self->_services.notices;
+        co_await engine::WaitUntil([&notices] { return notices.IsHidden(); });
+        notices.ShowCustomNotification(kAnonymousNotice, [self, life = self->GetLifetime().Weak(), &notices] {
+            notices.HideNotification();
+            if (life) self->SignInAnonymously();
+        });
+    };
+    _services.scheduler.Start(*this, ask(this));
 }
 
 void Credentials::SignInAnonymously() {
@@ -167,8 +173,8 @@ void Credentials::DeleteCloudData(std::function<void()> onSuccess, std::function
             if (removed.Ok()) return reSignIn();
             if (removed.outcome == platform::Outcome::Cancelled) {
                 engine::log::Info("[AccDelete] Task has been cancelled");
-                _services.notices.ShowCustomNotification(kDeleteFailedNotice,
-                                                         [this] { _services.notices.HideNotification(); });
+                _services.notices.ShowCustomNotification(
+                    kDeleteFailedNotice, [&notices = _services.notices] { notices.HideNotification(); });
             } else {
                 engine::log::Info("[AccDelete] Task faulted {}", removed.error);
             }
@@ -193,8 +199,8 @@ void Credentials::DeleteUser(const platform::CloudUser& original, std::function<
             engine::log::Info("[UserDelete] Task {} {}",
                               r.outcome == platform::Outcome::Cancelled ? "has been cancelled" : "faulted",
                               r.error);
-            _services.notices.ShowCustomNotification(kDeleteFailedNotice,
-                                                     [this] { _services.notices.HideNotification(); });
+            _services.notices.ShowCustomNotification(
+                kDeleteFailedNotice, [&notices = _services.notices] { notices.HideNotification(); });
             return FinishDeletion(false, onSuccess, onFail);
         }
         FinishDeletion(true, onSuccess, onFail);
