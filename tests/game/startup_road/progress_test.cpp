@@ -58,7 +58,6 @@ TEST_F(ProgressTest, PlayTimeIsCountedOnceAcrossUploadsAndTheFirstSignInIsKept) 
     loaded.CreatedAt = now - 1000;
     database->SetLoadedSave(loaded);
     auto& serializer = MainScene();
-    serializer.SaveAfterStorePurchase();  // the run's first document fixes the base
     now += 30'000;
     serializer.SaveAfterStorePurchase();
     ASSERT_TRUE(PlayUntil([&] { return saves->IsIdle(); }));

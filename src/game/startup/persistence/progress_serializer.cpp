@@ -38,7 +38,7 @@ constexpr std::string_view kReloadingState = "ReloadingApplicationState";
 struct SerializerState {
     engine::Property<bool> isReady{false};
     bool rewardsClaimed = false;
-    /// The saved play time when this process first built a document, and when that was: every upload
+    /// The saved play time when this process first applied a save, and when that was: every upload
     /// replaces the loaded save, so adding this run's time to it again would count it twice.
     std::optional<std::int64_t> durationBase;
     std::int64_t durationSince = 0;
@@ -78,6 +78,7 @@ bool ProgressSerializer::InitializeSystem() {
     // sign-in, tutorial location and advert count.
     _services->saves.UseLoadedSave();
     Deserialize();
+    if (!State().durationBase) TakePlayTimeBase();
     EventsHolder<veloria::OnCustomerPaidOff>::Subscribe(*this, &ProgressSerializer::OnCustomerPaidOff);
     EventsHolder<veloria::OnChangeEquipmentSkin>::Subscribe(*this,
                                                             &ProgressSerializer::OnChangeEquipmentSkin);
@@ -90,6 +91,12 @@ bool ProgressSerializer::InitializeSystem() {
     }
     State().isReady.Set(true);
     return true;
+}
+
+void ProgressSerializer::TakePlayTimeBase() {
+    const auto& loaded = _services->database.CurrentlyLoadedSave();
+    State().durationBase = loaded ? loaded->AnalyticsData.GameDuration : 0;
+    State().durationSince = GameClock::DeviceNow();
 }
 
 void ProgressSerializer::OnDestroy() { State().isReady.Set(false); }
@@ -166,10 +173,7 @@ SerializedInfo ProgressSerializer::CreateSnapshot() {
         analytics.SessionCount = current->AnalyticsData.SessionCount;
         analytics.RateData = current->AnalyticsData.RateData;
     }
-    if (!state.durationBase) {
-        state.durationBase = loaded ? loaded->AnalyticsData.GameDuration : 0;
-        state.durationSince = now;
-    }
+    if (!state.durationBase) TakePlayTimeBase();
     analytics.GameDuration =
         *state.durationBase + std::max<std::int64_t>(0, (now - state.durationSince) / 1000);
 

@@ -82,6 +82,7 @@ protected:
 
 private:
     void OnGameplayTrigger();
+    void TakePlayTimeBase();
     void OnCustomerPaidOff(const veloria::OnCustomerPaidOff&) { OnGameplayTrigger(); }
     void OnChangeEquipmentSkin(const veloria::OnChangeEquipmentSkin&) { OnGameplayTrigger(); }
     void OnNeedsToSave(const veloria::OnNeedsToSave&) { OnGameplayTrigger(); }
