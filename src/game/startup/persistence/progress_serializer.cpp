@@ -1,0 +1,210 @@
+#include "game/startup/persistence/progress_serializer.h"
+
+#include "engine/core/log.h"
+#include "engine/core/process_state.h"
+#include "engine/data/component_registry.h"
+#include "game/devtools/dev_config.h"
+#include "game/framework/events/app_events.h"
+#include "game/framework/events/events_holder.h"
+#include "game/framework/events/salon_events.h"
+#include "game/framework/events/simulation_events.h"
+#include "game/framework/events/window_events.h"
+#include "game/framework/helpers/stamps.h"
+#include "game/framework/localization/localization.h"
+#include "game/framework/states/i_application_state_machine.h"
+#include "game/framework/windows/base_window.h"
+#include "game/startup/connectivity/i_connection_checker.h"
+#include "game/startup/driver/game_clock.h"
+#include "game/startup/persistence/rdb_service.h"
+#include "game/startup/persistence/saves_queue_service.h"
+#include "game/startup/player/i_bills_data.h"
+#include "game/startup/player/player_data.h"
+#include "game/startup/signin/i_credentials.h"
+#include "platform/device.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace veloria {
+
+VELORIA_COMPONENT(ProgressSerializer);
+
+namespace {
+
+constexpr std::int32_t kDefaultMaxIdle = 360;
+constexpr std::string_view kReloadingState = "ReloadingApplicationState";
+
+struct SerializerState {
+    engine::Property<bool> isReady{false};
+    bool rewardsClaimed = false;
+    /// The saved play time when this process first applied a save, and when that was: every upload
+    /// replaces the loaded save, so adding this run's time to it again would count it twice.
+    std::optional<std::int64_t> durationBase;
+    std::int64_t durationSince = 0;
+};
+
+SerializerState& State() { return engine::Global<SerializerState>::Get(); }
+
+std::int32_t SaltOf(std::int64_t unixMilliseconds) {
+    constexpr std::int64_t kTicksToUnixEpoch = 621'355'968'000'000'000;
+    const auto ticks = static_cast<std::uint64_t>(unixMilliseconds * 10'000 + kTicksToUnixEpoch);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks) ^
+                                     static_cast<std::uint32_t>(ticks >> 32));
+}
+
+bool IsSavingWindow(const BaseWindow* window) {
+    static constexpr std::array<std::string_view, 4> kWindows{"EquipmentInfoWindow", "MarketPlaceWindow",
+                                                              "QuestWindow", "RewardWindow"};
+    return window && std::find(kWindows.begin(), kWindows.end(), window->TypeName()) != kWindows.end();
+}
+
+}  // namespace
+
+const engine::ReadOnlyProperty<bool>& ProgressSerializer::IsReady() { return State().isReady; }
+bool ProgressSerializer::RewardsClaimed() { return State().rewardsClaimed; }
+void ProgressSerializer::OnReloadStarted() { State().isReady.Set(false); }
+
+void ProgressSerializer::Configure(Services services) { _services.emplace(std::move(services)); }
+
+bool ProgressSerializer::InitializeSystem() {
+    if (!_services) {
+        engine::log::Error("The progress serializer has no services");
+        return false;
+    }
+    // No daily-rewards reply is asked for at start-up, so there is none to copy.
+    State().rewardsClaimed = true;
+    // Set before the parts go out: a save between here and the loading screen's end keeps the loaded first
+    // sign-in, tutorial location and advert count.
+    _services->saves.UseLoadedSave();
+    Deserialize();
+    if (!State().durationBase) TakePlayTimeBase();
+    EventsHolder<veloria::OnCustomerPaidOff>::Subscribe(*this, &ProgressSerializer::OnCustomerPaidOff);
+    EventsHolder<veloria::OnChangeEquipmentSkin>::Subscribe(*this,
+                                                            &ProgressSerializer::OnChangeEquipmentSkin);
+    EventsHolder<veloria::OnNeedsToSave>::Subscribe(*this, &ProgressSerializer::OnNeedsToSave);
+    EventsHolder<veloria::OnCloseWindow>::Subscribe(*this, &ProgressSerializer::OnCloseWindow);
+    if (_services->stateMachine) {
+        _services->stateMachine->CurrentState().SubscribeChanges(*this, [](ApplicationState* const& state) {
+            if (state && state->StateName() == kReloadingState) OnReloadStarted();
+        });
+    }
+    State().isReady.Set(true);
+    return true;
+}
+
+void ProgressSerializer::TakePlayTimeBase() {
+    const auto& loaded = _services->database.CurrentlyLoadedSave();
+    State().durationBase = loaded ? loaded->AnalyticsData.GameDuration : 0;
+    State().durationSince = GameClock::DeviceNow();
+}
+
+void ProgressSerializer::OnDestroy() { State().isReady.Set(false); }
+
+void ProgressSerializer::OnGameplayTrigger() {
+    const bool hasPlaces = _services && _services->hasPlaces && _services->hasPlaces();
+    if (hasPlaces && PlayerData::CurrentExperience() > 0) Serialize();
+}
+
+void ProgressSerializer::SaveAfterStorePurchase() { Serialize(); }
+
+void ProgressSerializer::OnCloseWindow(const veloria::OnCloseWindow& closed) {
+    if (IsSavingWindow(closed.Window)) Serialize();
+}
+
+void ProgressSerializer::Serialize() {
+    if (!IsReady().Value() || !_services) return;
+    _services->saves.Push(CreateJsonSnapshot());
+}
+
+void ProgressSerializer::Deserialize() {
+    const auto& loaded = _services->database.CurrentlyLoadedSave();
+    if (!loaded) return;
+    if (!_services->credentials.UserID().empty())
+        Deserialize(*loaded);
+    else
+        Deserialize(SerializedInfo{});
+}
+
+void ProgressSerializer::Deserialize(const SerializedInfo& save) {
+    State().rewardsClaimed = false;
+    if (_services && _services->levels)
+        PlayerData::Deserialize(*_services->levels, save.Player ? &*save.Player : nullptr);
+    else
+        engine::log::Error("The progress serializer has no levels table; the wallet was not restored");
+}
+
+SerializedInfo ProgressSerializer::CreateSnapshot() {
+    if (!_services) return {};
+    auto& state = State();
+    const std::int64_t now = GameClock::DeviceNow();
+    const std::int64_t begin = GameClock::TimeAtBegin().value_or(now);
+    const auto& loaded = _services->database.CurrentlyLoadedSave();
+    const auto& current = _services->saves.CurrentlySave();
+
+    SerializedInfo save;
+    save.IsPrioritizedOnServer = false;
+    if (auto* localization = Localization::Instance())
+        save.LangCode = std::string(localization->CurrentLanguageString());
+    save.Salt = SaltOf(now);
+    save.CreatedAt = now;
+    save.LatestNotificationAt = loaded ? loaded->LatestNotificationAt : 0;
+    save.Player = PlayerData::Serialize();
+    if (loaded) save.TutorialData = loaded->TutorialData;  // kept until the tutorial writes its own
+    const std::int32_t idleCap = _services->bills ? _services->bills->MaxIdleMinutes() : 0;
+    save.MaxIdle = idleCap > 0 ? idleCap : kDefaultMaxIdle;
+    save.FCMIdentifier = _services->credentials.FCMToken();
+    save.CurrentCoins = PlayerData::SoftMoney();
+    save.CurrentExp = PlayerData::CurrentExperience();
+    save.MaxExp = PlayerData::MaxForCurrentLevel();
+    save.LatestReward = begin;
+    save.ReawardsInARow = 0;
+    save.ApplicationVersion = _services->database.ApplicationVersion();
+    save.Platform = "Android";
+    if (_services->device)
+        save.Device = _services->device->DeviceName() + " - " + _services->device->DeviceModel();
+    save.TimeZone = GetTimeZoneOrDefault(GameClock::DeviceClock());
+
+    auto& analytics = save.AnalyticsData;
+    analytics.FirstSignIn =
+        current && current->AnalyticsData.FirstSignIn != 0 ? current->AnalyticsData.FirstSignIn : begin;
+    if (current) {
+        analytics.AdsWatchedCount = current->AnalyticsData.AdsWatchedCount;
+        analytics.SessionCount = current->AnalyticsData.SessionCount;
+        analytics.RateData = current->AnalyticsData.RateData;
+    }
+    if (!state.durationBase) TakePlayTimeBase();
+    analytics.GameDuration =
+        *state.durationBase + std::max<std::int64_t>(0, (now - state.durationSince) / 1000);
+
+    save.MinApplicationVersion = loaded && !loaded->MinApplicationVersion.empty()
+                                     ? loaded->MinApplicationVersion
+                                     : _services->database.ApplicationVersion();
+    if (current && current->TutorialLocation)
+        save.TutorialLocation = current->TutorialLocation;
+    else
+        save.TutorialLocation = SerializableTutorialLocation{.IsCompleted = true};
+    return save;
+}
+
+std::string ProgressSerializer::CreateJsonSnapshot() {
+    if (!_services) return {};
+    const bool pretty = !_services->devConfig || _services->devConfig->PrettyPrintSave();
+    return WriteSave(CreateSnapshot(), {.prettyPrint = pretty});
+}
+
+engine::Task<bool> ProgressSerializer::AsyncSerialize() {
+    if (!_services) co_return false;
+    const bool online = co_await _services->connection.CheckConnection({});
+    if (!IsReady().Value()) co_return false;
+    if (!online) {
+        // The local file still gets the progress; the caller must not reload over an unsaved cloud.
+        Serialize();
+        _services->connection.ShowNotification(_services->quit, {});
+        co_return false;
+    }
+    co_await _services->saves.ForcePush(CreateJsonSnapshot());
+    co_return true;
+}
+
+}  // namespace veloria

@@ -1,0 +1,201 @@
+#include "game/startup/persistence/rdb_service.h"
+
+#include "engine/core/log.h"
+
+#include <charconv>
+#include "game/framework/windows/in_game_toast_message.h"
+#include "game/startup/connectivity/i_connection_checker.h"
+#include "game/startup/persistence/awaiting.h"
+#include "game/startup/signin/i_credentials.h"
+#include "game/startup/signin/user_id.h"
+#include "platform/cloud_database.h"
+#include "platform/device.h"
+#include "platform/file_writer.h"
+#include "platform/preferences.h"
+#include "platform/web_client.h"
+
+namespace veloria {
+
+namespace {
+
+constexpr engine::Seconds kConnectionToastTime{4.0f};
+constexpr engine::Seconds kDiskToastTime{3.0f};
+
+bool MentionsPermission(const std::string& error) {
+    return error.find("Permission denied") != std::string::npos ||
+           error.find("not have permission") != std::string::npos;
+}
+
+}  // namespace
+
+RDBService::RDBService(Services services) : _services(std::move(services)) {}
+
+void RDBService::UseToast(InGameToastMessage* toast) { _toast = toast; }
+
+SerializedInfo RDBService::NewDocument() const {
+    SerializedInfo document;
+    document.ApplicationVersion = _services.applicationVersion;
+    return document;
+}
+
+void RDBService::ShowConnectionToast() {
+    if (_toast) _toast->ShowMessage(InGameToastMessage::MessageType::ConnectionLost, kConnectionToastTime);
+}
+
+void RDBService::PushSave(std::string json, std::function<void(PushOutcome)> done) {
+    if (json.empty()) {
+        if (done) done(PushOutcome::Done);
+        return;
+    }
+    const std::string& user = _services.credentials.UserID();
+    if (!IsValidUserId(user)) {
+        if (done) done(PushOutcome::NoUser);
+        return;
+    }
+    engine::log::Info("Push saves");
+    auto parsed = std::make_shared<std::optional<SerializedInfo>>(ReadSave(json));
+    _services.database.Replace(
+        "users/" + user, std::move(json),
+        [this, parsed, done = std::move(done),
+         life = GetLifetime().Weak()](const platform::CallResult& result) {
+            if (!life) return;
+            if (result.Ok()) {
+                if (*parsed) _loaded = std::move(**parsed);
+                if (done) done(PushOutcome::Done);
+                return;
+            }
+            engine::log::Info("[Push saves] Task {}.",
+                              result.outcome == platform::Outcome::Cancelled ? "cancelled" : "failed");
+            if (!result.error.empty()) engine::log::Info("[Push saves] Exc: {}", result.error);
+            if (MentionsPermission(result.error)) {
+                if (done) done(PushOutcome::Refused);
+                return;
+            }
+            if (done) done(PushOutcome::Failed);
+            ShowConnectionToast();
+        });
+}
+
+engine::Task<RDBService::CloudRead> RDBService::TryGetRawData(bool overrideCurrent) {
+    CloudRead read;
+    const std::string user = _services.credentials.UserID();
+    if (!IsValidUserId(user)) co_return read;
+    engine::log::Info("Getting snapshot of {}", user);
+    platform::ICloudDatabase* database = &_services.database;
+    auto answer = co_await AwaitCallback<platform::NodeRead>(
+        [database, node = "users/" + user](std::function<void(const platform::NodeRead&)> done) {
+            database->Read(node, std::move(done));
+        });
+    if (!answer || answer->state == platform::NodeState::Failed ||
+        answer->state == platform::NodeState::Cancelled) {
+        engine::log::Info("[Loading Save] Task {}\n{}",
+                          answer && answer->state == platform::NodeState::Cancelled ? "cancelled" : "failed",
+                          answer ? answer->error : std::string());
+        ShowConnectionToast();
+        co_return read;
+    }
+    read.ok = true;
+    if (answer->state == platform::NodeState::Missing) {
+        if (overrideCurrent) _loaded = NewDocument();
+        co_return read;
+    }
+    read.exists = true;
+    read.json = std::move(answer->json);
+    std::string error;
+    read.save = ReadSave(read.json, &error);
+    if (!read.save) engine::log::Error("The cloud save of {} does not read: {}", user, error);
+    if (overrideCurrent && read.save) _loaded = read.save;
+    co_return read;
+}
+
+engine::Task<bool> RDBService::PullSave() {
+    if (!co_await _services.connection.CheckConnection({})) co_return false;
+    if (!IsValidUserId(_services.credentials.UserID())) {
+        _loaded = SerializedInfo{};
+        co_return true;
+    }
+    if (_loaded) co_return true;
+    const CloudRead read = co_await TryGetRawData(true);
+    if (!read.ok) co_return false;
+    if (read.exists && !read.save) co_return false;
+    if (_services.credentials.FCMToken().empty() && _services.preferences && _services.pushTokenHandler) {
+        const std::string stored = _services.preferences->GetString("FCM");
+        if (!stored.empty()) _services.pushTokenHandler(stored);
+    }
+    co_return true;
+}
+
+std::filesystem::path RDBService::LocalCopyPath() const {
+    const std::string& user = _services.credentials.UserID();
+    if (!IsValidUserId(user)) return {};
+    return _services.dataFolder / (user + ".sv");
+}
+
+void RDBService::CreateLocalCopy(std::string json) {
+    const auto path = LocalCopyPath();
+    if (path.empty() || json.empty()) return;
+    _services.files.Write(
+        path, std::move(json), [this, life = GetLifetime().Weak()](const platform::FileResult& result) {
+            if (!life || result.Ok()) return;
+            engine::log::Error("The local save was not written: {}", result.error);
+            if (result.status == platform::FileStatus::DiskFull && _toast)
+                _toast->ShowMessage(InGameToastMessage::MessageType::DiskIsFull, kDiskToastTime);
+        });
+}
+
+std::optional<SerializedInfo> RDBService::GetLocalCopy() {
+    const auto path = LocalCopyPath();
+    if (path.empty()) return std::nullopt;
+    engine::log::Info("Getting reserved copy - path: {}", path.string());
+    const auto text = _services.files.Read(path);
+    engine::log::Info("Local copy exist - {}", text ? "True" : "False");
+    if (!text || text->empty()) return std::nullopt;
+    std::string error;
+    auto save = ReadSave(*text, &error);
+    if (!save) engine::log::Warning("The local save does not read: {}", error);
+    return save;
+}
+
+void RDBService::DeleteLocalCopy() {
+    const auto path = LocalCopyPath();
+    if (path.empty()) return;
+    _services.files.Remove(path, [](const platform::FileResult& result) {
+        if (!result.Ok()) engine::log::Error("The local save was not deleted: {}", result.error);
+    });
+}
+
+}  // namespace veloria
+
+namespace veloria {
+
+engine::Task<std::optional<std::int64_t>> RDBService::LoadCurrentTime() {
+    platform::IWebClient* web = _services.web;
+    if (!web) co_return std::nullopt;
+    const auto reply = co_await AwaitCallback<platform::WebResponse>(
+        [web, address = web->FunctionAddress("getCurrentTimestampProd")](
+            std::function<void(const platform::WebResponse&)> done) {
+            web->Get(address, {}, std::move(done));
+        });
+    std::int64_t stamp = 0;
+    const bool read =
+        reply && reply->Ok() &&
+        std::from_chars(reply->body.data(), reply->body.data() + reply->body.size(), stamp).ec == std::errc();
+    if (read) co_return stamp;
+    engine::log::Info("Failed to get time: {}",
+                      reply ? (reply->error.empty() ? reply->body : reply->error) : "");
+    ShowConnectionToast();
+    co_return std::nullopt;
+}
+
+void RDBService::NativeShareSave() {
+    if (!_loaded || !_services.device) return;
+    _services.device->Share("save.json", WriteSave(*_loaded, {.absentAsNull = true}),
+                            [](const platform::ShareResult& shared) {
+                                if (!shared.result.Ok())
+                                    engine::log::Error("The save was not shared: {}", shared.result.error);
+                                else
+                                    engine::log::Info("The save was shared as {}", shared.file.string());
+                            });
+}
+
+}  // namespace veloria

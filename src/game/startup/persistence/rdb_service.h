@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/core/lifetime.h"
+#include "engine/core/ref.h"
+#include "engine/tasks/task.h"
+#include "game/startup/save/serialized_info.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform {
+class FileWriter;
+class ICloudDatabase;
+class IDevice;
+class IWebClient;
+class IPreferences;
+}  // namespace platform
+
+namespace veloria {
+
+class IConnectionChecker;
+class ICredentials;
+class InGameToastMessage;
+
+/// Where the player's save lives: the user's node of the cloud database and a local file that mirrors the
+/// newest snapshot. Holds the save loaded at start-up (then each uploaded one) for the whole process.
+class RDBService final : public engine::Owner {
+public:
+    /// How an upload ended.
+    enum class PushOutcome {
+        Done,
+        /// The database refused the write for lack of permission.
+        Refused,
+        Failed,
+        /// There is no signed-in user to upload for.
+        NoUser,
+    };
+
+    /// A read of the user's node.
+    struct CloudRead {
+        bool ok = false;
+        bool exists = false;
+        std::string json;
+        /// The document, when the node exists and reads as one.
+        std::optional<SerializedInfo> save;
+    };
+
+    struct Services {
+        platform::ICloudDatabase& database;
+        platform::FileWriter& files;
+        ICredentials& credentials;
+        IConnectionChecker& connection;
+        /// The folder of the local copies.
+        std::filesystem::path dataFolder;
+        std::string applicationVersion;
+        platform::IPreferences* preferences = nullptr;
+        /// Web requests for the time function; without one the time cannot be asked for.
+        platform::IWebClient* web = nullptr;
+        /// Shares the loaded save as a file.
+        platform::IDevice* device = nullptr;
+        /// Hands a stored push token to the sign-in when it has none yet.
+        std::function<void(const std::string&)> pushTokenHandler;
+    };
+    explicit RDBService(Services services);
+
+    void UseToast(InGameToastMessage* toast);
+
+    [[nodiscard]] const std::optional<SerializedInfo>& CurrentlyLoadedSave() const { return _loaded; }
+    void SetLoadedSave(std::optional<SerializedInfo> save) { _loaded = std::move(save); }
+
+    /// Replaces the user's node with `json`; `done` runs on the game thread in a later frame, at once for an
+    /// empty text (as done) or without a user.
+    void PushSave(std::string json, std::function<void(PushOutcome)> done);
+    /// Reads the user's node; with `overrideCurrent`, the result becomes the loaded save (a new document for
+    /// a missing node; an unreadable one leaves it as it was).
+    engine::Task<CloudRead> TryGetRawData(bool overrideCurrent);
+    /// Makes sure a save is loaded: false when offline, when the read fails or when the cloud document does
+    /// not read, so that a new game never starts over it.
+    engine::Task<bool> PullSave();
+
+    /// Writes the local copy (atomically: a failed write keeps the previous file).
+    void CreateLocalCopy(std::string json);
+    /// None when the file is missing, empty or does not read as a save.
+    [[nodiscard]] std::optional<SerializedInfo> GetLocalCopy();
+    void DeleteLocalCopy();
+    /// The local file of the signed-in user; empty without one.
+    [[nodiscard]] std::filesystem::path LocalCopyPath() const;
+
+    /// The backend's time in unix milliseconds; none when it cannot be had (the lost-connection toast shows).
+    engine::Task<std::optional<std::int64_t>> LoadCurrentTime();
+    /// Hands the loaded save to the player as a text file; nothing without one.
+    void NativeShareSave();
+
+    /// A new document as the game starts one.
+    [[nodiscard]] SerializedInfo NewDocument() const;
+    [[nodiscard]] const std::string& ApplicationVersion() const { return _services.applicationVersion; }
+
+private:
+    void ShowConnectionToast();
+
+    Services _services;
+    engine::Ref<InGameToastMessage> _toast;
+    std::optional<SerializedInfo> _loaded;
+};
+
+}  // namespace veloria

@@ -1,0 +1,177 @@
+// The progress serializer and account deletion over the embedded backend: when a document is written, what
+// it carries across uploads, an awaited save while offline, and a deletion that leaves nothing to save.
+#include "engine/core/clock.h"
+#include "game/framework/events/app_events.h"
+#include "game/startup/design/levels_handler.h"
+#include "game/startup/driver/game_clock.h"
+#include "game/startup/persistence/progress_serializer.h"
+#include "game/startup/persistence/serialized_ui.h"
+#include "game/startup/player/player_data.h"
+#include "game/startup/signin/user_id.h"
+#include "startup_world.h"
+
+using namespace veloria;
+using namespace veloria::testing;
+
+namespace {
+
+class ProgressTest : public StartupWorld {
+protected:
+    ProgressTest() {
+        runtime.SetClock(engine::Clock([this] { return now; }));
+        GameClock::Use(runtime.GetClock());
+    }
+    std::optional<SerializedInfo> LocalCopy() {
+        platform->Files().Flush();
+        return database->GetLocalCopy();
+    }
+
+    std::int64_t now = 1'800'000'000'000;
+};
+
+}  // namespace
+
+TEST_F(ProgressTest, GameplaySavesWaitForProgressButAStorePurchaseAlwaysSaves) {
+    Start();
+    ASSERT_TRUE(SignIn());
+    auto& serializer = MainScene();
+    ASSERT_EQ(PlayerData::CurrentExperience(), 0);
+    OnNeedsToSave::Invoke();
+    EXPECT_FALSE(LocalCopy()) << "nothing worth a save yet";
+    PlayerData::SetSoft(40);
+    serializer.SaveAfterStorePurchase();
+    const auto saved = LocalCopy();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Player->SoftMoney, 40);
+    EXPECT_TRUE(saved->TutorialLocation->IsCompleted) << "a new player's document";
+    EXPECT_EQ(saved->MaxIdle, 360);
+    EXPECT_EQ(saved->ApplicationVersion, "0.1.0");
+    EXPECT_EQ(saved->MinApplicationVersion, "0.1.0") << "the loaded save names none";
+}
+
+TEST_F(ProgressTest, PlayTimeIsCountedOnceAcrossUploadsAndTheFirstSignInIsKept) {
+    Start();
+    ASSERT_TRUE(SignIn());
+    SerializedInfo loaded;
+    loaded.AnalyticsData.GameDuration = 100;
+    loaded.AnalyticsData.FirstSignIn = 42;
+    loaded.CreatedAt = now - 1000;
+    database->SetLoadedSave(loaded);
+    auto& serializer = MainScene();
+    now += 30'000;
+    serializer.SaveAfterStorePurchase();
+    ASSERT_TRUE(PlayUntil([&] { return saves->IsIdle(); }));
+    EXPECT_EQ(database->CurrentlyLoadedSave()->AnalyticsData.GameDuration, 130)
+        << "the upload is now the loaded save";
+    now += 10'000;
+    serializer.SaveAfterStorePurchase();
+    EXPECT_EQ(LocalCopy()->AnalyticsData.GameDuration, 140) << "not 170: this run's time counts once";
+    EXPECT_EQ(LocalCopy()->AnalyticsData.FirstSignIn, 42);
+}
+
+TEST_F(ProgressTest, TheReloadClearsIsReadySoNothingHalfTornDownIsSaved) {
+    Start();
+    ASSERT_TRUE(SignIn());
+    auto& serializer = MainScene();
+    EXPECT_TRUE(ProgressSerializer::IsReady().Value());
+    states.ReloadGame();
+    EXPECT_FALSE(ProgressSerializer::IsReady().Value());
+    serializer.SaveAfterStorePurchase();
+    EXPECT_FALSE(LocalCopy());
+}
+
+TEST_F(ProgressTest, AnAwaitedSaveOfflineSavesLocallyShowsTheNoticeAndReportsFailure) {
+    Start();
+    ASSERT_TRUE(SignIn());
+    auto& serializer = MainScene();
+    PlayerData::SetSoft(55);
+    platform->SetBackendConnected(false);
+    std::optional<bool> saved;
+    auto save = [](ProgressSerializer& s, std::optional<bool>& out) -> engine::Task<> {
+        out = co_await s.AsyncSerialize();
+    };
+    runtime.GetScheduler().Start(listener, save(serializer, saved));
+    ASSERT_TRUE(PlayUntil([&] { return saved.has_value(); }));
+    EXPECT_EQ(saved, false) << "the caller must not reload";
+    EXPECT_EQ(LocalCopy()->Player->SoftMoney, 55);
+    EXPECT_EQ(NoticeText(), "CONNECTION_LOST");
+
+    platform->SetBackendConnected(true);
+    ASSERT_TRUE(PlayUntil([&] { return checker->IsHidden(); }));
+    saved.reset();
+    runtime.GetScheduler().Start(listener, save(serializer, saved));
+    ASSERT_TRUE(PlayUntil([&] { return saved.has_value(); }));
+    EXPECT_EQ(saved, true);
+}
+
+TEST_F(ProgressTest, DeletingTheAccountLeavesNothingThatCouldSaveTheDeletedPlayerAgain) {
+    Start();
+    ASSERT_TRUE(SignIn());
+    auto& serializer = MainScene();
+    PlayerData::SetSoft(99);
+    serializer.SaveAfterStorePurchase();
+    ASSERT_TRUE(PlayUntil([&] { return saves->IsIdle(); }));
+    const auto file = database->LocalCopyPath();
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    int succeeded = 0, failed = 0;
+    credentials->DeleteAccount([&] { ++succeeded; }, [&] { ++failed; });
+    ASSERT_TRUE(PlayUntil([&] { return succeeded + failed > 0; }));
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_TRUE(credentials->UserID().empty());
+    EXPECT_FALSE(database->CurrentlyLoadedSave());
+    platform->Files().Flush();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    serializer.SaveAfterStorePurchase();
+    Play(6);
+    EXPECT_FALSE(saves->IsBusy()) << "saving stays off until the restart";
+    EXPECT_TRUE(platform->Device().RestartRequested());
+}
+
+TEST_F(ProgressTest, ADeletionThatCannotReachTheCloudKeepsTheAccountAndSavingOn) {
+    Start();
+    ASSERT_TRUE(SignIn());
+    const std::string user = credentials->UserID();
+    platform->SetBackendConnected(false);
+    int succeeded = 0, failed = 0;
+    credentials->DeleteAccount([&] { ++succeeded; }, [&] { ++failed; });
+    ASSERT_TRUE(PlayUntil([&] { return succeeded + failed > 0; }, 40));
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(credentials->UserID(), user);
+    platform->SetBackendConnected(true);
+    auto& serializer = MainScene();
+    serializer.SaveAfterStorePurchase();
+    EXPECT_TRUE(LocalCopy()) << "saving resumed";
+}
+
+TEST(UserIds, OnlyNamesThatCannotLeaveTheirFolderOrNode) {
+    for (const char* good : {"abc", "A-b_9", "LrBJO4VXsRegDzMH43qtwuYrnpYn"})
+        EXPECT_TRUE(IsValidUserId(good)) << good;
+    for (const char* bad : {"", "../x", "a/b", "a.b", "a b", "a\\b", "\xc3\xa9", "a\nb"})
+        EXPECT_FALSE(IsValidUserId(bad)) << bad;
+    EXPECT_FALSE(IsValidUserId(std::string(129, 'a')));
+}
+
+TEST_F(ProgressTest, TheBackendsTimeAndTheAdvertBonusTimersInThePreferences) {
+    Start();
+    std::optional<std::optional<std::int64_t>> time;
+    auto ask = [](RDBService& db, std::optional<std::optional<std::int64_t>>& out) -> engine::Task<> {
+        out = co_await db.LoadCurrentTime();
+    };
+    runtime.GetScheduler().Start(listener, ask(*database, time));
+    ASSERT_TRUE(PlayUntil([&] { return time.has_value(); }));
+    ASSERT_TRUE(*time);
+    EXPECT_GT(**time, 1'700'000'000'000);
+    platform->SetBackendConnected(false);
+    time.reset();
+    runtime.GetScheduler().Start(listener, ask(*database, time));
+    ASSERT_TRUE(PlayUntil([&] { return time.has_value(); }, 40));
+    EXPECT_FALSE(*time);
+
+    auto& preferences = platform->Preferences();
+    EXPECT_FALSE(SerializedUI::Load(preferences));
+    SerializedUI{{"Coins|120", "Speed|30"}}.Serialize(preferences);
+    EXPECT_EQ(SerializedUI::Load(preferences)->BaffData, (std::vector<std::string>{"Coins|120", "Speed|30"}));
+    preferences.SetString(SerializedUI::kPreference, R"({"BaffData": 7})");
+    EXPECT_FALSE(SerializedUI::Load(preferences)) << "a mistyped record reads as none";
+}
