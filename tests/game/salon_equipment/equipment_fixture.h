@@ -9,6 +9,7 @@
 #include "game/salon/equipment/equipment_factory.h"
 #include "game/salon/equipment/equipment_model.h"
 #include "game/salon/equipment/i_equipment_host.h"
+#include "game/salon/equipment/i_equipment_property.h"
 #include "game/salon/equipment/i_equipment_slot.h"
 #include "game/salon/equipment/i_equipment_view.h"
 #include "game/salon/equipment/i_notifications_observer.h"
