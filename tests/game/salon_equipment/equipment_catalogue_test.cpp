@@ -6,6 +6,8 @@
 #include "game/salon/equipment/equipment_models.h"
 #include "game/startup/rewards/reward_config.h"
 
+#include <map>
+
 namespace equipment_test {
 namespace {
 
@@ -198,6 +200,30 @@ TEST_F(EquipmentTest, TipsCabinetGrantsWhatItHoldsAndSavesIt) {
     SerializedEquipment broken{.ID = "TipsTumba", .AdditionalInfo = "lots"};
     cabinet.Deserialize(&broken);
     EXPECT_EQ(cabinet.CollectedTips().Value(), 0);
+}
+
+}  // namespace
+}  // namespace equipment_test
+
+namespace equipment_test {
+namespace {
+
+TEST(EquipmentDesignTools, SortingAllowedEquipmentByPosition) {
+    EquipmentSlotConfig slot;
+    slot._allowedEquipments = {"a", "b", "c", "d"};
+    const std::map<std::string, int> positions{{"a", 5}, {"b", 1}, {"c", 2}, {"d", -1}};
+    slot.SortAllowedEquipment([&](const std::string& id) { return positions.at(id); });
+    // a goes first (the list is empty), b before it, c between them, d at the end.
+    EXPECT_EQ(slot.AllowedEquipments(), (std::vector<std::string>{"b", "c", "a", "d"}));
+}
+
+TEST_F(EquipmentTest, CombiningPairsUnstaffedWorkplacesWithTheirService) {
+    design.Configs.CombineEmployeesAndWorkplaces();
+    std::map<std::string, std::string> pairs;
+    for (const EmployeeWorkplace& e : design.Configs.EmployeesWorkplaces()) pairs[e._workplace] = e._employee;
+    EXPECT_EQ(pairs.at("ManicureTable"), "Jane");
+    EXPECT_EQ(pairs.at("Reception"), "") << "no employee serves its service";
+    EXPECT_EQ(pairs.size(), 3U);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <boost/describe/class.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,9 @@ public:
         return _allowedEquipments;
     }
     void AddAllowedEquipment(std::string id) override { _allowedEquipments.push_back(std::move(id)); }
+    /// Design tools: rebuilds the list in its order, putting each id at position comparer(id) (from 1) of
+    /// the new list, or at its end when that position does not exist yet.
+    void SortAllowedEquipment(const std::function<int(const std::string&)>& comparer);
 
     std::string _area;
     EquipmentType _type = EquipmentType::None;
