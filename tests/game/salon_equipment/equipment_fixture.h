@@ -289,6 +289,14 @@ protected:
         formulasService.Inject(formulas, host);
     }
 
+    /// A second factory over the same services, as after a restart.
+    [[nodiscard]] std::unique_ptr<EquipmentFactory> Restarted(IInfluencersService* influencers = nullptr) {
+        auto restarted = std::make_unique<EquipmentFactory>();
+        restarted->Inject(design.Configs, design.Construction, design.Prefabs, host, time, &stateMachine,
+                          &formulasService, &seen, influencers);
+        return restarted;
+    }
+
     EquipmentModel& Model(const std::string& id) {
         auto* model = dynamic_cast<EquipmentModel*>(factory.Create(id));
         EXPECT_NE(model, nullptr) << id;

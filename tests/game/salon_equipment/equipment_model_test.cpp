@@ -249,10 +249,8 @@ TEST_F(EquipmentTest, ARunningBuildSurvivesARestart) {
     EXPECT_EQ(saved.State, 1);
     EXPECT_EQ(saved.StateEndTime, ToUnixDate(time.now) + 20'000);
 
-    EquipmentFactory restarted;
-    restarted.Inject(design.Configs, design.Construction, design.Prefabs, host, time, &stateMachine,
-                     &formulasService, &seen, nullptr);
-    auto& again = dynamic_cast<EquipmentModel&>(*restarted.Create("ManicureTable"));
+    auto restarted = Restarted(nullptr);
+    auto& again = dynamic_cast<EquipmentModel&>(*restarted->Create("ManicureTable"));
     stateMachine.loading = true;
     again.Deserialize(&saved);
     EXPECT_TRUE(again.IsConstructing());
@@ -293,10 +291,8 @@ TEST_F(EquipmentTest, APlacedItemRoundTripsWithLevelsSkinsAndSlot) {
     EXPECT_EQ(saved.Properties[0].Type, 3);
     EXPECT_EQ(saved.Properties[0].Level, 2);
 
-    EquipmentFactory restarted;
-    restarted.Inject(design.Configs, design.Construction, design.Prefabs, host, time, &stateMachine,
-                     &formulasService, &seen, nullptr);
-    auto& again = dynamic_cast<EquipmentModel&>(*restarted.Create("ManicureTable"));
+    auto restarted = Restarted(nullptr);
+    auto& again = dynamic_cast<EquipmentModel&>(*restarted->Create("ManicureTable"));
     stateMachine.loading = true;
     again.Deserialize(&saved);
     EXPECT_FALSE(again.IsGained()) << "the salon places it in its recorded slot";

@@ -78,10 +78,8 @@ TEST_F(PropertyTest, UpgradeInfoErrors) {
         std::erase_if(list, [](const Formula& f) { return f.Id() == "WorkplaceSpeedUpgrade"; });
         if (c.costFormula) list.emplace_back("WorkplaceSpeedUpgrade", "", c.costFormula);
         UseFormulas(list);
-        EquipmentFactory fresh;
-        fresh.Inject(design.Configs, design.Construction, design.Prefabs, host, time, &stateMachine,
-                     &formulasService, &seen, nullptr);
-        auto& table = dynamic_cast<EquipmentModel&>(*fresh.Create("ManicureTable"));
+        auto fresh = Restarted(nullptr);
+        auto& table = dynamic_cast<EquipmentModel&>(*fresh->Create("ManicureTable"));
         SetLevel(table, c.equipmentLevel);
         PlayerData::SetSoft(c.coins);
         const EquipmentPropertyUpgradeInfo info =
@@ -134,10 +132,8 @@ TEST_F(PropertyTest, DisplayTexts) {
 
 TEST_F(PropertyTest, IncomeFollowsTheInfluencerMultiplier) {
     Influencers influencers;
-    EquipmentFactory withCards;
-    withCards.Inject(design.Configs, design.Construction, design.Prefabs, host, time, &stateMachine,
-                     &formulasService, &seen, &influencers);
-    auto& table = dynamic_cast<EquipmentModel&>(*withCards.Create("ManicureTable"));
+    auto withCards = Restarted(&influencers);
+    auto& table = dynamic_cast<EquipmentModel&>(*withCards->Create("ManicureTable"));
     Slot slot("MainArea", 2);
     ASSERT_TRUE(table.PlaceAt(slot));
     IEquipmentProperty& income = Property(table, EquipmentPropertyType::Income);

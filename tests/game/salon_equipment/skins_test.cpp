@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -69,7 +70,8 @@ TEST_F(SkinsTest, SkinConfigAssets) {
     data.AddSkin(pack, "Sofa");
     data.Fill({});
     EXPECT_EQ(data.FindSkin("Sofa", "a"), &local) << "no packs: registrations stay";
-    data.Fill({{"Chair_pack", pack}});
+    const std::map<std::string, EquipmentSkinsPack> packs{{"Chair_pack", pack}};
+    data.Fill(packs);
     EXPECT_FALSE(data.GetAllSkinsForEquipment("Sofa").has_value());
     EXPECT_EQ(data.GetAllSkinsForEquipment("Chair")->size(), 2U);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/lifetime.h"
 #include "game/framework/helpers/date_time.h"
+#include "game/salon/equipment/equipment_services.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/skins_controller.h"
 
@@ -38,10 +39,8 @@ public:
     explicit EquipmentModel(const IEquipmentConfig& config);
     ~EquipmentModel() override;
 
-    void Inject(IEquipmentsConfigs& equipmentsConfigs, IConstructionConfig& constructionConfig,
-                IEquipmentPrefabsContainer& prefabs, IEquipmentHost& salon, ITimeService& timeService,
-                IApplicationStateMachine* applicationStateMachine, IFormulasService* formulasService,
-                INotificationsObserver* notificationsObserver, IInfluencersService* influencersService);
+    /// Takes the services and builds the influencer slots.
+    void Inject(const EquipmentServices& services);
 
     // IBuyable, IHardBuyable
     [[nodiscard]] const std::string& ID() const override { return _id; }
@@ -122,9 +121,9 @@ protected:
 
     void SetState(ConstructableState state);
 
-    [[nodiscard]] IFormulasService* Formulas() const { return _formulasService; }
-    [[nodiscard]] IEquipmentsConfigs& EquipmentsConfigs() const { return *_equipmentsConfigs; }
-    [[nodiscard]] IEquipmentHost& SalonContainer() const { return *_salonContainer; }
+    [[nodiscard]] IFormulasService* Formulas() const { return _services.FormulasService; }
+    [[nodiscard]] IEquipmentsConfigs& EquipmentsConfigs() const { return *_services.EquipmentsConfigs; }
+    [[nodiscard]] IEquipmentHost& SalonContainer() const { return *_services.Salon; }
     [[nodiscard]] IEquipmentView* PlacedView() const { return _view; }
 
 private:
@@ -137,15 +136,7 @@ private:
     const IEquipmentConfig& _config;
     std::string _id;
 
-    IEquipmentsConfigs* _equipmentsConfigs = nullptr;
-    IApplicationStateMachine* _applicationStateMachine = nullptr;
-    IConstructionConfig* _constructionConfig = nullptr;
-    IEquipmentPrefabsContainer* _equipmentPrefabsContainer = nullptr;
-    IEquipmentHost* _salonContainer = nullptr;
-    IFormulasService* _formulasService = nullptr;
-    ITimeService* _timeService = nullptr;
-    INotificationsObserver* _notificationsObserver = nullptr;
-    IInfluencersService* _influencersService = nullptr;
+    EquipmentServices _services;
 
     engine::Property<ConstructableState> _state{ConstructableState::None};
     engine::Property<std::int32_t> _stateLeftTime{0};
