@@ -321,3 +321,18 @@ TEST_F(EquipmentTest, ARemovedItemKeepsItsProgressForTheSave) {
 
 }  // namespace
 }  // namespace equipment_test
+
+namespace equipment_test {
+namespace {
+
+TEST_F(EquipmentTest, AModelKeepsItsConfigWhenTheCatalogueIsReplaced) {
+    EquipmentModel& table = Model("ManicureTable");
+    // A balance snapshot that is applied again replaces the catalogue's lists.
+    design.Configs = EquipmentsConfigs();
+    EXPECT_EQ(table.Config().Id(), "ManicureTable");
+    EXPECT_EQ(table.Config().WorkType(), WorkType::Manicure);
+    EXPECT_EQ(table.Config().RequiredEquipment(), std::vector<std::string>{"Reception"});
+}
+
+}  // namespace
+}  // namespace equipment_test

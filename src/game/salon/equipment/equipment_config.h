@@ -40,6 +40,14 @@ public:
     EquipmentConfig() = default;
     EquipmentConfig(std::string id, std::string title, std::string description, EquipmentType type)
         : _id(std::move(id)), _title(std::move(title)), _description(std::move(description)), _type(type) {}
+    /// A copy of any config, for holders that must not depend on the catalogue's storage.
+    explicit EquipmentConfig(const IEquipmentConfig& other)
+        : _id(other.Id()),
+          _title(other.Title()),
+          _description(other.Description()),
+          _type(other.Type()),
+          _workType(other.WorkType()),
+          _requiredEquipment(other.RequiredEquipment()) {}
 
     [[nodiscard]] const std::string& Id() const override { return _id; }
     [[nodiscard]] const std::string& Title() const override { return _title; }

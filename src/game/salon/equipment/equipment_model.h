@@ -2,6 +2,7 @@
 
 #include "engine/core/lifetime.h"
 #include "game/framework/helpers/date_time.h"
+#include "game/salon/equipment/equipment_config.h"
 #include "game/salon/equipment/equipment_services.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/skins_controller.h"
@@ -133,7 +134,8 @@ private:
     void RefreshProperties();
     [[nodiscard]] std::logic_error NotPlaced() const;
 
-    const IEquipmentConfig& _config;
+    // A copy: a balance change that replaces the catalogue's lists leaves the model's config intact.
+    EquipmentConfig _config;
     std::string _id;
 
     EquipmentServices _services;
