@@ -12,16 +12,7 @@
 namespace veloria {
 
 class EquipmentModel;
-class IApplicationStateMachine;
-class IConstructionConfig;
-class IEquipmentHost;
-class IEquipmentPrefabsContainer;
 class IEquipmentProperty;
-class IEquipmentsConfigs;
-class IFormulasService;
-class IInfluencersService;
-class INotificationsObserver;
-class ITimeService;
 
 /// Turns an equipment id into its model.
 class IEquipmentFactory {

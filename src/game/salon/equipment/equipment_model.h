@@ -19,16 +19,6 @@ namespace veloria {
 
 struct ConstructableConfig;
 class EquipmentProperty;
-class IApplicationStateMachine;
-class IConstructionConfig;
-class IEquipmentConfig;
-class IEquipmentHost;
-class IEquipmentPrefabsContainer;
-class IEquipmentsConfigs;
-class IFormulasService;
-class IInfluencersService;
-class INotificationsObserver;
-class ITimeService;
 
 /// The base of every equipment model: one per configured id, created at salon start-up and kept while the
 /// game runs, owned or not. Construct with the config, inject, `InitializeProperties`, then `Deserialize`
