@@ -154,16 +154,15 @@ TEST_F(ActionsQueueTest, AThrowingActionIsDroppedAndTheNextRunsOnTheFollowingFra
 
 TEST_F(ActionsQueueTest, AnActionThatIsNotDoneStaysFirst) {
     struct Twice : veloria::GameAction {
-        int calls = 0;
-        Twice() : GameAction(nullptr, 1, "Twice()") {}
+        int& calls;
+        explicit Twice(int& count) : GameAction(nullptr, 1, "Twice()"), calls(count) {}
         bool Perform() override { return ++calls == 2; }
     };
-    auto twice = std::make_unique<Twice>();
-    Twice* raw = twice.get();
-    queue.Push(std::move(twice));
+    int calls = 0;
+    queue.Push(std::make_unique<Twice>(calls));
     queue.Push(Record("next"));
     for (int i = 0; i < 13; ++i) queue.OnUpdate();
-    EXPECT_EQ(raw->calls, 2);
+    EXPECT_EQ(calls, 2);
     EXPECT_TRUE(ran.empty());
     EXPECT_EQ(FramesUntilRun(), 1);
 }

@@ -4,6 +4,12 @@
 #include "game/framework/services/features/features_availability_service.h"
 
 #include "engine/core/process_state.h"
+#include "engine/data/component_registry.h"
+#include "engine/data/template_builder.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "game/devtools/dev_config.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
@@ -151,6 +157,29 @@ TEST(FeatureNames, RoundTripAndRejectUnknown) {
     EXPECT_EQ(veloria::FeatureName(FeatureType::FortuneSpinner), "FortuneSpinner");
     EXPECT_FALSE(veloria::ParseFeature("restemployees", feature));
     EXPECT_EQ(veloria::FeatureName(static_cast<FeatureType>(21)), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FeatureAvailabilityHandlerTest, TheObjectFollowsItsFeaturesFlag) {
+    engine::Runtime runtime;
+    veloria::FeaturesAvailabilityService service;
+    service.AffectAvailability(FeatureType::Market, false);
+    auto& node = runtime.GetScenes().Persistent().CreateRoot("MarketButton");
+    auto& handler = node.AddComponent<veloria::FeatureAvailabilityHandler>();
+    // Scenes name the feature as an attribute.
+    std::string error;
+    engine::BuildContext context;
+    const auto* type = engine::ComponentRegistry::Instance().Find("FeatureAvailabilityHandler");
+    ASSERT_TRUE(type && type->setAttribute(handler, "feature", "Market", context, error)) << error;
+    handler.Inject(service);
+    EXPECT_FALSE(node.ActiveSelf());
+    service.AffectAvailability(FeatureType::Market, true);
+    EXPECT_TRUE(node.ActiveSelf());
+    runtime.GetScenes().Clear();
+    engine::ProcessState::ResetAll();
 }
 
 }  // namespace

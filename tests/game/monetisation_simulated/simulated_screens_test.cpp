@@ -115,6 +115,8 @@ TEST_F(SimulatedScreensTest, ThePurchaseDialogAnswersOnceAndEveryWayOutButBuyCan
     ask();
     ask();  // a second request ends the first as cancelled
     EXPECT_EQ(answers, (std::vector<bool>{true, false, false, false}));
+    root.Destroy();  // so does the card going while it asks
+    EXPECT_EQ(answers, (std::vector<bool>{true, false, false, false, false}));
 }
 
 TEST_F(SimulatedScreensTest, TheConsentFormMarksTheStoredChoiceAndClosingKeepsIt) {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "game/framework/windows/popup_window.h"
+#include "game/monetisation/simulated/one_answer_popup.h"
 #include "platform/consent.h"
 
 #include <boost/describe/class.hpp>
 
-#include <functional>
 #include <optional>
 
 namespace veloria {
@@ -13,14 +12,11 @@ namespace veloria {
 /// The consent form of the simulated advertising: personalised or general adverts, the stored choice marked,
 /// and a plain note that no advert is real and nothing leaves the device. Closing it keeps the choice as it
 /// was.
-class SimulatedConsentForm : public PopupWindow, public platform::IConsentForm {
+class SimulatedConsentForm : public OneAnswerPopup<std::optional<bool>>, public platform::IConsentForm {
 public:
-    [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Others; }
     [[nodiscard]] const char* TypeName() const override { return "SimulatedConsentForm"; }
-
     void Open(std::optional<bool> current, std::function<void(std::optional<bool>)> answer) override;
-    void Close() override;
-    void Hide() override;
+    void Close() override { Withdraw(); }
     using PopupWindow::Open;
 
 protected:
@@ -28,15 +24,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Answer(std::optional<bool> personalised);
-
-    std::function<void(std::optional<bool>)> _answer;
     engine::Button* _personalisedButton = nullptr;
     engine::Button* _generalButton = nullptr;
     engine::RectTransform* _personalisedMark = nullptr;
     engine::RectTransform* _generalMark = nullptr;
 
-    BOOST_DESCRIBE_CLASS(SimulatedConsentForm, (PopupWindow), (), (),
+    BOOST_DESCRIBE_CLASS(SimulatedConsentForm, (OneAnswerPopup<std::optional<bool>>), (), (),
                          (_personalisedButton, _generalButton, _personalisedMark, _generalMark))
 };
 

@@ -21,20 +21,17 @@ VELORIA_COMPONENT(SimulatedPurchaseDialog);
 
 void SimulatedPurchaseDialog::OnCreate() {
     PopupWindow::OnCreate();
-    if (_buyButton) ButtonAction::Set(*_buyButton, [this] { Answer(true); });
-    if (_cancelButton) ButtonAction::Set(*_cancelButton, [this] { Answer(false); });
+    if (_buyButton) ButtonAction::Set(*_buyButton, [this] { Reply(true); });
+    if (_cancelButton) ButtonAction::Set(*_cancelButton, [this] { Reply(false); });
     if (auto* services = PlatformServicesOf(*this)) services->Store().SetDialog(this);
 }
 
 void SimulatedPurchaseDialog::OnDestroy() {
     if (auto* services = PlatformServicesOf(*this)) services->Store().SetDialog(nullptr);
-    // A purchase still asking ends as cancelled rather than waiting for its time limit.
-    if (auto answer = std::exchange(_answer, {})) answer(false);
-    PopupWindow::OnDestroy();
+    OneAnswerPopup::OnDestroy();
 }
 
 void SimulatedPurchaseDialog::Open(const platform::Product& product, std::function<void(bool)> answer) {
-    if (auto earlier = std::exchange(_answer, {})) earlier(false);
     if (_productText) _productText->SetText(product.id);
     if (_priceText) _priceText->SetText(product.price + " " + product.currency);
     const auto show = [](engine::RectTransform* kind, bool on) {
@@ -44,24 +41,7 @@ void SimulatedPurchaseDialog::Open(const platform::Product& product, std::functi
     show(_permanentKind, product.type == platform::ProductType::NonConsumable);
     show(_subscriptionKind, product.type == platform::ProductType::Subscription);
     if (_daysText) _daysText->SetText(std::to_string(product.subscriptionDays));
-    PopupWindow::Open("store");
-    _answer = std::move(answer);
-}
-
-void SimulatedPurchaseDialog::Answer(bool buy) {
-    auto answer = std::exchange(_answer, {});
-    PopupWindow::Hide();
-    if (answer) answer(buy);
-}
-
-void SimulatedPurchaseDialog::Hide() {
-    // The close button, the dim cover and another window taking over all mean "cancel".
-    Answer(false);
-}
-
-void SimulatedPurchaseDialog::Close() {
-    _answer = {};
-    PopupWindow::Hide();
+    Ask(std::move(answer), false, "store");
 }
 
 }  // namespace veloria

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "game/framework/windows/popup_window.h"
+#include "game/monetisation/simulated/one_answer_popup.h"
 #include "platform/purchase_dialog.h"
 
 #include <boost/describe/class.hpp>
-
-#include <functional>
 
 namespace engine {
 class Label;
@@ -14,15 +12,12 @@ class Label;
 namespace veloria {
 
 /// The desktop store's buy-or-cancel card: the product, its price and kind, and a plain note that the store
-/// is simulated and moves no money. Closing it in any way other than Buy is a cancel.
-class SimulatedPurchaseDialog : public PopupWindow, public platform::IPurchaseDialog {
+/// is simulated and moves no money. Anything but Buy is a cancel.
+class SimulatedPurchaseDialog : public OneAnswerPopup<bool>, public platform::IPurchaseDialog {
 public:
-    [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Others; }
     [[nodiscard]] const char* TypeName() const override { return "SimulatedPurchaseDialog"; }
-
     void Open(const platform::Product& product, std::function<void(bool buy)> answer) override;
-    void Close() override;
-    void Hide() override;
+    void Close() override { Withdraw(); }
     using PopupWindow::Open;
 
 protected:
@@ -30,9 +25,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Answer(bool buy);
-
-    std::function<void(bool)> _answer;
     engine::Label* _productText = nullptr;
     engine::Label* _priceText = nullptr;
     engine::RectTransform* _consumableKind = nullptr;
@@ -42,7 +34,7 @@ private:
     engine::Button* _buyButton = nullptr;
     engine::Button* _cancelButton = nullptr;
 
-    BOOST_DESCRIBE_CLASS(SimulatedPurchaseDialog, (PopupWindow), (), (),
+    BOOST_DESCRIBE_CLASS(SimulatedPurchaseDialog, (OneAnswerPopup<bool>), (), (),
                          (_productText, _priceText, _consumableKind, _permanentKind, _subscriptionKind,
                           _daysText, _buyButton, _cancelButton))
 };

@@ -35,6 +35,11 @@ std::string_view PrivacyName(platform::PrivacyOptionsStatus status) {
     return "Unknown";
 }
 
+void LogFailure(const platform::ConsentError& error, std::string_view what, std::string_view status) {
+    engine::log::Warning("[GDPR] Error: {}: {}", error.code, error.message);
+    engine::log::Info("[GDPR] {}: {}", what, status);
+}
+
 }  // namespace
 
 GDPRRequest::GDPRRequest(platform::IConsent& consent, platform::IAdverts& adverts)
@@ -56,18 +61,11 @@ void GDPRRequest::UpdateInfo() {
     std::weak_ptr<bool> alive = _alive;
     _consent.UpdateInfo([this, alive](const std::optional<platform::ConsentError>& error) {
         if (!alive.lock()) return;
-        if (error) {
-            engine::log::Warning("[GDPR] Error: {}: {}", error->code, error->message);
-            engine::log::Info("[GDPR] Consent Status: {}", StatusName(_consent.Status()));
-            return;
-        }
+        if (error) return LogFailure(*error, "Consent Status", StatusName(_consent.Status()));
         _consent.LoadAndShowFormIfRequired([this, alive](const std::optional<platform::ConsentError>& shown) {
             if (!alive.lock()) return;
-            if (shown) {
-                engine::log::Warning("[GDPR] Error: {}: {}", shown->code, shown->message);
-                engine::log::Info("[GDPR] Privacy show status: {}", PrivacyName(_consent.PrivacyOptions()));
-                return;
-            }
+            if (shown)
+                return LogFailure(*shown, "Privacy show status", PrivacyName(_consent.PrivacyOptions()));
             engine::log::Info("[GDPR] Status: {} // can load ad {}", StatusName(_consent.Status()),
                               _consent.CanRequestAds());
             PassChoiceOn();
@@ -79,11 +77,7 @@ void GDPRRequest::ShowConsentScreen() {
     std::weak_ptr<bool> alive = _alive;
     _consent.ShowPrivacyOptionsForm([this, alive](const std::optional<platform::ConsentError>& error) {
         if (!alive.lock()) return;
-        if (error) {
-            engine::log::Warning("[GDPR] Error: {}: {}", error->code, error->message);
-            engine::log::Info("[GDPR] Consent Status: {}", StatusName(_consent.Status()));
-            return;
-        }
+        if (error) return LogFailure(*error, "Consent Status", StatusName(_consent.Status()));
         PassChoiceOn();
     });
 }
