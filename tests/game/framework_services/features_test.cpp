@@ -41,6 +41,12 @@ public:
     }
 };
 
+class FakeSalon : public veloria::ISalonInitialization {
+public:
+    engine::Property<bool> built{false};
+    [[nodiscard]] const engine::ReadOnlyProperty<bool>& IsInitialized() const override { return built; }
+};
+
 struct Events : engine::Owner {
     std::vector<std::pair<FeatureType, bool>> raised;
     void On(const veloria::OnFeatureAvailabilityChanged& e) { raised.emplace_back(e.Feature, e.IsAvailable); }
@@ -50,7 +56,7 @@ class FeaturesTest : public ::testing::Test {
 protected:
     FeaturesTest() {
         veloria::EventsHolder<veloria::OnFeatureAvailabilityChanged>::Subscribe(events, &Events::On);
-        observer.Inject(service, &todo, nullptr, &salonInitialized);
+        observer.Inject(service, &todo, nullptr, &salon);
         service.Inject(&observer, {&switchable});
         observer.Initialize();
         service.Initialize();
@@ -66,7 +72,7 @@ protected:
 
     Events events;
     FakeToDo todo;
-    engine::Property<bool> salonInitialized{false};
+    FakeSalon salon;
     Switchable switchable;
     veloria::FeaturesAvailabilityObserver observer;
     veloria::FeaturesAvailabilityService service;
@@ -124,7 +130,7 @@ TEST_F(FeaturesTest, PayoffSplitFollowsTheSalonOnceAndSetupsDoNotDoubleTheWatch)
     service.Deserialize(nullptr);
     service.AffectAvailability(FeatureType::PayoffSplit, false);
     events.raised.clear();
-    salonInitialized.Set(true);
+    salon.built.Set(true);
     EXPECT_TRUE(On(FeatureType::PayoffSplit));
     EXPECT_EQ(events.raised.size(), 1u);
 }
@@ -179,6 +185,41 @@ TEST(FeatureAvailabilityHandlerTest, TheObjectFollowsItsFeaturesFlag) {
     service.AffectAvailability(FeatureType::Market, true);
     EXPECT_TRUE(node.ActiveSelf());
     runtime.GetScenes().Clear();
+    engine::ProcessState::ResetAll();
+}
+
+}  // namespace
+
+namespace {
+
+class SkippingTutorial : public veloria::IDevConfig {
+public:
+    [[nodiscard]] bool SkipTutorial() const override { return true; }
+    [[nodiscard]] bool SkipBalanceGroupApply() const override { return false; }
+    [[nodiscard]] bool SkipLootboxes() const override { return false; }
+    [[nodiscard]] bool SkipRewards() const override { return false; }
+    [[nodiscard]] bool SkipOffers() const override { return false; }
+    [[nodiscard]] bool SkipWelcomeScreen() const override { return false; }
+    [[nodiscard]] bool PrettyPrintSave() const override { return false; }
+    [[nodiscard]] bool SkipLevelUpPopup() const override { return false; }
+    [[nodiscard]] bool SkipFakeChooseWindow() const override { return false; }
+    [[nodiscard]] bool SkipCustomRewardWindow() const override { return false; }
+    [[nodiscard]] bool IsTabletAdaptation() const override { return false; }
+};
+
+TEST(FeaturesObserverTest, SkippingTheTutorialOpensWhatItWouldHaveOpened) {
+    SkippingTutorial dev;
+    veloria::FeaturesAvailabilityService service;
+    veloria::FeaturesAvailabilityObserver observer;
+    observer.Inject(service, nullptr, &dev, nullptr);
+    service.Inject(&observer, {});
+    observer.Initialize();
+    veloria::SerializedFeatures saved{std::vector<std::int32_t>{2, 13, 14}};
+    service.Deserialize(&saved);
+    for (auto feature : {FeatureType::Scandalists, FeatureType::SocialCampaigns, FeatureType::CleanManager})
+        EXPECT_TRUE(service.IsAvailable(feature).Value()) << veloria::FeatureName(feature);
+    EXPECT_FALSE(service.IsAvailable(FeatureType::Construction).Value());
+    observer.Dispose();
     engine::ProcessState::ResetAll();
 }
 

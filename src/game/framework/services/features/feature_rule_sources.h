@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reactive/property.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,13 @@ public:
     virtual ~IToDoListIds() = default;
     [[nodiscard]] virtual std::vector<std::string> CompletedListIds() const = 0;
     [[nodiscard]] virtual std::optional<std::string> CurrentListId() const = 0;
+};
+
+/// What the feature rules read of the salon: whether it has been built.
+class ISalonInitialization {
+public:
+    virtual ~ISalonInitialization() = default;
+    [[nodiscard]] virtual const engine::ReadOnlyProperty<bool>& IsInitialized() const = 0;
 };
 
 }  // namespace veloria

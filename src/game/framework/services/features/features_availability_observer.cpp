@@ -26,12 +26,11 @@ bool IsCleaningList(std::string_view id) {
 }  // namespace
 
 void FeaturesAvailabilityObserver::Inject(IFeaturesAvailabilityService& features, IToDoListIds* todo,
-                                          IDevConfig* devConfig,
-                                          const engine::ReadOnlyProperty<bool>* salonInitialized) {
+                                          IDevConfig* devConfig, ISalonInitialization* salon) {
     _features = &features;
     _todo = todo;
     _devConfig = devConfig;
-    _salonInitialized = salonInitialized;
+    _salon = salon;
 }
 
 void FeaturesAvailabilityObserver::Initialize() {
@@ -58,8 +57,8 @@ void FeaturesAvailabilityObserver::SetupAvailability() {
     }
     // Every setup watches the salon afresh; the watch of an earlier setup ends here, so it never doubles.
     _salonWatch.Dispose();
-    if (_salonInitialized) {
-        _salonWatch = _salonInitialized->Subscribe(*this, [this](bool initialized) {
+    if (_salon) {
+        _salonWatch = _salon->IsInitialized().Subscribe(*this, [this](bool initialized) {
             if (initialized) _features->AffectAvailability(FeatureType::PayoffSplit, true);
         });
     }

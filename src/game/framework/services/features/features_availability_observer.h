@@ -11,6 +11,7 @@ namespace veloria {
 
 class IDevConfig;
 class IFeaturesAvailabilityService;
+class ISalonInitialization;
 class IToDoListIds;
 struct OnLoadingFinished;
 struct OnToDoListCompleted;
@@ -26,9 +27,9 @@ class FeaturesAvailabilityObserver final : public engine::Owner,
 public:
     static constexpr std::string_view CleanManagerFeatureUnlockToDoListId = "TODOLIST_8";
 
-    /// `salonInitialized` is the salon's flag that turns true once it is built; any source may be missing.
+    /// Any source but the flags may be missing.
     void Inject(IFeaturesAvailabilityService& features, IToDoListIds* todo, IDevConfig* devConfig,
-                const engine::ReadOnlyProperty<bool>* salonInitialized);
+                ISalonInitialization* salon);
     void Initialize() override;
     void Dispose() override;
 
@@ -45,7 +46,7 @@ private:
     IFeaturesAvailabilityService* _features = nullptr;
     IToDoListIds* _todo = nullptr;
     IDevConfig* _devConfig = nullptr;
-    const engine::ReadOnlyProperty<bool>* _salonInitialized = nullptr;
+    ISalonInitialization* _salon = nullptr;
     engine::Subscription _salonWatch;
 };
 
