@@ -43,6 +43,8 @@ Game::Game(engine::Application& application, GameOptions options)
     _services = platform::Services::Create(application.GetRuntime().GetDispatcher(),
                                            application.GetRuntime().GetClock(), services, _problem);
     if (!_services) engine::log::Error("{}", _problem);
+    // The views of the simulated store, adverts and consent plug themselves into these.
+    if (_services) application.GetRuntime().Provide(*_services);
     _sprites = std::make_unique<engine::SpriteLibrary>(application.GetTextures(),
                                                        (_options.contentDir / "art").string());
     _templates = std::make_unique<engine::TemplateLibrary>(_options.contentDir.string());
@@ -75,6 +77,7 @@ Game::~Game() {
     runtime.GetScenes().Clear();
     runtime.Withdraw<engine::UiResources>();
     runtime.Withdraw<engine::Application>();
+    runtime.Withdraw<platform::Services>();
     runtime.GetDispatcher().WaitIdle(std::chrono::seconds(10));
     _services.reset();
 }

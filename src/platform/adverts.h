@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ struct AdvertDebugInfo {
         double revenue = 0;
     };
     bool initialized = false;
+    /// What the game last said of the player's consent to personalised adverts; none before it said.
+    std::optional<bool> hasUserConsent;
     std::vector<Kind> kinds;
     /// The latest notifications, oldest first.
     std::deque<std::string> recent;
@@ -78,6 +81,8 @@ public:
     [[nodiscard]] virtual bool CanShow(AdKind kind, const std::string& placement) const = 0;
     virtual void Show(AdKind kind, const std::string& placement) = 0;
     [[nodiscard]] virtual AdvertDebugInfo DebugInfo() const = 0;
+    /// Whether the player agreed to personalised adverts, as the consent platform found.
+    virtual void SetHasUserConsent(bool consent) = 0;
 };
 
 }  // namespace platform

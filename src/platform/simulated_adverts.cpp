@@ -237,6 +237,7 @@ void SimulatedAdverts::Notify(std::string line, std::function<void()> deliver) {
 AdvertDebugInfo SimulatedAdverts::DebugInfo() const {
     AdvertDebugInfo info;
     info.initialized = _initialized;
+    info.hasUserConsent = _hasUserConsent;
     for (const Slot& slot : _slots) {
         AdvertDebugInfo::Kind kind = slot.debug;
         kind.enabled = slot.enabled;

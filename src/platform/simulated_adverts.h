@@ -60,6 +60,7 @@ public:
     [[nodiscard]] bool CanShow(AdKind kind, const std::string& placement) const override;
     void Show(AdKind kind, const std::string& placement) override;
     [[nodiscard]] AdvertDebugInfo DebugInfo() const override;
+    void SetHasUserConsent(bool consent) override { _hasUserConsent = consent; }
 
     /// Whether `key` has the form of an application key: 48 lower-case hexadecimal digits.
     [[nodiscard]] static bool IsApplicationKey(const std::string& key);
@@ -109,6 +110,7 @@ private:
     IAdvertCard* _card = nullptr;
     AdvertListener _listener;
     bool _initialized = false;
+    std::optional<bool> _hasUserConsent;
     std::array<Slot, 2> _slots;
     std::optional<Showing> _showing;
     std::uint64_t _showSerial = 0;
