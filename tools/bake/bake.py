@@ -153,7 +153,7 @@ def remove_atlas(atlas: pathlib.Path) -> None:
         return
     for word in atlas.read_text().split():
         if word.startswith("file="):
-            (atlas.parent / word[len("file=") :]).unlink(missing_ok=True)
+            (atlas.parent / word[len("file="):]).unlink(missing_ok=True)
     atlas.unlink()
 
 
@@ -215,11 +215,7 @@ def copy_fonts(content: pathlib.Path) -> int:
             raise BakeError(f"font {FONT_ROOT / pattern} is missing: install the packages in scripts/packages.txt")
         for source in map(pathlib.Path, matches):
             target = out / source.name
-            if (
-                target.exists()
-                and target.stat().st_size == source.stat().st_size
-                and target.stat().st_mtime >= source.stat().st_mtime
-            ):
+            if target.exists() and target.stat().st_size == source.stat().st_size and target.stat().st_mtime >= source.stat().st_mtime:
                 continue
             shutil.copy2(source, target)
             copied += 1
@@ -244,10 +240,8 @@ def main() -> int:
     except BakeError as error:
         print(f"bake: {error}", file=sys.stderr)
         return 1
-    print(
-        f"bake: {rasterised} pictures drawn, {packed} sheets packed, {skeletons} skeletons written, {fonts} fonts copied, {intro} intro made "
-        f"in {time.monotonic() - start:.2f} s"
-    )
+    print(f"bake: {rasterised} pictures drawn, {packed} sheets packed, {skeletons} skeletons written, {fonts} fonts copied, "
+          f"{intro} intro made in {time.monotonic() - start:.2f} s")
     return 0
 
 
