@@ -23,6 +23,8 @@ import subprocess
 import sys
 import time
 
+from skins import bake_skins
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 EXPORT = ROOT / "content" / "art" / "export.py"
 EXPORT_SKELETONS = ROOT / "content" / "art" / "export_skeletons.py"
@@ -236,12 +238,13 @@ def main() -> int:
         rasterised, packed = bake_art(args.content, args.work, args.atlas_tool, args.jobs)
         skeletons = bake_skeletons(args.content, args.work)
         fonts = copy_fonts(args.content)
+        skins = bake_skins(args.content)
         intro = bake_intro(args.content, args.work, args.intro_tool) if args.intro_tool else 0
-    except BakeError as error:
+    except (BakeError, OSError) as error:
         print(f"bake: {error}", file=sys.stderr)
         return 1
     print(f"bake: {rasterised} pictures drawn, {packed} sheets packed, {skeletons} skeletons written, {fonts} fonts copied, "
-          f"{intro} intro made in {time.monotonic() - start:.2f} s")
+          f"{skins} skins packed, {intro} intro made in {time.monotonic() - start:.2f} s")
     return 0
 
 

@@ -377,3 +377,29 @@ TEST_F(RemoteResourcesTest, AFailureWaitsBehindTheNoticeAndItsRetryLetsTheStartG
 
 }  // namespace
 }  // namespace veloria
+
+namespace veloria {
+namespace {
+
+TEST(BakedSkinsTest, EveryPublishedPackageReadsAndMatchesItsStamp) {
+    const auto folder = std::filesystem::path(VELORIA_BINARY_DIR) / "content/backend/storage/Android";
+    auto metaText = platform::ReadWholeFile(folder / "SkinsMeta");
+    ASSERT_TRUE(metaText);
+    std::string error;
+    auto meta = SkinsMeta::Parse(*metaText, &error);
+    ASSERT_TRUE(meta) << error;
+    ASSERT_FALSE(meta->IncludedMeta.empty());
+    for (const auto& entry : meta->IncludedMeta) {
+        auto bytes = platform::ReadWholeFile(folder / (entry.Name + ".ss"));
+        ASSERT_TRUE(bytes) << entry.Name;
+        auto package = FilesCompressor::ReadPackage(AsSpan(*bytes), &error);
+        ASSERT_TRUE(package) << entry.Name << ": " << error;
+        EXPECT_EQ(package->Hash, entry.Hash) << entry.Name << " would download on every start";
+        ASSERT_TRUE(package->TextureData && package->SkeletonData && package->SkeletonAtlas);
+        EXPECT_TRUE(engine::DecodeImage(*package->TextureData, engine::Alpha::Straight)) << entry.Name;
+        EXPECT_NE(package->SkeletonData->find("veloria-skeleton"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace veloria
