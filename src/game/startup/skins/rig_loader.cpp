@@ -108,7 +108,7 @@ engine::Task<bool> RigLoader::Initialize() {
         const std::string error =
             answer.error.empty() ? fmt::format("status {}", answer.status) : answer.error;
         engine::log::Error("Skins: meta download failed: {}", error);
-        ShowToast(static_cast<int>(InGameToastMessage::MessageType::ConnectionLost), 3);
+        ShowToast(InGameToastMessage::MessageType::ConnectionLost, 3);
         FailAndQuit();
         co_return false;
     }
@@ -177,7 +177,7 @@ engine::Task<bool> RigLoader::Load(IDynamicLoadableRig& loadable) {
 void RigLoader::WriteLocalMeta() {
     const auto result = platform::WriteFileAtomically(LocalMetaPath(), _localMeta->Write());
     if (result.status == platform::FileStatus::DiskFull)
-        ShowToast(static_cast<int>(InGameToastMessage::MessageType::DiskIsFull), 7);
+        ShowToast(InGameToastMessage::MessageType::DiskIsFull, 7);
     else if (!result.Ok())
         engine::log::Warning("Skins: local meta not written: {}", result.error);
 }
@@ -225,7 +225,7 @@ engine::Task<std::optional<RigLoader::Loaded>> RigLoader::LoadData(std::string n
     if (!package) {
         engine::log::Error("Skins: {} not loaded: {}", name, error);
         SetInfo(Localize("ERROR_OCCURED"));
-        ShowToast(static_cast<int>(InGameToastMessage::MessageType::ConnectionLost), 3);
+        ShowToast(InGameToastMessage::MessageType::ConnectionLost, 3);
         FailAndQuit();
         co_return std::nullopt;
     }
@@ -234,7 +234,7 @@ engine::Task<std::optional<RigLoader::Loaded>> RigLoader::LoadData(std::string n
     // Only a package that parsed is stored, and exactly as it came.
     const auto written = platform::WriteFileAtomically(path, answer.body);
     if (written.status == platform::FileStatus::DiskFull)
-        ShowToast(static_cast<int>(InGameToastMessage::MessageType::DiskIsFull), 7);
+        ShowToast(InGameToastMessage::MessageType::DiskIsFull, 7);
     else if (!written.Ok())
         engine::log::Warning("Skins: {} not stored: {}", name, written.error);
     co_return Loaded{std::move(*package), written.Ok()};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tasks/task.h"
+#include "game/framework/windows/in_game_toast_message.h"
 #include "game/startup/skins/dynamic_loadable_rig.h"
 #include "game/startup/skins/skin_package.h"
 #include "game/startup/skins/skins_meta.h"
@@ -22,7 +23,6 @@ class IWebClient;
 namespace veloria {
 
 class IConnectionChecker;
-class InGameToastMessage;
 
 /// Downloads remote character skins, keeps them as package files in the data folder while their stamp is
 /// current, and hands characters a material and the package texts. Its cache lives as long as the process.
@@ -90,7 +90,7 @@ private:
     };
     engine::Task<Address> RequestAddress(std::string object);
     void FailAndQuit();
-    void ShowToast(int type, float seconds);
+    void ShowToast(InGameToastMessage::MessageType type, float seconds);
     void Forget(const std::string& name);
     void SetInfo(std::string text);
     void WriteLocalMeta();
