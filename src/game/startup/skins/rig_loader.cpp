@@ -76,9 +76,8 @@ void RigLoader::FailAndQuit() {
     });
 }
 
-void RigLoader::ShowToast(int type, float seconds) {
-    if (_toast)
-        _toast->ShowMessage(static_cast<InGameToastMessage::MessageType>(type), engine::Seconds(seconds));
+void RigLoader::ShowToast(InGameToastMessage::MessageType type, float seconds) {
+    if (_toast) _toast->ShowMessage(type, engine::Seconds(seconds));
 }
 
 engine::Task<bool> RigLoader::Initialize() {
