@@ -9,12 +9,16 @@
 #include "game/startup/skins/skins_meta.h"
 #include "game/startup_screens/fakes.h"
 #include "platform/atomic_file.h"
+#include "platform/backend_services.h"
+#include "platform/services.h"
+#include "support/server_process.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace veloria {
 namespace {
@@ -399,6 +403,46 @@ TEST(BakedSkinsTest, EveryPublishedPackageReadsAndMatchesItsStamp) {
         EXPECT_TRUE(engine::DecodeImage(*package->TextureData, engine::Alpha::Straight)) << entry.Name;
         EXPECT_NE(package->SkeletonData->find("veloria-skeleton"), std::string::npos);
     }
+}
+
+}  // namespace
+}  // namespace veloria
+
+namespace veloria {
+namespace {
+
+TEST(BakedSkinsTest, TheLoaderFetchesAPublishedSkinFromTheBackend) {
+    testing_support::TemporaryFolder data;
+    engine::Runtime runtime;
+    std::string problem;
+    auto services = platform::Services::Create(
+        runtime.GetDispatcher(), runtime.GetClock(),
+        {data.Path(), std::filesystem::path(VELORIA_BINARY_DIR) / "content", ""}, problem);
+    ASSERT_TRUE(services) << problem;
+    testing::FakeChecker checker;
+    engine::testing::FakeTextureStore textures;
+    RigLoader loader({.storage = services->Storage(),
+                      .web = services->Web(),
+                      .checker = checker,
+                      .textures = textures,
+                      .dataFolder = data.Path()});
+    Character guest("customer_female");
+    engine::Owner owner;
+    std::optional<bool> loaded;
+    runtime.GetScheduler().Start(owner,
+                                 [](RigLoader& l, Character& c, std::optional<bool>& out) -> engine::Task<> {
+                                     out = co_await l.Load(c);
+                                 }(loader, guest, loaded));
+    for (int frame = 0; frame < 2000 && !loaded; ++frame) {
+        runtime.Step(engine::Seconds(1.0f / 60));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(*loaded) << (checker.shown.empty() ? "" : checker.shown.front());
+    ASSERT_EQ(guest.textures.size(), 1u);
+    EXPECT_NE(guest.textures[0], 0u);
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "customer_female.ss"));
+    runtime.GetDispatcher().WaitIdle(std::chrono::seconds(5));
 }
 
 }  // namespace
