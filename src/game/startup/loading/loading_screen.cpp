@@ -60,7 +60,16 @@ void LoadingScreen::Inject(engine::SceneManager* scenes, platform::IDevice* devi
 
 void LoadingScreen::OnCreate() {
     // The shared save is a developer aid; the shipped configuration keeps its button hidden.
-    if (_shareSaveButton) _shareSaveButton->GetNode().SetActive(false);
+    if (_shareSaveButton) {
+        ButtonAction::Set(*_shareSaveButton, [this] {
+            if (!_device || !_currentSave) return;
+            _device->Share("save.txt", _currentSave(), [](const platform::ShareResult& shared) {
+                if (!shared.result.Ok())
+                    engine::log::Warning("The save was not shared: {}", shared.result.error);
+            });
+        });
+        _shareSaveButton->GetNode().SetActive(false);
+    }
     if (_support) {
         _support->GetNode().SetActive(false);
         ButtonAction::Set(*_support, [this] { Contact(); });

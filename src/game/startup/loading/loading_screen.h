@@ -45,6 +45,9 @@ public:
                 IConnectionChecker* checker, platform::IPreferences* preferences,
                 platform::IPushMessaging* push);
 
+    /// What the (developer-only, hidden) share button writes out: the current save document as text.
+    void SetShareSource(std::function<std::string()> currentSave) { _currentSave = std::move(currentSave); }
+
     void ShowLoading(std::function<bool()> done, std::function<float()> progress = {}) override;
     void UpdateTextLabel(std::string text) override;
     void UpdateRandomLabel() override;
@@ -100,6 +103,7 @@ private:
     engine::CancellationSource _cts;
     std::deque<std::function<bool()>> _loadingQueue;
     std::function<float()> _progress;
+    std::function<std::string()> _currentSave;
     std::vector<std::string> _loadingTips;
     bool _isBusy = false;
     bool _isShowingLabel = false;
