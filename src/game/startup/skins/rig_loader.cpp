@@ -19,6 +19,9 @@
 namespace veloria {
 namespace {
 
+// A package is the largest download of the start-up; a stalled one still ends, as a failure.
+constexpr std::chrono::milliseconds kPackageLimit = std::chrono::seconds(60);
+
 bool ContainsIgnoringCase(std::string text, std::string_view part) {
     std::ranges::transform(text, text.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -206,7 +209,8 @@ engine::Task<std::optional<RigLoader::Loaded>> RigLoader::LoadData(std::string n
     auto response = std::make_shared<std::optional<platform::WebResponse>>();
     auto progress = std::make_shared<platform::TransferProgress>();
     _services.web.Get(
-        address.address, {}, [response](const platform::WebResponse& r) { *response = r; }, progress);
+        address.address, {}, [response](const platform::WebResponse& r) { *response = r; }, progress,
+        kPackageLimit);
     const std::string updating = Localize("UPDATING");
     while (!response->has_value()) {
         SetInfo(fmt::format("{} {:.1f}%", updating, progress->Fraction() * 100.0));
