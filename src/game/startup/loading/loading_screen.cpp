@@ -144,9 +144,19 @@ void LoadingScreen::SetBar(float value) {
 }
 
 void LoadingScreen::SwitchCamera() {
+    CoverScreen();
     // Exactly one camera draws while scenes change: this one until the game's own scene is there.
     const bool mainLoaded = _scenes && _scenes->IsLoaded(_mainScene);
     if (_camera) _camera->SetEnabled(!mainLoaded);
+}
+
+void LoadingScreen::CoverScreen() {
+    if (!_background || !_screen) return;
+    const engine::Vec2 screen = _screen->Size();
+    const engine::Vec2 picture = _background->Size();
+    if (picture.x <= 0 || picture.y <= 0) return;
+    const float scale = std::max(screen.x / picture.x, screen.y / picture.y);
+    _background->GetNode().SetLocalScale({scale, scale});
 }
 
 engine::Task<> LoadingScreen::WaitLoop(engine::CancellationToken token) {

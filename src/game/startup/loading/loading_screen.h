@@ -79,6 +79,7 @@ private:
     engine::Task<> WaitLoop(engine::CancellationToken token);
     engine::Task<> ShowTip(engine::CancellationToken token);
     void SwitchCamera();
+    void CoverScreen();
     void SetBar(float value);
     void Contact();
 
@@ -90,6 +91,8 @@ private:
     platform::IPushMessaging* _push = nullptr;
 
     engine::RectTransform* _screen = nullptr;
+    /// The 9:16 picture, scaled to cover whatever shape the screen has.
+    engine::RectTransform* _background = nullptr;
     engine::Image* _slider = nullptr;
     engine::Label* _text = nullptr;
     engine::Button* _support = nullptr;
@@ -111,8 +114,8 @@ private:
     std::vector<engine::Subscription> _subscriptions;
 
     BOOST_DESCRIBE_CLASS(LoadingScreen, (), (), (),
-                         (_screen, _slider, _text, _support, _camera, _shareSaveButton, _mainScene,
-                          _helpAddress))
+                         (_screen, _background, _slider, _text, _support, _camera, _shareSaveButton,
+                          _mainScene, _helpAddress))
 };
 
 }  // namespace veloria
