@@ -23,6 +23,8 @@ import subprocess
 import sys
 import time
 
+from skins import bake_skins
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 EXPORT = ROOT / "content" / "art" / "export.py"
 EXPORT_SKELETONS = ROOT / "content" / "art" / "export_skeletons.py"
@@ -206,6 +208,29 @@ def bake_skeletons(content: pathlib.Path, work: pathlib.Path) -> int:
     return copied
 
 
+# The intro clip's cast: baked pictures, in the order the intro tool takes them.
+INTRO_CAST = ["loading/background", "logo/logo", "portraits/femaleeuro", "portraits/femaleafro", "portraits/maleeuro"]
+
+
+def bake_intro(content: pathlib.Path, work: pathlib.Path, intro_tool: pathlib.Path) -> int:
+    """Composes OUT/video/intro.ogv from the rasterised pictures, when they or the tool changed."""
+    pictures = [work / "png" / f"{name}.png" for name in INTRO_CAST]
+    missing = [str(p) for p in pictures if not p.exists()]
+    if missing:
+        raise BakeError(f"the intro needs pictures that were not drawn: {', '.join(missing)}")
+    stamp = file_hash(intro_tool.read_bytes(), *(p.read_bytes() for p in pictures))
+    out = content / "video" / "intro.ogv"
+    stamp_path = work / "intro.stamp"
+    if out.exists() and stamp_path.exists() and stamp_path.read_text() == stamp:
+        return 0
+    out.parent.mkdir(parents=True, exist_ok=True)
+    result = subprocess.run([str(intro_tool), str(out), *map(str, pictures)], capture_output=True, text=True)
+    if result.returncode != 0:
+        raise BakeError(f"intro: {result.stderr.strip()}")
+    stamp_path.write_text(stamp)
+    return 1
+
+
 def copy_fonts(content: pathlib.Path) -> int:
     out = content / "fonts"
     out.mkdir(parents=True, exist_ok=True)
@@ -228,6 +253,7 @@ def main() -> int:
     parser.add_argument("--content", type=pathlib.Path, required=True, help="the build's content folder")
     parser.add_argument("--work", type=pathlib.Path, required=True, help="intermediate files and the hash cache")
     parser.add_argument("--atlas-tool", type=pathlib.Path, required=True)
+    parser.add_argument("--intro-tool", type=pathlib.Path, help="veloria-intro; without it no intro is made")
     parser.add_argument("--jobs", type=int, default=min(3, os.cpu_count() or 1))
     args = parser.parse_args()
     start = time.monotonic()
@@ -236,11 +262,13 @@ def main() -> int:
         rasterised, packed = bake_art(args.content, args.work, args.atlas_tool, args.jobs)
         skeletons = bake_skeletons(args.content, args.work)
         fonts = copy_fonts(args.content)
-    except BakeError as error:
+        skins = bake_skins(args.content)
+        intro = bake_intro(args.content, args.work, args.intro_tool) if args.intro_tool else 0
+    except (BakeError, OSError) as error:
         print(f"bake: {error}", file=sys.stderr)
         return 1
-    print(f"bake: {rasterised} pictures drawn, {packed} sheets packed, {skeletons} skeletons written, {fonts} fonts copied "
-          f"in {time.monotonic() - start:.2f} s")
+    print(f"bake: {rasterised} pictures drawn, {packed} sheets packed, {skeletons} skeletons written, {fonts} fonts copied, "
+          f"{skins} skins packed, {intro} intro made in {time.monotonic() - start:.2f} s")
     return 0
 
 
