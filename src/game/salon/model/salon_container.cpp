@@ -135,8 +135,8 @@ void SalonContainer::CreateModels() {
     _equipments.clear();
     if (!_configs || !_factory) return;
     for (const std::string& id : _configs->GetActualEquipmentsIds()) {
-        if (auto model = _factory->Create(id)) {
-            _equipments.push_back(std::move(model));
+        if (IEquipment* model = _factory->Create(id)) {
+            _equipments.push_back(model);
         } else {
             engine::log::Error("Equipment {} has no model: its design data is incomplete", id);
         }
@@ -161,8 +161,8 @@ void SalonContainer::CreateSlots() {
 void SalonContainer::Dispose() {
     _cts.Cancel();
     GetLifetime().End();
-    for (auto& model : _equipments) {
-        if (auto* owner = dynamic_cast<engine::Owner*>(model.get())) owner->GetLifetime().End();
+    for (IEquipment* model : _equipments) {
+        if (auto* owner = dynamic_cast<engine::Owner*>(model)) owner->GetLifetime().End();
     }
 }
 
@@ -181,7 +181,7 @@ engine::Task<> SalonContainer::RecalculateLoop(engine::CancellationToken token) 
 }
 
 void SalonContainer::UpdateStateTimers() {
-    for (auto& model : _equipments) {
+    for (IEquipment* model : _equipments) {
         if (model->IsConstructing()) model->UpdateStateTime();
     }
     for (BaseArea* area : _areaList) {
@@ -203,38 +203,38 @@ void SalonContainer::OnResume() {
 IEquipment* SalonContainer::GetEquipment(std::string_view id) const {
     if (_equipments.empty()) return nullptr;
     if (EndsWithIgnoringCase(id, kUpgradeSuffix)) id.remove_suffix(kUpgradeSuffix.size());
-    for (const auto& model : _equipments) {
-        if (model->ID() == id) return model.get();
+    for (IEquipment* model : _equipments) {
+        if (model->ID() == id) return model;
     }
     engine::log::Error("There is no equipment with id {}", id);
     return nullptr;
 }
 
 IEquipment* SalonContainer::GetEquipment(const EquipmentFilter& predicate) const {
-    for (const auto& model : _equipments) {
-        if (predicate(*model)) return model.get();
+    for (IEquipment* model : _equipments) {
+        if (predicate(*model)) return model;
     }
     return nullptr;
 }
 
 std::vector<IEquipment*> SalonContainer::GainedEquipments() const {
     std::vector<IEquipment*> result;
-    for (const auto& model : _equipments)
-        if (model->IsGained()) result.push_back(model.get());
+    for (IEquipment* model : _equipments)
+        if (model->IsGained()) result.push_back(model);
     return result;
 }
 
 std::vector<IEquipment*> SalonContainer::PlacedEquipments() const {
     std::vector<IEquipment*> result;
-    for (const auto& model : _equipments)
-        if (model->IsAvailable()) result.push_back(model.get());
+    for (IEquipment* model : _equipments)
+        if (model->IsAvailable()) result.push_back(model);
     return result;
 }
 
 std::vector<IEquipment*> SalonContainer::SelectableEquipments() const {
     std::vector<IEquipment*> result;
-    for (const auto& model : _equipments)
-        if (!model->Properties().empty()) result.push_back(model.get());
+    for (IEquipment* model : _equipments)
+        if (!model->Properties().empty()) result.push_back(model);
     return result;
 }
 
@@ -287,8 +287,8 @@ IEmployee* SalonContainer::FindEmployee(std::string_view name) const {
 }
 
 IWorkplace* SalonContainer::FindWorkplace(WorkType workType, bool placedOnly) const {
-    for (const auto& model : _equipments) {
-        IWorkplace* workplace = AsWorkplace(model.get());
+    for (IEquipment* model : _equipments) {
+        IWorkplace* workplace = AsWorkplace(model);
         if (workplace && model->Config().WorkType() == workType && (!placedOnly || model->IsAvailable()))
             return workplace;
     }
@@ -305,7 +305,7 @@ IWorkplace* SalonContainer::FindWorkplace(const IEmployee& employee, bool placed
 }
 
 IEquipmentProperty* SalonContainer::GetEquipmentProperty(std::string_view propertyId) const {
-    for (const auto& model : _equipments) {
+    for (IEquipment* model : _equipments) {
         for (IEquipmentProperty* property : model->Properties())
             if (property->Id() == propertyId) return property;
     }
@@ -314,8 +314,8 @@ IEquipmentProperty* SalonContainer::GetEquipmentProperty(std::string_view proper
 
 std::vector<IConstructable*> SalonContainer::GetAllConstructables() const {
     std::vector<IConstructable*> result(_areaList.begin(), _areaList.end());
-    for (const auto& model : _equipments)
-        if (!model->Config().IsDecor()) result.push_back(model.get());
+    for (IEquipment* model : _equipments)
+        if (!model->Config().IsDecor()) result.push_back(model);
     return result;
 }
 
@@ -636,12 +636,12 @@ void SalonContainer::RecalculateIncomePerMinute() {
     const float c = 60.0f / *registerSpeed;
     float sum = 0;
     int n = 0;
-    for (const auto& model : _equipments) {
+    for (IEquipment* model : _equipments) {
         if (!model->IsAvailable() || model->Config().Type() != EquipmentType::Workplace ||
             model->Config().WorkType() == WorkType::None)
             continue;
-        const auto income = value(model.get(), EquipmentPropertyType::Income);
-        const auto speed = value(model.get(), EquipmentPropertyType::Speed);
+        const auto income = value(model, EquipmentPropertyType::Income);
+        const auto speed = value(model, EquipmentPropertyType::Speed);
         ++n;
         if (income && speed) sum += *income * std::min({a, 60.0f / *speed, c});
     }
@@ -698,13 +698,13 @@ std::vector<BaseArea*> SalonContainer::GetAvailableAreasForPurchase() const {
 
 std::vector<ISalonContainer::SkinOffer> SalonContainer::GetAvailableSkinsForPurchase() const {
     std::vector<SkinOffer> offers;
-    for (const auto& model : _equipments) {
+    for (IEquipment* model : _equipments) {
         if (model->Config().IsDecor() || !model->IsAvailable()) continue;
         const auto& owned = model->Skins().AvailableSkins();
         for (ISkin* skin : model->Skins().AllSkins()) {
             const bool isOwned = std::any_of(owned.begin(), owned.end(),
                                              [skin](const ISkin* o) { return o->Id() == skin->Id(); });
-            if (!isOwned) offers.emplace_back(model.get(), skin);
+            if (!isOwned) offers.emplace_back(model, skin);
         }
     }
     // A decor item not owned yet is offered through its first look; one without any look cannot be.
@@ -778,7 +778,7 @@ SerializedSalon SalonContainer::Serialize() const {
         data.AreaList.push_back(area->Serialize());
     }
     if (!anyArea) return data;
-    for (const auto& model : _equipments) {
+    for (IEquipment* model : _equipments) {
         // A model not owned is kept while it carries progress: levels, bought looks, an unlocked slot.
         if (model->IsGained() || model->HasProgress()) data.EquipmentList.push_back(model->Serialize());
     }
@@ -810,11 +810,11 @@ void SalonContainer::DeserializeAreas(const std::vector<SerializedArea>* records
 }
 
 void SalonContainer::DeserializeEquipment(const std::vector<SerializedEquipment>* records) {
-    for (const auto& model : _equipments) {
+    for (IEquipment* model : _equipments) {
         const SerializedEquipment* record = nullptr;
         if (records) {
             auto it = std::find_if(records->begin(), records->end(),
-                                   [&model](const SerializedEquipment& r) { return r.ID == model->ID(); });
+                                   [model](const SerializedEquipment& r) { return r.ID == model->ID(); });
             if (it != records->end()) record = &*it;
         }
         model->Deserialize(record);
@@ -832,7 +832,7 @@ void SalonContainer::DeserializeEquipment(const std::vector<SerializedEquipment>
         }
         // A record of a model not owned only carries its progress: the model was never gained.
         if (record->State != static_cast<std::int32_t>(ConstructableState::None) || model->IsGained())
-            EventsHolder<OnEquipmentGained>::Invoke({model.get()});
+            EventsHolder<OnEquipmentGained>::Invoke({model});
     }
 }
 

@@ -184,7 +184,7 @@ private:
 
     std::vector<std::unique_ptr<BaseArea>> _areas;
     std::vector<BaseArea*> _areaList;
-    std::vector<std::unique_ptr<IEquipment>> _equipments;
+    std::vector<IEquipment*> _equipments;
     std::vector<std::unique_ptr<EquipmentSlot>> _ownSlots;
     std::vector<EquipmentSlot*> _slots;
     bool _isSlotsListSorted = true;

@@ -30,11 +30,11 @@ public:
     virtual void OnResume() = 0;
 };
 
-/// Creates the model of an equipment id; null for an id it cannot serve.
+/// Turns an equipment id into its model, which it keeps; null for an id whose design data is incomplete.
 class IEquipmentFactory {
 public:
     virtual ~IEquipmentFactory() = default;
-    [[nodiscard]] virtual std::unique_ptr<IEquipment> Create(const std::string& id) = 0;
+    virtual IEquipment* Create(const std::string& id) = 0;
 };
 
 /// An employee as the salon sees one.
