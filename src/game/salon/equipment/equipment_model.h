@@ -31,7 +31,7 @@ class ITimeService;
 /// The base of every equipment model: one per configured id, created at salon start-up and kept while the
 /// game runs, owned or not. Construct with the config, inject, `InitializeProperties`, then `Deserialize`
 /// once at load.
-class EquipmentModel : public IEquipment, public engine::Owner {
+class EquipmentModel : public virtual IEquipment, public engine::Owner {
 public:
     static constexpr std::int32_t MAX_LEVEL = 10000;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/salon/equipment/equipment_view_template.h"
+#include "game/salon/equipment/skin_configs.h"
 
 #include <boost/describe/class.hpp>
 
@@ -42,6 +43,9 @@ public:
                               std::int32_t slotIndex) override;
     [[nodiscard]] std::string GetPreview(const std::string& id) override;
     [[nodiscard]] const std::vector<EquipmentVariantsContainer>& Variants() const { return _prefabVariants; }
+    /// Gives every template the looks of its skins pack; remote looks cannot be shown and are left out.
+    /// False, with the templates named in `error`, when a pack is missing.
+    bool ApplySkins(const SkinConfigLibrary& library, std::string* error = nullptr);
 
 private:
     std::vector<EquipmentVariantsContainer> _prefabVariants;

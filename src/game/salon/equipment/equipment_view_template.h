@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace veloria {
@@ -27,14 +28,13 @@ struct EquipmentViewPoint {
 };
 BOOST_DESCRIBE_STRUCT(EquipmentViewPoint, (), (_name, _x, _y))
 
-/// A decoration drawn with the item, chosen by its index (0 to 8) by the decor effects.
+/// A decoration drawn with the item, chosen by its index (0 to 8) by the decor effects; its picture is the
+/// current look's content for the named part.
 struct EquipmentOrnament {
     std::int32_t _index = 0;
-    std::string _sprite;
-    float _x = 0;
-    float _y = 0;
+    std::string _renderer;
 };
-BOOST_DESCRIBE_STRUCT(EquipmentOrnament, (), (_index, _sprite, _x, _y))
+BOOST_DESCRIBE_STRUCT(EquipmentOrnament, (), (_index, _renderer))
 
 /// How an equipment item is shown where it stands, as the design data describes it: the view class, the
 /// places it fits, its looks, the tap area, the floor patch beneath, the wipe that reveals it and its points.
@@ -43,8 +43,10 @@ public:
     [[nodiscard]] const std::string& ViewClass() const { return _view; }
     [[nodiscard]] const std::string& Visualizer() const { return _visualizer; }
     [[nodiscard]] const std::vector<EquipmentPlace>& AllowedPlaces() const { return _allowedPlaces; }
-    [[nodiscard]] std::vector<Skin>& Skins() { return _skins; }
+    /// The skins pack its looks come from.
+    [[nodiscard]] const std::string& SkinsPack() const { return _skinsPack; }
     [[nodiscard]] const std::vector<Skin>& Skins() const { return _skins; }
+    void SetSkins(std::vector<Skin> skins) { _skins = std::move(skins); }
     /// The looks as the skins controller takes them.
     [[nodiscard]] std::vector<ISkin*> SkinPointers();
     [[nodiscard]] float TapWidth() const { return _tapWidth; }
@@ -64,16 +66,17 @@ private:
     std::string _view;
     std::string _visualizer;
     std::vector<EquipmentPlace> _allowedPlaces;
-    std::vector<Skin> _skins;
+    std::string _skinsPack;
     float _tapWidth = 2;
     float _tapHeight = 2;
     std::string _floorPatch;
     std::string _spawnWipe;
     std::vector<EquipmentOrnament> _ornaments;
     std::vector<EquipmentViewPoint> _points;
+    std::vector<Skin> _skins;  ///< filled from the pack when the templates are loaded
 
     BOOST_DESCRIBE_CLASS(EquipmentViewTemplate, (), (), (),
-                         (_view, _visualizer, _allowedPlaces, _skins, _tapWidth, _tapHeight, _floorPatch,
+                         (_view, _visualizer, _allowedPlaces, _skinsPack, _tapWidth, _tapHeight, _floorPatch,
                           _spawnWipe, _ornaments, _points))
 };
 

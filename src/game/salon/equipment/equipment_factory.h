@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/salon/equipment/i_equipment.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veloria {
+
+class EquipmentModel;
+class IApplicationStateMachine;
+class IConstructionConfig;
+class IEquipmentHost;
+class IEquipmentPrefabsContainer;
+class IEquipmentProperty;
+class IEquipmentsConfigs;
+class IFormulasService;
+class IInfluencersService;
+class INotificationsObserver;
+class ITimeService;
+
+/// Turns an equipment id into its model.
+class IEquipmentFactory {
+public:
+    virtual ~IEquipmentFactory() = default;
+    /// The model of the id, or null (with an error logged) when its design data is incomplete.
+    virtual IEquipment* Create(const std::string& id) = 0;
+};
+
+/// Creates each model once: the class named like the id when there is one, else the generic model of the
+/// config's kind. It owns the models and lives as long as the salon scene.
+class EquipmentFactory final : public IEquipmentFactory {
+public:
+    /// The classes of their own, in the order they are looked up.
+    static constexpr std::array<std::string_view, 21> EquipmentTypes{
+        "Reception",       "HairdressTable",   "ManicureTable", "PedicureTable", "CouchForWraps",
+        "DepilationChair", "HydromassageBath", "MassageTable",  "Pilling",       "Sauna",
+        "Solarium",        "VisagisteTable",   "AdsBanner",     "CatBed",        "RestChair",
+        "RestSofa",        "SecondFloorSofa",  "VisitorsChair", "VisitorsSofa",  "TipsTumba",
+        "CashRegister"};
+
+    EquipmentFactory();
+    ~EquipmentFactory() override;
+
+    void Inject(IEquipmentsConfigs& equipmentsConfigs, IConstructionConfig& constructionConfig,
+                IEquipmentPrefabsContainer& prefabs, IEquipmentHost& salon, ITimeService& timeService,
+                IApplicationStateMachine* applicationStateMachine, IFormulasService* formulasService,
+                INotificationsObserver* notificationsObserver, IInfluencersService* influencersService);
+
+    IEquipment* Create(const std::string& id) override;
+
+    /// A model created earlier, or null.
+    [[nodiscard]] IEquipment* Find(const std::string& id) const;
+    /// The first created property of a type that the formulas read by name (customers flow, tips), or null.
+    [[nodiscard]] const IEquipmentProperty* FindNamedProperty(EquipmentPropertyType type) const;
+
+private:
+    [[nodiscard]] std::unique_ptr<EquipmentModel> Instantiate(const IEquipmentConfig& config) const;
+
+    IEquipmentsConfigs* _equipmentsConfigs = nullptr;
+    IConstructionConfig* _constructionConfig = nullptr;
+    IEquipmentPrefabsContainer* _prefabs = nullptr;
+    IEquipmentHost* _salon = nullptr;
+    ITimeService* _timeService = nullptr;
+    IApplicationStateMachine* _applicationStateMachine = nullptr;
+    IFormulasService* _formulasService = nullptr;
+    INotificationsObserver* _notificationsObserver = nullptr;
+    IInfluencersService* _influencersService = nullptr;
+    std::vector<std::unique_ptr<EquipmentModel>> _models;
+};
+
+}  // namespace veloria
