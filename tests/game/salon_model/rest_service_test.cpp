@@ -1,6 +1,7 @@
 #include "game/salon/model/rest_service.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/simulation_events.h"
+#include "salon_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,45 +23,50 @@ private:
     Kind _kind;
 };
 
-class Seat final : public IRestableEquipment {
+/// A seat of the salon: an equipment item that seats up to a number of units while it stands.
+class Seat final : public testing::TestEquipment, public IRestableEquipment {
 public:
-    Seat(std::string name, bool employees, std::int32_t places)
-        : name(std::move(name)), _employees(employees), _places(places) {}
-    [[nodiscard]] const engine::ReadOnlyProperty<ConstructableState>& State() const override { return state; }
-    [[nodiscard]] bool Seats(IRestable::Kind kind) const override {
-        return kind == IRestable::Kind::Customer || _employees;
-    }
-    [[nodiscard]] std::int32_t SeatCountTotal() const override { return Placed() ? _places : 0; }
-    [[nodiscard]] std::int32_t SeatCountBusy() const override {
-        return Placed() ? static_cast<std::int32_t>(_sitting.size()) : 0;
+    Seat(const std::string& id, std::int32_t places, const ITimeService& time)
+        : TestEquipment(EquipmentConfig(id, id, id, EquipmentType::FunctionalEquipment), time, {}),
+          _places(places) {}
+    void Stand(bool placed) { SetPlaced(placed); }
+
+    [[nodiscard]] ConstructableState SeatState() const override { return State().Value(); }
+    [[nodiscard]] int SeatCountTotal() const override { return IsAvailable() ? _places : 0; }
+    [[nodiscard]] int SeatCountBusy() const override {
+        return IsAvailable() ? static_cast<int>(_sitting.size()) : 0;
     }
     void ClearTotal() override { _sitting.clear(); }
-    bool TryRegister(IRestable& restable, engine::Node*& point) override {
-        if (!Placed() || static_cast<std::int32_t>(_sitting.size()) >= _places) return false;
+    bool TryRegister(IRestable& restable, std::optional<engine::Vec2>& seat) override {
+        seat.reset();
+        if (!IsAvailable() || static_cast<std::int32_t>(_sitting.size()) >= _places) return false;
         _sitting.insert(&restable);
-        point = nullptr;
+        seat = engine::Vec2{0, 0};
         return true;
     }
     void Unregister(IRestable& restable) override { _sitting.erase(&restable); }
+    [[nodiscard]] bool IsRegistered(const IRestable& restable) const override {
+        return _sitting.contains(const_cast<IRestable*>(&restable));
+    }
+    [[nodiscard]] std::optional<engine::Vec2> GetRestablePosition(const IRestable&) const override {
+        return std::nullopt;
+    }
     [[nodiscard]] bool Has(IRestable& restable) const { return _sitting.contains(&restable); }
 
-    std::string name;
-    engine::Property<ConstructableState> state{ConstructableState::Available};
-
 private:
-    [[nodiscard]] bool Placed() const { return state.Value() == ConstructableState::Available; }
-    bool _employees;
     std::int32_t _places;
     std::set<IRestable*> _sitting;
 };
 
 TEST(RestServiceTest, CustomersTakeTheirOwnSeatsFirstAndEmployeesOnlyTheSofa) {
-    Seat sofa("sofa", true, 1), chair("chair", false, 1), bench("bench", false, 1);
+    testing::TestTime time;
+    Seat sofa("RestSofa", 1, time), chair("VisitorsChair", 1, time), bench("VisitorsSofa", 1, time);
+    for (Seat* seat : {&sofa, &chair, &bench}) seat->Stand(true);
     RestService rest({&sofa, &chair, &bench});
     Unit first(IRestable::Kind::Customer), second(IRestable::Kind::Customer),
         third(IRestable::Kind::Customer), fourth(IRestable::Kind::Customer),
         worker(IRestable::Kind::Employee);
-    engine::Node* point = nullptr;
+    std::optional<engine::Vec2> point;
     // The customer-only seat given last is offered first, the shared sofa last.
     ASSERT_TRUE(rest.TryRegister(&first, point));
     EXPECT_TRUE(bench.Has(first));
@@ -78,17 +84,18 @@ TEST(RestServiceTest, CustomersTakeTheirOwnSeatsFirstAndEmployeesOnlyTheSofa) {
 }
 
 TEST(RestServiceTest, EveryChangePublishesOccupiedAndAllSeatsCountingSharedSeatsOnce) {
-    Seat sofa("sofa", true, 2), chair("chair", false, 1);
-    chair.state.Set(ConstructableState::None);
+    testing::TestTime time;
+    Seat sofa("RestSofa", 2, time), chair("VisitorsChair", 1, time);
+    sofa.Stand(true);
     RestService rest({&sofa, &chair});
     std::vector<std::pair<std::int32_t, std::int32_t>> pushed;
     engine::Owner listener;
     rest.OnSeatCountUpdate().Subscribe(
         listener, [&](const std::pair<std::int32_t, std::int32_t>& counts) { pushed.push_back(counts); });
     Unit customer(IRestable::Kind::Customer);
-    engine::Node* point = nullptr;
+    std::optional<engine::Vec2> point;
     ASSERT_TRUE(rest.TryRegister(&customer, point));
-    chair.state.Set(ConstructableState::Available);
+    chair.Stand(true);
     rest.Unregister(customer);
     rest.Unregister(customer);  // not seated: still recounted
     using Counts = std::pair<std::int32_t, std::int32_t>;

@@ -10,6 +10,7 @@
 #include "game/salon/equipment/i_equipment_view.h"
 #include "game/salon/equipment/i_time_service.h"
 #include "game/salon/equipment/skins_controller.h"
+#include "game/salon/equipment/workplace_model.h"
 #include "game/salon/model/salon_container.h"
 #include "game/startup/player/player_data.h"
 
@@ -134,7 +135,7 @@ public:
 };
 
 /// A model as the salon drives one: state, timer, level, properties, skins, slot and record.
-class TestEquipment : public IEquipment {
+class TestEquipment : public virtual IEquipment {
 public:
     TestEquipment(EquipmentConfig config, const ITimeService& time, std::vector<std::string> skins)
         : _config(std::move(config)), _time(time), _skins(skins) {}
@@ -145,6 +146,10 @@ public:
         return *_propertyStore.back();
     }
     void SetLevel(std::int32_t level) { _level.Set(level); }
+    /// Stands the item (or takes it away) without a slot, as a seat test needs.
+    void SetPlaced(bool placed) {
+        _state.Set(placed ? ConstructableState::Available : ConstructableState::None);
+    }
     std::int32_t placeCalls = 0;
 
     [[nodiscard]] const std::string& ID() const override { return _config.Id(); }
@@ -297,12 +302,26 @@ private:
 class TestWorkplace final : public TestEquipment, public IWorkplace {
 public:
     using TestEquipment::TestEquipment;
+    [[nodiscard]] IWorkplaceView* WorkplaceView() const override { return nullptr; }
+    [[nodiscard]] const engine::ReadOnlyProperty<IWorkplaceEmployee*>& AssignedEmployee() const override {
+        return employee;
+    }
     [[nodiscard]] veloria::WorkType WorkType() const override { return Config().WorkType(); }
-    [[nodiscard]] IEmployee* AssignedEmployee() const override { return employee; }
-    void ForceStopWork() override { ++stops; }
+    [[nodiscard]] bool IsBusy() const override { return false; }
+    [[nodiscard]] bool IsEmployerAndVisitorPlaced() const override { return false; }
+    [[nodiscard]] DirtDebuff* GetDirtDebuff() const override { return nullptr; }
+    [[nodiscard]] engine::Vec2 EmployeePoint() const override { return {}; }
+    [[nodiscard]] engine::Vec2 CustomerPoint() const override { return {}; }
+    [[nodiscard]] float CustomerTiredTime() const override { return 0; }
+    [[nodiscard]] engine::Vec2 GetPoint(bool) const override { return {}; }
+    [[nodiscard]] bool HasProperty(EquipmentPropertyType type) const override { return GetProperty(type); }
     void OnPause() override {}
     void OnResume() override {}
-    IEmployee* employee = nullptr;
+    void ModifyCurrentTimer(float) override {}
+    void ForceStopWork() override { ++stops; }
+    void AssignEmployee(IWorkplaceEmployee* assigned) override { employee.Set(assigned); }
+    void ProcessCustomer(ICustomer&) override {}
+    engine::Property<IWorkplaceEmployee*> employee{nullptr};
     std::int32_t stops = 0;
 };
 

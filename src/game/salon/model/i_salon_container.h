@@ -7,6 +7,7 @@
 #include "game/salon/equipment/i_equipment_host.h"
 #include "game/salon/equipment/i_equipment_property.h"
 #include "game/salon/equipment/skin.h"
+#include "game/salon/equipment/workplace_model.h"
 #include "game/salon/model/salon_parts.h"
 #include "game/startup/player/wallet_services.h"
 #include "game/startup/rewards/reward_config.h"

@@ -8,29 +8,30 @@
 
 namespace veloria {
 
+namespace {
+constexpr std::string_view kRestSofa = "RestSofa";
+}  // namespace
+
 RestService::RestService(const std::vector<IRestableEquipment*>& seats) {
     for (IRestableEquipment* seat : seats) {
-        const bool customers = seat->Seats(IRestable::Kind::Customer);
-        const bool employees = seat->Seats(IRestable::Kind::Employee);
-        // Customers try the seats meant for them alone first, the one given last first, and shared seats
-        // last.
-        if (customers) {
-            if (employees) {
-                _customerRestables.push_back(seat);
-            } else {
-                _customerRestables.insert(_customerRestables.begin(), seat);
-            }
+        const auto* equipment = dynamic_cast<const IEquipment*>(seat);
+        // Employees rest only on the rest sofa, which customers share. Customers try the seats meant for
+        // them alone first, the one given last first, and the shared sofa last.
+        if (equipment && equipment->ID() == kRestSofa) {
+            _customerRestables.push_back(seat);
+            _employeeRestables.push_back(seat);
+        } else {
+            _customerRestables.insert(_customerRestables.begin(), seat);
         }
-        if (employees) _employeeRestables.push_back(seat);
-        seat->State().Subscribe(*this, [this](const ConstructableState&) { Recount(); });
+        if (equipment) equipment->State().Subscribe(*this, [this](const ConstructableState&) { Recount(); });
     }
     EventsHolder<OnDoneRest>::Subscribe(*this, [this](const OnDoneRest& record) {
         if (record.Restable) Unregister(*record.Restable);
     });
 }
 
-bool RestService::TryRegister(IRestable* restable, engine::Node*& point) {
-    point = nullptr;
+bool RestService::TryRegister(IRestable* restable, std::optional<engine::Vec2>& point) {
+    point.reset();
     if (!restable) return false;
     auto& seats =
         restable->RestableKind() == IRestable::Kind::Employee ? _employeeRestables : _customerRestables;
@@ -40,7 +41,7 @@ bool RestService::TryRegister(IRestable* restable, engine::Node*& point) {
         Recount();
         return true;
     }
-    point = nullptr;
+    point.reset();
     return false;
 }
 

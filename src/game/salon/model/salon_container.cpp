@@ -45,6 +45,10 @@ std::string Lower(std::string_view text) {
 
 IWorkplace* AsWorkplace(IEquipment* equipment) { return dynamic_cast<IWorkplace*>(equipment); }
 
+IEmployee* EmployeeOf(const IWorkplace& workplace) {
+    return dynamic_cast<IEmployee*>(workplace.AssignedEmployee().Value());
+}
+
 /// Owns the look and wears it; a look the item does not have is only reported.
 void Own(ISkinsController& skins, const std::string& skinId) {
     if (!skins.GetSkinById(skinId)) {
@@ -352,7 +356,7 @@ void SalonContainer::UpdateFlags() {
 void SalonContainer::UpdateTips() {
     bool any = false;
     for (IEquipment* equipment : _placedWorkplaces) {
-        const IEmployee* employee = AsWorkplace(equipment)->AssignedEmployee();
+        const IEmployee* employee = EmployeeOf(*AsWorkplace(equipment));
         any = any || (employee && employee->CollectedTips().Value() > 0);
     }
     _hasTipsToCollect.Set(any);
@@ -481,14 +485,14 @@ void SalonContainer::PlaceEquipmentInternal(EquipmentSlot& slot, IEquipment& equ
 void SalonContainer::TryAddEmployee(IEquipment& equipment) {
     IWorkplace* workplace = AsWorkplace(&equipment);
     if (!workplace || !equipment.IsAvailable()) return;
-    IEmployee* employee = workplace->AssignedEmployee();
+    IEmployee* employee = EmployeeOf(*workplace);
     if (employee && !_currentEmployees.Contains(employee)) _currentEmployees.Add(employee);
 }
 
 void SalonContainer::TryRemoveEmployee(IEquipment& equipment) {
     IWorkplace* workplace = AsWorkplace(&equipment);
     if (!workplace) return;
-    if (IEmployee* employee = workplace->AssignedEmployee()) _currentEmployees.Remove(employee);
+    if (IEmployee* employee = EmployeeOf(*workplace)) _currentEmployees.Remove(employee);
 }
 
 void SalonContainer::DeconstructEquipment(IEquipment& equipment) {
@@ -840,8 +844,7 @@ void SalonContainer::DeserializeEmployees(const std::vector<SerializedEmployee>*
     for (IEmployee* employee : _employees) {
         employee->AssignWorkplace();
         if (IWorkplace* workplace = FindWorkplace(*employee, true)) {
-            if (workplace->AssignedEmployee() == employee)
-                TryAddEmployee(*dynamic_cast<IEquipment*>(workplace));
+            if (EmployeeOf(*workplace) == employee) TryAddEmployee(*workplace);
         }
     }
     if (!records) return;

@@ -5,6 +5,7 @@
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/scheduler.h"
 #include "game/framework/states/dynamic_modules.h"
+#include "game/salon/equipment/equipment_factory.h"
 #include "game/salon/model/area.h"
 #include "game/salon/model/equipment_slot.h"
 #include "game/salon/model/i_salon_container.h"

@@ -190,9 +190,10 @@ void SalonView::Puffs(engine::Vec2 centre) {
         engine::tween::Scale(tweens, node, {2.2f, 2.2f}, engine::Seconds(kEffect));
         engine::tween::Colour(tweens, sprite, engine::Color{1, 1, 1, 0}, engine::Seconds(kEffect));
     }
-    engine::tween::Scale(tweens, cloud, {1, 1}, engine::Seconds(kEffect)).OnComplete([cloud = engine::Ref<engine::Node>(cloud)] {
-        if (auto* node = cloud.Get()) node->Destroy();
-    });
+    engine::tween::Scale(tweens, cloud, {1, 1}, engine::Seconds(kEffect))
+        .OnComplete([cloud = engine::Ref<engine::Node>(cloud)] {
+            if (auto* node = cloud.Get()) node->Destroy();
+        });
 }
 
 IEquipmentView* SalonView::SpawnView(EquipmentSlot& slot, EquipmentViewTemplate&, IEquipment& model) {

@@ -44,7 +44,8 @@ public:
     [[nodiscard]] const SalonPlan* Plan() const { return _plan ? &*_plan : nullptr; }
 
     // IAreaPresenter
-    void PlayOpening(const BaseArea& area, std::function<void()> onReady, std::function<void()> onComplete) override;
+    void PlayOpening(const BaseArea& area, std::function<void()> onReady,
+                     std::function<void()> onComplete) override;
     void UpdateView(const BaseArea& area) override;
     // ISlotPresenter
     IEquipmentView* SpawnView(EquipmentSlot& slot, EquipmentViewTemplate& view, IEquipment& model) override;
