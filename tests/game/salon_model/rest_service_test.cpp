@@ -62,7 +62,8 @@ TEST(RestServiceTest, CustomersTakeTheirOwnSeatsFirstAndEmployeesOnlyTheSofa) {
     testing::TestTime time;
     Seat sofa("RestSofa", 1, time), chair("VisitorsChair", 1, time), bench("VisitorsSofa", 1, time);
     for (Seat* seat : {&sofa, &chair, &bench}) seat->Stand(true);
-    RestService rest({&sofa, &chair, &bench});
+    RestService rest;
+    rest.Inject({&sofa, &chair, &bench});
     Unit first(IRestable::Kind::Customer), second(IRestable::Kind::Customer),
         third(IRestable::Kind::Customer), fourth(IRestable::Kind::Customer),
         worker(IRestable::Kind::Employee);
@@ -87,7 +88,8 @@ TEST(RestServiceTest, EveryChangePublishesOccupiedAndAllSeatsCountingSharedSeats
     testing::TestTime time;
     Seat sofa("RestSofa", 2, time), chair("VisitorsChair", 1, time);
     sofa.Stand(true);
-    RestService rest({&sofa, &chair});
+    RestService rest;
+    rest.Inject({&sofa, &chair});
     std::vector<std::pair<std::int32_t, std::int32_t>> pushed;
     engine::Owner listener;
     rest.OnSeatCountUpdate().Subscribe(

@@ -1,6 +1,7 @@
 #include "game/salon/model/area.h"
 
 #include "engine/core/log.h"
+#include "engine/tasks/scheduler.h"
 #include "game/framework/events/analytics_events.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
@@ -151,6 +152,12 @@ void BaseArea::PlaySpawnAnimation(std::function<void()> onComplete) {
         [alive, done = std::move(onComplete)] {
             if (alive && done) done();
         });
+}
+
+engine::Task<> BaseArea::PlayConstructionAnimation() {
+    auto done = std::make_shared<bool>(false);
+    PlaySpawnAnimation([done] { *done = true; });
+    co_await engine::WaitUntil([done] { return *done; });
 }
 
 std::vector<IEquipment*> BaseArea::GetAllInstalledEquipment() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/lifetime.h"
+#include "engine/tasks/task.h"
 #include "game/salon/equipment/constructable.h"
 #include "game/salon/model/area_settings.h"
 #include "game/startup/save/serialized_salon.h"
@@ -31,6 +32,31 @@ public:
     virtual void UpdateView(const class BaseArea& area) = 0;
 };
 
+/// Something whose build effect the construction mode waits for after placing or opening it.
+class IAnimatedConstruction {
+public:
+    virtual ~IAnimatedConstruction() = default;
+    /// Ends when the build effect has played; at once without one.
+    virtual engine::Task<> PlayConstructionAnimation() = 0;
+};
+
+/// A part of the salon building that the player buys and opens, as the rest of the game sees it.
+class IArea : public virtual IConstructable, public IAnimatedConstruction {
+public:
+    [[nodiscard]] virtual const std::vector<EquipmentSlot*>& Slots() const = 0;
+    [[nodiscard]] virtual bool IsHardRequire() const = 0;
+    [[nodiscard]] virtual const EquipmentDependency& Dependency() const = 0;
+    [[nodiscard]] virtual SerializedArea Serialize() const = 0;
+    virtual void Deserialize(const SerializedArea* record) = 0;
+    /// The first required area not yet opened; empty when all are open.
+    [[nodiscard]] virtual std::string RequiredArea() const = 0;
+    [[nodiscard]] virtual bool CanBePurchased() const = 0;
+    [[nodiscard]] virtual std::vector<IEquipment*> GetAllInstalledEquipment() const = 0;
+    [[nodiscard]] virtual std::vector<IEquipment*> GetAllInstalledWorkPlaces() const = 0;
+    /// The camera flies to the area and its build effect plays; `onComplete` runs once at the end.
+    virtual void PlaySpawnAnimation(std::function<void()> onComplete) = 0;
+};
+
 /// What an area needs of the game around it.
 struct AreaServices {
     ISalonContainer* salon = nullptr;
@@ -41,7 +67,7 @@ struct AreaServices {
 
 /// One part of the salon building that the player buys, waits for and opens: its price, timer, slots and
 /// save record.
-class BaseArea : public IConstructable, public engine::Owner {
+class BaseArea : public IArea, public engine::Owner {
 public:
     BaseArea(AreaSettings settings, AreaServices services);
 
@@ -66,30 +92,31 @@ public:
     void Speedup(std::int32_t seconds) override;
 
     [[nodiscard]] const AreaSettings& Settings() const { return _settings; }
-    [[nodiscard]] const EquipmentDependency& Dependency() const { return _settings.dependency; }
-    [[nodiscard]] bool IsHardRequire() const { return _settings.dependency.isHardRequire; }
+    [[nodiscard]] const EquipmentDependency& Dependency() const override { return _settings.dependency; }
+    [[nodiscard]] bool IsHardRequire() const override { return _settings.dependency.isHardRequire; }
     [[nodiscard]] float CameraZoom() const { return _settings.cameraZoom; }
     /// The first required area not yet opened; empty when all are open.
-    [[nodiscard]] std::string RequiredArea() const;
-    [[nodiscard]] bool CanBePurchased() const;
+    [[nodiscard]] std::string RequiredArea() const override;
+    [[nodiscard]] bool CanBePurchased() const override;
     /// The end of the running construction in unix milliseconds, 0 when none.
     [[nodiscard]] std::int64_t StateEndTime() const { return _stateEndTime; }
 
-    [[nodiscard]] const std::vector<EquipmentSlot*>& Slots() const { return _slots; }
+    [[nodiscard]] const std::vector<EquipmentSlot*>& Slots() const override { return _slots; }
     void AddSlot(EquipmentSlot& slot) { _slots.push_back(&slot); }
-    [[nodiscard]] std::vector<IEquipment*> GetAllInstalledEquipment() const;
-    [[nodiscard]] std::vector<IEquipment*> GetAllInstalledWorkPlaces() const;
+    [[nodiscard]] std::vector<IEquipment*> GetAllInstalledEquipment() const override;
+    [[nodiscard]] std::vector<IEquipment*> GetAllInstalledWorkPlaces() const override;
 
     /// Opens the area: its room shows, it is `Available`. Nothing when it is open already.
     virtual void OnEnableArea();
     virtual void UpdateView();
     /// The camera flies to the area and its build effect plays; `onComplete` runs once at the end.
-    void PlaySpawnAnimation(std::function<void()> onComplete);
+    void PlaySpawnAnimation(std::function<void()> onComplete) override;
+    engine::Task<> PlayConstructionAnimation() override;
     void SetPresenter(IAreaPresenter* presenter) { _presenter = presenter; }
 
-    [[nodiscard]] SerializedArea Serialize() const;
+    [[nodiscard]] SerializedArea Serialize() const override;
     /// Restores the record, or resets the area without one.
-    void Deserialize(const SerializedArea* record);
+    void Deserialize(const SerializedArea* record) override;
 
 protected:
     /// Whether the design data prices the area; one without a price cannot be bought.

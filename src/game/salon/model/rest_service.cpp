@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kRestSofa = "RestSofa";
 }  // namespace
 
-RestService::RestService(const std::vector<IRestableEquipment*>& seats) {
+void RestService::Inject(std::vector<IRestableEquipment*> seats) {
     for (IRestableEquipment* seat : seats) {
         const auto* equipment = dynamic_cast<const IEquipment*>(seat);
         // Employees rest only on the rest sofa, which customers share. Customers try the seats meant for

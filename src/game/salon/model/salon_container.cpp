@@ -605,7 +605,9 @@ void SalonContainer::TrySpeedup(IConstructable& constructable, bool forHard, std
         return;
     }
     const std::int32_t cost = GetConstructionSpeedupHardCost(constructable);
-    if (!PlayerData::TryPurchaseByHard(cost, constructable.ID(), "skip_timer", false, true, nullptr)) {
+    const bool free = _isTutorialTarget && _isTutorialTarget(constructable);
+    if (!free &&
+        !PlayerData::TryPurchaseByHard(cost, constructable.ID(), "skip_timer", false, true, nullptr)) {
         if (onFail) onFail();
         return;
     }

@@ -143,6 +143,10 @@ public:
     [[nodiscard]] SerializedSalon Serialize() const override;
     void Deserialize(const SerializedSalon* data) override;
 
+    /// Whether the tutorial's current step is about this thing: speeding it up with gems is then free.
+    void SetTutorialTargetCheck(std::function<bool(const IConstructable&)> isTarget) {
+        _isTutorialTarget = std::move(isTarget);
+    }
     /// Night stops every workplace; the day/night clock calls this at nightfall.
     void OnNightfall() { StopAllEquipment(); }
     void OnPause();
@@ -202,6 +206,7 @@ private:
     engine::Property<bool> _hasTipsToCollect{false};
     engine::Property<std::int32_t> _commonWorkPlaceLevel{0};
     engine::CancellationSource _cts;
+    std::function<bool(const IConstructable&)> _isTutorialTarget;
     float _baseIncome = 1;
     float _baseIncomeMultiplier = 1.014f;
     float _baseIncomeGapModifier = 1.3f;
