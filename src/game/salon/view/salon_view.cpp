@@ -84,7 +84,7 @@ void SalonView::OnCreate() {
 }
 
 void SalonView::OnDestroy() {
-    if (!_salon) return;
+    if (!_salon || !_salonAlive.Alive()) return;
     for (BaseArea* area : _salon->AreaList()) area->SetPresenter(nullptr);
     for (const auto& slot : _salon->OwnSlots()) slot->SetPresenter(nullptr);
     _salon = nullptr;
@@ -103,6 +103,7 @@ void SalonView::Rebuild() {
 
 void SalonView::Show(SalonContainer& salon) {
     _salon = &salon;
+    _salonAlive = salon.GetLifetime().Weak();
     engine::Node& slots = GetNode().CreateChild("Slots");
     _slots = &slots;
     for (const auto& slot : salon.OwnSlots()) {

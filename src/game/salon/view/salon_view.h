@@ -70,6 +70,7 @@ private:
     std::set<std::string> _opening;
     std::unique_ptr<SalonBuilder> _painter;
     SalonContainer* _salon = nullptr;
+    engine::LifetimeRef _salonAlive;
     engine::Ref<engine::Node> _layout;
     engine::Ref<engine::Node> _slots;
 };
