@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using scenario::Play;
@@ -67,5 +69,10 @@ TEST(SalonBuildScenario, TheHallAndItsFirstFurnitureAreBuiltByTaps) {
     EXPECT_TRUE(Shows(playtest, "MainArea_1", "CashRegister"));
     EXPECT_TRUE(Shows(playtest, "MainArea_2", "ManicureTable"));
     EXPECT_EQ(salon->PlacedWorkPlaces().Count(), 3u);
+    EXPECT_TRUE(salon->HasPlaces());
+
+    ASSERT_EQ(Play(playtest, "wait 5.5"), "");
+    EXPECT_GT(salon->IncomePerMinute(), 0) << "the income loop has counted the manicure table";
+    RecordProperty("income_per_minute", std::to_string(salon->IncomePerMinute()));
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -221,25 +222,23 @@ IEquipment* SalonContainer::GetEquipment(const EquipmentFilter& predicate) const
     return nullptr;
 }
 
-std::vector<IEquipment*> SalonContainer::GainedEquipments() const {
+std::vector<IEquipment*> SalonContainer::ModelsWhere(const EquipmentFilter& predicate) const {
     std::vector<IEquipment*> result;
-    for (IEquipment* model : _equipments)
-        if (model->IsGained()) result.push_back(model);
+    std::copy_if(_equipments.begin(), _equipments.end(), std::back_inserter(result),
+                 [&predicate](const IEquipment* model) { return predicate(*model); });
     return result;
+}
+
+std::vector<IEquipment*> SalonContainer::GainedEquipments() const {
+    return ModelsWhere([](const IEquipment& model) { return model.IsGained(); });
 }
 
 std::vector<IEquipment*> SalonContainer::PlacedEquipments() const {
-    std::vector<IEquipment*> result;
-    for (IEquipment* model : _equipments)
-        if (model->IsAvailable()) result.push_back(model);
-    return result;
+    return ModelsWhere([](const IEquipment& model) { return model.IsAvailable(); });
 }
 
 std::vector<IEquipment*> SalonContainer::SelectableEquipments() const {
-    std::vector<IEquipment*> result;
-    for (IEquipment* model : _equipments)
-        if (!model->Properties().empty()) result.push_back(model);
-    return result;
+    return ModelsWhere([](const IEquipment& model) { return !model.Properties().empty(); });
 }
 
 bool SalonContainer::HasGainedEquipment(std::span<const std::string> ids) const {

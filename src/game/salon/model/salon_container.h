@@ -155,6 +155,7 @@ public:
     void UpdateStateTimers();
 
 private:
+    [[nodiscard]] std::vector<IEquipment*> ModelsWhere(const EquipmentFilter& predicate) const;
     void CreateAreas();
     void CreateModels();
     void CreateSlots();

@@ -117,12 +117,20 @@ std::string SalonBuildButton::Text(std::string_view key) const {
     return Sandbox() ? Sandbox()->Text(key) : std::string(key);
 }
 
+bool SalonBuildButton::CanBuy(IConstructable& target) const {
+    SalonContainer* salon = Sandbox() ? Sandbox()->Salon() : nullptr;
+    if (!salon) return false;
+    // As in the world: an area is sold once the player may open it, an item only where it can stand.
+    if (auto* area = dynamic_cast<BaseArea*>(&target)) return area->CanBePurchased();
+    return salon->GetSlotForEquipment(target.ID()) != nullptr;
+}
+
 void SalonBuildButton::Press() {
     IConstructable* target = Target();
     if (!target) return;
     switch (target->State().Value()) {
         case ConstructableState::None:
-            static_cast<void>(target->TryBuy(nullptr));
+            if (CanBuy(*target)) static_cast<void>(target->TryBuy(nullptr));
             break;
         case ConstructableState::Complete:
             target->OnCompletedPressed();
@@ -157,6 +165,11 @@ void SalonBuildButton::OnUpdate() {
             break;
     }
     _caption->SetText(caption);
+    if (auto* button = GetNode().GetComponent<engine::Button>()) {
+        const ConstructableState state = target->State().Value();
+        button->SetInteractable(state == ConstructableState::Complete ||
+                                (state == ConstructableState::None && CanBuy(*target)));
+    }
 }
 
 VELORIA_COMPONENT(SalonSandbox);

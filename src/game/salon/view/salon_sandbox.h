@@ -79,6 +79,7 @@ private:
     void Press();
     [[nodiscard]] IConstructable* Target() const;
     [[nodiscard]] const SalonSandbox* Sandbox() const;
+    [[nodiscard]] bool CanBuy(IConstructable& target) const;
     [[nodiscard]] std::string Text(std::string_view key) const;
 
     std::string _target;
