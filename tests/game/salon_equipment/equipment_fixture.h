@@ -9,6 +9,7 @@
 #include "game/salon/equipment/equipment_factory.h"
 #include "game/salon/equipment/equipment_model.h"
 #include "game/salon/equipment/i_equipment_host.h"
+#include "game/salon/equipment/i_equipment_property.h"
 #include "game/salon/equipment/i_equipment_slot.h"
 #include "game/salon/equipment/i_equipment_view.h"
 #include "game/salon/equipment/i_notifications_observer.h"
@@ -286,6 +287,14 @@ protected:
     void UseFormulas(std::vector<Formula> list) {
         formulas = FormulasContainer(std::move(list));
         formulasService.Inject(formulas, host);
+    }
+
+    /// A second factory over the same services, as after a restart.
+    [[nodiscard]] std::unique_ptr<EquipmentFactory> Restarted(IInfluencersService* influencers = nullptr) {
+        auto restarted = std::make_unique<EquipmentFactory>();
+        restarted->Inject(design.Configs, design.Construction, design.Prefabs, host, time, &stateMachine,
+                          &formulasService, &seen, influencers);
+        return restarted;
     }
 
     EquipmentModel& Model(const std::string& id) {

@@ -249,10 +249,8 @@ TEST_F(EquipmentTest, ARunningBuildSurvivesARestart) {
     EXPECT_EQ(saved.State, 1);
     EXPECT_EQ(saved.StateEndTime, ToUnixDate(time.now) + 20'000);
 
-    EquipmentFactory restarted;
-    restarted.Inject(design.Configs, design.Construction, design.Prefabs, host, time, &stateMachine,
-                     &formulasService, &seen, nullptr);
-    auto& again = dynamic_cast<EquipmentModel&>(*restarted.Create("ManicureTable"));
+    auto restarted = Restarted(nullptr);
+    auto& again = dynamic_cast<EquipmentModel&>(*restarted->Create("ManicureTable"));
     stateMachine.loading = true;
     again.Deserialize(&saved);
     EXPECT_TRUE(again.IsConstructing());
@@ -293,10 +291,8 @@ TEST_F(EquipmentTest, APlacedItemRoundTripsWithLevelsSkinsAndSlot) {
     EXPECT_EQ(saved.Properties[0].Type, 3);
     EXPECT_EQ(saved.Properties[0].Level, 2);
 
-    EquipmentFactory restarted;
-    restarted.Inject(design.Configs, design.Construction, design.Prefabs, host, time, &stateMachine,
-                     &formulasService, &seen, nullptr);
-    auto& again = dynamic_cast<EquipmentModel&>(*restarted.Create("ManicureTable"));
+    auto restarted = Restarted(nullptr);
+    auto& again = dynamic_cast<EquipmentModel&>(*restarted->Create("ManicureTable"));
     stateMachine.loading = true;
     again.Deserialize(&saved);
     EXPECT_FALSE(again.IsGained()) << "the salon places it in its recorded slot";
@@ -321,6 +317,21 @@ TEST_F(EquipmentTest, ARemovedItemKeepsItsProgressForTheSave) {
     EXPECT_EQ(saved.Level, 1);
     table.ResetProgress();
     EXPECT_FALSE(table.HasProgress());
+}
+
+}  // namespace
+}  // namespace equipment_test
+
+namespace equipment_test {
+namespace {
+
+TEST_F(EquipmentTest, AModelKeepsItsConfigWhenTheCatalogueIsReplaced) {
+    EquipmentModel& table = Model("ManicureTable");
+    // A balance snapshot that is applied again replaces the catalogue's lists.
+    design.Configs = EquipmentsConfigs();
+    EXPECT_EQ(table.Config().Id(), "ManicureTable");
+    EXPECT_EQ(table.Config().WorkType(), WorkType::Manicure);
+    EXPECT_EQ(table.Config().RequiredEquipment(), std::vector<std::string>{"Reception"});
 }
 
 }  // namespace

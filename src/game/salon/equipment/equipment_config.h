@@ -7,6 +7,7 @@
 #include <boost/describe/class.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,14 @@ public:
     EquipmentConfig() = default;
     EquipmentConfig(std::string id, std::string title, std::string description, EquipmentType type)
         : _id(std::move(id)), _title(std::move(title)), _description(std::move(description)), _type(type) {}
+    /// A copy of any config, for holders that must not depend on the catalogue's storage.
+    explicit EquipmentConfig(const IEquipmentConfig& other)
+        : _id(other.Id()),
+          _title(other.Title()),
+          _description(other.Description()),
+          _type(other.Type()),
+          _workType(other.WorkType()),
+          _requiredEquipment(other.RequiredEquipment()) {}
 
     [[nodiscard]] const std::string& Id() const override { return _id; }
     [[nodiscard]] const std::string& Title() const override { return _title; }
@@ -137,6 +146,9 @@ public:
         return _allowedEquipments;
     }
     void AddAllowedEquipment(std::string id) override { _allowedEquipments.push_back(std::move(id)); }
+    /// Design tools: rebuilds the list in its order, putting each id at position comparer(id) (from 1) of
+    /// the new list, or at its end when that position does not exist yet.
+    void SortAllowedEquipment(const std::function<int(const std::string&)>& comparer);
 
     std::string _area;
     EquipmentType _type = EquipmentType::None;

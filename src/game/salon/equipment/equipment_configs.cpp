@@ -1,5 +1,6 @@
 #include "game/salon/equipment/equipment_configs.h"
 
+#include "engine/core/log.h"
 #include "game/salon/equipment/i_equipment.h"
 
 #include <algorithm>
@@ -139,6 +140,33 @@ std::int32_t EquipmentsConfigs::GetMaxLevelRelativeToProgressIteration(std::int3
                                                                        const IEquipment& equipment) const {
     const std::int32_t gap = GetEquipmentProgressIteration(equipment);
     return gap == 0 ? Border(0) : Border(gap) - Border(gap - 1);
+}
+
+void EquipmentSlotConfig::SortAllowedEquipment(const std::function<int(const std::string&)>& comparer) {
+    std::vector<std::string> sorted;
+    for (std::string& id : _allowedEquipments) {
+        const int position = comparer(id);
+        const auto size = static_cast<int>(sorted.size());
+        if (position == 0 && size > 0) engine::log::Error("{} has no place among the allowed equipment", id);
+        if (position >= 1 && position <= size)
+            sorted.insert(sorted.begin() + (position - 1), std::move(id));
+        else
+            sorted.push_back(std::move(id));
+    }
+    _allowedEquipments = std::move(sorted);
+}
+
+void EquipmentsConfigs::CombineEmployeesAndWorkplaces() {
+    for (const EquipmentConfig& config : _equipments) {
+        if (config.Type() != EquipmentType::Workplace) continue;
+        if (FirstWhere(_employeesWorkplaces,
+                       [&](const EmployeeWorkplace& e) { return e._workplace == config.Id(); }))
+            continue;
+        const WorkType service = GetEquipmentWorkType(config.Id());
+        const auto* employee = FirstWhere(_employeesWorkTypes,
+                                          [&](const EmployeeWorkType& e) { return e._workType == service; });
+        _employeesWorkplaces.push_back({employee ? employee->_employee : std::string(), config.Id()});
+    }
 }
 
 }  // namespace veloria

@@ -111,6 +111,9 @@ public:
     [[nodiscard]] const std::vector<std::string>& PermanentlyPlacedEquipment() const {
         return _permanentlyPlacedEquipment;
     }
+    /// Design tools: pairs every workplace that no employee works at with the first employee of its
+    /// service (none when the service has no employee).
+    void CombineEmployeesAndWorkplaces();
 
 private:
     /// A border by index, clamped to the list (0 for an empty list).

@@ -48,15 +48,9 @@ void EquipmentFactory::Inject(IEquipmentsConfigs& equipmentsConfigs, IConstructi
                               IFormulasService* formulasService,
                               INotificationsObserver* notificationsObserver,
                               IInfluencersService* influencersService) {
-    _equipmentsConfigs = &equipmentsConfigs;
-    _constructionConfig = &constructionConfig;
-    _prefabs = &prefabs;
-    _salon = &salon;
-    _timeService = &timeService;
-    _applicationStateMachine = applicationStateMachine;
-    _formulasService = formulasService;
-    _notificationsObserver = notificationsObserver;
-    _influencersService = influencersService;
+    _services = {&equipmentsConfigs, &constructionConfig,     &prefabs,        &salon,
+                 &timeService,       applicationStateMachine, formulasService, notificationsObserver,
+                 influencersService};
 }
 
 std::unique_ptr<EquipmentModel> EquipmentFactory::Instantiate(const IEquipmentConfig& config) const {
@@ -78,26 +72,25 @@ std::unique_ptr<EquipmentModel> EquipmentFactory::Instantiate(const IEquipmentCo
 }
 
 IEquipment* EquipmentFactory::Create(const std::string& id) {
-    if (!_equipmentsConfigs || !_constructionConfig) {
+    if (!_services.EquipmentsConfigs || !_services.ConstructionConfig) {
         engine::log::Error("Equipment \"{}\" cannot be created before the catalogue is bound", id);
         return nullptr;
     }
     if (IEquipment* existing = Find(id)) return existing;
-    const IEquipmentConfig* config = _equipmentsConfigs->GetEquipmentConfig(id);
+    const IEquipmentConfig* config = _services.EquipmentsConfigs->GetEquipmentConfig(id);
     if (!config) {
         engine::log::Error("Equipment \"{}\" has no equipment config, so it gets no model", id);
         return nullptr;
     }
     // Price, build time, order and influencer slots all come from the entry: without it the item cannot
     // be bought or shown, so it is left out (the lookup has logged why).
-    if (!_constructionConfig->GetConstructionConfig(id)) return nullptr;
+    if (!_services.ConstructionConfig->GetConstructionConfig(id)) return nullptr;
     std::unique_ptr<EquipmentModel> model = Instantiate(*config);
     if (!model) {
         engine::log::Error("Equipment \"{}\" doesn't have type/slot", id);
         return nullptr;
     }
-    model->Inject(*_equipmentsConfigs, *_constructionConfig, *_prefabs, *_salon, *_timeService,
-                  _applicationStateMachine, _formulasService, _notificationsObserver, _influencersService);
+    model->Inject(_services);
     model->InitializeProperties();
     _models.push_back(std::move(model));
     return _models.back().get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/salon/equipment/equipment_services.h"
 #include "game/salon/equipment/i_equipment.h"
 
 #include <array>
@@ -11,16 +12,7 @@
 namespace veloria {
 
 class EquipmentModel;
-class IApplicationStateMachine;
-class IConstructionConfig;
-class IEquipmentHost;
-class IEquipmentPrefabsContainer;
 class IEquipmentProperty;
-class IEquipmentsConfigs;
-class IFormulasService;
-class IInfluencersService;
-class INotificationsObserver;
-class ITimeService;
 
 /// Turns an equipment id into its model.
 class IEquipmentFactory {
@@ -60,15 +52,7 @@ public:
 private:
     [[nodiscard]] std::unique_ptr<EquipmentModel> Instantiate(const IEquipmentConfig& config) const;
 
-    IEquipmentsConfigs* _equipmentsConfigs = nullptr;
-    IConstructionConfig* _constructionConfig = nullptr;
-    IEquipmentPrefabsContainer* _prefabs = nullptr;
-    IEquipmentHost* _salon = nullptr;
-    ITimeService* _timeService = nullptr;
-    IApplicationStateMachine* _applicationStateMachine = nullptr;
-    IFormulasService* _formulasService = nullptr;
-    INotificationsObserver* _notificationsObserver = nullptr;
-    IInfluencersService* _influencersService = nullptr;
+    EquipmentServices _services;
     std::vector<std::unique_ptr<EquipmentModel>> _models;
 };
 

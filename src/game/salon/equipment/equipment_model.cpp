@@ -46,21 +46,8 @@ EquipmentModel::EquipmentModel(const IEquipmentConfig& config) : _config(config)
 
 EquipmentModel::~EquipmentModel() = default;
 
-void EquipmentModel::Inject(IEquipmentsConfigs& equipmentsConfigs, IConstructionConfig& constructionConfig,
-                            IEquipmentPrefabsContainer& prefabs, IEquipmentHost& salon,
-                            ITimeService& timeService, IApplicationStateMachine* applicationStateMachine,
-                            IFormulasService* formulasService, INotificationsObserver* notificationsObserver,
-                            IInfluencersService* influencersService) {
-    _equipmentsConfigs = &equipmentsConfigs;
-    _constructionConfig = &constructionConfig;
-    _equipmentPrefabsContainer = &prefabs;
-    _salonContainer = &salon;
-    _timeService = &timeService;
-    _applicationStateMachine = applicationStateMachine;
-    _formulasService = formulasService;
-    _notificationsObserver = notificationsObserver;
-    _influencersService = influencersService;
-
+void EquipmentModel::Inject(const EquipmentServices& services) {
+    _services = services;
     _influencersSlots.clear();
     if (VeloriaClass() != ::veloria::VeloriaClass::None) {
         _influencersSlots.emplace_back(_id, kFirstInfluencerSlot, true);
@@ -70,13 +57,13 @@ void EquipmentModel::Inject(IEquipmentsConfigs& equipmentsConfigs, IConstruction
 }
 
 const ConstructableConfig* EquipmentModel::Entry() const {
-    return _constructionConfig ? _constructionConfig->GetConstructionConfig(_id) : nullptr;
+    return _services.ConstructionConfig ? _services.ConstructionConfig->GetConstructionConfig(_id) : nullptr;
 }
 
 std::string EquipmentModel::Sprite() const {
     if (const ISkin* skin = _skinsController.CurrentSkin().Value(); skin && !skin->Preview().empty())
         return skin->Preview();
-    return _equipmentPrefabsContainer ? _equipmentPrefabsContainer->GetPreview(_id) : std::string();
+    return _services.Prefabs ? _services.Prefabs->GetPreview(_id) : std::string();
 }
 
 std::int64_t EquipmentModel::Cost() {
@@ -106,8 +93,8 @@ float EquipmentModel::Order() const {
 
 float EquipmentModel::AdditionalCoefficient() const {
     if (_additionalCoefficient > 0) return _additionalCoefficient;
-    if (!_formulasService) return 0;
-    _additionalCoefficient = _formulasService->GetWorkplaceAdditionalCoefficient(*this);
+    if (!_services.FormulasService) return 0;
+    _additionalCoefficient = _services.FormulasService->GetWorkplaceAdditionalCoefficient(*this);
     return _additionalCoefficient;
 }
 
@@ -131,28 +118,29 @@ IEquipmentView& EquipmentModel::View() const {
 }
 
 std::int32_t EquipmentModel::MinLevelRelativeToProgressIteration() const {
-    const std::int32_t interval = _formulasService ? _formulasService->GetGapInterval() : 0;
+    const std::int32_t interval = _services.FormulasService ? _services.FormulasService->GetGapInterval() : 0;
     return _currentUpgradeGap * (interval / 2) * (_currentUpgradeGap - 1);
 }
 
 std::int32_t EquipmentModel::MaxLevelRelativeToProgressIteration() const {
-    const std::int32_t interval = _formulasService ? _formulasService->GetGapInterval() : 0;
+    const std::int32_t interval = _services.FormulasService ? _services.FormulasService->GetGapInterval() : 0;
     return _currentUpgradeGap * (interval / 2) * (_currentUpgradeGap + 1);
 }
 
 void EquipmentModel::UpdateCurrentUpgradeGap() {
-    if (!_formulasService) return;
+    if (!_services.FormulasService) return;
     // An interval of 0 or less is not kept, so a formula that arrives later (a balance change) is used.
-    if (_gapInterval <= 0) _gapInterval = _formulasService->GetGapInterval();
+    if (_gapInterval <= 0) _gapInterval = _services.FormulasService->GetGapInterval();
     const std::int32_t gap = GapForLevel(_level.Value(), _gapInterval);
     if (gap == _currentUpgradeGap) return;
     _currentUpgradeGap = gap;
-    _cachedGapMultiplier = _formulasService->GetGapMultiplier(*this);
-    _cachedGapBonus = _formulasService->GetGapBonus(*this, false);
+    _cachedGapMultiplier = _services.FormulasService->GetGapMultiplier(*this);
+    _cachedGapBonus = _services.FormulasService->GetGapBonus(*this, false);
 }
 
 void EquipmentModel::RefreshOrderMultiplier() {
-    _cachedOrderMultiplier = _formulasService ? _formulasService->GetOrderMultiplier(*this) : 0;
+    _cachedOrderMultiplier =
+        _services.FormulasService ? _services.FormulasService->GetOrderMultiplier(*this) : 0;
 }
 
 void EquipmentModel::RefreshProperties() {
@@ -167,7 +155,8 @@ void EquipmentModel::ResetTimer() {
 
 void EquipmentModel::SetState(ConstructableState state) {
     _state.Set(state);
-    if (!_applicationStateMachine || !_applicationStateMachine->IsLoading()) OnNeedsToSave::Invoke();
+    if (!_services.ApplicationStateMachine || !_services.ApplicationStateMachine->IsLoading())
+        OnNeedsToSave::Invoke();
     if (state != ConstructableState::None)
         OnAnalyticsEvent::Push(
             "construction",
@@ -177,9 +166,9 @@ void EquipmentModel::SetState(ConstructableState state) {
 void EquipmentModel::UpdateStateTime() {
     switch (_state.Value()) {
         case ConstructableState::Construction: {
-            if (!_timeService) return;
+            if (!_services.TimeService) return;
             const double remaining =
-                std::chrono::duration<double>(_stateEndTime - _timeService->Now()).count();
+                std::chrono::duration<double>(_stateEndTime - _services.TimeService->Now()).count();
             if (remaining <= 0) {
                 ResetTimer();
                 SetState(ConstructableState::Complete);
@@ -202,12 +191,12 @@ bool EquipmentModel::TryBuy(IReturnableWindow* windowToReturn) {
         engine::log::Warning("{} is already bought", _id);
         return false;
     }
-    if (!_salonContainer || !_timeService) return false;
+    if (!_services.Salon || !_services.TimeService) return false;
     if (!PlayerData::TryPurchaseBySoft(Cost(), "buy_equipment", _id, false, true, windowToReturn))
         return false;
-    const std::int32_t seconds = std::max(_salonContainer->GetConstructionTime(*this), 0);
+    const std::int32_t seconds = std::max(_services.Salon->GetConstructionTime(*this), 0);
     _stateLeftTime.Set(seconds);
-    _stateEndTime = _timeService->Now() + std::chrono::seconds(seconds);
+    _stateEndTime = _services.TimeService->Now() + std::chrono::seconds(seconds);
     SetState(ConstructableState::Construction);
     UpdateStateTime();
     return true;
@@ -221,8 +210,8 @@ void EquipmentModel::Speedup(std::int32_t seconds) {
 }
 
 void EquipmentModel::OnCompletedPressed() {
-    if (!IsComplete() || !_salonContainer) return;
-    _salonContainer->Buy(*this);
+    if (!IsComplete() || !_services.Salon) return;
+    _services.Salon->Buy(*this);
     if (IsAvailable() && _view) _view->PlaySpawnAnimation();
 }
 
@@ -232,8 +221,7 @@ bool EquipmentModel::PlaceAt(IEquipmentSlot& slot) {
         return false;
     }
     EquipmentViewTemplate* view =
-        _equipmentPrefabsContainer ? _equipmentPrefabsContainer->GetPrefab(_id, slot.AreaId(), slot.Index())
-                                   : nullptr;
+        _services.Prefabs ? _services.Prefabs->GetPrefab(_id, slot.AreaId(), slot.Index()) : nullptr;
     if (!view) {
         engine::log::Error("There is no view for equipment of type \"{}\"", _id);
         return false;
@@ -282,7 +270,7 @@ void EquipmentModel::InitializeProperties() {
     std::int32_t order = 1;
     for (EquipmentPropertyType type : PropertyTypes()) {
         auto property = std::make_unique<EquipmentProperty>(*this, type, order++);
-        property->Inject(_formulasService, _influencersService);
+        property->Inject(_services.FormulasService, _services.InfluencersService);
         _propertyViews.push_back(property.get());
         _properties.push_back(std::move(property));
     }
@@ -313,13 +301,16 @@ void EquipmentModel::ResetProgress() {
 }
 
 std::int64_t EquipmentModel::GetSkinCost(const ISkin& skin) const {
-    return _constructionConfig ? _constructionConfig->GetSkinCost(PlacedSlot().AreaId(), skin.Type()) : 0;
+    return _services.ConstructionConfig
+               ? _services.ConstructionConfig->GetSkinCost(PlacedSlot().AreaId(), skin.Type())
+               : 0;
 }
 
 bool EquipmentModel::HasNotifications(EquipmentInfoTab tab) const {
-    if (tab != EquipmentInfoTab::Skins || !_notificationsObserver) return false;
+    if (tab != EquipmentInfoTab::Skins || !_services.NotificationsObserver) return false;
     for (const ISkin* skin : _skinsController.AllSkins())
-        if (!_skinsController.IsOwned(*skin) && !_notificationsObserver->IsSeen(skin->FullId())) return true;
+        if (!_skinsController.IsOwned(*skin) && !_services.NotificationsObserver->IsSeen(skin->FullId()))
+            return true;
     return false;
 }
 
@@ -353,7 +344,7 @@ SerializedEquipment EquipmentModel::Serialize() const {
 
 void EquipmentModel::Deserialize(const SerializedEquipment* record) {
     if (EquipmentViewTemplate* view =
-            _equipmentPrefabsContainer ? _equipmentPrefabsContainer->GetPrefab(_id, {}, 0) : nullptr) {
+            _services.Prefabs ? _services.Prefabs->GetPrefab(_id, {}, 0) : nullptr) {
         _skinsController.CopySkins(view->SkinPointers(), _id);
     }
     const SerializedSkinsData skins = record ? record->Skins() : SerializedSkinsData{};

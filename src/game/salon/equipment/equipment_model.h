@@ -2,6 +2,8 @@
 
 #include "engine/core/lifetime.h"
 #include "game/framework/helpers/date_time.h"
+#include "game/salon/equipment/equipment_config.h"
+#include "game/salon/equipment/equipment_services.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/skins_controller.h"
 
@@ -17,16 +19,6 @@ namespace veloria {
 
 struct ConstructableConfig;
 class EquipmentProperty;
-class IApplicationStateMachine;
-class IConstructionConfig;
-class IEquipmentConfig;
-class IEquipmentHost;
-class IEquipmentPrefabsContainer;
-class IEquipmentsConfigs;
-class IFormulasService;
-class IInfluencersService;
-class INotificationsObserver;
-class ITimeService;
 
 /// The base of every equipment model: one per configured id, created at salon start-up and kept while the
 /// game runs, owned or not. Construct with the config, inject, `InitializeProperties`, then `Deserialize`
@@ -38,10 +30,8 @@ public:
     explicit EquipmentModel(const IEquipmentConfig& config);
     ~EquipmentModel() override;
 
-    void Inject(IEquipmentsConfigs& equipmentsConfigs, IConstructionConfig& constructionConfig,
-                IEquipmentPrefabsContainer& prefabs, IEquipmentHost& salon, ITimeService& timeService,
-                IApplicationStateMachine* applicationStateMachine, IFormulasService* formulasService,
-                INotificationsObserver* notificationsObserver, IInfluencersService* influencersService);
+    /// Takes the services and builds the influencer slots.
+    void Inject(const EquipmentServices& services);
 
     // IBuyable, IHardBuyable
     [[nodiscard]] const std::string& ID() const override { return _id; }
@@ -122,9 +112,9 @@ protected:
 
     void SetState(ConstructableState state);
 
-    [[nodiscard]] IFormulasService* Formulas() const { return _formulasService; }
-    [[nodiscard]] IEquipmentsConfigs& EquipmentsConfigs() const { return *_equipmentsConfigs; }
-    [[nodiscard]] IEquipmentHost& SalonContainer() const { return *_salonContainer; }
+    [[nodiscard]] IFormulasService* Formulas() const { return _services.FormulasService; }
+    [[nodiscard]] IEquipmentsConfigs& EquipmentsConfigs() const { return *_services.EquipmentsConfigs; }
+    [[nodiscard]] IEquipmentHost& SalonContainer() const { return *_services.Salon; }
     [[nodiscard]] IEquipmentView* PlacedView() const { return _view; }
 
 private:
@@ -134,18 +124,11 @@ private:
     void RefreshProperties();
     [[nodiscard]] std::logic_error NotPlaced() const;
 
-    const IEquipmentConfig& _config;
+    // A copy: a balance change that replaces the catalogue's lists leaves the model's config intact.
+    EquipmentConfig _config;
     std::string _id;
 
-    IEquipmentsConfigs* _equipmentsConfigs = nullptr;
-    IApplicationStateMachine* _applicationStateMachine = nullptr;
-    IConstructionConfig* _constructionConfig = nullptr;
-    IEquipmentPrefabsContainer* _equipmentPrefabsContainer = nullptr;
-    IEquipmentHost* _salonContainer = nullptr;
-    IFormulasService* _formulasService = nullptr;
-    ITimeService* _timeService = nullptr;
-    INotificationsObserver* _notificationsObserver = nullptr;
-    IInfluencersService* _influencersService = nullptr;
+    EquipmentServices _services;
 
     engine::Property<ConstructableState> _state{ConstructableState::None};
     engine::Property<std::int32_t> _stateLeftTime{0};

@@ -8,6 +8,8 @@
 
 namespace veloria {
 
+class ITipsCabinetView;
+
 // The items with a class of their own, each named exactly like its equipment id; the factory picks them by
 // that name. Every other id gets the generic model of its kind.
 
@@ -59,6 +61,10 @@ public:
         return _collectedTips;
     }
     [[nodiscard]] const engine::ReadOnlyProperty<std::int64_t>& TipsLimit() const { return _tipsLimit; }
+    /// Where a unit walks to take the tips; only while placed (the origin otherwise).
+    [[nodiscard]] engine::Vec2 PointToMove() const;
+    /// The cabinet's place in the world; only while placed (the origin otherwise).
+    [[nodiscard]] engine::Vec2 Position() const;
 
     [[nodiscard]] SerializedEquipment Serialize() const override;
     void Deserialize(const SerializedEquipment* record) override;
@@ -68,6 +74,7 @@ public:
     [[nodiscard]] static std::pair<std::int64_t, std::int64_t> ParseAdditionalInfo(const std::string& text);
 
 private:
+    [[nodiscard]] ITipsCabinetView* CabinetView() const;
     void UpdateTipsLimit();
     void OnTipsCollected(const struct OnTipsCollected& record);
     void OnTipsObtained(const struct OnTipsObtained& record);

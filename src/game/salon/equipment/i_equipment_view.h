@@ -7,6 +7,7 @@ namespace veloria {
 class IEquipment;
 class IWorkplaceView;
 class IRestableView;
+class ITipsCabinetView;
 
 /// A placed equipment item in the world, as its model drives it. The scene's equipment views implement it.
 class IEquipmentView {
@@ -24,6 +25,8 @@ public:
     [[nodiscard]] virtual IWorkplaceView* AsWorkplace() { return nullptr; }
     /// Non-null for views with seats.
     [[nodiscard]] virtual IRestableView* AsRestable() { return nullptr; }
+    /// Non-null for the tips cabinet.
+    [[nodiscard]] virtual ITipsCabinetView* AsTipsCabinet() { return nullptr; }
 };
 
 }  // namespace veloria

@@ -28,6 +28,15 @@ public:
     virtual void TryRegisterCustomer(ICustomer& customer) = 0;
 };
 
+/// The placed tips cabinet: where a unit walks to take the tips, and the feedback when they are taken.
+class ITipsCabinetView {
+public:
+    virtual ~ITipsCabinetView() = default;
+    [[nodiscard]] virtual engine::Vec2 PointToMove() const = 0;
+    [[nodiscard]] virtual engine::Vec2 Position() const = 0;
+    virtual void OnTipsTaken() = 0;
+};
+
 /// A placed view with seats: it keeps the seat points and who sits on them.
 class IRestableView {
 public:

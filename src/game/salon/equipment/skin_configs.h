@@ -76,7 +76,8 @@ public:
     [[nodiscard]] const EquipmentSkinConfig* FindSkin(const std::string& equipmentName,
                                                       const std::string& id) const;
     void AddSkin(const EquipmentSkinsPack& pack, std::string equipmentName);
-    /// Registers every pack under its asset name without "_pack"; with no packs the registrations stay.
+    /// Registers every pack under its asset name without "_pack"; with no packs the registrations stay. The
+    /// packs must outlive the registrations.
     void Fill(const std::map<std::string, EquipmentSkinsPack>& packsByAssetName);
     [[nodiscard]] const std::vector<Wrapper>& Registrations() const { return _skins; }
 

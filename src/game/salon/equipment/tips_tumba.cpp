@@ -43,6 +43,20 @@ TipsTumba::TipsTumba(const IEquipmentConfig& config) : FunctionalEquipmentModel(
     EventsHolder<struct OnTipsObtained>::Subscribe(*this, &TipsTumba::OnTipsObtained);
 }
 
+ITipsCabinetView* TipsTumba::CabinetView() const {
+    return IsAvailable() && PlacedView() ? PlacedView()->AsTipsCabinet() : nullptr;
+}
+
+engine::Vec2 TipsTumba::PointToMove() const {
+    const ITipsCabinetView* view = CabinetView();
+    return view ? view->PointToMove() : engine::Vec2{0, 0};
+}
+
+engine::Vec2 TipsTumba::Position() const {
+    const ITipsCabinetView* view = CabinetView();
+    return view ? view->Position() : engine::Vec2{0, 0};
+}
+
 void TipsTumba::UpdateTipsLimit() {
     std::int64_t limit = kBaseTipsLimit;
     if (const IBillsData* bills = PlayerData::BillsInfo(); bills && bills->HasPremium()) limit *= 2;
@@ -77,6 +91,7 @@ void TipsTumba::OnTipsObtained(const struct OnTipsObtained& record) {
     EventsHolder<OnGetReward>::Invoke(reward);
     _collectedTips.Set(0);
     UpdateTipsLimit();
+    if (ITipsCabinetView* view = CabinetView()) view->OnTipsTaken();
 }
 
 SerializedEquipment TipsTumba::Serialize() const {

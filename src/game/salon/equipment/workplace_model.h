@@ -76,15 +76,24 @@ public:
     using EquipmentModel::EquipmentModel;
 };
 
+/// A decor item as the market and the decor effects see it: its group, and whether it is the group's main
+/// look.
+class IDecor {
+public:
+    virtual ~IDecor() = default;
+    [[nodiscard]] virtual const IDecorConfig* DecorConfig() const = 0;
+    [[nodiscard]] virtual bool IsMain() const = 0;
+};
+
 /// A decor item: one look of a decor group, which the market lists by its main id.
-class DecorModel : public EquipmentModel {
+class DecorModel : public EquipmentModel, public IDecor {
 public:
     using EquipmentModel::EquipmentModel;
     [[nodiscard]] std::int64_t HardCost() const override { return 0; }
     /// The item's group, looked up once; null (and an error logged) when it has none.
-    [[nodiscard]] const IDecorConfig* DecorConfig() const;
+    [[nodiscard]] const IDecorConfig* DecorConfig() const override;
     /// Without a group an item is not main, so the market leaves it out.
-    [[nodiscard]] bool IsMain() const;
+    [[nodiscard]] bool IsMain() const override;
 
 private:
     mutable const IDecorConfig* _decorConfig = nullptr;
