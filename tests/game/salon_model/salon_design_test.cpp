@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -52,6 +53,14 @@ TEST(SalonDesignTest, EverythingBoughtPlacedAndReskinnedIsTheSameAfterARestart) 
                                           kContent / "scenes" / "salon_plan.json", &error);
     ASSERT_TRUE(layout) << error;
     ASSERT_EQ(layout->areas.size(), 7u);
+    for (const AreaSettings& area : layout->areas) {
+        EXPECT_NE(area.id.find("Area"), std::string::npos) << area.id;
+        EXPECT_NE(design.Construction.GetConstructionConfig(area.id), nullptr) << area.id << " has a price";
+        for (const auto& required : area.dependency.areaRequires)
+            EXPECT_TRUE(std::any_of(layout->areas.begin(), layout->areas.end(),
+                                    [&](const AreaSettings& other) { return other.id == required; }))
+                << area.id << " requires " << required;
+    }
     TestTime time;
     engine::Time clock;
     engine::Scheduler scheduler(clock);
