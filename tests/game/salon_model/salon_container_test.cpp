@@ -65,7 +65,7 @@ protected:
     }
 
     void Start() {
-        salon.Inject(catalogue, factory, layout, scheduler, time, &catalogue, &catalogue, nullptr, nullptr,
+        salon.Inject(catalogue, factory, layout, scheduler, time, &catalogue, &catalogue, &states, nullptr,
                      {}, nullptr);
         ASSERT_TRUE(salon.InitializeSystem());
         for (const auto& slot : salon.OwnSlots()) slot->SetPresenter(&presenter);
@@ -82,6 +82,7 @@ protected:
     engine::Time clock;
     engine::Scheduler scheduler{clock};
     TestSlotPresenter presenter;
+    TestStates states;
     SalonContainer salon;
 };
 
@@ -199,6 +200,27 @@ TEST_F(SalonTest, BuyingPlacesInTheFirstFreeOpenSlotOnly) {
     EXPECT_TRUE(Model("ManicureTable").IsAvailable());
     Place("HairdressTable");  // its room is closed
     EXPECT_FALSE(Model("HairdressTable").IsAvailable());
+}
+
+TEST_F(SalonTest, StartUpAndConstructionModeAnnounceABoughtItemWithoutPlacingIt) {
+    Start();
+    OpenMain();
+    int gained = 0;
+    auto subscription = EventsHolder<OnEquipmentGained>::Subscribe(
+        salon, std::function<void(const OnEquipmentGained&)>([&](const OnEquipmentGained&) { ++gained; }));
+    for (const char* mode : {"MainInitializationApplicationState", "ConstructionApplicationState"}) {
+        NamedState state(mode);
+        states.current.Set(&state);
+        Place("ManicureTable");
+        EXPECT_FALSE(Model("ManicureTable").IsAvailable()) << mode;
+        states.current.Set(nullptr);
+    }
+    EXPECT_EQ(gained, 2);
+    NamedState playing("MainApplicationState");
+    states.current.Set(&playing);
+    Place("ManicureTable");
+    EXPECT_TRUE(Model("ManicureTable").IsAvailable());
+    states.current.Set(nullptr);
 }
 
 // ---- timers and speed-ups

@@ -4,6 +4,7 @@
 #include "engine/data/json_describe.h"
 #include "engine/tasks/scheduler.h"
 #include "game/framework/helpers/stamps.h"
+#include "game/framework/states/i_application_state_machine.h"
 #include "game/salon/equipment/construction_config.h"
 #include "game/salon/equipment/equipment_configs.h"
 #include "game/salon/equipment/equipment_prefabs_container.h"
@@ -323,6 +324,42 @@ public:
     void ProcessCustomer(ICustomer&) override {}
     engine::Property<IWorkplaceEmployee*> employee{nullptr};
     std::int32_t stops = 0;
+};
+
+/// A mode of the application by name only.
+class NamedState final : public ApplicationState {
+public:
+    explicit NamedState(std::string name) : _name(std::move(name)) {}
+    [[nodiscard]] std::string_view StateName() const override { return _name; }
+    void OnEnter(std::span<const std::any>) override {}
+    void OnExit() override {}
+
+private:
+    std::string _name;
+};
+
+/// The application's modes: whichever state a test sets, and whether it counts as loading.
+class TestStates final : public IApplicationStateMachine {
+public:
+    [[nodiscard]] bool IsLoading() const override { return loading; }
+    [[nodiscard]] bool IsRunningMainState() const override { return false; }
+    [[nodiscard]] const engine::ReadOnlyProperty<ApplicationState*>& CurrentState() const override {
+        return current;
+    }
+    [[nodiscard]] const engine::ReactiveCollection<ApplicationState*>& AvailableStates() const override {
+        return _states;
+    }
+    void RunState(ApplicationState& state, std::vector<std::any>) override { current.Set(&state); }
+    void ReloadGame() override {}
+    engine::Property<ApplicationState*> current{nullptr};
+    bool loading = false;
+
+protected:
+    void ReportMissingState(const char*) const override {}
+    void ReportWrongState(const char*) const override {}
+
+private:
+    engine::ReactiveCollection<ApplicationState*> _states;
 };
 
 class TestTime final : public ITimeService {
