@@ -1,3 +1,4 @@
+#include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/salon_events.h"
 #include "salon_fixture.h"
@@ -458,13 +459,19 @@ TEST_F(SalonTest, AConstructionThatEndedWhileClosedIsCompleteAfterRestore) {
     const SerializedSalon saved = salon.Serialize();
     time.nowMs += 3'600'000;
     TestFactory models(catalogue, time);
+    TestStates loading;
+    loading.loading = true;
     SalonContainer restored;
-    restored.Inject(catalogue, models, layout, scheduler, time, &catalogue, &catalogue, nullptr, nullptr, {},
+    restored.Inject(catalogue, models, layout, scheduler, time, &catalogue, &catalogue, &loading, nullptr, {},
                     nullptr);
     restored.InitializeSystem();
+    int saves = 0;
+    auto subscription = EventsHolder<OnNeedsToSave>::Subscribe(
+        restored, std::function<void(const OnNeedsToSave&)>([&](const OnNeedsToSave&) { ++saves; }));
     restored.Deserialize(&saved);
     EXPECT_EQ(restored.FindArea("SideArea")->State().Value(), ConstructableState::Complete);
     EXPECT_TRUE(restored.FindArea("MainArea")->IsAvailable());
+    EXPECT_EQ(saves, 0) << "restoring asks for no save";
 }
 
 TEST_F(SalonTest, AnItemWhoseSavedPlaceIsGoneStandsInItsNextPlace) {
