@@ -104,6 +104,7 @@ void SalonView::Rebuild() {
 void SalonView::Show(SalonContainer& salon) {
     _salon = &salon;
     _salonAlive = salon.GetLifetime().Weak();
+    if (auto* previous = _slots.Get()) previous->Destroy();
     engine::Node& slots = GetNode().CreateChild("Slots");
     _slots = &slots;
     for (const auto& slot : salon.OwnSlots()) {
