@@ -159,7 +159,7 @@ engine::Task<> SalonView::Opening(engine::Vec2 centre, float zoom, std::function
                                   std::function<void()> onComplete) {
     auto* camera = GetScene().FindComponent<IInputController>();
     if (camera) {
-        camera->ForceMoveCameraToPosition(centre);
+        camera->ForceMoveCameraToPosition(centre, false, {}, static_cast<float>(kFlight));
         camera->ZoomCamera(zoom, {}, static_cast<float>(kFlight));
     }
     co_await engine::Delay(engine::Seconds(kFlight));
