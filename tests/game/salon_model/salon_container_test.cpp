@@ -224,6 +224,42 @@ TEST_F(SalonTest, StartUpAndConstructionModeAnnounceABoughtItemWithoutPlacingIt)
     states.current.Set(nullptr);
 }
 
+TEST_F(SalonTest, EmployeesFollowTheirPlacedWorkplacesAndTheirTips) {
+    TestEmployee jane("Jane");
+    salon.Inject(catalogue, factory, layout, scheduler, time, &catalogue, &catalogue, nullptr, nullptr,
+                 {&jane}, nullptr);
+    salon.InitializeSystem();
+    for (const auto& slot : salon.OwnSlots()) slot->SetPresenter(&presenter);
+    auto* table = dynamic_cast<IWorkplace*>(&Model("ManicureTable"));
+    jane.workplace = table;
+
+    // A save that had her table placed and her tips: restoring seats her there, tips and all.
+    SerializedSalon saved;
+    saved.AreaList.push_back({3, 0, "MainArea", {}, {}});
+    SerializedEquipment record;
+    record.ID = "ManicureTable";
+    record.State = 3;
+    record.PlacedArea = "MainArea";
+    record.PlacedIndex = 2;
+    saved.EquipmentList.push_back(record);
+    saved.EmployeeList.push_back({"Jane", 0, 0, 7, {}});
+    EXPECT_FALSE(salon.HasTipsToCollect().Value());
+    salon.Deserialize(&saved);
+    EXPECT_EQ(salon.FindEmployee("Jane"), &jane);
+    EXPECT_EQ(jane.tips.Value(), 7);
+    EXPECT_EQ(salon.FindWorkplace(WorkType::Manicure, true), table);
+    EXPECT_EQ(salon.GetRandomAvailableWorkPlace(), table);
+    EXPECT_EQ(salon.Serialize().EmployeeList.size(), 1u);
+
+    EXPECT_TRUE(salon.HasTipsToCollect().Value()) << "her restored tips wait to be collected";
+    jane.tips.Set(0);
+    EXPECT_FALSE(salon.HasTipsToCollect().Value());
+
+    salon.DeconstructEquipment(Model("ManicureTable"));
+    EXPECT_EQ(salon.FindEmployee("Jane"), nullptr);
+    EXPECT_EQ(salon.GetRandomAvailableWorkPlace(), nullptr);
+}
+
 // ---- timers and speed-ups
 
 TEST_F(SalonTest, AnAreaIsBuiltOnItsTimerAndOpensOnConfirmation) {

@@ -326,6 +326,32 @@ public:
     std::int32_t stops = 0;
 };
 
+/// An employee with tips, who works at the workplace it is given.
+class TestEmployee final : public IEmployee, public IWorkplaceEmployee {
+public:
+    explicit TestEmployee(std::string name) : _name(std::move(name)) {}
+    [[nodiscard]] const std::string& Name() const override { return _name; }
+    [[nodiscard]] const engine::ReadOnlyProperty<std::int32_t>& CollectedTips() const override {
+        return tips;
+    }
+    void AssignWorkplace() override {
+        if (workplace) workplace->AssignEmployee(this);
+    }
+    [[nodiscard]] SerializedEmployee Serialize() const override {
+        SerializedEmployee record;
+        record.Name = _name;
+        record.CollectedTips = tips.Value();
+        return record;
+    }
+    void Deserialize(const SerializedEmployee& record) override { tips.Set(record.CollectedTips); }
+    void StartWork() override {}
+    engine::Property<std::int32_t> tips{0};
+    IWorkplace* workplace = nullptr;
+
+private:
+    std::string _name;
+};
+
 /// A mode of the application by name only.
 class NamedState final : public ApplicationState {
 public:
