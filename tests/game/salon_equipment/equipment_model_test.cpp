@@ -1,6 +1,7 @@
 #include "equipment_fixture.h"
 
 #include "engine/core/log.h"
+#include "game/framework/events/analytics_events.h"
 #include "game/framework/helpers/stamps.h"
 #include "game/salon/equipment/equipment_property.h"
 
@@ -332,6 +333,37 @@ TEST_F(EquipmentTest, AModelKeepsItsConfigWhenTheCatalogueIsReplaced) {
     EXPECT_EQ(table.Config().Id(), "ManicureTable");
     EXPECT_EQ(table.Config().WorkType(), WorkType::Manicure);
     EXPECT_EQ(table.Config().RequiredEquipment(), std::vector<std::string>{"Reception"});
+}
+
+}  // namespace
+}  // namespace equipment_test
+
+namespace equipment_test {
+namespace {
+
+TEST_F(EquipmentTest, EveryStateChangeSavesAndIsReported) {
+    std::vector<std::string> results;
+    EventsHolder<OnAnalyticsEvent>::Subscribe(lifetime, [&](const OnAnalyticsEvent& e) {
+        if (e.id != "construction") return;
+        EXPECT_EQ(std::get<std::string>(e.values.at("via").Get()), "equipment");
+        results.push_back(std::get<std::string>(e.values.at("result").Get()));
+    });
+    PlayerData::SetSoft(500);
+    EquipmentModel& reception = Model("Reception");
+    saveRequests = 0;
+    ASSERT_TRUE(reception.TryBuy(nullptr));
+    Slot slot("MainArea", 0);
+    ASSERT_TRUE(reception.PlaceAt(slot));
+    reception.Deconstruct();
+    EXPECT_EQ(results, (std::vector<std::string>{"Construction", "Complete", "Available"}));
+    EXPECT_EQ(saveRequests, 4);
+
+    // While loading, states are restored without asking for a save, but still reported.
+    stateMachine.loading = true;
+    SerializedEquipment record{.ID = "Reception", .State = 2};
+    reception.Deserialize(&record);
+    EXPECT_EQ(saveRequests, 4);
+    EXPECT_EQ(results.back(), "Complete");
 }
 
 }  // namespace
