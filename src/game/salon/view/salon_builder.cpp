@@ -231,30 +231,35 @@ void SalonBuilder::WallPiece(SalonPlan::WallType type, bool alongX, Vec2 p, Vec2
 }
 
 void SalonBuilder::Equipment() {
+    if (!_withEquipment) return;
     for (const auto& slot : _plan.slots) {
         if (!IsOpen(slot.area)) continue;
-        const std::string& piece = slot.allowed.front();
-        const char* sheet = nullptr;
-        for (const char* candidate : kEquipmentSheets) {
-            if (_sprites && _sprites(std::string(candidate) + ":" + piece + "/default/base")) {
-                sheet = candidate;
-                break;
-            }
-        }
-        if (!sheet) {
-            _missing.push_back(piece + "/default/base");
-            continue;
-        }
         engine::Node& area = AreaNode(slot.area);
-        engine::Node& node = area.CreateChild(piece);
+        engine::Node& node = area.CreateChild(slot.allowed.front());
         node.SetLocalPosition(slot.position - area.WorldPosition());
-        const std::string prefix = std::string(sheet) + ":" + piece + "/default/";
-        Stand(node, "base", prefix + "base", slot.position, slot.position.y);
-        for (const char* part : kFrontParts) {
-            if (!_sprites(prefix + part)) continue;
-            Stand(node, part, prefix + part, slot.position, slot.position.y - kFrontPartNearer);
+        if (!StandPiece(node, slot.allowed.front(), "default", slot.position))
+            _missing.push_back(slot.allowed.front() + "/default/base");
+    }
+}
+
+bool SalonBuilder::StandPiece(engine::Node& parent, const std::string& piece, const std::string& look,
+                              Vec2 position) {
+    const std::string base = piece + "/" + look + "/base";
+    const char* sheet = nullptr;
+    for (const char* candidate : kEquipmentSheets) {
+        if (_sprites && _sprites(std::string(candidate) + ":" + base)) {
+            sheet = candidate;
+            break;
         }
     }
+    if (!sheet) return false;
+    const std::string prefix = std::string(sheet) + ":" + piece + "/" + look + "/";
+    Stand(parent, "base", prefix + "base", position, position.y);
+    for (const char* part : kFrontParts) {
+        if (!_sprites(prefix + part)) continue;
+        Stand(parent, part, prefix + part, position, position.y - kFrontPartNearer);
+    }
+    return true;
 }
 
 void SalonBuilder::Decor() {

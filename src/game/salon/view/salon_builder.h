@@ -28,12 +28,22 @@ public:
 
     using SpriteLookup = std::function<const engine::SpriteFrame*(std::string_view)>;
 
-    SalonBuilder(const SalonPlan& plan, SpriteLookup sprites, std::set<std::string> openAreas)
-        : _plan(plan), _sprites(std::move(sprites)), _open(std::move(openAreas)) {}
+    /// Without `withEquipment` the slots stay empty: the salon's model places what stands there.
+    SalonBuilder(const SalonPlan& plan, SpriteLookup sprites, std::set<std::string> openAreas,
+                 bool withEquipment = true)
+        : _plan(plan),
+          _sprites(std::move(sprites)),
+          _open(std::move(openAreas)),
+          _withEquipment(withEquipment) {}
 
     /// Creates the salon's nodes under `root`: "Street", "Building" and one node per area, named by its id,
     /// that holds the area's equipment (named by kind) and decor.
     void Build(engine::Node& root);
+
+    /// Stands one piece of equipment in a look ("default", "gold" ...) at `position` under `parent`; false
+    /// when no sheet draws that piece in that look.
+    bool StandPiece(engine::Node& parent, const std::string& piece, const std::string& look,
+                    engine::Vec2 position);
 
     /// Sprites the plan names that no sheet has.
     [[nodiscard]] const std::vector<std::string>& Missing() const { return _missing; }
@@ -63,6 +73,7 @@ private:
     const SalonPlan& _plan;
     SpriteLookup _sprites;
     std::set<std::string> _open;
+    bool _withEquipment = true;
     engine::Node* _root = nullptr;
     engine::Node* _street = nullptr;
     engine::Node* _building = nullptr;

@@ -88,7 +88,7 @@ std::optional<SalonPlan> SalonPlan::Parse(std::string_view text, std::string* er
         plan.wallCorners = ReadPoints(document.value("wall_corners", json::array()));
         for (const auto& slot : document.at("slots")) {
             plan.slots.push_back({slot.at("id").get<std::string>(), slot.at("area").get<std::string>(),
-                                  slot.at("index").get<int>(),
+                                  slot.at("index").get<int>(), slot.value("type", std::string()),
                                   slot.at("allowed").get<std::vector<std::string>>(),
                                   ReadPoint(slot.at("position"))});
             if (plan.slots.back().allowed.empty()) throw std::invalid_argument("a slot allows no equipment");

@@ -28,6 +28,7 @@ struct SalonPlan {
         std::string id;
         std::string area;
         int index = 0;
+        std::string type;  ///< the kind of equipment it takes: "Workplace", "Decor" ...
         std::vector<std::string> allowed;
         engine::Vec2 position{0, 0};
     };

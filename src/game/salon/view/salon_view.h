@@ -1,9 +1,17 @@
 #pragma once
 
+#include "engine/core/ref.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "game/salon/model/area.h"
+#include "game/salon/model/equipment_slot.h"
+#include "game/salon/view/salon_plan.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -13,11 +21,17 @@ struct BuildContext;
 
 namespace veloria {
 
+class SalonBuilder;
+class SalonContainer;
+
 /// The salon in the world: reads the floor plan named in the scene and builds the street, rooms, walls,
-/// equipment and decor beneath its node when the scene starts.
+/// equipment and decor beneath its node when the scene starts. Shown for a salon model (`Show`), it opens
+/// the rooms the player has opened, plays their opening and stands every placed item in its slot.
 ///     <Node name="Salon"><SalonView plan="scenes/salon_plan.json" open="MainArea"/></Node>
-class SalonView : public engine::Component {
+class SalonView : public engine::Component, public IAreaPresenter, public ISlotPresenter {
 public:
+    SalonView();
+    ~SalonView() override;
     [[nodiscard]] const char* TypeName() const override { return "SalonView"; }
 
     /// Scene attributes: `plan`, the plan's file below the content folder, and `open`, the ids of the areas
@@ -25,13 +39,40 @@ public:
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
 
+    /// Shows the salon as the model has it from now on: open rooms, placed items, openings.
+    void Show(SalonContainer& salon);
+    [[nodiscard]] const SalonPlan* Plan() const { return _plan ? &*_plan : nullptr; }
+
+    // IAreaPresenter
+    void PlayOpening(const BaseArea& area, std::function<void()> onReady,
+                     std::function<void()> onComplete) override;
+    void UpdateView(const BaseArea& area) override;
+    // ISlotPresenter
+    IEquipmentView* SpawnView(EquipmentSlot& slot, EquipmentViewTemplate& view, IEquipment& model) override;
+    void PlayUpgradeAnimation(EquipmentSlot& slot) override;
+
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
+    void Rebuild();
+    engine::Task<> Opening(engine::Vec2 centre, float zoom, std::function<void()> onReady,
+                           std::function<void()> onComplete);
+    void Puffs(engine::Vec2 centre);
+    [[nodiscard]] engine::Node* SlotNode(const EquipmentSlot& slot) const;
+
     std::string _planPath;
     std::string _open = "MainArea";
     std::function<const engine::SpriteFrame*(std::string_view)> _sprites;
+    std::optional<SalonPlan> _plan;
+    std::set<std::string> _openAreas;
+    std::set<std::string> _opening;
+    std::unique_ptr<SalonBuilder> _painter;
+    SalonContainer* _salon = nullptr;
+    engine::LifetimeRef _salonAlive;
+    engine::Ref<engine::Node> _layout;
+    engine::Ref<engine::Node> _slots;
 };
 
 }  // namespace veloria
