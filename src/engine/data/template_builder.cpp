@@ -72,7 +72,10 @@ void Finish(Instance& instance, BuildContext& context) {
             context.Error(created.element->place, created.type->name + ": " + error);
         }
     }
-    if (context.container) {
+    if (context.deferredInjection) {
+        for (const auto& created : instance.created)
+            context.deferredInjection->emplace_back(created.component, created.type);
+    } else if (context.container) {
         for (const auto& created : instance.created)
             created.type->inject(*created.component, *context.container);
     }
