@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/tasks/scheduler.h"
 
 #include <string>
 #include <vector>
@@ -31,12 +32,17 @@ engine::Task<> SceneManager::LoadScene(std::string_view name, LoadSceneMode mode
     co_await _scenes.Load(owned);
 }
 
-// The engine frees what a scene held when it is unloaded, so the unload itself is the whole job; it only
-// waits its frame when the scene is not loaded.
-engine::Task<> SceneManager::UnloadScene(SceneType scene) { return _scenes.Unload(static_cast<int>(scene)); }
+// The unload begins in the next frame, as an asynchronous one would: a caller that belongs to the scene (a
+// mode whose enter starts it, a driver inside its own callback) has returned by then. The engine frees what
+// the scene held with it, so the unload itself is the whole job.
+engine::Task<> SceneManager::UnloadScene(SceneType scene) {
+    co_await engine::NextFrame();
+    co_await _scenes.Unload(static_cast<int>(scene));
+}
 
 engine::Task<> SceneManager::UnloadScene(std::string_view name) {
     const std::string owned(name);
+    co_await engine::NextFrame();
     co_await _scenes.Unload(owned);
 }
 
