@@ -56,8 +56,8 @@ TEST(BootScenario, StartsThroughItsModesIntoTheSalonWithoutAnError) {
     ASSERT_TRUE(PlayUntilMainState(playtest, 10));
     EXPECT_EQ(LoadedScenes(playtest), (std::vector<std::string>{"Preloader", "MainScene"}))
         << "the start-up chain's scene has gone";
-    EXPECT_EQ(Machine()->AvailableStates().Count(), 6u)
-        << "loading and reloading, then main initialization, main, construction and cleaning";
+    EXPECT_EQ(Machine()->AvailableStates().Count(), 7u)
+        << "loading and reloading, then main initialization, main, construction, cleaning and presentation";
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
     playtest.Play(0.5);
     EXPECT_TRUE(Machine()->IsRunningMainState()) << "the playing mode stays";
@@ -79,7 +79,7 @@ TEST(BootScenario, FiftyReloadsOfTheMainSceneLeaveNothingBehind) {
     }
     playtest.Play(0.5);
     EXPECT_EQ(LoadedScenes(playtest), (std::vector<std::string>{"Preloader", "MainScene"}));
-    EXPECT_EQ(Machine()->AvailableStates().Count(), 6u) << "each scene's states are registered once";
+    EXPECT_EQ(Machine()->AvailableStates().Count(), 7u) << "each scene's states are registered once";
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
     const auto after = Counts();
     EXPECT_EQ(after[0], before[0]) << "nodes";

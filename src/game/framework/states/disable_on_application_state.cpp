@@ -7,6 +7,9 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "game/framework/states/i_application_state_machine.h"
+#include "game/framework/states/name_list.h"
+
+#include <algorithm>
 
 namespace veloria {
 
@@ -32,18 +35,8 @@ void DisableOnApplicationState::Inject(IApplicationStateMachine& stateMachine) {
 
 bool DisableOnApplicationState::IsListed(const ApplicationState* state) const {
     if (!state) return false;
-    const std::string_view name = state->StateName();
-    std::string_view list = _states;
-    while (!list.empty()) {
-        const auto comma = list.find(',');
-        std::string_view entry = list.substr(0, comma);
-        while (!entry.empty() && entry.front() == ' ') entry.remove_prefix(1);
-        while (!entry.empty() && entry.back() == ' ') entry.remove_suffix(1);
-        if (entry == name) return true;
-        if (comma == std::string_view::npos) break;
-        list.remove_prefix(comma + 1);
-    }
-    return false;
+    const auto listed = SplitNameList(_states);
+    return std::find(listed.begin(), listed.end(), state->StateName()) != listed.end();
 }
 
 void DisableOnApplicationState::HandleApplicationState(const ApplicationState* state) {

@@ -4,6 +4,7 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/salon_events.h"
 #include "game/framework/states/i_application_state_machine.h"
+#include "game/framework/states/name_list.h"
 #include "game/framework/states/startup_states.h"
 #include "game/framework/widgets/i_identified_objects_container.h"
 
@@ -11,29 +12,13 @@
 
 namespace veloria {
 
-namespace {
-
-std::vector<std::string> SplitIds(std::string_view text) {
-    std::vector<std::string> ids;
-    while (!text.empty()) {
-        const auto comma = text.find(',');
-        std::string_view id = text.substr(0, comma);
-        while (!id.empty() && id.front() == ' ') id.remove_prefix(1);
-        while (!id.empty() && id.back() == ' ') id.remove_suffix(1);
-        if (!id.empty()) ids.emplace_back(id);
-        if (comma == std::string_view::npos) break;
-        text.remove_prefix(comma + 1);
-    }
-    return ids;
-}
-
-}  // namespace
-
 void ConstructionApplicationState::Inject(engine::Container* container,
                                           IApplicationStateMachine* stateMachine,
                                           IIdentifiedObjectsContainer* identifiedObjects) {
     ApplicationState::Inject(container, stateMachine);
-    _objects.emplace(SplitIds(_objectsToHide));
+    std::vector<std::string> ids;
+    for (std::string_view id : SplitNameList(_objectsToHide)) ids.emplace_back(id);
+    _objects.emplace(std::move(ids));
     if (identifiedObjects) _objects->Inject(*identifiedObjects);
 }
 
