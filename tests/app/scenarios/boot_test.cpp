@@ -9,6 +9,8 @@
 #include "engine/scene/scene_manager.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/framework/states/i_application_state_machine.h"
+#include "game/framework/states/startup_states.h"
+#include "platform/preferences.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -58,9 +60,36 @@ TEST(BootScenario, StartsThroughItsModesIntoTheSalonWithoutAnError) {
         << "the start-up chain's scene has gone";
     EXPECT_EQ(Machine()->AvailableStates().Count(), 7u)
         << "loading and reloading, then main initialization, main, construction, cleaning and presentation";
-    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore) << "the player's data found its levels table, too";
     playtest.Play(0.5);
     EXPECT_TRUE(Machine()->IsRunningMainState()) << "the playing mode stays";
+    auto* preferences = veloria::StaticDependenciesResolver::Resolve<platform::IPreferences>();
+    ASSERT_NE(preferences, nullptr);
+    EXPECT_EQ(preferences->GetInt("FirstOpen", 0), 1) << "the privacy step is done on this device";
+}
+
+TEST(BootScenario, AReloadReportsItsProgressAndOnlyLeavesTheMainState) {
+    veloria::Playtest playtest(scenario::Options("progress"));
+    ASSERT_TRUE(PlayUntilMainState(playtest, 10));
+    veloria::ReloadingApplicationState* reloading = nullptr;
+    for (auto* state : Machine()->AvailableStates())
+        if (auto* found = dynamic_cast<veloria::ReloadingApplicationState*>(state)) reloading = found;
+    ASSERT_NE(reloading, nullptr);
+
+    Machine()->ReloadGame();
+    ASSERT_EQ(Machine()->CurrentState().Value(), reloading);
+    std::vector<float> progress{reloading->ProgressHandler()};
+    while (!reloading->IsDone() && progress.size() < 600) {
+        playtest.Play(1.0 / 60);
+        if (progress.back() != reloading->ProgressHandler()) progress.push_back(reloading->ProgressHandler());
+    }
+    EXPECT_EQ(progress, (std::vector<float>{0.1f, 0.5f, 1.0f}))
+        << "main scene there, gone, start-up scene back";
+    ASSERT_TRUE(PlayUntilMainState(playtest, 10));
+    Machine()->ReloadGame();
+    Machine()->ReloadGame();  // already reloading: nothing more
+    ASSERT_TRUE(PlayUntilMainState(playtest, 10));
+    EXPECT_EQ(Machine()->AvailableStates().Count(), 7u);
 }
 
 TEST(BootScenario, FiftyReloadsOfTheMainSceneLeaveNothingBehind) {

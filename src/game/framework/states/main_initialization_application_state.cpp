@@ -13,6 +13,7 @@
 #include "game/startup/balance/balance_snapshots_container.h"
 #include "game/startup/connectivity/i_connection_checker.h"
 #include "game/startup/expressions/expressions_holder.h"
+#include "game/tutorial/i_dialogue_registrable.h"
 
 #include <algorithm>
 #include <exception>

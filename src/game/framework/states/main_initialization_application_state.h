@@ -13,13 +13,6 @@ class BalanceSnapshotsContainer;
 class IConnectionChecker;
 class IDevConfig;
 
-/// A scene component that registers its dialogue actions when the main scene starts.
-class IDialogueRegistrable {
-public:
-    virtual ~IDialogueRegistrable() = default;
-    virtual void Register() = 0;
-};
-
 /// Applies the player's balance and starts every start-up module of the main scene in priority order, then
 /// hands over to the playing mode. A start-up that fails tells the player and offers only to quit.
 class MainInitializationApplicationState final : public ApplicationState {
