@@ -116,8 +116,17 @@ private:
     bool _result, _throws;
 };
 
-/// Both kinds at once (each through its own base, as C++ allows): it must be awaited, never started
-/// synchronously.
+/// Awaited: it finishes a frame later.
+class AsyncModule : public virtual Module, public IAsyncDynamicLoadableModule {
+public:
+    using Module::Module;
+    engine::Task<bool> InitializeSystem() override {
+        co_await engine::NextFrame();
+        Started(" (awaited)");
+        co_return true;
+    }
+};
+
 class BothSyncPart : public virtual Module, public IDynamicLoadableModule {
 public:
     using Module::Module;
@@ -126,29 +135,13 @@ public:
         return true;
     }
 };
-class BothAsyncPart : public virtual Module, public IAsyncDynamicLoadableModule {
-public:
-    using Module::Module;
-    engine::Task<bool> InitializeSystem() override {
-        co_await engine::NextFrame();
-        Started(" (awaited)");
-        co_return true;
-    }
-};
-class BothModule final : public BothSyncPart, public BothAsyncPart {
+
+/// Both kinds at once (each through its own base, as C++ allows): it must be awaited, never started
+/// synchronously.
+class BothModule final : public BothSyncPart, public AsyncModule {
 public:
     BothModule(std::string name, int priority, std::vector<std::string>& log)
-        : Module(std::move(name), priority, log), BothSyncPart("", 0, log), BothAsyncPart("", 0, log) {}
-};
-
-class AsyncModule final : public Module, public IAsyncDynamicLoadableModule {
-public:
-    using Module::Module;
-    engine::Task<bool> InitializeSystem() override {
-        co_await engine::NextFrame();
-        Started(" (awaited)");
-        co_return true;
-    }
+        : Module(std::move(name), priority, log), BothSyncPart("", 0, log), AsyncModule("", 0, log) {}
 };
 
 class BaseOnlyModule final : public Module {
