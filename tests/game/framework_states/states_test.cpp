@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/data/component_registry.h"
 #include "engine/data/template_builder.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/inject/container.h"
 #include "engine/physics/collider.h"
@@ -16,10 +17,13 @@
 #include "game/framework/events/salon_events.h"
 #include "game/framework/scenes/i_scene_manager.h"
 #include "game/framework/states/application_state_machine.h"
+#include "game/framework/states/buyable_present_application_state.h"
 #include "game/framework/states/disable_on_application_state.h"
 #include "game/framework/states/main_initialization_application_state.h"
 #include "game/framework/states/mode_states.h"
 #include "game/framework/states/startup_states.h"
+#include "game/framework/widgets/identified_object.h"
+#include "game/framework/widgets/identified_objects_container.h"
 #include "game/startup/connectivity/i_connection_checker.h"
 
 #include <gtest/gtest.h>
@@ -392,4 +396,59 @@ TEST_F(StatesTest, DisableOnApplicationStateRestoresTheElementsAndTheCollidersOw
     EXPECT_TRUE(bare.ActiveSelf());
     EXPECT_FALSE(sprite.Enabled()) << "an element that was off before stays off";
     EXPECT_TRUE(spriteCollider.Enabled()) << "its collider, on before the mode, is on again";
+}
+
+TEST_F(StatesTest, APresentationPutsBackCamerasAndCanvasesAndReturnsToTheModeItInterrupted) {
+    IdentifiedObjectsContainer identified;
+    auto& scene = runtime.GetScenes().Persistent();
+    engine::Node& hud = scene.CreateRoot("TopHudPanel");
+    hud.AddComponent<IdentifiedObject>().SetId("TopHudPanel");
+    hud.GetComponent<IdentifiedObject>()->Inject(identified);
+    engine::Node& mainCam = scene.CreateRoot("mainCam");
+    auto& renderCam = mainCam.AddComponent<engine::Camera>();
+    renderCam.SetOrthographicSize(25);
+    renderCam.SetEnabled(false);
+    auto& uiCam = scene.CreateRoot("uiCam").AddComponent<engine::Camera>();
+    auto& offCam = scene.CreateRoot("offCam").AddComponent<engine::Camera>();
+    offCam.SetEnabled(false);
+    auto& mainCanvas = scene.CreateRoot("MainCanvas").AddComponent<engine::Canvas>();
+
+    Add<RecordingState>(*core, "Main", "MainApplicationState");
+    auto& construction = Add<ConstructionApplicationState>(*core, "Construction");
+    auto& present = Add<BuyablePresentApplicationState>(*core, "Present");
+    engine::BuildContext context;
+    std::string error;
+    const auto set = [&](engine::Component& component, const char* type, const char* key, const char* value) {
+        EXPECT_TRUE(engine::ComponentRegistry::Instance().Find(type)->setAttribute(component, key, value,
+                                                                                   context, error))
+            << error;
+    };
+    set(construction, "ConstructionApplicationState", "objectsToHide", "TopHudPanel");
+    set(present, "BuyablePresentApplicationState", "additionalCams", "uiCam, offCam");
+    set(present, "BuyablePresentApplicationState", "mainCanvasCollection", "MainCanvas");
+    Start(*core);
+    construction.Inject(&container, core, &identified);
+    present.Inject(&container, core, nullptr);
+    engine::ComponentRegistry::Instance()
+        .Find("BuyablePresentApplicationState")
+        ->bindReferences(
+            present, [&](std::string_view) { return &mainCam; }, [](std::string_view field) { return field; },
+            error);
+    core->RunState(construction);
+    ASSERT_FALSE(hud.ActiveSelf());
+
+    core->RunState(present);
+    EXPECT_TRUE(hud.ActiveSelf()) << "leaving construction put its objects back";
+    EXPECT_TRUE(renderCam.Enabled());
+    EXPECT_FALSE(uiCam.Enabled());
+    EXPECT_FALSE(mainCanvas.Enabled());
+    renderCam.SetOrthographicSize(12);  // the item's close-up
+
+    core->RunState(construction, {std::any(true)});
+    EXPECT_FALSE(renderCam.Enabled()) << "the render camera's own flag returns";
+    EXPECT_EQ(renderCam.OrthographicSize(), 25);
+    EXPECT_TRUE(uiCam.Enabled());
+    EXPECT_FALSE(offCam.Enabled()) << "a camera that was off stays off";
+    EXPECT_TRUE(mainCanvas.Enabled());
+    EXPECT_FALSE(hud.ActiveSelf()) << "construction entered anew hides its objects again";
 }
