@@ -15,12 +15,7 @@ namespace veloria {
 
 void BaseSceneInstaller::InstallCommon(engine::Container& container) {
     if (_mainCamera) container.Bind<engine::Camera>().FromInstance(*_mainCamera).WithId("mainCam");
-    if (_uiCamera) {
-        // Canvases draw in screen space over every camera; the UI camera is there to be found, not to draw
-        // the world a second time.
-        _uiCamera->SetCullingMask(0);
-        container.Bind<engine::Camera>().FromInstance(*_uiCamera).WithId("uiCam");
-    }
+    if (_uiCamera) container.Bind<engine::Camera>().FromInstance(*_uiCamera).WithId("uiCam");
     // The paid entitlements and the product service of the start-up container are injected again here, so
     // that they reach this scene's services.
     StaticDependenciesResolver::SetDiContainer(&container);

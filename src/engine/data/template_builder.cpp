@@ -841,6 +841,10 @@ bool RegisterBuiltIns() {
                 camera.SetClearColor(ParseValue<Color>(*clear));
                 used.emplace_back("clear");
             }
+            if (const auto* mask = element.Attribute("mask")) {
+                camera.SetCullingMask(ParseValue<std::uint32_t>(*mask).value_or(~0u));
+                used.emplace_back("mask");
+            }
             return node;
         });
     return true;

@@ -4,6 +4,8 @@
 #include "engine/app/application.h"
 #include "engine/core/live_counts.h"
 #include "engine/core/log.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -66,6 +68,12 @@ TEST(BootScenario, StartsThroughItsModesIntoTheSalonWithoutAnError) {
     auto* preferences = veloria::StaticDependenciesResolver::Resolve<platform::IPreferences>();
     ASSERT_NE(preferences, nullptr);
     EXPECT_EQ(preferences->GetInt("FirstOpen", 0), 1) << "the privacy step is done on this device";
+
+    auto* camera = veloria::StaticDependenciesResolver::ResolveWithId<engine::Camera>("mainCam");
+    ASSERT_NE(camera, nullptr);
+    const float x = camera->GetNode().WorldPosition().x;
+    ASSERT_EQ(scenario::Play(playtest, "drag 270 450 150 450 0.4\nwait 1"), "");
+    EXPECT_GT(camera->GetNode().WorldPosition().x, x + 1) << "the salon's camera answers a drag";
 }
 
 TEST(BootScenario, AReloadReportsItsProgressAndOnlyLeavesTheMainState) {
