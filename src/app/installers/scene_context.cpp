@@ -15,14 +15,28 @@ SceneContext& SceneContext::Install(engine::Scene& scene, engine::Container* par
     context._container = std::make_unique<engine::Container>(parent);
     engine::Container& container = *context._container;
     container.Bind<engine::Container>().FromInstance(container);
-    try {
-        for (BaseInstaller* installer : scene.FindComponents<BaseInstaller>(true))
+    // A missing service is a wiring mistake of one object: it is reported and the rest of the scene is still
+    // wired, so that the scene opens and can be seen.
+    for (BaseInstaller* installer : scene.FindComponents<BaseInstaller>(true)) {
+        try {
             installer->InstallBindings(container);
+        } catch (const std::exception& error) {
+            engine::log::Error("{} of scene {} failed: {}", installer->TypeName(), scene.Name(),
+                               error.what());
+        }
+    }
+    try {
         container.Build();
-        for (const auto& [component, type] : created) type->inject(*component, container);
     } catch (const std::exception& error) {
-        // A missing service is a content or wiring mistake; the scene still opens so that it can be seen.
-        engine::log::Error("Scene {} could not be wired: {}", scene.Name(), error.what());
+        engine::log::Error("The services of scene {} could not be built: {}", scene.Name(), error.what());
+    }
+    for (const auto& [component, type] : created) {
+        try {
+            type->inject(*component, container);
+        } catch (const std::exception& error) {
+            engine::log::Error("{} of scene {} could not be injected: {}", type->name, scene.Name(),
+                               error.what());
+        }
     }
     return context;
 }
