@@ -15,15 +15,18 @@
 #include "engine/ui/canvas.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/salon_events.h"
+#include "game/framework/memory_preferences.h"
 #include "game/framework/scenes/i_scene_manager.h"
 #include "game/framework/states/application_state_machine.h"
 #include "game/framework/states/buyable_present_application_state.h"
 #include "game/framework/states/disable_on_application_state.h"
 #include "game/framework/states/main_initialization_application_state.h"
 #include "game/framework/states/mode_states.h"
+#include "game/framework/states/resource_initialization_application_state.h"
 #include "game/framework/states/startup_states.h"
 #include "game/framework/widgets/identified_object.h"
 #include "game/framework/widgets/identified_objects_container.h"
+#include "game/framework/windows/base_window.h"
 #include "game/startup/connectivity/i_connection_checker.h"
 
 #include <gtest/gtest.h>
@@ -210,9 +213,9 @@ TEST_F(StatesTest, TheCoreStartsItsFirstStateAndATransitionExitsRenamesAndAnnoun
     EXPECT_EQ(second.currentWhileEntering, &first) << "watchers learn of the change only after the enter";
     EXPECT_EQ(seen, (std::vector<ApplicationState*>{nullptr, &first, &second}));
 
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     core->RunState(second);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Second is already running"), std::string::npos);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Second is already running"), std::string::npos);
     EXPECT_EQ(second.enters, 1) << "neither exited nor entered again";
     EXPECT_EQ(second.exits, 0);
 
@@ -244,12 +247,12 @@ TEST_F(StatesTest, RunByTypeTakesTheFirstRegisteredAndRefusesOnASceneMachine) {
     EXPECT_FALSE(core->IsLoading());
     (void)secondMain;
 
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     scene.IApplicationStateMachine::RunState<ConstructionApplicationState>();
     EXPECT_NE(core->CurrentState().Value(), &construction);
     EXPECT_EQ(core->CurrentStateAs<CleaningApplicationState>(), nullptr);
     core->IApplicationStateMachine::RunState<CleaningApplicationState>();
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("Running state on not core state machine"), std::string::npos);
     EXPECT_NE(log.find("MainApplicationState is not of type CleaningApplicationState"), std::string::npos);
     EXPECT_NE(log.find("There is no actual application state of type CleaningApplicationState"),
@@ -451,4 +454,70 @@ TEST_F(StatesTest, APresentationPutsBackCamerasAndCanvasesAndReturnsToTheModeItI
     EXPECT_FALSE(offCam.Enabled()) << "a camera that was off stays off";
     EXPECT_TRUE(mainCanvas.Enabled());
     EXPECT_FALSE(hud.ActiveSelf()) << "construction entered anew hides its objects again";
+}
+
+namespace {
+
+/// A window that shows when opened and hides when the player closes it.
+class PrivacyLikeWindow final : public BaseWindow {
+public:
+    [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Others; }
+    BaseWindow* Open(std::string source) override {
+        BaseWindow::Open(std::move(source));
+        SetHidden(false);
+        ++opens;
+        return this;
+    }
+    void Hide() override {
+        SetHidden(true);
+        BaseWindow::Hide();
+    }
+    int opens = 0;
+};
+
+class CountingDriver final : public engine::Component, public IResourcesInitializer {
+public:
+    void Init(IResourcesLoadedReceiver&) override {
+        firstOpenAtInit = preferences->GetInt("FirstOpen", 0), ++inits;
+    }
+    [[nodiscard]] bool DoneCondition() const override { return false; }
+    platform::IPreferences* preferences = nullptr;
+    int inits = 0;
+    std::int64_t firstOpenAtInit = -1;
+};
+
+}  // namespace
+
+TEST_F(StatesTest, TheFirstStartWaitsForThePrivacyWindowToCloseAndLaterStartsSkipIt) {
+    veloria::testing::MemoryPreferences preferences;
+    PendingScenes scenes;
+    auto& driver = runtime.GetScenes().Persistent().CreateRoot("Driver").AddComponent<CountingDriver>();
+    driver.preferences = &preferences;
+    auto& window =
+        runtime.GetScenes().Persistent().CreateRoot("PrivacyWindow").AddComponent<PrivacyLikeWindow>();
+    Add<RecordingState>(*core, "Idle", "Idle");
+    auto& resources = Add<ResourceInitializationApplicationState>(*core, "Resources");
+    std::string error;
+    engine::ComponentRegistry::Instance()
+        .Find("ResourceInitializationApplicationState")
+        ->bindReferences(
+            resources, [&](std::string_view) { return &window.GetNode(); },
+            [](std::string_view field) { return field; }, error);
+    resources.Inject(&container, core, scenes, preferences);
+    Start(*core);
+
+    core->RunState(resources);
+    EXPECT_EQ(window.opens, 1);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(driver.inits, 0) << "the start-up holds while the window is up";
+    window.Hide();
+    Frame();
+    EXPECT_EQ(driver.inits, 1);
+    EXPECT_EQ(driver.firstOpenAtInit, 1) << "stored before the driver starts";
+
+    core->IApplicationStateMachine::RunState<RecordingState>();
+    core->RunState(resources);  // a reload's second start
+    Frame();
+    EXPECT_EQ(window.opens, 1) << "not shown again";
+    EXPECT_EQ(driver.inits, 2);
 }

@@ -11,6 +11,8 @@
 #include "game/framework/windows/base_window.h"
 #include "platform/preferences.h"
 
+#include <algorithm>
+
 namespace veloria {
 
 namespace {
@@ -43,7 +45,14 @@ engine::Task<> ResourceInitializationApplicationState::CheckPrivacy() {
         _privacyWindow->Open("");
         // The start-up holds until the player has closed the window, so it is never unloaded under them.
         engine::Ref<BaseWindow> window = _privacyWindow;
-        co_await engine::WaitUntil([window] { return !window || window->IsHidden(); });
+        // Closed means out of the open-window record as well: a window may show itself a little after
+        // opening.
+        co_await engine::WaitUntil([window] {
+            if (!window) return true;
+            const auto& opened = BaseWindow::OpenedWindows();
+            return window->IsHidden() &&
+                   std::find(opened.begin(), opened.end(), window.Get()) == opened.end();
+        });
     }
     _preferences->SetInt(kFirstOpenKey, 1);
     _preferences->Save();
@@ -54,12 +63,14 @@ engine::Task<> ResourceInitializationApplicationState::CheckPrivacy() {
 }
 
 engine::Task<void> ResourceInitializationApplicationState::OnResourcesLoaded() {
+    // Only what outlives this scene is used after the wait.
     ISceneManager& scenes = *_scenes;
     IApplicationStateMachine& machine = *StateMachine();
+    engine::Scheduler& scheduler = GetRuntime().GetScheduler();
     co_await scenes.LoadScene(SceneType::MainScene, LoadSceneMode::Additive);
     machine.RunState<MainInitializationApplicationState>();
     if (auto* core = dynamic_cast<engine::Component*>(&machine))
-        GetRuntime().GetScheduler().Start(*core, UnloadResourceScene(scenes));
+        scheduler.Start(*core, UnloadResourceScene(scenes));
 }
 
 VELORIA_COMPONENT(ResourceInitializationApplicationState);
