@@ -37,8 +37,8 @@ protected:
 
     /// Binds a service that the container creates (eagerly) under its own type and the given interfaces.
     template <class T, class... Interfaces>
-    auto& BindModule(engine::Container& container) {
-        return container.Bind<T>().template As<Interfaces...>();
+    void BindModule(engine::Container& container) {
+        container.Bind<T>().template As<Interfaces...>();
     }
 
 private:

@@ -41,6 +41,14 @@ public:
     void Inject(Missing&) {}
 };
 
+/// An installer whose scene reference was left empty.
+class EmptyFieldInstaller final : public BaseInstaller {
+public:
+    void InstallBindings(engine::Container& container) override {
+        BindInstance<NeedsSalon>(container, nullptr);
+    }
+};
+
 class SceneContextTest : public ::testing::Test {
 protected:
     ~SceneContextTest() override { runtime.GetScenes().Clear(); }
@@ -82,4 +90,21 @@ TEST_F(SceneContextTest, InstallersFillTheContainerBeforeInjectionAndAFailureSta
     EXPECT_EQ(StaticDependenciesResolver::DiContainer(), &parent)
         << "a container that goes hands the static place back to its parent";
     StaticDependenciesResolver::SetDiContainer(nullptr);
+}
+
+TEST_F(SceneContextTest, AnEmptySceneReferenceIsReportedAndTheFirstSuchObjectBoundInstead) {
+    engine::Scene& scene = runtime.GetScenes().Persistent();
+    engine::Node& root = scene.CreateRoot("Root");
+    root.AddComponent<EmptyFieldInstaller>();
+    engine::Node& hidden = root.CreateChild("Hidden");
+    hidden.SetActive(false);
+    auto& first = hidden.AddComponent<NeedsSalon>();
+    root.CreateChild("Second").AddComponent<NeedsSalon>();
+
+    ::testing::internal::CaptureStderr();
+    SceneContext& context = SceneContext::Install(scene, nullptr, created);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Binding null instance of type"), std::string::npos);
+    EXPECT_NE(log.find("NeedsSalon"), std::string::npos);
+    EXPECT_EQ(context.GetContainer().TryResolve<NeedsSalon>(), &first) << "inactive objects count too";
 }
