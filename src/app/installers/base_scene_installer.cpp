@@ -10,6 +10,7 @@
 #include "game/framework/time/time_service.h"
 #include "game/framework/widgets/identified_objects_container.h"
 #include "game/framework/windows/deferred_windows_service.h"
+#include "game/startup/formulas/i_formulas_service.h"
 
 namespace veloria {
 
