@@ -4,21 +4,23 @@
 
 #include <boost/describe/class.hpp>
 
+#include <string>
+
 namespace veloria {
 
 class AsyncOperationIndicator;
-class ConfirmationPopup;
 
-/// Binds the window instances of the scene's root canvases.
+/// Binds the wait indicator, and the windows under the scene's root canvases by their own class: every active
+/// window, and an inactive one when it is the only window of its class.
 class UIInstaller final : public BaseInstaller {
 public:
     void InstallBindings(engine::Container& container) override;
     [[nodiscard]] const char* TypeName() const override { return "UIInstaller"; }
 
 private:
-    ConfirmationPopup* _confirmationPopup = nullptr;
+    std::string _rootCanvases;  ///< node names of the root canvases, separated by commas
     AsyncOperationIndicator* _asyncOperationIndicator = nullptr;
-    BOOST_DESCRIBE_CLASS(UIInstaller, (), (), (), (_confirmationPopup, _asyncOperationIndicator))
+    BOOST_DESCRIBE_CLASS(UIInstaller, (), (), (), (_rootCanvases, _asyncOperationIndicator))
 };
 
 }  // namespace veloria

@@ -2,12 +2,16 @@
 // made; one broken object does not leave the rest unwired.
 #include "app/installers/base_installer.h"
 #include "app/installers/scene_context.h"
+#include "app/installers/ui_installer.h"
 #include "engine/data/component_registry.h"
+#include "engine/data/template_builder.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
+#include "game/framework/windows/async_operation_indicator.h"
+#include "game/framework/windows/base_window.h"
 
 #include <gtest/gtest.h>
 
@@ -107,4 +111,58 @@ TEST_F(SceneContextTest, AnEmptySceneReferenceIsReportedAndTheFirstSuchObjectBou
     EXPECT_NE(log.find("Binding null instance of type"), std::string::npos);
     EXPECT_NE(log.find("NeedsSalon"), std::string::npos);
     EXPECT_EQ(context.GetContainer().TryResolve<NeedsSalon>(), &first) << "inactive objects count too";
+}
+
+namespace {
+
+class RestWindow final : public BaseWindow {
+public:
+    [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Others; }
+};
+class ShopWindow final : public BaseWindow {
+public:
+    [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Others; }
+};
+class QuestWindow final : public BaseWindow {
+public:
+    [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Others; }
+};
+
+}  // namespace
+
+TEST_F(SceneContextTest, WindowsAreBoundByClassTheActiveOneFirstAndAmbiguousOnesNot) {
+    auto& registry = engine::ComponentRegistry::Instance();
+    registry.Register<RestWindow>("TestRestWindow");
+    registry.Register<ShopWindow>("TestShopWindow");
+    registry.Register<QuestWindow>("TestQuestWindow");
+    registry.Register<UIInstaller>("TestUIInstaller");
+    engine::Scene& scene = runtime.GetScenes().Persistent();
+    engine::Node& canvas = scene.CreateRoot("MainCanvas");
+    auto window = [&](const char* name, bool active) -> engine::Node& {
+        engine::Node& node = canvas.CreateChild(name);
+        node.SetActive(active);
+        return node;
+    };
+    window("RestHidden", false).AddComponent<RestWindow>();
+    auto& activeRest = window("RestShown", true).AddComponent<RestWindow>();
+    window("ShopA", false).AddComponent<ShopWindow>();
+    window("ShopB", false).AddComponent<ShopWindow>();
+    auto& quest = window("Quest", false).AddComponent<QuestWindow>();
+    auto& installer = scene.CreateRoot("Installers").AddComponent<UIInstaller>();
+    engine::BuildContext context;
+    std::string error;
+    ASSERT_TRUE(registry.Find("TestUIInstaller")
+                    ->setAttribute(installer, "rootCanvases", "MainCanvas", context, error));
+    ASSERT_TRUE(registry.Find("TestUIInstaller")
+                    ->setAttribute(installer, "asyncOperationIndicator", "", context, error));
+
+    ::testing::internal::CaptureStderr();
+    SceneContext& sceneContext = SceneContext::Install(scene, nullptr, created);
+    ::testing::internal::GetCapturedStderr();
+    const engine::Container& container = sceneContext.GetContainer();
+    EXPECT_EQ(container.TryResolve<RestWindow>(), &activeRest) << "the active one, once";
+    EXPECT_EQ(container.ResolveAll<RestWindow>().size(), 1u);
+    EXPECT_EQ(container.TryResolve<ShopWindow>(), nullptr)
+        << "two hidden shops: which one is meant is unknown";
+    EXPECT_EQ(container.TryResolve<QuestWindow>(), &quest) << "a single hidden window is bound";
 }

@@ -12,6 +12,7 @@
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/states/startup_states.h"
+#include "game/framework/windows/confirmation_popup.h"
 #include "platform/preferences.h"
 #include "scenario.h"
 
@@ -69,6 +70,8 @@ TEST(BootScenario, StartsThroughItsModesIntoTheSalonWithoutAnError) {
     ASSERT_NE(preferences, nullptr);
     EXPECT_EQ(preferences->GetInt("FirstOpen", 0), 1) << "the privacy step is done on this device";
 
+    EXPECT_NE(veloria::StaticDependenciesResolver::Resolve<veloria::ConfirmationPopup>(), nullptr)
+        << "the scene's windows are bound by class";
     auto* camera = veloria::StaticDependenciesResolver::ResolveWithId<engine::Camera>("mainCam");
     ASSERT_NE(camera, nullptr);
     const float x = camera->GetNode().WorldPosition().x;
