@@ -1,5 +1,19 @@
 #include "app/game.h"
 
+#include "app/design_assets.h"
+#include "app/installers/app_components.h"
+#include "app/installers/scene_context.h"
+#include "engine/data/component_registry.h"
+#include "engine/inject/container.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/framework/inject/static_dependencies_resolver.h"
+#include "game/framework/localization/localization.h"
+#include "game/framework/scenes/scene_type.h"
+#include "game/framework/states/application_state_machine.h"
+#include "game/startup/design/levels_handler.h"
+#include "platform/file_preferences.h"
+
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/data/sprite_library.h"
@@ -26,13 +40,18 @@ struct SceneFile {
     int buildIndex;
     const char* name;
     const char* file;
+    bool withContext;  ///< part of the game's flow: wired by its own installers
 };
 constexpr SceneFile kScenes[] = {
-    {100, "Gallery", "gallery.xml"},
-    {101, "Widgets", "widgets.xml"},
-    {102, "Salon", "salon.xml"},
-    {103, "FullSalon", "salon_full.xml"},
-    {104, "FullSalonNight", "salon_night.xml"},
+    {static_cast<int>(SceneType::Preloader), "Preloader", "preloader.xml", true},
+    {static_cast<int>(SceneType::ResourceInit), "ResourceInit", "resource_init.xml", true},
+    {static_cast<int>(SceneType::MainScene), "MainScene", "main.xml", true},
+    {static_cast<int>(SceneType::Tutorial), "Tutorial", "tutorial.xml", true},
+    {100, "Gallery", "gallery.xml", false},
+    {101, "Widgets", "widgets.xml", false},
+    {102, "Salon", "salon.xml", false},
+    {103, "FullSalon", "salon_full.xml", false},
+    {104, "FullSalonNight", "salon_night.xml", false},
 };
 
 }  // namespace
@@ -68,6 +87,10 @@ Game::Game(engine::Application& application, GameOptions options)
     // World components read the frame's input and the window size from here.
     application.GetRuntime().Provide(application);
     if (_options.seed) application.GetRuntime().GetRandom().Seed(*_options.seed);
+    _designAssets = std::make_unique<DesignAssets>(_options.contentDir / "design", _contentErrors);
+    for (const auto& problem : _contentErrors) engine::log::Error("{}", problem);
+    RegisterAppComponents();
+    BindProjectServices();
     RegisterScenes();
 }
 
@@ -75,6 +98,10 @@ Game::~Game() {
     // Scenes may still hold labels that draw with these fonts, and services they use: they go first.
     auto& runtime = _application.GetRuntime();
     runtime.GetScenes().Clear();
+    _startupContainer = nullptr;
+    StaticDependenciesResolver::SetDiContainer(nullptr);
+    ApplicationStateMachine::ForgetBinding();
+    if (_projectContainer) _projectContainer->Dispose();
     runtime.Withdraw<engine::UiResources>();
     runtime.Withdraw<engine::Application>();
     runtime.Withdraw<platform::Services>();
@@ -88,41 +115,88 @@ void Game::RegisterScenes() {
         const std::string path = (_options.contentDir / "scenes" / scene.file).string();
         const std::string fileName = std::string("scenes/") + scene.file;
         scenes.Register(
-            scene.buildIndex, scene.name, [this, path, fileName](engine::Scene& target) -> engine::Task<> {
-                std::ifstream in(path, std::ios::binary);
-                std::stringstream text;
-                text << in.rdbuf();
-                std::string error;
-                auto markup = engine::ParseMarkup(text.str(), fileName, &error);
-                if (!markup) {
-                    engine::log::Error("{}", error);
-                    _contentErrors.push_back(error);
-                    co_return;
-                }
-                engine::BuildContext context;
-                context.library = _templates.get();
-                context.lookup.sprite = [this](std::string_view name) { return _sprites->Find(name); };
-                context.lookup.skeleton = [this](std::string_view name) { return Skeleton(name); };
-                context.lookup.translate = [this](std::string_view key) -> std::string {
-                    // A missing translation shows the key; plain words written straight into a scene stay as
-                    // they are.
-                    const std::string* text = _texts ? _texts->Find(key) : nullptr;
-                    return text ? *text : std::string(key);
-                };
-                // Each top-level element of a scene file is one root of the scene.
-                for (const auto& element : markup->children) {
-                    engine::Node& holder = target.CreateRoot("");
-                    engine::Node& built = engine::TemplateBuilder::Build(holder, element, context);
-                    if (&built != &holder) built.SetParent(nullptr);
-                    holder.Destroy();
-                }
-                for (const auto& problem : context.errors) {
-                    engine::log::Error("{}", problem);
-                    _contentErrors.push_back(problem);
-                }
+            scene.buildIndex, scene.name,
+            [this, path, fileName, withContext = scene.withContext](engine::Scene& target) -> engine::Task<> {
+                BuildScene(target, path, fileName, withContext);
                 co_return;
             });
     }
+}
+
+void Game::BindProjectServices() {
+    _projectContainer = std::make_unique<engine::Container>();
+    auto& container = *_projectContainer;
+    container.Bind<engine::Application>().FromInstance(_application);
+    container.Bind<DesignAssets>().FromInstance(*_designAssets);
+    // The levels table the start-up driver reads is this one, so the player's data gets it too.
+    container.Bind<LevelsHandler>().FromInstance(_designAssets->Levels());
+    if (_services) {
+        container.Bind<platform::Services>().FromInstance(*_services);
+        container.Bind<platform::FilePreferences>()
+            .FromInstance(_services->Preferences())
+            .As<platform::IPreferences>();
+        std::string systemLanguage = _options.locale;
+        if (systemLanguage.empty()) {
+            const char* lang = std::getenv("LANG");
+            systemLanguage = lang ? lang : "en";
+        }
+        _localization =
+            std::make_unique<Localization>(LocalizationContainer::LoadFolder(_options.contentDir / "text"),
+                                           _services->Preferences(), systemLanguage);
+        container.Bind<Localization>().FromInstance(*_localization);
+    }
+    container.Build();
+}
+
+void Game::BuildScene(engine::Scene& target, const std::string& path, const std::string& fileName,
+                      bool withContext) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto markup = engine::ParseMarkup(text.str(), fileName, &error);
+    if (!markup) {
+        engine::log::Error("{}", error);
+        _contentErrors.push_back(error);
+        return;
+    }
+    engine::BuildContext context;
+    context.library = _templates.get();
+    context.lookup.sprite = [this](std::string_view name) { return _sprites->Find(name); };
+    context.lookup.skeleton = [this](std::string_view name) { return Skeleton(name); };
+    context.lookup.translate = [this](std::string_view key) -> std::string {
+        // A missing translation shows the key; plain words written straight into a scene stay as they are.
+        const std::string* found = _texts ? _texts->Find(key) : nullptr;
+        return found ? *found : std::string(key);
+    };
+    SceneContext::Created created;
+    if (withContext) {
+        // The whole file is one instance, so installers can name objects anywhere in it; its components are
+        // injected once the installers have filled the scene's container.
+        context.deferredInjection = &created;
+        engine::Node& holder = target.CreateRoot("");
+        engine::TemplateBuilder::BuildChildren(holder, *markup, context);
+        while (!holder.Children().empty()) holder.Children().front()->SetParent(nullptr);
+        holder.Destroy();
+    } else {
+        // Each top-level element of a scene file is one root of the scene.
+        for (const auto& element : markup->children) {
+            engine::Node& holder = target.CreateRoot("");
+            engine::Node& built = engine::TemplateBuilder::Build(holder, element, context);
+            if (&built != &holder) built.SetParent(nullptr);
+            holder.Destroy();
+        }
+    }
+    for (const auto& problem : context.errors) {
+        engine::log::Error("{}", problem);
+        _contentErrors.push_back(problem);
+    }
+    if (!withContext) return;
+    const bool isStartup = target.BuildIndex() == static_cast<int>(SceneType::Preloader);
+    engine::Container* parent = isStartup ? _projectContainer.get() : _startupContainer;
+    if (!parent) parent = _projectContainer.get();
+    SceneContext& sceneContext = SceneContext::Install(target, parent, created);
+    if (isStartup) _startupContainer = &sceneContext.GetContainer();
 }
 
 std::shared_ptr<const engine::SkeletonData> Game::Skeleton(std::string_view name) {

@@ -16,6 +16,9 @@ class SpriteLibrary;
 class TemplateLibrary;
 class UiResources;
 class SkeletonData;
+class Container;
+struct BuildContext;
+class Scene;
 }  // namespace engine
 
 namespace platform {
@@ -24,8 +27,10 @@ class Services;
 
 namespace veloria {
 
+class DesignAssets;
 class GameAudio;
 class Language;
+class Localization;
 
 /// One run of the game inside an application: the content it reads, the scenes it can load, and the start.
 /// Destroying it ends everything the game started, so the playtest driver can start another in the same
@@ -51,6 +56,13 @@ public:
 
 private:
     void RegisterScenes();
+    /// The container every scene's container descends from: the platform services, the texts, the design
+    /// data.
+    void BindProjectServices();
+    /// Fills a scene from its file. Scenes of the game's flow get a container of their own, filled by the
+    /// installers they hold; developer scenes are built as they stand.
+    void BuildScene(engine::Scene& target, const std::string& path, const std::string& fileName,
+                    bool withContext);
 
     engine::Application& _application;
     GameOptions _options;
@@ -64,6 +76,10 @@ private:
     std::unique_ptr<engine::TemplateLibrary> _templates;
     std::unique_ptr<GameAudio> _audio;
     std::unique_ptr<Language> _texts;  ///< the player's language, for the texts that scene files name
+    std::unique_ptr<Localization> _localization;
+    std::unique_ptr<DesignAssets> _designAssets;
+    std::unique_ptr<engine::Container> _projectContainer;
+    engine::Container* _startupContainer = nullptr;  ///< the start-up scene's, which is never unloaded
     std::vector<std::string> _contentErrors;
     std::map<std::string, std::shared_ptr<const engine::SkeletonData>, std::less<>> _skeletons;
     std::shared_ptr<const engine::SkeletonData> Skeleton(std::string_view name);

@@ -14,7 +14,8 @@ struct GameOptions {
     std::string backendUrl;             ///< empty: the backend runs inside the game
     std::string locale;                 ///< empty: the system's language
     std::optional<std::uint64_t> seed;  ///< fixed randomness for repeatable runs
-    std::string firstScene = "Gallery";
+    /// The scene the game opens with: the start-up scene, or a developer scene such as "Gallery".
+    std::string firstScene = "Preloader";
 };
 
 /// The XDG data folder for the game: $XDG_DATA_HOME/veloria or ~/.local/share/veloria.

@@ -11,6 +11,7 @@
 int main(int argc, char** argv) {
     veloria::GameOptions options;
     std::string data, backend, size = "540x960";
+    bool gallery = false;
     CLI::App cli{"Veloria: run your own beauty salon."};
     cli.add_option("--data", data, "folder for saves, preferences and logs (default: the XDG data folder)");
     cli.add_option("--backend", backend, "address of a veloria-backend server (default: built in)");
@@ -22,12 +23,14 @@ int main(int argc, char** argv) {
                            : "expected WxH, such as 540x960";
             },
             "WxH"));
+    cli.add_flag("--gallery", gallery, "open the developer gallery of widgets instead of the game");
     cli.set_version_flag("--version", std::string("Veloria ") + VELORIA_VERSION);
     CLI11_PARSE(cli, argc, argv);
 
     options.dataDir = data.empty() ? veloria::DefaultDataDir() : std::filesystem::path(data);
     options.contentDir = veloria::DefaultContentDir();
     options.backendUrl = backend;
+    if (gallery) options.firstScene = "Gallery";
     std::error_code ignored;
     std::filesystem::create_directories(options.dataDir, ignored);
     engine::log::OpenFile((options.dataDir / "veloria.log").string());

@@ -10,6 +10,13 @@ ComponentRegistry& ComponentRegistry::Instance() {
     return registry;
 }
 
+const ComponentType* ComponentRegistry::Find(const Component& component) const {
+    const std::type_index type = typeid(component);
+    for (const auto& [name, entry] : _types)
+        if (entry.type == type) return &entry;
+    return nullptr;
+}
+
 const ComponentType* ComponentRegistry::Find(std::string_view name) const {
     auto it = _types.find(std::string(name));
     return it == _types.end() ? nullptr : &it->second;

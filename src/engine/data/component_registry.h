@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -39,6 +40,9 @@ struct ComponentType {
                        std::string& error)>
         bindReferences;
     std::function<void(Component&, const Container&)> inject;
+    /// Binds a component of this type in a container under its own type (a scene object bound by reference).
+    std::function<void(Component&, Container&)> bindInstance;
+    std::type_index type = typeid(void);
 };
 
 /// Every component type that scene files may name. Types register themselves from their own .cpp with
@@ -51,6 +55,8 @@ public:
     bool Register(std::string name);
 
     [[nodiscard]] const ComponentType* Find(std::string_view name) const;
+    /// The registered type of a component, by its class; null for an unregistered class.
+    [[nodiscard]] const ComponentType* Find(const Component& component) const;
     [[nodiscard]] std::vector<std::string> Names() const;
 
 private:
@@ -174,6 +180,10 @@ bool ComponentRegistry::Register(std::string name) {
     type.inject = [](Component& component, const Container& container) {
         container.Inject(static_cast<T&>(component));
     };
+    type.bindInstance = [](Component& component, Container& container) {
+        container.Bind<T>().FromInstance(static_cast<T&>(component));
+    };
+    type.type = typeid(T);
     _types.emplace(std::move(name), std::move(type));
     return true;
 }

@@ -73,7 +73,10 @@ void Finish(Instance& instance, BuildContext& context) {
             context.Error(created.element->place, created.type->name + ": " + error);
         }
     }
-    if (context.container) {
+    if (context.deferredInjection) {
+        for (const auto& created : instance.created)
+            context.deferredInjection->emplace_back(created.component, created.type);
+    } else if (context.container) {
         for (const auto& created : instance.created)
             created.type->inject(*created.component, *context.container);
     }
@@ -864,6 +867,10 @@ bool RegisterBuiltIns() {
             if (const auto* clear = element.Attribute("clear")) {
                 camera.SetClearColor(ParseValue<Color>(*clear));
                 used.emplace_back("clear");
+            }
+            if (const auto* mask = element.Attribute("mask")) {
+                camera.SetCullingMask(ParseValue<std::uint32_t>(*mask).value_or(~0u));
+                used.emplace_back("mask");
             }
             return node;
         });

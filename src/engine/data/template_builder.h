@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -34,6 +35,9 @@ struct ContentLookup {
 struct BuildContext {
     ContentLookup lookup;
     const Container* container = nullptr;
+    /// When set, components are listed here for the caller to inject later instead of being injected by
+    /// `container`: a scene whose installers are part of the scene fills its container after the build.
+    std::vector<std::pair<Component*, const ComponentType*>>* deferredInjection = nullptr;
     std::vector<std::string> errors;
     class TemplateLibrary* library = nullptr;
     int depth = 0;

@@ -10,7 +10,11 @@
 
 namespace {
 
-veloria::Playtest::Options Options() { return scenario::Options("gallery"); }
+veloria::Playtest::Options Options() {
+    auto options = scenario::Options("gallery");
+    options.game.firstScene = "Gallery";
+    return options;
+}
 
 using scenario::Play;
 

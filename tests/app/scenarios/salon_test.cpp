@@ -15,7 +15,11 @@
 
 namespace {
 
-veloria::Playtest::Options Options() { return scenario::Options("salon"); }
+veloria::Playtest::Options Options() {
+    auto options = scenario::Options("salon");
+    options.game.firstScene = "Gallery";
+    return options;
+}
 
 using scenario::Play;
 

@@ -1,0 +1,29 @@
+#include "app/installers/app_components.h"
+
+#include "app/installers/configs_installer.h"
+#include "app/installers/main_scene_installer.h"
+#include "app/installers/preloader_installer.h"
+#include "app/installers/ui_installer.h"
+#include "app/unbuilt/immediate_resources_initializer.h"
+#include "engine/data/component_registry.h"
+// Scene files bind the installers' reference fields, which needs the full types.
+#include "engine/graphics/camera.h"
+#include "game/framework/input/input_controller.h"
+#include "game/framework/states/application_state_machine.h"
+#include "game/framework/windows/async_operation_indicator.h"
+#include "game/framework/windows/confirmation_popup.h"
+#include "game/framework/windows/fade_panel.h"
+#include "game/framework/windows/in_game_toast_message.h"
+
+namespace veloria {
+
+void RegisterAppComponents() {
+    auto& registry = engine::ComponentRegistry::Instance();
+    registry.Register<PreloaderInstaller>("PreloaderInstaller");
+    registry.Register<MainSceneInstaller>("MainSceneInstaller");
+    registry.Register<UIInstaller>("UIInstaller");
+    registry.Register<ConfigsInstaller>("ConfigsInstaller");
+    registry.Register<ImmediateResourcesInitializer>("ImmediateResourcesInitializer");
+}
+
+}  // namespace veloria

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/inject/container.h"
+#include "engine/scene/component.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class Scene;
+struct ComponentType;
+}  // namespace engine
+
+namespace veloria {
+
+/// The container of one scene: filled by the scene's installers after its objects are built, then used to
+/// inject every component the scene file created. It goes with the scene, disposing what it created.
+class SceneContext final : public engine::Component {
+public:
+    using Created = std::vector<std::pair<engine::Component*, const engine::ComponentType*>>;
+
+    /// Gives `scene` a context whose container has `parent` (may be null), runs the scene's installers and
+    /// injects `created`, in creation order.
+    static SceneContext& Install(engine::Scene& scene, engine::Container* parent, const Created& created);
+
+    [[nodiscard]] engine::Container& GetContainer() { return *_container; }
+    [[nodiscard]] const char* TypeName() const override { return "SceneContext"; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<engine::Container> _container;
+};
+
+}  // namespace veloria
