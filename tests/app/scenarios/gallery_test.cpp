@@ -10,11 +10,7 @@
 
 namespace {
 
-veloria::Playtest::Options Options() {
-    auto options = scenario::Options("gallery");
-    options.game.firstScene = "Gallery";
-    return options;
-}
+veloria::Playtest::Options Options() { return scenario::GalleryOptions("gallery"); }
 
 using scenario::Play;
 

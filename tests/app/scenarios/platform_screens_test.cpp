@@ -33,7 +33,7 @@ constexpr std::string_view kOpenButtonsPage = "wait 0.5\ntap \"Buttons\"\nwait 0
 // The service times its countdown in real seconds, which the driver settles between two frames; the countdown
 // and the early close are played against the card itself in the simulated screens' tests.
 TEST(PlatformScreensScenario, AWatchedAdvertEarnsItsRewardAndTheCardTakesEveryTap) {
-    veloria::Playtest playtest(scenario::Options("advert-watched"));
+    veloria::Playtest playtest(scenario::GalleryOptions("advert-watched"));
     ASSERT_EQ(Play(playtest, kOpenButtonsPage), "");
     ASSERT_EQ(Play(playtest, "tap DemoAdvert\nuntil CloseAdvert\nwait 0.5"), "");
     EXPECT_TRUE(Shows(playtest, "Simulated advert"));
@@ -55,7 +55,7 @@ TEST(PlatformScreensScenario, AWatchedAdvertEarnsItsRewardAndTheCardTakesEveryTa
 }
 
 TEST(PlatformScreensScenario, TheStoreAsksAndEveryWayOutButBuyIsACancel) {
-    veloria::Playtest playtest(scenario::Options("store-dialog"));
+    veloria::Playtest playtest(scenario::GalleryOptions("store-dialog"));
     ASSERT_EQ(Play(playtest, kOpenButtonsPage), "");
     ASSERT_EQ(Play(playtest, "tap DemoStore\nuntil \"Confirm purchase\"\nwait 0.4"), "");
     EXPECT_TRUE(Shows(playtest, "0.99 USD"));
@@ -73,7 +73,7 @@ TEST(PlatformScreensScenario, TheStoreAsksAndEveryWayOutButBuyIsACancel) {
 }
 
 TEST(PlatformScreensScenario, ConsentIsAskedOnceKeptAndCanBeChangedAgain) {
-    veloria::Playtest playtest(scenario::Options("consent-form"));
+    veloria::Playtest playtest(scenario::GalleryOptions("consent-form"));
     ASSERT_EQ(Play(playtest, kOpenButtonsPage), "");
     ASSERT_EQ(Play(playtest, "tap DemoDebugger\nuntil \"Advert debugger\"\nwait 0.4"), "");
     EXPECT_TRUE(Shows(playtest, "Not asked"));

@@ -46,7 +46,7 @@ bool Shows(veloria::Playtest& playtest, const std::string& slotNode, const std::
 }  // namespace
 
 TEST(SalonBuildScenario, TheHallAndItsFirstFurnitureAreBuiltByTaps) {
-    veloria::Playtest playtest(scenario::Options("salon-build"));
+    veloria::Playtest playtest(scenario::GalleryOptions("salon-build"));
     const auto errorsBefore = engine::log::ErrorCount();
     ASSERT_EQ(Play(playtest, "wait 0.5\nuntil Salon\ntap Salon\nwait 0.5"), "");
     veloria::SalonContainer* salon = Salon(playtest);

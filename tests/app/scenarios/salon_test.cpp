@@ -15,11 +15,7 @@
 
 namespace {
 
-veloria::Playtest::Options Options() {
-    auto options = scenario::Options("salon");
-    options.game.firstScene = "Gallery";
-    return options;
-}
+veloria::Playtest::Options Options() { return scenario::GalleryOptions("salon"); }
 
 using scenario::Play;
 

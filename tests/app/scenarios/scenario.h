@@ -22,6 +22,13 @@ inline veloria::Playtest::Options Options(std::string_view name) {
     return options;
 }
 
+/// The same, opening on the developer gallery instead of the game's own start.
+inline veloria::Playtest::Options GalleryOptions(std::string_view name) {
+    auto options = Options(name);
+    options.game.firstScene = "Gallery";
+    return options;
+}
+
 inline std::string Play(veloria::Playtest& playtest, std::string_view script) {
     std::string failure;
     playtest.RunScript(script, failure);

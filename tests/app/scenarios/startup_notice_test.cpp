@@ -53,7 +53,7 @@ public:
 }  // namespace
 
 TEST(StartupNoticeScenario, ShowsAboveTheScreenAndItsButtonAnswers) {
-    auto options = scenario::Options("startup-notice");
+    auto options = scenario::GalleryOptions("startup-notice");
     const auto content = ContentWithTheNotice(options.game.dataDir.string() + "-content");
     options.game.contentDir = content;
     veloria::Playtest playtest(options);

@@ -28,7 +28,7 @@ bool CanTap(veloria::Playtest& playtest, std::string_view text) {
 }  // namespace
 
 TEST(StartupScreensScenario, TheLoadingScreenFillsFailsWithAContactButtonAndCloses) {
-    veloria::Playtest playtest(scenario::Options("startup_loading"));
+    veloria::Playtest playtest(scenario::GalleryOptions("startup_loading"));
     ASSERT_EQ(Play(playtest, "wait 0.5\ntap \"Loading\"\nwait 0.5"), "");
     EXPECT_FALSE(Shows(playtest, "Contact us")) << "no contact button before a failure";
     EXPECT_FALSE(CanTap(playtest, "Open window")) << "the overlay covers the screen";
@@ -40,7 +40,7 @@ TEST(StartupScreensScenario, TheLoadingScreenFillsFailsWithAContactButtonAndClos
 }
 
 TEST(StartupScreensScenario, TheFirstRunChoiceClosesOnlyThroughContinue) {
-    veloria::Playtest playtest(scenario::Options("startup_choice"));
+    veloria::Playtest playtest(scenario::GalleryOptions("startup_choice"));
     ASSERT_EQ(Play(playtest, "wait 0.5\ntap \"First run\"\nuntil \"Choose your look\""), "");
     EXPECT_TRUE(Shows(playtest, "Santa Monica"));
     EXPECT_EQ(Play(playtest, "tap \"Malibu\"\nwait 0.4\ntap \"Continue\"\nwait 0.6"), "");
@@ -49,7 +49,7 @@ TEST(StartupScreensScenario, TheFirstRunChoiceClosesOnlyThroughContinue) {
 }
 
 TEST(StartupScreensScenario, PrivacyAndAccountPanelsOpenAndClose) {
-    veloria::Playtest playtest(scenario::Options("startup_privacy"));
+    veloria::Playtest playtest(scenario::GalleryOptions("startup_privacy"));
     ASSERT_EQ(Play(playtest,
                    "wait 0.5\ntap \"Privacy\"\nuntil \"Terms of Use\"\nwait 0.5\ntap \"Accept\"\nwait 0.6"),
               "");
