@@ -31,6 +31,7 @@ constexpr SceneFile kScenes[] = {
     {100, "Gallery", "gallery.xml"},
     {101, "Widgets", "widgets.xml"},
     {102, "Salon", "salon.xml"},
+    {103, "HudGallery", "hud_gallery.xml"},
 };
 
 }  // namespace
