@@ -40,6 +40,7 @@ void AdsButton::OnStart() { Construct(); }
 void AdsButton::Construct() {
     if (_constructed) return;
     _constructed = true;
+    if (_watchAdsButton) _label = _watchAdsButton->GetNode().GetComponentInChildren<engine::Label>(true);
     if (_featuresAvailabilityService) {
         _featuresAvailabilityService->IsAvailable(FeatureType::AdTickets)
             .Subscribe(*this, [this](bool available) {

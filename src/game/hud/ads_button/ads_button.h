@@ -91,7 +91,7 @@ private:
     bool _constructed = false;
     engine::Sequence _sequence;
     BOOST_DESCRIBE_CLASS(AdsButton, (), (), (),
-                         (_watchAdsButton, _label, _ticketsButton, _ticketsCount, _handleRT, _background,
+                         (_watchAdsButton, _ticketsButton, _ticketsCount, _handleRT, _background,
                           _toggleBackground, _textIconSize, _spriteNumber, _offPosX, _onPosX,
                           _localizationText, _addPostfixImage))
 };

@@ -48,26 +48,26 @@ void CollectButton::Refresh(bool hasTips) {
         Hide();
 }
 
+// The state, not the position, says whether the button is in: a show that follows a hide within one slide
+// would otherwise see the rest position and be lost while the hide carries on.
 void CollectButton::Show() {
-    if (!_rectTransform || _rectTransform->AnchoredPosition().x == 0) return;
+    if (!_rectTransform || _shown) return;
     _shown = true;
-    auto& tweens = GetRuntime().GetTweens();
-    tweens.KillTarget(_rectTransform);
-    const float y = _rectTransform->AnchoredPosition().y;
-    _rectTransform->SetAnchoredPosition({_rectTransform->DeclaredSize().x, y});
-    engine::tween::MoveAnchored(tweens, *_rectTransform, {0, y}, kSlideTime);
+    Slide(_rectTransform->DeclaredSize().x, 0);
 }
 
 void CollectButton::Hide() {
-    if (!_rectTransform) return;
-    const float width = _rectTransform->DeclaredSize().x;
+    if (!_rectTransform || !_shown) return;
     _shown = false;
-    if (_rectTransform->AnchoredPosition().x == width) return;
+    Slide(0, _rectTransform->DeclaredSize().x);
+}
+
+void CollectButton::Slide(float from, float to) {
     auto& tweens = GetRuntime().GetTweens();
     tweens.KillTarget(_rectTransform);
     const float y = _rectTransform->AnchoredPosition().y;
-    _rectTransform->SetAnchoredPosition({0, y});
-    engine::tween::MoveAnchored(tweens, *_rectTransform, {width, y}, kSlideTime);
+    _rectTransform->SetAnchoredPosition({from, y});
+    engine::tween::MoveAnchored(tweens, *_rectTransform, {to, y}, kSlideTime);
 }
 
 }  // namespace veloria

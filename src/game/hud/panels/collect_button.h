@@ -36,6 +36,7 @@ private:
     void Refresh(bool hasTips);
     void Show();
     void Hide();
+    void Slide(float from, float to);
 
     ISalonTips* _salon = nullptr;
     engine::Button* _collectButton = nullptr;
