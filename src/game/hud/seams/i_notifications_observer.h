@@ -2,6 +2,8 @@
 
 #include "engine/reactive/subject.h"
 
+#include <boost/describe/enum.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -23,6 +25,8 @@ enum class NotificationType : std::int32_t {
     Products = 9,
     BigEvents = 10,
 };
+BOOST_DESCRIBE_ENUM(NotificationType, None, Equipment, Services, Areas, Properties, Skills, Skins,
+                    ToDoEntities, ToDoLists, Products, BigEvents)
 
 /// The unseen-item service behind the badges.
 class INotificationsObserver {
