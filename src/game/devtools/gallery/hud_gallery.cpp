@@ -8,10 +8,13 @@
 #include "engine/ui/rect_transform.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/windows/confirmation_popup.h"
 #include "game/hud/ads_button/ads_button.h"
 #include "game/hud/buttons/hud_button.h"
 #include "game/hud/flights/currencies_animations_controller.h"
 #include "game/hud/panels/collect_button.h"
+#include "game/hud/panels/lower_panel.h"
+#include "game/hud/seams/i_construction_mode.h"
 #include "game/hud/seams/i_salon_tips.h"
 #include "game/hud/seams/i_ui_tooltip.h"
 #include "game/hud/top_panel/top_panel.h"
@@ -52,23 +55,29 @@ void HudGallery::OnCreate() {
     container.Bind<GalleryFeatures>().As<IFeaturesAvailabilityService>().FromInstance(_features);
     container.Bind<GalleryBills>().As<IBillsData>().FromInstance(_bills);
     container.Bind<GalleryDayNight>().As<IDayNightService>().FromInstance(_dayNight);
+    if (auto* confirmation = GetScene().FindComponent<ConfirmationPopup>(true))
+        container.Bind<ConfirmationPopup>().FromInstance(*confirmation);
     container.Build();
     // The salon's installers inject the HUD in the game; here the gallery stands in for them.
-    for (auto* c : GetNode().GetComponentsInChildren<TopPanel>(true)) container.Inject(*c);
-    for (auto* c : GetNode().GetComponentsInChildren<HudButton>(true)) container.Inject(*c);
-    for (auto* c : GetNode().GetComponentsInChildren<AdsButton>(true)) container.Inject(*c);
-    for (auto* c : GetNode().GetComponentsInChildren<CurrenciesAnimationsController>(true)) {
-        container.Inject(*c);
-        // Gains fly over the grant strip too.
-        c->GetNode().SetSiblingIndex(GetNode().Children().size() - 1);
-    }
-    for (auto* c : GetNode().GetComponentsInChildren<CollectButton>(true)) container.Inject(*c);
+    InjectAll<TopPanel>(container);
+    InjectAll<HudButton>(container);
+    InjectAll<AdsButton>(container);
+    InjectAll<CurrenciesAnimationsController>(container);
+    InjectAll<CollectButton>(container);
+    InjectAll<LowerPanel>(container);
 
     if (_addCoins) _addCoins->Clicked.Subscribe(*this, [this] { Grant(RewardType::Soft, 1250, *_addCoins); });
     if (_addGems) _addGems->Clicked.Subscribe(*this, [this] { Grant(RewardType::Hard, 15, *_addGems); });
     if (_addExp) _addExp->Clicked.Subscribe(*this, [this] { Grant(RewardType::Experience, 7, *_addExp); });
+    if (_spend)
+        _spend->Clicked.Subscribe(*this, [] { PlayerData::TryPurchaseBySoft(1'000'000, "hud_gallery"); });
     if (_addTickets)
         _addTickets->Clicked.Subscribe(*this, [this] { Grant(RewardType::AdTickets, 1, *_addTickets); });
+}
+
+template <class T>
+void HudGallery::InjectAll(const engine::Container& container) {
+    for (T* component : GetScene().FindComponents<T>(true)) container.Inject(*component);
 }
 
 void HudGallery::OnUpdate() { _dayNight.Advance(GetRuntime().GetTime().Delta()); }

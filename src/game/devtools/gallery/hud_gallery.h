@@ -17,7 +17,8 @@
 
 namespace engine {
 class Button;
-}
+class Container;
+}  // namespace engine
 
 namespace veloria {
 
@@ -81,6 +82,8 @@ protected:
 
 private:
     void Grant(RewardType type, std::int64_t amount, engine::Button& from);
+    template <class T>
+    void InjectAll(const engine::Container& container);
 
     GalleryFeatures _features;
     GalleryBills _bills;
@@ -91,7 +94,8 @@ private:
     engine::Button* _addGems = nullptr;
     engine::Button* _addExp = nullptr;
     engine::Button* _addTickets = nullptr;
-    BOOST_DESCRIBE_CLASS(HudGallery, (), (), (), (_addCoins, _addGems, _addExp, _addTickets))
+    engine::Button* _spend = nullptr;
+    BOOST_DESCRIBE_CLASS(HudGallery, (), (), (), (_addCoins, _addGems, _addExp, _addTickets, _spend))
 };
 
 }  // namespace veloria
