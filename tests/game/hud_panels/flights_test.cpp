@@ -79,6 +79,21 @@ TEST_F(FlightsTest, RewardKindsWithoutACounterPlayNothing) {
     EXPECT_EQ(flights.OpenCount() + flights.ClosedCount(), 0u);
 }
 
+TEST_F(FlightsTest, AFireflyArrivesOnceAndIsReused) {
+    int arrived = 0;
+    flights.PlayFireflyAnimation(from, [&] { ++arrived; });
+    Play(0.5f);
+    EXPECT_EQ(arrived, 0);
+    Play(0.5f);
+    EXPECT_EQ(arrived, 1);
+    flights.PlayFireflyAnimation(from, [&] { ++arrived; });
+    Play(1);
+    EXPECT_EQ(arrived, 2);
+    int fireflies = 0;
+    for (const auto& child : flights.GetNode().Children()) fireflies += child->Name() == "Firefly" ? 1 : 0;
+    EXPECT_EQ(fireflies, 1);
+}
+
 /// A controller whose scene gives no look for gems.
 class BareFlightsTest : public WindowsTest {};
 
@@ -86,7 +101,7 @@ TEST_F(BareFlightsTest, AnEffectWithoutALookGoesStraightBack) {
     std::string error;
     auto markup = engine::ParseMarkup(R"(<Canvas name="Hud"><Image id="counter" name="Counter" size="50,50"/>
         <Panel name="Flights" anchor="stretch" margin="0"><CurrenciesAnimationsController coinsTarget="counter"
-        gemsTarget="counter" expTarget="counter" lootboxTarget="counter" coin="icons:coin"/></Panel></Canvas>)",
+        gemsTarget="counter" expTarget="counter" lootboxTarget="counter" fireflyTarget="counter" coin="icons:coin"/></Panel></Canvas>)",
                                       "bare.xml", &error);
     ASSERT_TRUE(markup) << error;
     engine::Node& holder = scene().CreateRoot("");

@@ -3,6 +3,7 @@
 #include "engine/reactive/subject.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "game/framework/helpers/time_span.h"
 #include "game/hud/seams/feature_type.h"
 
 #include <boost/describe/class.hpp>
@@ -60,6 +61,13 @@ private:
     bool _constructed = false;
     BOOST_DESCRIBE_CLASS(HudButton, (), (), (),
                          (_positionInGroup, _relativeFeature, _showOnNotAvailable, _notAvailableTip))
+};
+
+/// An offer view that shows how long its offer has left.
+class IShowableTimer {
+public:
+    virtual ~IShowableTimer() = default;
+    virtual void UpdateTimer(TimeSpan left) { (void)left; }
 };
 
 /// Slides a HUD button in from its right edge when it shows, then keeps it pulsing while it stays shown.

@@ -4,6 +4,7 @@
 #include "engine/data/component_registry.h"
 #include "engine/data/template_builder.h"
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/hud/seams/i_features_availability_service.h"
 #include "game/hud/sound/sound_manager.h"
@@ -15,6 +16,7 @@
 namespace veloria {
 
 VELORIA_COMPONENT(CurrenciesAnimationsController);
+VELORIA_COMPONENT(FireflyAnimation);
 
 namespace {
 
@@ -56,6 +58,11 @@ CurrenciesAnimationsController* CurrenciesAnimationsController::Instance() {
 bool CurrenciesAnimationsController::SetAttribute(std::string_view key, std::string_view value,
                                                   engine::BuildContext& context, std::string& error) {
     const bool isFlash = key == "flash";
+    if (key == "firefly") {
+        _firefly = context.lookup.sprite ? context.lookup.sprite(value) : nullptr;
+        if (!_firefly) error = "no sprite \"" + std::string(value) + "\"";
+        return _firefly != nullptr;
+    }
     const auto look =
         std::find_if(LookKeys().begin(), LookKeys().end(), [&](const LookKey& k) { return k.key == key; });
     if (!isFlash && look == LookKeys().end()) return false;
@@ -158,6 +165,25 @@ void CurrenciesAnimationsController::Start(const CurrencyFlight& flight, engine:
     // An effect with no look for the currency goes straight back: it would otherwise wait for an end that
     // never comes.
     if (!animation->Play(flight, target.GetNode())) Return(*animation);
+}
+
+void CurrenciesAnimationsController::PlayFireflyAnimation(engine::Vec2 startPos,
+                                                          std::function<void()> onComplete) {
+    auto free = std::find_if(_fireflyAnimationList.begin(), _fireflyAnimationList.end(),
+                             [](FireflyAnimation* f) { return !f->IsPlaying(); });
+    FireflyAnimation* firefly = free != _fireflyAnimationList.end() ? *free : nullptr;
+    if (!firefly) {
+        engine::Node& node = GetNode().CreateChild("Firefly");
+        node.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {72, 72});
+        node.AddComponent<engine::Image>().SetSprite(_firefly);
+        firefly = &node.AddComponent<FireflyAnimation>();
+        _fireflyAnimationList.push_back(firefly);
+    }
+    const engine::Vec2 end =
+        _fireflyTarget ? _fireflyTarget->GetNode().TransformPoint(_fireflyTarget->LocalRect().Center())
+                       : startPos;
+    firefly->Play(GetNode().InverseTransformPoint(startPos), GetNode().InverseTransformPoint(end),
+                  std::move(onComplete));
 }
 
 CurrencyAnimation* CurrenciesAnimationsController::Take() {
