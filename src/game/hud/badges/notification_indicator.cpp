@@ -1,4 +1,5 @@
 #include "game/hud/badges/notification_indicator.h"
+#include "game/hud/markup_lookups.h"
 
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
@@ -10,12 +11,8 @@ VELORIA_COMPONENT(NotificationIndicator);
 bool NotificationIndicator::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext&,
                                          std::string&) {
     if (key != "ids") return false;
-    _ids.clear();
-    while (!value.empty()) {
-        const auto comma = value.find(',');
-        if (auto id = value.substr(0, comma); !id.empty()) _ids.emplace_back(id);
-        value = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
-    }
+    const auto names = SplitNames(value);
+    _ids.assign(names.begin(), names.end());
     return true;
 }
 

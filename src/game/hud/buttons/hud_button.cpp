@@ -1,4 +1,5 @@
 #include "game/hud/buttons/hud_button.h"
+#include "game/hud/markup_lookups.h"
 
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
@@ -53,11 +54,7 @@ void HudButton::Construct() {
 }
 
 void HudButton::ShowNotAvailable(bool available) {
-    std::string_view rest = _showOnNotAvailable;
-    while (!rest.empty()) {
-        const auto comma = rest.find(',');
-        const std::string_view name = rest.substr(0, comma);
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    for (std::string_view name : SplitNames(_showOnNotAvailable)) {
         // A decoration that has gone is simply not found.
         if (engine::Node* decoration = GetNode().FindDeep(name)) decoration->SetActive(!available);
     }

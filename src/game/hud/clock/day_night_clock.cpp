@@ -1,4 +1,5 @@
 #include "game/hud/clock/day_night_clock.h"
+#include "game/hud/markup_lookups.h"
 
 #include "engine/data/component_registry.h"
 #include "engine/data/template_builder.h"
@@ -25,13 +26,8 @@ constexpr engine::Color kNightRing{0, 1, 1, 1};
 bool DayNightClock::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                                  std::string& error) {
     if (key != "sun" && key != "moon") return false;
-    const engine::SpriteFrame* sprite = context.lookup.sprite ? context.lookup.sprite(value) : nullptr;
-    if (!sprite) {
-        error = "no sprite \"" + std::string(value) + "\"";
-        return false;
-    }
-    (key == "sun" ? _sun : _moon) = sprite;
-    return true;
+    (key == "sun" ? _sun : _moon) = FindSprite(context, value, error);
+    return error.empty();
 }
 
 void DayNightClock::SetActive(bool active) {

@@ -1,4 +1,5 @@
 #include "game/hud/feedback/collected_money_indicator.h"
+#include "game/hud/markup_lookups.h"
 
 #include "engine/core/log.h"
 #include "engine/data/component_registry.h"
@@ -52,13 +53,8 @@ void CollectedMoneyAnimation::Play() {
 bool CollectedMoneyIndicator::SetAttribute(std::string_view key, std::string_view value,
                                            engine::BuildContext& context, std::string& error) {
     if (key != "coin" && key != "coinWithRays") return false;
-    auto data = context.lookup.skeleton ? context.lookup.skeleton(value) : nullptr;
-    if (!data) {
-        error = "no skeleton \"" + std::string(value) + "\"";
-        return false;
-    }
-    (key == "coin" ? _skeletonDataCoin : _skeletonDataCoinWithRays) = std::move(data);
-    return true;
+    (key == "coin" ? _skeletonDataCoin : _skeletonDataCoinWithRays) = FindSkeleton(context, value, error);
+    return error.empty();
 }
 
 void CollectedMoneyIndicator::Inject(IFeaturesAvailabilityService* features, IPayoffService* payoff) {

@@ -1,4 +1,5 @@
 #include "game/hud/feedback/equipment_spawn_animation.h"
+#include "game/hud/markup_lookups.h"
 
 #include "engine/data/component_registry.h"
 #include "engine/data/template_builder.h"
@@ -40,8 +41,7 @@ bool EquipmentSpawnAnimation::SetAttribute(std::string_view key, std::string_vie
                                                         : key == "hammer" ? &_hammerTemplate
                                                                           : nullptr;
     if (!slot) return false;
-    *slot = context.lookup.skeleton ? context.lookup.skeleton(value) : nullptr;
-    if (!*slot) error = "no skeleton \"" + std::string(value) + "\"";
+    *slot = FindSkeleton(context, value, error);
     return *slot != nullptr;
 }
 

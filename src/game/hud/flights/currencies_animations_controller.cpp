@@ -1,4 +1,5 @@
 #include "game/hud/flights/currencies_animations_controller.h"
+#include "game/hud/markup_lookups.h"
 
 #include "engine/core/process_state.h"
 #include "engine/data/component_registry.h"
@@ -58,19 +59,12 @@ CurrenciesAnimationsController* CurrenciesAnimationsController::Instance() {
 bool CurrenciesAnimationsController::SetAttribute(std::string_view key, std::string_view value,
                                                   engine::BuildContext& context, std::string& error) {
     const bool isFlash = key == "flash";
-    if (key == "firefly") {
-        _firefly = context.lookup.sprite ? context.lookup.sprite(value) : nullptr;
-        if (!_firefly) error = "no sprite \"" + std::string(value) + "\"";
-        return _firefly != nullptr;
-    }
+    if (key == "firefly") return (_firefly = FindSprite(context, value, error)) != nullptr;
     const auto look =
         std::find_if(LookKeys().begin(), LookKeys().end(), [&](const LookKey& k) { return k.key == key; });
     if (!isFlash && look == LookKeys().end()) return false;
-    const engine::SpriteFrame* sprite = context.lookup.sprite ? context.lookup.sprite(value) : nullptr;
-    if (!sprite) {
-        error = "no sprite \"" + std::string(value) + "\"";
-        return false;
-    }
+    const engine::SpriteFrame* sprite = FindSprite(context, value, error);
+    if (!sprite) return false;
     if (isFlash) {
         _flash = sprite;
         return true;
