@@ -4,6 +4,7 @@
 #include "game/hud/feedback/equipment_spawn_animation.h"
 #include "game/hud_panels/hud_fixture.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -37,11 +38,14 @@ protected:
     std::optional<engine::MarkupElement> markup;
     engine::Node* area = nullptr;
     EquipmentSpawnAnimation* animation = nullptr;
+    bool baked =
+        std::filesystem::exists(std::string(VELORIA_BINARY_DIR) + "/content/skeletons/build_dust.skel.json");
     int ready = 0;
     int completed = 0;
 };
 
 TEST_F(BuildAnimationTest, DustLetsTheItemAppearThenTheShineEndsIt) {
+    if (!baked) GTEST_SKIP() << "the content is not baked in this build";
     animation->Play();
     EXPECT_TRUE(animation->IsPlaying());
     Play(0.2f);
@@ -54,6 +58,7 @@ TEST_F(BuildAnimationTest, DustLetsTheItemAppearThenTheShineEndsIt) {
 }
 
 TEST_F(BuildAnimationTest, ARestartEndsOnlyOnceAndKeepsTheOwnersScale) {
+    if (!baked) GTEST_SKIP() << "the content is not baked in this build";
     animation->Play();
     EXPECT_FLOAT_EQ(area->LocalScale().x, 1.0f);
     Play(0.5f);

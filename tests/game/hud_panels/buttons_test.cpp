@@ -86,8 +86,9 @@ TEST_F(HudButtonTest, ALockedButtonExplainsItselfOrStaysQuiet) {
 TEST_F(HudButtonTest, AnnouncesShowingAndHiding) {
     auto& button = Make(FeatureType::None, "");
     int shown = 0, hidden = 0;
-    button.Activate.Subscribe(listener, [&](HudButton&) { ++shown; });
-    button.Deactivate.Subscribe(listener, [&](HudButton&) { ++hidden; });
+    engine::Owner counting;  // ends before the counters do
+    button.Activate.Subscribe(counting, [&](HudButton&) { ++shown; });
+    button.Deactivate.Subscribe(counting, [&](HudButton&) { ++hidden; });
     button.GetNode().SetActive(false);
     button.GetNode().SetActive(true);
     EXPECT_EQ(hidden, 1);

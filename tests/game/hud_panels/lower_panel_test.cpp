@@ -1,6 +1,6 @@
+#include "game/hud/panels/lower_panel.h"
 #include "engine/ui/label.h"
 #include "game/framework/windows/confirmation_popup.h"
-#include "game/hud/panels/lower_panel.h"
 #include "game/hud_panels/hud_fixture.h"
 
 namespace veloria::testing {
@@ -21,7 +21,8 @@ protected:
 };
 
 TEST_F(LowerPanelTest, ButtonsWithoutTheirWindowsAreNotOffered) {
-    for (const char* name : {"Quests", "Build", "Market", "Shop"}) EXPECT_FALSE(bar->FindDeep(name)->ActiveSelf()) << name;
+    for (const char* name : {"Quests", "Build", "Market", "Shop"})
+        EXPECT_FALSE(bar->FindDeep(name)->ActiveSelf()) << name;
     EXPECT_FALSE(bar->FindDeep("Bar")->ActiveSelf());
 }
 
@@ -31,7 +32,7 @@ TEST_F(LowerPanelTest, AFailedPurchaseExplainsTheShortage) {
     Play(0.5f);
     EXPECT_FALSE(popup->IsHidden());
     const std::string message = popupRoot->FindDeep("messageText")->GetComponent<engine::Label>()->Markup();
-    EXPECT_EQ(message, "FAILED_PURCHASE_DESCRIPTION");  // texts show their keys here
+    EXPECT_EQ(message, "FAILED_PURCHASE_DESCRIPTION");                // texts show their keys here
     EXPECT_FALSE(popupRoot->FindDeep("cancelButton")->ActiveSelf());  // no shop to offer: one button
 }
 
