@@ -38,6 +38,20 @@ void GalleryBills::OnReceiveReward(const OnGetReward& reward) {
             _tickets.Set(_tickets.Value() + static_cast<std::int32_t>(item.NumData()));
 }
 
+void GalleryAdverts::ShowRewarded(std::function<void()> onSuccess, std::function<void()> onFailure,
+                                  std::string_view placement) {
+    (void)onFailure;
+    if (_bills.TryUseAdTickets().Value()) {
+        if (_bills.AdTickets().Value() == 0) {
+            EventsHolder<OnFailedPurchase>::Invoke(
+                {CurrencyType::AdTickets, nullptr, std::string(placement)});
+            return;
+        }
+        _bills.OnAdTicketUsed();
+    }
+    if (onSuccess) onSuccess();
+}
+
 void GalleryDayNight::Advance(double seconds) {
     _left -= seconds;
     if (_left <= 0) {
@@ -55,6 +69,7 @@ void HudGallery::OnCreate() {
     container.Bind<GalleryFeatures>().As<IFeaturesAvailabilityService>().FromInstance(_features);
     container.Bind<GalleryBills>().As<IBillsData>().FromInstance(_bills);
     container.Bind<GalleryDayNight>().As<IDayNightService>().FromInstance(_dayNight);
+    container.Bind<GalleryAdverts>().As<ISHandler>().FromInstance(_adverts);
     if (auto* confirmation = GetScene().FindComponent<ConfirmationPopup>(true))
         container.Bind<ConfirmationPopup>().FromInstance(*confirmation);
     container.Build();
@@ -69,6 +84,14 @@ void HudGallery::OnCreate() {
     if (_addCoins) _addCoins->Clicked.Subscribe(*this, [this] { Grant(RewardType::Soft, 1250, *_addCoins); });
     if (_addGems) _addGems->Clicked.Subscribe(*this, [this] { Grant(RewardType::Hard, 15, *_addGems); });
     if (_addExp) _addExp->Clicked.Subscribe(*this, [this] { Grant(RewardType::Experience, 7, *_addExp); });
+    if (_watch) {
+        _watch->Setup(
+            [this] {
+                if (auto* button = _watch->GetNode().GetComponentInChildren<engine::Button>())
+                    Grant(RewardType::Hard, 50, *button);
+            },
+            "+50 <sprite=0>", "hud_gallery");
+    }
     if (_spend)
         _spend->Clicked.Subscribe(*this, [] { PlayerData::TryPurchaseBySoft(1'000'000, "hud_gallery"); });
     if (_addTickets)

@@ -22,6 +22,8 @@ class Container;
 
 namespace veloria {
 
+class AdsButton;
+
 /// Every feature on, as for a player who has unlocked them all.
 class GalleryFeatures final : public IFeaturesAvailabilityService {
 public:
@@ -53,6 +55,19 @@ private:
     engine::Property<std::int32_t> _tickets{3};
     engine::Property<bool> _useTickets{false};
     engine::Property<bool> _payer{false};
+};
+
+/// Adverts as the gallery has them: none to play, so an advert counts as watched at once; the ticket switch
+/// spends a ticket instead, as it does in the game.
+class GalleryAdverts final : public ISHandler {
+public:
+    explicit GalleryAdverts(IBillsData& bills) : _bills(bills) {}
+    void ShowRewarded(std::function<void()> onSuccess, std::function<void()> onFailure,
+                      std::string_view placement) override;
+    void ShowInterstial(std::string_view) override {}
+
+private:
+    IBillsData& _bills;
 };
 
 /// A short day and night that run on the frame clock, so the clock can be watched through both.
@@ -88,6 +103,7 @@ private:
     GalleryFeatures _features;
     GalleryBills _bills;
     GalleryDayNight _dayNight;
+    GalleryAdverts _adverts{_bills};
     LevelsHandler _levels{{5, 20, 50, 100, 180, 300, 480, 720, 1000, 1400, 1900, 2500}};
     PlayerData _player;
     engine::Button* _addCoins = nullptr;
@@ -95,7 +111,8 @@ private:
     engine::Button* _addExp = nullptr;
     engine::Button* _addTickets = nullptr;
     engine::Button* _spend = nullptr;
-    BOOST_DESCRIBE_CLASS(HudGallery, (), (), (), (_addCoins, _addGems, _addExp, _addTickets, _spend))
+    AdsButton* _watch = nullptr;
+    BOOST_DESCRIBE_CLASS(HudGallery, (), (), (), (_addCoins, _addGems, _addExp, _addTickets, _spend, _watch))
 };
 
 }  // namespace veloria
