@@ -12,6 +12,7 @@
 #include "game/framework/helpers/short_numbers.h"
 #include "game/framework/windows/base_window.h"
 #include "game/hud/clock/day_night_clock.h"
+#include "game/hud/seams/i_construction_mode.h"
 #include "game/hud/seams/i_day_night_service.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
@@ -30,8 +31,10 @@ constexpr float kPulseScale = 1.25f;
 constexpr int kFrontSortingOrder = 10;
 }  // namespace
 
-void TopPanel::Inject(IFeaturesAvailabilityService* features, IBillsData* bills, IDayNightService* dayNight) {
+void TopPanel::Inject(IFeaturesAvailabilityService* features, IBillsData* bills, IDayNightService* dayNight,
+                      IConstructionMode* construction) {
     _featuresAvailabilityService = features;
+    _constructionService = construction;
     _billsData = bills;
     _dayNightService = dayNight;
 }
@@ -159,6 +162,8 @@ void TopPanel::HandleDayNightFeature(bool available) {
 
 void TopPanel::OpenShop(bool coins) {
     (void)coins;  // the shop scrolls to its coins or resources block once it has them
+    if (!_shopWindow) return;
+    if (_constructionService) _constructionService->TryExitConstructionMode();
     OpenWindow(_shopWindow, "top_panel");
 }
 

@@ -21,6 +21,7 @@ namespace veloria {
 class BaseWindow;
 class DayNightClock;
 class IBillsData;
+class IConstructionMode;
 class IDayNightService;
 
 /// Lets a popup show the currencies above itself while it is open.
@@ -40,7 +41,8 @@ public:
 
     [[nodiscard]] const char* TypeName() const override { return "TopPanel"; }
 
-    void Inject(IFeaturesAvailabilityService* features, IBillsData* bills, IDayNightService* dayNight);
+    void Inject(IFeaturesAvailabilityService* features, IBillsData* bills, IDayNightService* dayNight,
+                IConstructionMode* construction);
 
     [[nodiscard]] veloria::FeatureType FeatureType() const override { return FeatureType::HUD; }
     void SetupFeatureAvailability(const engine::ReadOnlyProperty<bool>& available) override;
@@ -67,6 +69,7 @@ private:
     IFeaturesAvailabilityService* _featuresAvailabilityService = nullptr;
     IBillsData* _billsData = nullptr;
     IDayNightService* _dayNightService = nullptr;
+    IConstructionMode* _constructionService = nullptr;
     engine::Canvas* _canvas = nullptr;
     engine::Label* _softText = nullptr;
     engine::Button* _softButton = nullptr;
