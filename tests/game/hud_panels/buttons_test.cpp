@@ -95,6 +95,33 @@ TEST_F(HudButtonTest, AnnouncesShowingAndHiding) {
     EXPECT_EQ(shown, 1);
 }
 
+TEST_F(HudButtonTest, AnimatorSlidesInFromTheRightEdgeAndPulsesEachTimeItShows) {
+    auto& root = scene().CreateRoot("Hud");
+    root.SetActive(false);
+    root.AddComponent<engine::Canvas>().FitScreen({540, 960});
+    auto& node = root.CreateChild("Spin");
+    auto& rect = node.AddComponent<engine::RectTransform>();
+    rect.Place({1, 0.5f}, {0, 0}, {150, 150});
+    auto& animator = node.AddComponent<HudButtonAnimator>();
+    std::string error;
+    ASSERT_TRUE(engine::ComponentRegistry::Instance()
+                    .Find("HudButtonAnimator")
+                    ->bindReferences(
+                        animator, [&](std::string_view) { return &node; },
+                        [](std::string_view f) { return f; }, error))
+        << error;
+    root.SetActive(true);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, 150.0f);
+    Play(0.4f);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, 0.0f);
+    EXPECT_GT(node.LocalScale().x, 1.0f);  // pulsing
+    node.SetActive(false);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1.0f);
+    node.SetActive(true);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, 150.0f);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1.0f);
+}
+
 class CollectButtonTest : public HudTest {
 protected:
     engine::Node& hud = Build("hud/hud");

@@ -1,6 +1,9 @@
 #include "game/hud/panels/lower_panel.h"
+#include "engine/graphics/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "game/framework/windows/confirmation_popup.h"
+#include "game/framework/windows/fullscreen_window.h"
 #include "game/hud_panels/hud_fixture.h"
 
 namespace veloria::testing {
@@ -34,6 +37,21 @@ TEST_F(LowerPanelTest, AFailedPurchaseExplainsTheShortage) {
     const std::string message = popupRoot->FindDeep("messageText")->GetComponent<engine::Label>()->Markup();
     EXPECT_EQ(message, "FAILED_PURCHASE_DESCRIPTION");                // texts show their keys here
     EXPECT_FALSE(popupRoot->FindDeep("cancelButton")->ActiveSelf());  // no shop to offer: one button
+}
+
+TEST_F(LowerPanelTest, StepsAsideWhileAFullScreenWindowShows) {
+    auto& mainCamera = scene().CreateRoot("mainCam").AddComponent<engine::Camera>();
+    auto& uiCamera = scene().CreateRoot("uiCam").AddComponent<engine::Camera>();
+    auto& root = scene().CreateRoot("Quests");
+    root.AddComponent<engine::Canvas>().FitScreen({540, 960});
+    auto& window = root.AddComponent<FullscreenWindow>();
+    window.Inject({&mainCamera}, {&uiCamera});
+    auto* canvas = bar->GetComponent<engine::Canvas>();
+    ASSERT_TRUE(canvas->Enabled());
+    window.Open("test");
+    EXPECT_FALSE(canvas->Enabled());
+    window.Hide();
+    EXPECT_TRUE(canvas->Enabled());
 }
 
 }  // namespace
