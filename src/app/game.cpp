@@ -52,6 +52,7 @@ constexpr SceneFile kScenes[] = {
     {102, "Salon", "salon.xml", false},
     {103, "FullSalon", "salon_full.xml", false},
     {104, "FullSalonNight", "salon_night.xml", false},
+    {105, "HudGallery", "hud_gallery.xml", false},
 };
 
 }  // namespace

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/reactive/property.h"
+#include "engine/scene/component.h"
+#include "game/hud/seams/i_day_night_service.h"
+#include "game/hud/seams/i_features_availability_service.h"
+#include "game/hud/seams/i_rewarded_adverts.h"
+#include "game/startup/design/levels_handler.h"
+#include "game/startup/player/i_bills_data.h"
+#include "game/startup/player/player_data.h"
+#include "game/startup/rewards/reward_type.h"
+
+#include <boost/describe/class.hpp>
+
+#include <map>
+#include <memory>
+
+namespace engine {
+class Button;
+class Container;
+}  // namespace engine
+
+namespace veloria {
+
+class AdsButton;
+
+/// Every feature on, as for a player who has unlocked them all.
+class GalleryFeatures final : public IFeaturesAvailabilityService {
+public:
+    const engine::ReadOnlyProperty<bool>& IsAvailable(FeatureType feature) override;
+
+private:
+    std::map<FeatureType, std::unique_ptr<engine::Property<bool>>> _flags;
+};
+
+/// Entitlements of a player without purchases who holds a few ad tickets.
+class GalleryBills final : public IBillsData {
+public:
+    const engine::ReadOnlyProperty<std::int32_t>& AdTickets() const override { return _tickets; }
+    const engine::ReadOnlyProperty<bool>& TryUseAdTickets() const override { return _useTickets; }
+    const engine::ReadOnlyProperty<bool>& IsPayer() const override { return _payer; }
+    bool IsAdsFree() const override { return false; }
+    float SoftMultiplier() const override { return 1; }
+    std::int32_t MaxIdleMinutes() const override { return 360; }
+    float ExperienceMultiplier() const override { return 1; }
+    bool HasPremium() const override { return false; }
+    void SetTryToUseAdTickets(bool use) override { _useTickets.Set(use); }
+    bool TryPurchase(std::string_view) override { return false; }
+    void OnAdTicketUsed() override { _tickets.Set(std::max(0, _tickets.Value() - 1)); }
+    void OnReceiveReward(const OnGetReward& reward) override;
+    SerializedBillInfo Serialize() const override { return {}; }
+    void Deserialize(const SerializedBillInfo&) override {}
+
+private:
+    engine::Property<std::int32_t> _tickets{3};
+    engine::Property<bool> _useTickets{false};
+    engine::Property<bool> _payer{false};
+};
+
+/// Adverts as the gallery has them: none to play, so an advert counts as watched at once; the ticket switch
+/// spends a ticket instead, as it does in the game.
+class GalleryAdverts final : public ISHandler {
+public:
+    explicit GalleryAdverts(IBillsData& bills) : _bills(bills) {}
+    void ShowRewarded(std::function<void()> onSuccess, std::function<void()> onFailure,
+                      std::string_view placement) override;
+    void ShowInterstial(std::string_view) override {}
+
+private:
+    IBillsData& _bills;
+};
+
+/// A short day and night that run on the frame clock, so the clock can be watched through both.
+class GalleryDayNight final : public IDayNightService {
+public:
+    const engine::ReadOnlyProperty<bool>& IsDay() const override { return _isDay; }
+    const engine::ReadOnlyProperty<TimeSpan>& CurrentCounter() const override { return _counter; }
+    float DayDurationInMin() const override { return 1.5f; }
+    float NightDurationInMin() const override { return 0.5f; }
+    void Advance(double seconds);
+
+private:
+    double _left = 90;
+    engine::Property<bool> _isDay{true};
+    engine::Property<TimeSpan> _counter{};
+};
+
+/// The HUD of the developer gallery over the salon, on the real wallet: its buttons grant coins, gems,
+/// experience and ad tickets, and the counters follow with the flights and their sounds.
+class HudGallery final : public engine::Component, public engine::Updatable {
+public:
+    [[nodiscard]] const char* TypeName() const override { return "HudGallery"; }
+    void OnUpdate() override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Grant(RewardType type, std::int64_t amount, engine::Button& from);
+    template <class T>
+    void InjectAll(const engine::Container& container);
+
+    GalleryFeatures _features;
+    GalleryBills _bills;
+    GalleryDayNight _dayNight;
+    GalleryAdverts _adverts{_bills};
+    LevelsHandler _levels{{5, 20, 50, 100, 180, 300, 480, 720, 1000, 1400, 1900, 2500}};
+    PlayerData _player;
+    engine::Button* _addCoins = nullptr;
+    engine::Button* _addGems = nullptr;
+    engine::Button* _addExp = nullptr;
+    engine::Button* _addTickets = nullptr;
+    engine::Button* _spend = nullptr;
+    AdsButton* _watch = nullptr;
+    BOOST_DESCRIBE_CLASS(HudGallery, (), (), (), (_addCoins, _addGems, _addExp, _addTickets, _spend, _watch))
+};
+
+}  // namespace veloria

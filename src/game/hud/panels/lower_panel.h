@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <boost/describe/class.hpp>
+
+namespace engine {
+class Button;
+class Canvas;
+class RectTransform;
+}  // namespace engine
+
+namespace veloria {
+
+class BaseWindow;
+class ConfirmationPopup;
+class FullscreenWindow;
+class IConstructionMode;
+class IFeaturesAvailabilityService;
+class IReturnableWindow;
+struct OnFailedPurchase;
+struct OnPressCloseFullScreenWindow;
+
+/// The bar along the bottom of the main screen: quests, shop, market, premium offer and construction. It
+/// steps aside while a full-screen window covers the screen, and it answers every failed purchase in the game
+/// by explaining the shortage and offering the shop.
+class LowerPanel final : public engine::Component {
+public:
+    [[nodiscard]] const char* TypeName() const override { return "LowerPanel"; }
+    /// The confirmation popup comes from scene data, or else from the windows the scene binds.
+    void Inject(IFeaturesAvailabilityService* features, IConstructionMode* construction,
+                ConfirmationPopup* confirmation);
+
+    [[nodiscard]] engine::Button* ShopButton() const { return _shopButton; }
+    void DisableCanvas();
+    void EnableCanvas();
+    void OnClickConstruction();
+
+protected:
+    void OnStart() override;
+
+private:
+    void OpenFromBar(FullscreenWindow* window);
+    void OnFailedPurchase(const veloria::OnFailedPurchase& record);
+    void GoToShop(IReturnableWindow* previous);
+    void OnPressClose(const OnPressCloseFullScreenWindow& record);
+
+    IFeaturesAvailabilityService* _featuresAvailabilityService = nullptr;
+    IConstructionMode* _constructionService = nullptr;
+    engine::Canvas* _canvas = nullptr;
+    engine::RectTransform* _bar = nullptr;
+    ConfirmationPopup* _confirmationPopupWindow = nullptr;
+    FullscreenWindow* _marketPlaceWindow = nullptr;
+    FullscreenWindow* _questWindow = nullptr;
+    FullscreenWindow* _shopWindow = nullptr;
+    BaseWindow* _vipOfferPopup = nullptr;
+    engine::Button* _shopButton = nullptr;
+    engine::Button* _questButton = nullptr;
+    engine::Button* _vipButton = nullptr;
+    engine::Button* _marketButton = nullptr;
+    engine::Button* _constructionButton = nullptr;
+    BOOST_DESCRIBE_CLASS(LowerPanel, (), (), (),
+                         (_canvas, _bar, _confirmationPopupWindow, _marketPlaceWindow, _questWindow,
+                          _shopWindow, _vipOfferPopup, _shopButton, _questButton, _vipButton, _marketButton,
+                          _constructionButton))
+};
+
+}  // namespace veloria

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/reactive/property.h"
+#include "game/framework/helpers/time_span.h"
+
+namespace veloria {
+
+/// The salon's day and night: which phase runs and how long it has left.
+class IDayNightService {
+public:
+    virtual ~IDayNightService() = default;
+    [[nodiscard]] virtual const engine::ReadOnlyProperty<bool>& IsDay() const = 0;
+    [[nodiscard]] virtual const engine::ReadOnlyProperty<TimeSpan>& CurrentCounter() const = 0;
+    [[nodiscard]] virtual float DayDurationInMin() const = 0;
+    [[nodiscard]] virtual float NightDurationInMin() const = 0;
+};
+
+}  // namespace veloria

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/reactive/subject.h"
+
+#include <boost/describe/enum.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace veloria {
+
+/// The kinds of item that can wait unseen behind a button.
+enum class NotificationType : std::int32_t {
+    None = 0,
+    Equipment = 1,
+    Services = 2,
+    Areas = 3,
+    Properties = 4,
+    Skills = 5,
+    Skins = 6,
+    ToDoEntities = 7,
+    ToDoLists = 8,
+    Products = 9,
+    BigEvents = 10,
+};
+BOOST_DESCRIBE_ENUM(NotificationType, None, Equipment, Services, Areas, Properties, Skills, Skins,
+                    ToDoEntities, ToDoLists, Products, BigEvents)
+
+/// The unseen-item service behind the badges.
+class INotificationsObserver {
+public:
+    virtual ~INotificationsObserver() = default;
+    [[nodiscard]] virtual bool IsAnyUnseen(std::span<const std::string> ids) const = 0;
+    /// Calls `onCount` at once with the unseen count of the type, then on every change, while `owner` lives.
+    virtual engine::Subscription OnCountChanged(engine::Lifetime& owner, NotificationType type,
+                                                std::function<void(int)> onCount) = 0;
+};
+
+}  // namespace veloria

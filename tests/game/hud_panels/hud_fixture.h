@@ -1,0 +1,138 @@
+#pragma once
+
+#include "engine/inject/container.h"
+#include "game/framework/events/events_holder.h"
+#include "game/framework/events/reward_events.h"
+#include "game/framework/widgets/button_colors.h"
+#include "game/framework_windows/windows_fixture.h"
+#include "game/hud/seams/i_day_night_service.h"
+#include "game/hud/seams/i_features_availability_service.h"
+#include "game/hud/seams/i_rewarded_adverts.h"
+#include "game/hud/seams/i_salon_tips.h"
+#include "game/hud/seams/i_ui_tooltip.h"
+#include "game/startup/design/levels_handler.h"
+#include "game/startup/player/i_bills_data.h"
+#include "game/startup/player/player_data.h"
+#include "game/startup/rewards/reward_config.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace veloria::testing {
+
+class FakeFeatures final : public IFeaturesAvailabilityService {
+public:
+    const engine::ReadOnlyProperty<bool>& IsAvailable(FeatureType feature) override { return Flag(feature); }
+    engine::Property<bool>& Flag(FeatureType feature) {
+        auto& flag = flags[feature];
+        if (!flag) flag = std::make_unique<engine::Property<bool>>(true);
+        return *flag;
+    }
+    std::map<FeatureType, std::unique_ptr<engine::Property<bool>>> flags;
+};
+
+class FakeBills final : public IBillsData {
+public:
+    const engine::ReadOnlyProperty<std::int32_t>& AdTickets() const override { return tickets; }
+    const engine::ReadOnlyProperty<bool>& TryUseAdTickets() const override { return useTickets; }
+    const engine::ReadOnlyProperty<bool>& IsPayer() const override { return payer; }
+    bool IsAdsFree() const override { return adsFree; }
+    float SoftMultiplier() const override { return 1; }
+    std::int32_t MaxIdleMinutes() const override { return 360; }
+    float ExperienceMultiplier() const override { return 1; }
+    bool HasPremium() const override { return premium; }
+    void SetTryToUseAdTickets(bool use) override { useTickets.Set(use); }
+    bool TryPurchase(std::string_view) override { return false; }
+    void OnAdTicketUsed() override { tickets.Set(tickets.Value() - 1); }
+    void OnReceiveReward(const OnGetReward&) override {}
+    SerializedBillInfo Serialize() const override { return {}; }
+    void Deserialize(const SerializedBillInfo&) override {}
+
+    engine::Property<std::int32_t> tickets{0};
+    engine::Property<bool> useTickets{false};
+    engine::Property<bool> payer{false};
+    bool adsFree = false;
+    bool premium = false;
+};
+
+class FakeDayNight final : public IDayNightService {
+public:
+    const engine::ReadOnlyProperty<bool>& IsDay() const override { return isDay; }
+    const engine::ReadOnlyProperty<TimeSpan>& CurrentCounter() const override { return counter; }
+    float DayDurationInMin() const override { return 5; }
+    float NightDurationInMin() const override { return 2; }
+    engine::Property<bool> isDay{true};
+    engine::Property<TimeSpan> counter{std::chrono::seconds(300)};
+};
+
+class FakeTooltip final : public IUITooltip {
+public:
+    void Open(engine::Node& target, std::string_view info, std::function<void()>,
+              std::optional<float>) override {
+        ++opened;
+        lastTarget = &target;
+        lastText = std::string(info);
+    }
+    int opened = 0;
+    engine::Node* lastTarget = nullptr;
+    std::string lastText;
+};
+
+class FakeSalonTips final : public ISalonTips {
+public:
+    const engine::ReadOnlyProperty<bool>& HasTipsToCollect() const override { return hasTips; }
+    bool HasGainedEquipment(std::string_view id) const override { return gained.contains(std::string(id)); }
+    engine::Subject<std::string>& OnWorkplacePlaced() override { return placed; }
+    engine::Property<bool> hasTips{false};
+    std::set<std::string> gained;
+    engine::Subject<std::string> placed;
+};
+
+/// The HUD's templates built as the main scene builds them, with the services it meets there faked, on the
+/// real wallet with a short levels table.
+class HudTest : public WindowsTest {
+protected:
+    HudTest() {
+        container.Bind<FakeFeatures>().As<IFeaturesAvailabilityService>().FromInstance(features);
+        container.Bind<FakeBills>().As<IBillsData>().FromInstance(bills);
+        container.Bind<FakeDayNight>().As<IDayNightService>().FromInstance(dayNight);
+        container.Bind<FakeTooltip>().As<IUITooltip>().FromInstance(tooltip);
+        container.Bind<FakeSalonTips>().As<ISalonTips>().FromInstance(salon);
+        container.Bind<ColorsHolder>().FromInstance(colors);
+        container.Build();
+        context.container = &container;
+        player.Inject(&bills, &levels, nullptr, nullptr);
+        player.Initialize();
+    }
+
+    static void Grant(RewardType type, std::int64_t amount) {
+        OnGetReward reward;
+        reward.Rewards.emplace_back(type, std::nullopt, std::nullopt, amount, static_cast<double>(amount),
+                                    std::nullopt, false);
+        reward.IgnoreMultipliers = true;
+        reward.QuiteForAnalytics = true;
+        EventsHolder<OnGetReward>::Invoke(reward);
+    }
+
+    template <class T>
+    static T& Find(engine::Node& root, std::string_view name) {
+        engine::Node* node = root.FindDeep(name);
+        EXPECT_NE(node, nullptr) << name;
+        T* found = node ? node->GetComponent<T>() : nullptr;
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+
+    FakeFeatures features;
+    FakeBills bills;
+    FakeDayNight dayNight;
+    FakeTooltip tooltip;
+    FakeSalonTips salon;
+    ColorsHolder colors = ColorsHolder::Default();
+    engine::Container container;
+    LevelsHandler levels{{5, 20, 50, 100}};
+    PlayerData player;
+};
+
+}  // namespace veloria::testing

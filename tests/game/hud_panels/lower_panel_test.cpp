@@ -1,0 +1,58 @@
+#include "game/hud/panels/lower_panel.h"
+#include "engine/graphics/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "game/framework/windows/confirmation_popup.h"
+#include "game/framework/windows/fullscreen_window.h"
+#include "game/hud_panels/hud_fixture.h"
+
+namespace veloria::testing {
+namespace {
+
+class LowerPanelTest : public HudTest {
+protected:
+    LowerPanelTest() {
+        popupRoot = &Build("ui/confirmation_popup");
+        popup = popupRoot->GetComponent<ConfirmationPopup>();
+        container.Bind<ConfirmationPopup>().FromInstance(*popup);
+        container.Build();
+        bar = &Build("hud/lower_panel");
+    }
+    engine::Node* popupRoot = nullptr;
+    ConfirmationPopup* popup = nullptr;
+    engine::Node* bar = nullptr;
+};
+
+TEST_F(LowerPanelTest, ButtonsWithoutTheirWindowsAreNotOffered) {
+    for (const char* name : {"Quests", "Build", "Market", "Shop"})
+        EXPECT_FALSE(bar->FindDeep(name)->ActiveSelf()) << name;
+    EXPECT_FALSE(bar->FindDeep("Bar")->ActiveSelf());
+}
+
+TEST_F(LowerPanelTest, AFailedPurchaseExplainsTheShortage) {
+    EXPECT_TRUE(popup->IsHidden());
+    EXPECT_FALSE(PlayerData::TryPurchaseByHard(10, "test"));
+    Play(0.5f);
+    EXPECT_FALSE(popup->IsHidden());
+    const std::string message = popupRoot->FindDeep("messageText")->GetComponent<engine::Label>()->Markup();
+    EXPECT_EQ(message, "FAILED_PURCHASE_DESCRIPTION");                // texts show their keys here
+    EXPECT_FALSE(popupRoot->FindDeep("cancelButton")->ActiveSelf());  // no shop to offer: one button
+}
+
+TEST_F(LowerPanelTest, StepsAsideWhileAFullScreenWindowShows) {
+    auto& mainCamera = scene().CreateRoot("mainCam").AddComponent<engine::Camera>();
+    auto& uiCamera = scene().CreateRoot("uiCam").AddComponent<engine::Camera>();
+    auto& root = scene().CreateRoot("Quests");
+    root.AddComponent<engine::Canvas>().FitScreen({540, 960});
+    auto& window = root.AddComponent<FullscreenWindow>();
+    window.Inject({&mainCamera}, {&uiCamera});
+    auto* canvas = bar->GetComponent<engine::Canvas>();
+    ASSERT_TRUE(canvas->Enabled());
+    window.Open("test");
+    EXPECT_FALSE(canvas->Enabled());
+    window.Hide();
+    EXPECT_TRUE(canvas->Enabled());
+}
+
+}  // namespace
+}  // namespace veloria::testing
