@@ -22,7 +22,7 @@ class HudGalleryScenario : public ::testing::Test {
 protected:
     HudGalleryScenario() { EXPECT_EQ(Play(playtest, "wait 0.5\ntap \"HUD\"\nwait 1"), ""); }
     std::size_t errorsBefore = engine::log::ErrorCount();
-    veloria::Playtest playtest{scenario::Options("hud-gallery")};
+    veloria::Playtest playtest{scenario::GalleryOptions("hud-gallery")};
 };
 
 TEST_F(HudGalleryScenario, OpensWithoutAContentError) {
