@@ -50,6 +50,9 @@ public:
     void Deserialize(const SkillWrapper* record);
 
     [[nodiscard]] std::int64_t LastCost() const { return _currentCost; }
+    [[nodiscard]] double BeginMultiplier() const { return _beginMultiplier; }
+    [[nodiscard]] float BeginCost() const { return _beginCost; }
+    [[nodiscard]] float CostPerLevel() const { return _costPerLevel; }
     [[nodiscard]] std::span<const LevelBorder> Borders() const { return _borders; }
 
 private:

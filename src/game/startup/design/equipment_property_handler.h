@@ -42,7 +42,8 @@ public:
     /// The held properties in table order, as a fresh list.
     [[nodiscard]] std::vector<EquipmentPropertyOld*> GetCurrentAvailableProperties();
     [[nodiscard]] EquipmentPropertyOld* Find(std::string_view id);
-    [[nodiscard]] EquipmentPropertyOld* Find(EquipmentPropertyType type, std::string_view additionalArgs);
+    [[nodiscard]] EquipmentPropertyOld* Find(EquipmentPropertyOld::PropertyType type,
+                                             std::string_view additionalArgs);
 
     [[nodiscard]] std::vector<EquipmentSkillWrapper> Serialize() const;
     /// Without records every property goes back to level 0; otherwise each record reaches the properties
