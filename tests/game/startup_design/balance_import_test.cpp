@@ -219,7 +219,9 @@ TEST_F(BalanceImport, ImportFillsTheDesignFilesAndRecordsSnapshots) {
 
     std::ifstream migration(design.Path() / "MigrationRewardsConfig.json");
     const std::string kept((std::istreambuf_iterator<char>(migration)), {});
-    EXPECT_NE(kept.find("\"SoftReward\": 5"), std::string::npos) << "a page the settings do not name is kept";
+    EXPECT_EQ(kept, R"({"_rewards": [{"Level": 1, "SoftReward": 5}]})")
+        << "an asset no sheet changed keeps its file as written";
+    EXPECT_FALSE(std::filesystem::exists(design.Path() / "AreasCostsHandler.json"));
 }
 
 TEST_F(BalanceImport, AFailedImportWritesNothing) {
@@ -243,6 +245,9 @@ TEST_F(BalanceImport, AFailedImportWritesNothing) {
     settings._formulas = {};
     EXPECT_FALSE(ImportBalance(design.Path(), settings, loader, error));
     EXPECT_NE(error.find("ascend"), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_empty(design.Path()));
+    settings._tables = {};
+    EXPECT_FALSE(ImportBalance(design.Path(), settings, loader, error)) << "no table list, nothing to import";
     EXPECT_TRUE(std::filesystem::is_empty(design.Path()));
 }
 

@@ -72,11 +72,16 @@ bool ImportBalance(const std::filesystem::path& designFolder, const BalanceParse
 
     DesignAssets targets;
     for (const auto& handle : assets.handles) targets[handle->AssetName()] = handle.get();
+    std::vector<std::string> before;
+    for (const auto& handle : assets.handles) before.push_back(handle->FieldJson());
     BalanceParser parser(settings, targets, snapshots);
     if (!parser.Run(loader, error)) return false;
 
+    // Only the assets a sheet changed are written, so hand-kept files keep their layout.
     std::vector<std::pair<std::filesystem::path, std::string>> files;
-    for (const auto& handle : assets.handles) {
+    for (std::size_t i = 0; i < assets.handles.size(); ++i) {
+        const auto& handle = assets.handles[i];
+        if (handle->FieldJson() == before[i]) continue;
         files.emplace_back(designFolder / (handle->AssetName() + ".json"), Pretty(handle->FieldJson()));
     }
     files.emplace_back(snapshotsFile, Pretty(engine::ToJsonText(snapshots)));

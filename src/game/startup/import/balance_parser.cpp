@@ -291,6 +291,10 @@ BalanceParser::~BalanceParser() = default;
 
 bool BalanceParser::Run(GoogleSheetLoader& loader, std::string& error) {
     _imported.clear();
+    if (_settings._tables._pageID.empty()) {
+        error = "the settings name no page for the table list";
+        return false;
+    }
     std::vector<IDesignAsset*> targets;
     for (const auto& [name, asset] : _assets) targets.push_back(asset);
     _snapshots.SetTargets(targets);
