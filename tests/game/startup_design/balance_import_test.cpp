@@ -158,6 +158,29 @@ std::string Page(const std::string& document, int gid) {
     return "/spreadsheets/d/e/" + document + "/pub?gid=" + std::to_string(gid) + "&single=true&output=csv";
 }
 
+/// The import's settings for the pages of the fixtures: the list at gid 1, formulas 2, levels 3, skills 4.
+BalanceParserSettings FixtureSettings() {
+    BalanceParserSettings settings;
+    settings._tablesDocument = "list";
+    settings._tables = {"1", 1, -1};
+    settings._formulas = {"2", 1, -1};
+    settings._levels = {"3", 1, -1};
+    settings._employees = {"4", 1, -1};
+    return settings;
+}
+
+/// A loader of the local sheet server.
+struct LocalLoader {
+    explicit LocalLoader(const testing_support::SheetServer& server) : loader(transport, Settings(server)) {}
+    static SheetHostSettings Settings(const testing_support::SheetServer& server) {
+        SheetHostSettings host;
+        host.host = server.Host();
+        return host;
+    }
+    platform::HttpTransport transport;
+    GoogleSheetLoader loader;
+};
+
 TEST_F(BalanceImport, ImportFillsTheDesignFilesAndRecordsSnapshots) {
     testing_support::SheetServer server({
         {Page("list", 1),
@@ -179,18 +202,9 @@ TEST_F(BalanceImport, ImportFillsTheDesignFilesAndRecordsSnapshots) {
     std::ofstream(design.Path() / "MigrationRewardsConfig.json")
         << R"({"_rewards": [{"Level": 1, "SoftReward": 5}]})";
 
-    BalanceParserSettings settings;
-    settings._tablesDocument = "list";
-    settings._tables = {"1", 1, -1};
-    settings._formulas = {"2", 1, -1};
-    settings._levels = {"3", 1, -1};
-    settings._employees = {"4", 1, -1};
-    platform::HttpTransport transport;
-    SheetHostSettings host;
-    host.host = server.Host();
-    GoogleSheetLoader loader(transport, host);
+    LocalLoader local(server);
     std::string error;
-    ASSERT_TRUE(ImportBalance(design.Path(), settings, loader, error)) << error;
+    ASSERT_TRUE(ImportBalance(design.Path(), FixtureSettings(), local.loader, error)) << error;
 
     FormulasContainer formulas;
     ASSERT_TRUE(LoadDesignAsset(design.Path() / "FormulasContainer.json", formulas, &error)) << error;
@@ -230,15 +244,10 @@ TEST_F(BalanceImport, AFailedImportWritesNothing) {
         {Page("docA", 3), "level,exp\n1,50\n2,10\n"},
     });
     testing_support::TemporaryFolder design;
-    BalanceParserSettings settings;
-    settings._tablesDocument = "list";
-    settings._tables = {"1", 1, -1};
-    settings._levels = {"3", 1, -1};
-    settings._formulas = {"2", 1, -1};
-    platform::HttpTransport transport;
-    SheetHostSettings host;
-    host.host = server.Host();
-    GoogleSheetLoader loader(transport, host);
+    BalanceParserSettings settings = FixtureSettings();
+    settings._employees = {};
+    LocalLoader local(server);
+    auto& loader = local.loader;
     std::string error;
     EXPECT_FALSE(ImportBalance(design.Path(), settings, loader, error)) << "the formulas page is missing";
     EXPECT_NE(error.find("main-A"), std::string::npos) << error;

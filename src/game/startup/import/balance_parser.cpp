@@ -11,7 +11,9 @@
 #include "game/startup/design/gd_math_helper.h"
 #include "game/startup/formulas/formula.h"
 
+#include <functional>
 #include <stdexcept>
+#include <type_traits>
 
 namespace veloria {
 
@@ -36,190 +38,144 @@ std::optional<std::int64_t> OptionalLong(BalanceRow& row, std::size_t column) {
     return Optional<std::int64_t>(row, column, [](BalanceRow& r, std::size_t c) { return r.GetLong(c); });
 }
 
-/// Formulas: id, description, expression.
-class FormulasParseHandler final : public BalanceParseHandler {
+/// The rows that have a key in their first cell, each read into a record.
+template <class Read>
+auto KeyedRows(BalanceTable& table, Read read) {
+    std::vector<std::invoke_result_t<Read, BalanceRow&>> records;
+    for (auto& row : table.Rows) {
+        if (HasKey(row)) records.push_back(read(row));
+    }
+    return records;
+}
+
+/// A handler whose page is read by one function.
+class SheetParseHandler final : public BalanceParseHandler {
 public:
-    using BalanceParseHandler::BalanceParseHandler;
+    using Parse = std::function<void(BalanceTable&, const SheetParseHandler&)>;
+    SheetParseHandler(GoogleSheetSetup setup, std::string_view name, Parse parse)
+        : BalanceParseHandler(std::move(setup)), _name(name), _parse(std::move(parse)) {}
 
 protected:
-    void OnLoaded(BalanceTable& table) override {
-        std::vector<Formula> formulas;
-        for (auto& row : table.Rows) {
-            if (!HasKey(row)) continue;
-            formulas.emplace_back(row.GetRaw(0), row.GetRaw(1), row.GetRaw(2));
-        }
-        WriteField("FormulasContainer", "_formulas", engine::ToJsonText(formulas));
-    }
-    [[nodiscard]] std::string_view AssetTypeName() const override { return "FormulasParseHandler"; }
+    void OnLoaded(BalanceTable& table) override { _parse(table, *this); }
+    [[nodiscard]] std::string_view AssetTypeName() const override { return _name; }
+
+private:
+    std::string_view _name;
+    Parse _parse;
 };
+
+/// Formulas: id, description, expression.
+void ParseFormulas(BalanceTable& table, const SheetParseHandler& handler) {
+    const auto formulas = KeyedRows(
+        table, [](BalanceRow& row) { return Formula(row.GetRaw(0), row.GetRaw(1), row.GetRaw(2)); });
+    handler.WriteField("FormulasContainer", "_formulas", engine::ToJsonText(formulas));
+}
 
 /// Levels: level (from 1), the experience at which it ends, then the economy row of that level.
-class LevelsParseHandler final : public BalanceParseHandler {
-public:
-    using BalanceParseHandler::BalanceParseHandler;
-
-protected:
-    void OnLoaded(BalanceTable& table) override {
-        std::vector<std::int32_t> borders;
-        std::vector<PricesWrapper> rows;
-        for (auto& row : table.Rows) {
-            if (!HasKey(row)) continue;
-            PricesWrapper prices;
-            prices.Level = row.GetInt(0);
-            borders.push_back(row.GetInt(1));
-            prices.AverageCoinsRevenue = row.GetLong(2);
-            prices.WorkPlacePrice = row.GetLong(3);
-            prices.AverageBill = row.GetLong(4);
-            prices.CustomersPerMinute = row.GetInt(5);
-            prices.AverageRevenuePerMinute = row.GetLong(6);
-            prices.LevelUpReward = row.GetLong(7);
-            rows.push_back(prices);
-        }
-        if (borders.empty()) {
-            WriteField("LevelsHandler", "_borders", "[]");
-            return;
-        }
-        if (borders.size() < 2) throw std::runtime_error("the levels page needs at least two levels");
-        if (!std::is_sorted(borders.begin(), borders.end())) {
-            throw std::runtime_error("the experience of the levels must ascend");
-        }
-        WriteField("LevelsHandler", "_borders", engine::ToJsonText(borders));
-        WriteField("GDMathHelper", "_data", engine::ToJsonText(rows));
+void ParseLevels(BalanceTable& table, const SheetParseHandler& handler) {
+    std::vector<std::int32_t> borders;
+    const auto rows = KeyedRows(table, [&](BalanceRow& row) {
+        borders.push_back(row.GetInt(1));
+        return PricesWrapper{row.GetInt(0), row.GetLong(2), row.GetLong(3), row.GetLong(4),
+                             row.GetInt(5), row.GetLong(6), row.GetLong(7)};
+    });
+    if (borders.empty()) {
+        handler.WriteField("LevelsHandler", "_borders", "[]");
+        return;
     }
-    [[nodiscard]] std::string_view AssetTypeName() const override { return "LevelsParseHandler"; }
-};
+    if (borders.size() < 2) throw std::runtime_error("the levels page needs at least two levels");
+    if (!std::is_sorted(borders.begin(), borders.end())) {
+        throw std::runtime_error("the experience of the levels must ascend");
+    }
+    handler.WriteField("LevelsHandler", "_borders", engine::ToJsonText(borders));
+    handler.WriteField("GDMathHelper", "_data", engine::ToJsonText(rows));
+}
 
 /// Migration rewards: level (from 1), coins, gems.
-class MigrationParseHandler final : public BalanceParseHandler {
-public:
-    using BalanceParseHandler::BalanceParseHandler;
-
-protected:
-    void OnLoaded(BalanceTable& table) override {
-        std::vector<LevelMigrationReward> rewards;
-        for (auto& row : table.Rows) {
-            if (!HasKey(row)) continue;
-            rewards.push_back({row.GetInt(0), row.GetLong(1), row.GetLong(2)});
-        }
-        WriteField("MigrationRewardsConfig", "_rewards", engine::ToJsonText(rewards));
-    }
-    [[nodiscard]] std::string_view AssetTypeName() const override { return "MigrationParseHandler"; }
-};
+void ParseMigration(BalanceTable& table, const SheetParseHandler& handler) {
+    const auto rewards = KeyedRows(table, [](BalanceRow& row) {
+        return LevelMigrationReward{row.GetInt(0), row.GetLong(1), row.GetLong(2)};
+    });
+    handler.WriteField("MigrationRewardsConfig", "_rewards", engine::ToJsonText(rewards));
+}
 
 /// Employee skills: type, begin multiplier, value, begin cost, cost per level. Skills keep their level
 /// curves; empty cells keep the current figure.
-class EmployeesParseHandler final : public BalanceParseHandler {
-public:
-    using BalanceParseHandler::BalanceParseHandler;
-
-protected:
-    void OnLoaded(BalanceTable& table) override {
-        auto handler =
-            engine::FromJsonText<EmployeeProgressHandler>(Target("EmployeeProgressHandler").FieldJson())
-                .value_or(EmployeeProgressHandler{});
-        auto& skills = handler.MutableSkills();
-        for (auto& row : table.Rows) {
-            if (!HasKey(row)) continue;
-            EmployeeSkillParseDTO dto;
-            dto.ProgressType = row.GetEnum<ProgressType>(0);
-            dto.BeginMultiplier = OptionalDouble(row, 1);
-            dto.Value = OptionalDouble(row, 2);
-            dto.BeginCost = OptionalFloat(row, 3);
-            dto.CostPerLevel = OptionalFloat(row, 4);
-            auto found = std::find_if(skills.begin(), skills.end(), [&](const EmployeeSkill& skill) {
-                return skill.Type == *dto.ProgressType;
-            });
-            const EmployeeSkill current = found != skills.end() ? *found : EmployeeSkill{};
-            EmployeeSkill updated(
-                *dto.ProgressType, dto.Value.value_or(current.CurrentMultiplier()),
-                dto.BeginMultiplier.value_or(current.BeginMultiplier()),
-                dto.BeginCost.value_or(current.BeginCost()),
-                dto.CostPerLevel.value_or(current.CostPerLevel()),
-                std::vector<LevelBorder>(current.Borders().begin(), current.Borders().end()));
-            if (found != skills.end()) {
-                *found = std::move(updated);
-            } else {
-                skills.push_back(std::move(updated));
-            }
+void ParseEmployees(BalanceTable& table, const SheetParseHandler& handler) {
+    auto progress =
+        engine::FromJsonText<EmployeeProgressHandler>(handler.Target("EmployeeProgressHandler").FieldJson())
+            .value_or(EmployeeProgressHandler{});
+    auto& skills = progress.MutableSkills();
+    const auto rows = KeyedRows(table, [](BalanceRow& row) {
+        return EmployeeSkillParseDTO{row.GetEnum<ProgressType>(0), OptionalDouble(row, 1),
+                                     OptionalDouble(row, 2), OptionalFloat(row, 3), OptionalFloat(row, 4)};
+    });
+    for (const auto& dto : rows) {
+        auto found = std::find_if(skills.begin(), skills.end(), [&](const EmployeeSkill& skill) {
+            return skill.Type == *dto.ProgressType;
+        });
+        const EmployeeSkill current = found != skills.end() ? *found : EmployeeSkill{};
+        EmployeeSkill updated(*dto.ProgressType, dto.Value.value_or(current.CurrentMultiplier()),
+                              dto.BeginMultiplier.value_or(current.BeginMultiplier()),
+                              dto.BeginCost.value_or(current.BeginCost()),
+                              dto.CostPerLevel.value_or(current.CostPerLevel()),
+                              std::vector<LevelBorder>(current.Borders().begin(), current.Borders().end()));
+        if (found != skills.end()) {
+            *found = std::move(updated);
+        } else {
+            skills.push_back(std::move(updated));
         }
-        WriteField("EmployeeProgressHandler", "_skills", engine::ToJsonText(skills));
     }
-    [[nodiscard]] std::string_view AssetTypeName() const override { return "EmployeesParseHandler"; }
-};
+    handler.WriteField("EmployeeProgressHandler", "_skills", engine::ToJsonText(skills));
+}
 
 /// Old-style equipment properties: id, begin cost, cost per level; properties not on the sheet stay.
-class EquipmentPropertiesParseHandler final : public BalanceParseHandler {
-public:
-    using BalanceParseHandler::BalanceParseHandler;
-
-protected:
-    void OnLoaded(BalanceTable& table) override {
-        auto handler =
-            engine::FromJsonText<EquipmentPropertyHandler>(Target("EquipmentPropertyHandler").FieldJson())
-                .value_or(EquipmentPropertyHandler{});
-        for (auto& row : table.Rows) {
-            if (!HasKey(row)) continue;
-            EquipmentPropertyParseDTO dto{row.GetRaw(0), OptionalLong(row, 1), OptionalFloat(row, 2)};
-            EquipmentPropertyOld* property = handler.Find(*dto.ID);
-            if (property == nullptr) {
-                handler.Wrappers().emplace_back(
-                    EquipmentPropertyOld(*dto.ID, EquipmentPropertyOld::PropertyType::WorkPlaceSpecial, ""));
-                property = &handler.Wrappers().back().Property;
-            }
-            if (dto.BeginCost) property->_beginCost = *dto.BeginCost;
-            if (dto.CostPerLevel) property->_costPerLevel = *dto.CostPerLevel;
+void ParseEquipmentProperties(BalanceTable& table, const SheetParseHandler& handler) {
+    auto properties =
+        engine::FromJsonText<EquipmentPropertyHandler>(handler.Target("EquipmentPropertyHandler").FieldJson())
+            .value_or(EquipmentPropertyHandler{});
+    const auto rows = KeyedRows(table, [](BalanceRow& row) {
+        return EquipmentPropertyParseDTO{row.GetRaw(0), OptionalLong(row, 1), OptionalFloat(row, 2)};
+    });
+    for (const auto& dto : rows) {
+        EquipmentPropertyOld* property = properties.Find(*dto.ID);
+        if (property == nullptr) {
+            properties.Wrappers().emplace_back(
+                EquipmentPropertyOld(*dto.ID, EquipmentPropertyOld::PropertyType::WorkPlaceSpecial, ""));
+            property = &properties.Wrappers().back().Property;
         }
-        WriteField("EquipmentPropertyHandler", "_properties", engine::ToJsonText(handler.Wrappers()));
+        if (dto.BeginCost) property->_beginCost = *dto.BeginCost;
+        if (dto.CostPerLevel) property->_costPerLevel = *dto.CostPerLevel;
     }
-    [[nodiscard]] std::string_view AssetTypeName() const override {
-        return "EquipmentPropertiesParseHandler";
-    }
-};
+    handler.WriteField("EquipmentPropertyHandler", "_properties", engine::ToJsonText(properties.Wrappers()));
+}
 
 /// Equipment prices: id, coins, gems.
-class EquipmentPricesParseHandler final : public BalanceParseHandler {
-public:
-    using BalanceParseHandler::BalanceParseHandler;
+void ParseEquipmentPrices(BalanceTable& table, const SheetParseHandler& handler) {
+    const auto prices = KeyedRows(table, [](BalanceRow& row) {
+        return EquipmentPriceDTO{row.GetRaw(0), row.GetLong(1), row.GetLong(2)};
+    });
+    handler.WriteField("EquipmentPricesHandler", "_collection", engine::ToJsonText(prices));
+}
 
-protected:
-    void OnLoaded(BalanceTable& table) override {
-        std::vector<EquipmentPriceDTO> prices;
-        for (auto& row : table.Rows) {
-            if (!HasKey(row)) continue;
-            prices.push_back({row.GetRaw(0), row.GetLong(1), row.GetLong(2)});
+/// Area prices: the sheet's area code, coins. A code without an area id is registered for the designers and
+/// its row left out.
+void ParseAreaCosts(BalanceTable& table, const SheetParseHandler& handler,
+                    ParseDictionary<std::string>& codes) {
+    std::vector<CostWrapper> costs;
+    for (auto& row : table.Rows) {
+        if (!HasKey(row)) continue;
+        const std::string code = row.GetRaw(0);
+        codes.TryRegisterNew(code);
+        const std::string area = codes[code];
+        if (area.empty()) {
+            engine::log::Warning("Area code {} has no area id yet; its cost is left out", code);
+            continue;
         }
-        WriteField("EquipmentPricesHandler", "_collection", engine::ToJsonText(prices));
+        costs.emplace_back(area, row.GetLong(1));
     }
-    [[nodiscard]] std::string_view AssetTypeName() const override { return "EquipmentPricesParseHandler"; }
-};
-
-/// Area prices: the sheet's area code, coins.
-class AreaCostsParseHandler final : public BalanceParseHandler {
-public:
-    AreaCostsParseHandler(GoogleSheetSetup setup, ParseDictionary<std::string>& codes)
-        : BalanceParseHandler(std::move(setup)), _codes(codes) {}
-
-protected:
-    void OnLoaded(BalanceTable& table) override {
-        std::vector<CostWrapper> costs;
-        for (auto& row : table.Rows) {
-            if (!HasKey(row)) continue;
-            const std::string code = row.GetRaw(0);
-            _codes.TryRegisterNew(code);
-            const std::string area = _codes[code];
-            if (area.empty()) {
-                engine::log::Warning("Area code {} has no area id yet; its cost is left out", code);
-                continue;
-            }
-            costs.emplace_back(area, row.GetLong(1));
-        }
-        WriteField("AreasCostsHandler", "_costWrappers", engine::ToJsonText(costs));
-    }
-    [[nodiscard]] std::string_view AssetTypeName() const override { return "AreaCostsParseHandler"; }
-
-private:
-    ParseDictionary<std::string>& _codes;
-};
+    handler.WriteField("AreasCostsHandler", "_costWrappers", engine::ToJsonText(costs));
+}
 
 }  // namespace
 
@@ -277,13 +233,20 @@ BalanceParser::BalanceParser(BalanceParserSettings settings, DesignAssets assets
       _assets(std::move(assets)),
       _snapshots(snapshots),
       _tables(_settings._tables) {
-    _handlers.push_back(std::make_unique<FormulasParseHandler>(_settings._formulas));
-    _handlers.push_back(std::make_unique<LevelsParseHandler>(_settings._levels));
-    _handlers.push_back(std::make_unique<MigrationParseHandler>(_settings._migration));
-    _handlers.push_back(std::make_unique<EmployeesParseHandler>(_settings._employees));
-    _handlers.push_back(std::make_unique<EquipmentPropertiesParseHandler>(_settings._equipmentProperties));
-    _handlers.push_back(std::make_unique<EquipmentPricesParseHandler>(_settings._equipmentPrices));
-    _handlers.push_back(std::make_unique<AreaCostsParseHandler>(_settings._areaCosts, _settings._areaCodes));
+    const auto add = [this](const GoogleSheetSetup& setup, std::string_view name,
+                            SheetParseHandler::Parse parse) {
+        _handlers.push_back(std::make_unique<SheetParseHandler>(setup, name, std::move(parse)));
+    };
+    add(_settings._formulas, "FormulasParseHandler", ParseFormulas);
+    add(_settings._levels, "LevelsParseHandler", ParseLevels);
+    add(_settings._migration, "MigrationParseHandler", ParseMigration);
+    add(_settings._employees, "EmployeesParseHandler", ParseEmployees);
+    add(_settings._equipmentProperties, "EquipmentPropertiesParseHandler", ParseEquipmentProperties);
+    add(_settings._equipmentPrices, "EquipmentPricesParseHandler", ParseEquipmentPrices);
+    add(_settings._areaCosts, "AreaCostsParseHandler",
+        [this](BalanceTable& table, const SheetParseHandler& handler) {
+            ParseAreaCosts(table, handler, _settings._areaCodes);
+        });
     for (auto& handler : _handlers) handler->SetTargets(&_assets);
 }
 

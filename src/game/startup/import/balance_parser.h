@@ -65,7 +65,6 @@ public:
     [[nodiscard]] virtual bool SkipTable(const TableInfo& /*table*/) const { return false; }
     void SetTargets(DesignAssets* assets) { _assets = assets; }
 
-protected:
     /// The target of that name; throws when the import was not given it.
     [[nodiscard]] IDesignAsset& Target(std::string_view name) const;
     /// Replaces one field of a target with the JSON text of a value.
