@@ -28,7 +28,8 @@ protected:
 };
 
 TEST_F(BalanceImport, CsvKeepsQuotedCommasAndLineBreaksInOneCell) {
-    const auto rows = GetTableFromCsv("a,\"b,c\",d\n\"two\nlines\",\"say \"\"hi\"\"\"\r\nlast");
+    const auto rows =
+        GoogleSheetUtils::GetTableFromCsv("a,\"b,c\",d\n\"two\nlines\",\"say \"\"hi\"\"\"\r\nlast");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"a", "\"b,c\"", "d"}));
     EXPECT_EQ(rows[1][0], "\"two\\nlines\"");

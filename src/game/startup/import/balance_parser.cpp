@@ -241,9 +241,9 @@ BalanceParser::BalanceParser(BalanceParserSettings settings, DesignAssets assets
     add(_settings._levels, "LevelsParseHandler", ParseLevels);
     add(_settings._migration, "MigrationParseHandler", ParseMigration);
     add(_settings._employees, "EmployeesParseHandler", ParseEmployees);
-    add(_settings._equipmentProperties, "EquipmentPropertiesParseHandler", ParseEquipmentProperties);
-    add(_settings._equipmentPrices, "EquipmentPricesParseHandler", ParseEquipmentPrices);
-    add(_settings._areaCosts, "AreaCostsParseHandler",
+    add(_settings._equipmentProperties, "EquipmentParseHandlerOld (properties)", ParseEquipmentProperties);
+    add(_settings._equipmentPrices, "EquipmentParseHandlerOld (prices)", ParseEquipmentPrices);
+    add(_settings._areaCosts, "EquipmentParseHandlerOld (area costs)",
         [this](BalanceTable& table, const SheetParseHandler& handler) {
             ParseAreaCosts(table, handler, _settings._areaCodes);
         });

@@ -46,7 +46,7 @@ bool ParseDecimal(std::string_view text, Number& value) {
 
 }  // namespace
 
-std::vector<std::vector<std::string>> GetTableFromCsv(std::string_view text) {
+std::vector<std::vector<std::string>> GoogleSheetUtils::GetTableFromCsv(std::string_view text) {
     // A line break inside a quoted cell becomes the two characters \ and n, so each record stays on one line.
     std::string flat;
     flat.reserve(text.size());
@@ -146,7 +146,7 @@ bool BalanceRow::EnumNameMatches(std::string_view name, std::string_view text) {
     });
 }
 
-BalanceTable::BalanceTable(std::string_view csv) : BalanceTable(GetTableFromCsv(csv)) {}
+BalanceTable::BalanceTable(std::string_view csv) : BalanceTable(GoogleSheetUtils::GetTableFromCsv(csv)) {}
 
 BalanceTable::BalanceTable(const std::vector<std::vector<std::string>>& rows) {
     for (const auto& cells : rows) Rows.emplace_back(cells);

@@ -15,8 +15,11 @@
 
 namespace veloria {
 
-/// The rows of a published sheet page, each an array of cell texts with their quotes still in place.
-[[nodiscard]] std::vector<std::vector<std::string>> GetTableFromCsv(std::string_view text);
+/// Reads the CSV of a published sheet page.
+struct GoogleSheetUtils {
+    /// The rows, each an array of cell texts with their quotes still in place.
+    [[nodiscard]] static std::vector<std::vector<std::string>> GetTableFromCsv(std::string_view text);
+};
 
 /// One row of a balance sheet with typed readers for its cells and a cursor for reading them in turn.
 class BalanceRow {

@@ -43,9 +43,7 @@ DownloadResult WebClient::Download(const std::string& address) {
 }
 
 GoogleSheetLoader::GoogleSheetLoader(platform::ITransport& transport, SheetHostSettings settings)
-    : _transport(transport),
-      _settings(std::move(settings)),
-      _client(transport, {}, /*keepCookies=*/true, _settings.timeLimit) {}
+    : _transport(transport), _settings(std::move(settings)), _client(transport, _settings.timeLimit) {}
 
 DownloadResult GoogleSheetLoader::DownloadTable(const std::string& documentId, const GoogleSheetSetup& setup,
                                                 BalanceTable& table) {

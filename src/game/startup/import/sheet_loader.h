@@ -67,6 +67,13 @@ private:
     std::map<std::string, std::string> _cookies;
 };
 
+/// A web client with its own cookie container: every request sends the cookies that earlier responses set.
+class WebClientEx final : public WebClient {
+public:
+    WebClientEx(platform::ITransport& transport, std::chrono::milliseconds timeLimit)
+        : WebClient(transport, {}, /*keepCookies=*/true, timeLimit) {}
+};
+
 /// Downloads published sheet pages as tables.
 class GoogleSheetLoader {
 public:
@@ -88,7 +95,7 @@ public:
 private:
     platform::ITransport& _transport;
     SheetHostSettings _settings;
-    WebClient _client;
+    WebClientEx _client;
 };
 
 }  // namespace veloria
