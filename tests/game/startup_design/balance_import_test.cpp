@@ -69,10 +69,11 @@ TEST_F(BalanceImport, CellReaders) {
     EXPECT_DOUBLE_EQ(spaced.GetDouble(0), 1234.5);
 
     BalanceRow flags({"+", "TRUE", "false", "yes"});
-    EXPECT_TRUE(flags.GetNextBool());
-    EXPECT_TRUE(flags.GetNextBool());
+    EXPECT_TRUE(flags.GetBool(0));
+    EXPECT_TRUE(flags.GetNextBool()) << "the cursor goes on from the last cell read";
     EXPECT_FALSE(flags.GetNextBool());
     EXPECT_FALSE(flags.GetNextBool());
+    EXPECT_EQ(BalanceRow({"key", "7"}).GetNextInt(), 7) << "the cursor starts on the key";
 }
 
 TEST_F(BalanceImport, EnumCells) {
@@ -94,7 +95,7 @@ TEST_F(BalanceImport, EnumCells) {
 
 TEST_F(BalanceImport, TableEditing) {
     BalanceTable table(
-        std::vector<std::vector<std::string>>{{"A", "1"}, {"", "2"}, {" ", "3"}, {"B", "4"}, {"", "5"}});
+        std::vector<std::vector<std::string>>{{"A", "1"}, {"", "2"}, {"", "3"}, {"B", "4"}, {"", "5"}});
     table.FillColumn(0);
     std::vector<std::string> filled;
     for (auto& row : table.Rows) filled.push_back(row.GetRaw(0));

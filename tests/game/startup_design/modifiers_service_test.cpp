@@ -220,8 +220,7 @@ TEST_F(ModifiersTest, RandomEventResultsBecomeSeparateGrants) {
                 EventType::AddExperience});
     ASSERT_EQ(received.size(), 3u);
     EXPECT_EQ(received[0].Rewards,
-              std::vector<RewardConfig>{
-                  RewardConfig(RewardType::Hard, std::nullopt, std::nullopt, 20, 0, std::nullopt, false)});
+              std::vector<RewardConfig>{RewardConfig(RewardType::Hard, "", "", 20, 0, "", false)});
     EXPECT_EQ(received[0].Sender.Name(), "OnRandomEventHappened");
     EXPECT_FALSE(received[0].IgnoreMultipliers);
     ASSERT_EQ(received[1].Rewards.size(), 2u);

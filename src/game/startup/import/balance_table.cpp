@@ -166,7 +166,7 @@ void BalanceTable::FillColumn(std::size_t column) {
     std::string last;
     for (auto& row : Rows) {
         if (column >= row.Columns.size()) continue;
-        if (Trim(row.Columns[column]).empty()) {
+        if (row.Columns[column].empty()) {
             row.Columns[column] = last;
         } else {
             last = row.Columns[column];
@@ -178,7 +178,7 @@ void BalanceTable::FillRow(std::size_t row) {
     if (row >= Rows.size()) return;
     std::string last;
     for (auto& cell : Rows[row].Columns) {
-        if (Trim(cell).empty()) {
+        if (cell.empty()) {
             cell = last;
         } else {
             last = cell;

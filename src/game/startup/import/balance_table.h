@@ -55,14 +55,13 @@ public:
         return GetEnum<E>(GetNextColumnIndex(), suffix);
     }
     void SkipColumn() { ++_currentColumnIndex; }
-    /// Moves the cursor on by one and gives its new column; the first call gives column 0.
+    /// Moves the cursor on by one and gives its new column. The cursor starts on column 0, usually the
+    /// row's key, so the first call gives column 1.
     std::size_t GetNextColumnIndex() { return ++_currentColumnIndex; }
-    /// Puts the cursor before the first column.
-    void ResetCursor() { _currentColumnIndex = static_cast<std::size_t>(-1); }
 
 private:
     [[nodiscard]] static bool EnumNameMatches(std::string_view name, std::string_view text);
-    std::size_t _currentColumnIndex = static_cast<std::size_t>(-1);
+    std::size_t _currentColumnIndex = 0;
 };
 
 /// A downloaded sheet page.

@@ -20,7 +20,7 @@ namespace veloria {
 namespace {
 
 RewardConfig Grant(RewardType type, std::int64_t number, double decimal) {
-    return RewardConfig(type, std::nullopt, std::nullopt, number, decimal, std::nullopt, false);
+    return RewardConfig(type, std::string(), std::string(), number, decimal, std::string(), false);
 }
 
 }  // namespace
