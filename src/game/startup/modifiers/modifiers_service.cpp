@@ -1,6 +1,7 @@
 #include "game/startup/modifiers/modifiers_service.h"
 
 #include "engine/core/log.h"
+#include "engine/data/component_registry.h"
 #include "game/framework/events/boost_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
@@ -16,6 +17,8 @@
 #include <array>
 
 namespace veloria {
+
+VELORIA_COMPONENT(ModifiersService);
 
 namespace {
 
