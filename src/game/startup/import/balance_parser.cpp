@@ -1,0 +1,288 @@
+#include "game/startup/import/balance_parser.h"
+
+#include "engine/core/log.h"
+#include "engine/data/json_describe.h"
+#include "game/startup/balance/balance_snapshots_container.h"
+#include "game/startup/balance/design_asset.h"
+#include "game/startup/balance/migration_rewards_config.h"
+#include "game/startup/design/areas_costs_handler.h"
+#include "game/startup/design/equipment_prices_handler.h"
+#include "game/startup/design/equipment_property_handler.h"
+#include "game/startup/design/gd_math_helper.h"
+#include "game/startup/formulas/formula.h"
+
+#include <functional>
+#include <stdexcept>
+#include <type_traits>
+
+namespace veloria {
+
+namespace {
+
+/// Whether a row has anything in its first cell; blank rows end or separate the sheet's blocks.
+bool HasKey(BalanceRow& row) { return !row.GetRaw(0).empty(); }
+
+template <class Number, class Read>
+std::optional<Number> Optional(BalanceRow& row, std::size_t column, Read read) {
+    if (row.GetRaw(column).empty()) return std::nullopt;
+    return read(row, column);
+}
+
+std::optional<double> OptionalDouble(BalanceRow& row, std::size_t column) {
+    return Optional<double>(row, column, [](BalanceRow& r, std::size_t c) { return r.GetDouble(c); });
+}
+std::optional<float> OptionalFloat(BalanceRow& row, std::size_t column) {
+    return Optional<float>(row, column, [](BalanceRow& r, std::size_t c) { return r.GetFloat(c); });
+}
+std::optional<std::int64_t> OptionalLong(BalanceRow& row, std::size_t column) {
+    return Optional<std::int64_t>(row, column, [](BalanceRow& r, std::size_t c) { return r.GetLong(c); });
+}
+
+/// The rows that have a key in their first cell, each read into a record.
+template <class Read>
+auto KeyedRows(BalanceTable& table, Read read) {
+    std::vector<std::invoke_result_t<Read, BalanceRow&>> records;
+    for (auto& row : table.Rows) {
+        if (HasKey(row)) records.push_back(read(row));
+    }
+    return records;
+}
+
+/// A handler whose page is read by one function.
+class SheetParseHandler final : public BalanceParseHandler {
+public:
+    using Parse = std::function<void(BalanceTable&, const SheetParseHandler&)>;
+    SheetParseHandler(GoogleSheetSetup setup, std::string_view name, Parse parse)
+        : BalanceParseHandler(std::move(setup)), _name(name), _parse(std::move(parse)) {}
+
+protected:
+    void OnLoaded(BalanceTable& table) override { _parse(table, *this); }
+    [[nodiscard]] std::string_view AssetTypeName() const override { return _name; }
+
+private:
+    std::string_view _name;
+    Parse _parse;
+};
+
+/// Formulas: id, description, expression.
+void ParseFormulas(BalanceTable& table, const SheetParseHandler& handler) {
+    const auto formulas = KeyedRows(
+        table, [](BalanceRow& row) { return Formula(row.GetRaw(0), row.GetRaw(1), row.GetRaw(2)); });
+    handler.WriteField("FormulasContainer", "_formulas", engine::ToJsonText(formulas));
+}
+
+/// Levels: level (from 1), the experience at which it ends, then the economy row of that level.
+void ParseLevels(BalanceTable& table, const SheetParseHandler& handler) {
+    std::vector<std::int32_t> borders;
+    const auto rows = KeyedRows(table, [&](BalanceRow& row) {
+        borders.push_back(row.GetInt(1));
+        return PricesWrapper{row.GetInt(0), row.GetLong(2), row.GetLong(3), row.GetLong(4),
+                             row.GetInt(5), row.GetLong(6), row.GetLong(7)};
+    });
+    if (borders.empty()) {
+        handler.WriteField("LevelsHandler", "_borders", "[]");
+        return;
+    }
+    if (borders.size() < 2) throw std::runtime_error("the levels page needs at least two levels");
+    if (!std::is_sorted(borders.begin(), borders.end())) {
+        throw std::runtime_error("the experience of the levels must ascend");
+    }
+    handler.WriteField("LevelsHandler", "_borders", engine::ToJsonText(borders));
+    handler.WriteField("GDMathHelper", "_data", engine::ToJsonText(rows));
+}
+
+/// Migration rewards: level (from 1), coins, gems.
+void ParseMigration(BalanceTable& table, const SheetParseHandler& handler) {
+    const auto rewards = KeyedRows(table, [](BalanceRow& row) {
+        return LevelMigrationReward{row.GetInt(0), row.GetLong(1), row.GetLong(2)};
+    });
+    handler.WriteField("MigrationRewardsConfig", "_rewards", engine::ToJsonText(rewards));
+}
+
+/// Employee skills: type, begin multiplier, value, begin cost, cost per level. Skills keep their level
+/// curves; empty cells keep the current figure.
+void ParseEmployees(BalanceTable& table, const SheetParseHandler& handler) {
+    auto progress =
+        engine::FromJsonText<EmployeeProgressHandler>(handler.Target("EmployeeProgressHandler").FieldJson())
+            .value_or(EmployeeProgressHandler{});
+    auto& skills = progress.MutableSkills();
+    const auto rows = KeyedRows(table, [](BalanceRow& row) {
+        return EmployeeSkillParseDTO{row.GetEnum<ProgressType>(0), OptionalDouble(row, 1),
+                                     OptionalDouble(row, 2), OptionalFloat(row, 3), OptionalFloat(row, 4)};
+    });
+    for (const auto& dto : rows) {
+        auto found = std::find_if(skills.begin(), skills.end(), [&](const EmployeeSkill& skill) {
+            return skill.Type == *dto.ProgressType;
+        });
+        const EmployeeSkill current = found != skills.end() ? *found : EmployeeSkill{};
+        EmployeeSkill updated(*dto.ProgressType, dto.Value.value_or(current.CurrentMultiplier()),
+                              dto.BeginMultiplier.value_or(current.BeginMultiplier()),
+                              dto.BeginCost.value_or(current.BeginCost()),
+                              dto.CostPerLevel.value_or(current.CostPerLevel()),
+                              std::vector<LevelBorder>(current.Borders().begin(), current.Borders().end()));
+        if (found != skills.end()) {
+            *found = std::move(updated);
+        } else {
+            skills.push_back(std::move(updated));
+        }
+    }
+    handler.WriteField("EmployeeProgressHandler", "_skills", engine::ToJsonText(skills));
+}
+
+/// Old-style equipment properties: id, begin cost, cost per level; properties not on the sheet stay.
+void ParseEquipmentProperties(BalanceTable& table, const SheetParseHandler& handler) {
+    auto properties =
+        engine::FromJsonText<EquipmentPropertyHandler>(handler.Target("EquipmentPropertyHandler").FieldJson())
+            .value_or(EquipmentPropertyHandler{});
+    const auto rows = KeyedRows(table, [](BalanceRow& row) {
+        return EquipmentPropertyParseDTO{row.GetRaw(0), OptionalLong(row, 1), OptionalFloat(row, 2)};
+    });
+    for (const auto& dto : rows) {
+        EquipmentPropertyOld* property = properties.Find(*dto.ID);
+        if (property == nullptr) {
+            properties.Wrappers().emplace_back(
+                EquipmentPropertyOld(*dto.ID, EquipmentPropertyOld::PropertyType::WorkPlaceSpecial, ""));
+            property = &properties.Wrappers().back().Property;
+        }
+        if (dto.BeginCost) property->_beginCost = *dto.BeginCost;
+        if (dto.CostPerLevel) property->_costPerLevel = *dto.CostPerLevel;
+    }
+    handler.WriteField("EquipmentPropertyHandler", "_properties", engine::ToJsonText(properties.Wrappers()));
+}
+
+/// Equipment prices: id, coins, gems.
+void ParseEquipmentPrices(BalanceTable& table, const SheetParseHandler& handler) {
+    const auto prices = KeyedRows(table, [](BalanceRow& row) {
+        return EquipmentPriceDTO{row.GetRaw(0), row.GetLong(1), row.GetLong(2)};
+    });
+    handler.WriteField("EquipmentPricesHandler", "_collection", engine::ToJsonText(prices));
+}
+
+/// Area prices: the sheet's area code, coins. A code without an area id is registered for the designers and
+/// its row left out.
+void ParseAreaCosts(BalanceTable& table, const SheetParseHandler& handler,
+                    ParseDictionary<std::string>& codes) {
+    std::vector<CostWrapper> costs;
+    for (auto& row : table.Rows) {
+        if (!HasKey(row)) continue;
+        const std::string code = row.GetRaw(0);
+        codes.TryRegisterNew(code);
+        const std::string area = codes[code];
+        if (area.empty()) {
+            engine::log::Warning("Area code {} has no area id yet; its cost is left out", code);
+            continue;
+        }
+        costs.emplace_back(area, row.GetLong(1));
+    }
+    handler.WriteField("AreasCostsHandler", "_costWrappers", engine::ToJsonText(costs));
+}
+
+}  // namespace
+
+const ParseDictionary<WorkType>& WorkTypes() {
+    static const ParseDictionary<WorkType> codes = {
+        {"мнк", WorkType::Manicure},  {"пдк", WorkType::Pedicure},      {"пркм", WorkType::Haircut},
+        {"взж", WorkType::Makeup},    {"дпл", WorkType::Depilation},    {"саун", WorkType::Sauna},
+        {"мссж", WorkType::Massage},  {"гдрв", WorkType::Hydromassage}, {"солр", WorkType::Solarium},
+        {"обрт", WorkType::Wrapping}, {"плнг", WorkType::Pilling},
+    };
+    return codes;
+}
+
+IDesignAsset& BalanceParseHandler::Target(std::string_view name) const {
+    if (_assets != nullptr) {
+        if (const auto found = _assets->find(name); found != _assets->end() && found->second)
+            return *found->second;
+    }
+    throw std::runtime_error("the import has no asset " + std::string(name));
+}
+
+void BalanceParseHandler::WriteField(std::string_view asset, std::string_view field,
+                                     const std::string& json) const {
+    if (json == "[]") {
+        // An empty or unpublished page must not wipe the designers' data.
+        engine::log::Warning("{}: the sheet has no rows; {} keeps its {}", AssetTypeName(), asset, field);
+        return;
+    }
+    std::string error;
+    const std::string fields = "{\"" + std::string(field) + "\":" + json + "}";
+    if (!Target(asset).OverwriteFields(fields, &error)) {
+        throw std::runtime_error(std::string(asset) + " does not take the sheet: " + error);
+    }
+}
+
+void TablesInfoParseHandler::OnLoaded(BalanceTable& table) {
+    _tables.clear();
+    for (auto& row : table.Rows) {
+        if (row.GetRaw(1).empty()) continue;
+        _tables.push_back({row.GetBool(0), row.GetRaw(1), row.GetRaw(2), row.GetRaw(3), row.GetRaw(4)});
+    }
+}
+
+std::vector<TableInfo> TablesInfoParseHandler::ParsedTables() const {
+    std::vector<TableInfo> parsed;
+    for (const auto& table : _tables) {
+        if (table.IsParsed) parsed.push_back(table);
+    }
+    return parsed;
+}
+
+BalanceParser::BalanceParser(BalanceParserSettings settings, DesignAssets assets,
+                             BalanceSnapshotsContainer& snapshots)
+    : _settings(std::move(settings)),
+      _assets(std::move(assets)),
+      _snapshots(snapshots),
+      _tables(_settings._tables) {
+    const auto add = [this](const GoogleSheetSetup& setup, std::string_view name,
+                            SheetParseHandler::Parse parse) {
+        _handlers.push_back(std::make_unique<SheetParseHandler>(setup, name, std::move(parse)));
+    };
+    add(_settings._formulas, "FormulasParseHandler", ParseFormulas);
+    add(_settings._levels, "LevelsParseHandler", ParseLevels);
+    add(_settings._migration, "MigrationParseHandler", ParseMigration);
+    add(_settings._employees, "EmployeesParseHandler", ParseEmployees);
+    add(_settings._equipmentProperties, "EquipmentParseHandlerOld (properties)", ParseEquipmentProperties);
+    add(_settings._equipmentPrices, "EquipmentParseHandlerOld (prices)", ParseEquipmentPrices);
+    add(_settings._areaCosts, "EquipmentParseHandlerOld (area costs)",
+        [this](BalanceTable& table, const SheetParseHandler& handler) {
+            ParseAreaCosts(table, handler, _settings._areaCodes);
+        });
+    for (auto& handler : _handlers) handler->SetTargets(&_assets);
+}
+
+BalanceParser::~BalanceParser() = default;
+
+bool BalanceParser::Run(GoogleSheetLoader& loader, std::string& error) {
+    _imported.clear();
+    if (_settings._tables._pageID.empty()) {
+        error = "the settings name no page for the table list";
+        return false;
+    }
+    std::vector<IDesignAsset*> targets;
+    for (const auto& [name, asset] : _assets) targets.push_back(asset);
+    _snapshots.SetTargets(targets);
+    try {
+        if (auto listed = _tables.Load(loader, _settings._tablesDocument); !listed.ok) {
+            error = "the table list: " + listed.error;
+            return false;
+        }
+        for (const TableInfo& table : _tables.ParsedTables()) {
+            for (auto& handler : _handlers) {
+                // A page the settings do not name is not part of this import.
+                if (handler->Setup()._pageID.empty() || handler->SkipTable(table)) continue;
+                if (auto page = handler->Load(loader, table.Id); !page.ok) {
+                    error = table.Name + ": " + page.error;
+                    return false;
+                }
+            }
+            _snapshots.OnParsed(table.Name, table.AbGroup);
+            _imported.push_back(table);
+        }
+    } catch (const std::exception& failure) {
+        error = failure.what();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace veloria

@@ -1,0 +1,265 @@
+#include "game/startup/import/balance_import.h"
+#include "engine/core/process_state.h"
+#include "game/startup/balance/balance_snapshots_container.h"
+#include "game/startup/design/design_asset_file.h"
+#include "game/startup/design/employee_progress_handler.h"
+#include "game/startup/design/gd_math_helper.h"
+#include "game/startup/design/levels_handler.h"
+#include "game/startup/formulas/formula_inputs.h"
+#include "game/startup/formulas/formulas_container.h"
+#include "game/startup/import/balance_parser.h"
+#include "game/startup/import/sheet_loader.h"
+#include "platform/http_transport.h"
+
+#include "sheet_server.h"
+#include "support/server_process.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace veloria;
+
+class BalanceImport : public ::testing::Test {
+protected:
+    void TearDown() override { engine::ProcessState::ResetAll(); }
+};
+
+TEST_F(BalanceImport, CsvKeepsQuotedCommasAndLineBreaksInOneCell) {
+    const auto rows =
+        GoogleSheetUtils::GetTableFromCsv("a,\"b,c\",d\n\"two\nlines\",\"say \"\"hi\"\"\"\r\nlast");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"a", "\"b,c\"", "d"}));
+    EXPECT_EQ(rows[1][0], "\"two\\nlines\"");
+    EXPECT_EQ(rows[2], std::vector<std::string>{"last"});
+
+    BalanceTable table(rows);
+    EXPECT_EQ(table.Item(0).GetRaw(1), "b,c");
+    EXPECT_EQ(table.Item(1).GetRaw(1), "say \"hi\"")
+        << "the carriage return is trimmed, doubled quotes halve";
+    std::string text = "kept";
+    EXPECT_FALSE(table.Item(0).TryGetRaw(9, text));
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(table.Item(0).GetRaw(9), "") << "past the end of the row";
+}
+
+TEST_F(BalanceImport, CellReaders) {
+    struct Case {
+        const char* cell;
+        std::int32_t asInt;
+        float asFloat;
+        std::int64_t asLong;
+    };
+    const Case cases[] = {
+        {"1,250", 1250, 1.25f, 1}, {"\"1,250\"", 1250, 1.25f, 1},
+        {"2.5", 25, 2.5f, 2},      {"3.5", 35, 3.5f, 4},
+        {" -7 ", -7, -7, -7},      {"+12", 12, 12, 12},
+        {"1e3", 0, 1000, 1000},    {"abc", 0, 0, 0},
+        {"nan", 0, 0, 0},          {"99999999999", 0, 1e11f, 99999999999},
+    };
+    for (const auto& c : cases) {
+        BalanceRow row({c.cell});
+        EXPECT_EQ(row.GetInt(0), c.asInt) << c.cell;
+        EXPECT_FLOAT_EQ(row.GetFloat(0), c.asFloat) << c.cell;
+        EXPECT_EQ(row.GetLong(0), c.asLong) << c.cell;
+    }
+    BalanceRow spaced({"1 234,5"});
+    EXPECT_DOUBLE_EQ(spaced.GetDouble(0), 1234.5);
+
+    BalanceRow flags({"+", "TRUE", "false", "yes"});
+    EXPECT_TRUE(flags.GetBool(0));
+    EXPECT_TRUE(flags.GetNextBool()) << "the cursor goes on from the last cell read";
+    EXPECT_FALSE(flags.GetNextBool());
+    EXPECT_FALSE(flags.GetNextBool());
+    EXPECT_EQ(BalanceRow({"key", "7"}).GetNextInt(), 7) << "the cursor starts on the key";
+}
+
+TEST_F(BalanceImport, EnumCells) {
+    BalanceRow row({"Workplace_x", "-", "", "decor", "Sofa"});
+    EXPECT_EQ(row.GetEnum<EquipmentType>(0, "_x"), EquipmentType::Workplace);
+    EXPECT_EQ(row.GetEnum<EquipmentType>(1), EquipmentType::None);
+    EXPECT_EQ(row.GetEnum<EquipmentType>(2), EquipmentType::None);
+    EXPECT_EQ(row.GetEnum<EquipmentType>(3), EquipmentType::Decor);
+    try {
+        (void)row.GetEnum<EquipmentType>(4);
+        FAIL() << "an unknown name is an error";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Value Sofa (column 4) is not a valid enum value of type EquipmentType");
+    }
+    EXPECT_EQ(WorkTypes()["пркм"], WorkType::Haircut);
+    EXPECT_EQ(WorkTypes()["обрт"], WorkType::Wrapping);
+    EXPECT_FALSE(WorkTypes().IsRegistered("xyz"));
+}
+
+TEST_F(BalanceImport, TableEditing) {
+    BalanceTable table(
+        std::vector<std::vector<std::string>>{{"A", "1"}, {"", "2"}, {"", "3"}, {"B", "4"}, {"", "5"}});
+    table.FillColumn(0);
+    std::vector<std::string> filled;
+    for (auto& row : table.Rows) filled.push_back(row.GetRaw(0));
+    EXPECT_EQ(filled, (std::vector<std::string>{"A", "A", "A", "B", "B"}));
+
+    BalanceTable wide(std::vector<std::vector<std::string>>{{"", "x", "", "", "y", ""}});
+    wide.FillRow(0);
+    EXPECT_EQ(wide.Item(0).Columns, (std::vector<std::string>{"", "x", "x", "x", "y", "y"}));
+    std::vector<std::string> seen;
+    BalanceTable sparse(std::vector<std::vector<std::string>>{{"h", "a", "", "b"}});
+    sparse.ForEach(0, 1, [&](const std::string& cell) { seen.push_back(cell); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b"}));
+    seen.clear();
+    sparse.ForEach(0, 1, [&](const std::string& cell) { seen.push_back(cell); }, true);
+    EXPECT_EQ(seen.size(), 3u);
+
+    table.RemoveHeaderRows(2);
+    table.RemoveColumns(1);
+    EXPECT_EQ(table.Rows.size(), 3u);
+    EXPECT_EQ(table.Item(0).Columns.size(), 1u);
+    table.RemoveHeaderRows(10);
+    EXPECT_TRUE(table.Empty());
+}
+
+const std::string kPage = "/spreadsheets/d/e/doc/pub?gid=7&single=true&output=csv";
+
+TEST_F(BalanceImport, DownloadsAPageFromTheLocalSheetServer) {
+    testing_support::SheetServer server({{kPage, "h1,h2,h3,h4\nskip,,,\n1,2,3,4\n5,6,7,8\n"}});
+    platform::HttpTransport transport;
+    SheetHostSettings settings;
+    settings.host = server.Host();
+    GoogleSheetLoader loader(transport, settings);
+
+    GoogleSheetSetup setup{"7", 2, 3};
+    EXPECT_EQ(setup.GetLink("doc", server.Host()), server.Host() + kPage.substr(1));
+    BalanceTable table;
+    auto result = loader.DownloadTable("doc", setup, table);
+    ASSERT_TRUE(result.ok) << result.error;
+    ASSERT_EQ(table.Rows.size(), 3u) << "two heading rows dropped; the final line break leaves an empty row";
+    EXPECT_EQ(table.Item(0).Columns, (std::vector<std::string>{"1", "2", "3"}));
+
+    result = loader.DownloadTable("doc", setup, table);
+    ASSERT_TRUE(result.ok);
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].find("Cookie:"), std::string::npos);
+    EXPECT_NE(requests[1].find("Cookie: visit=1"), std::string::npos)
+        << "the client keeps the server's cookie";
+
+    EXPECT_FALSE(loader.DownloadTable("other", setup, table).ok) << "a 404 fails the download";
+    GoogleSheetSetup noPage;
+    EXPECT_TRUE(loader.DownloadTable("doc", noPage, table).ok);
+    EXPECT_TRUE(table.Empty()) << "a setup without a page id gives an empty table";
+
+    const WebClient browser = loader.CreateWebClient();
+    EXPECT_EQ(browser.Headers().at("User-Agent"),
+              "Mozilla/5.0 (Windows NT 6.2; WOW64; rv:22.0) Gecko/20100101 Firefox/22.0");
+    EXPECT_EQ(browser.Headers().at("Accept-Encoding"), "deflate");
+}
+
+std::string Page(const std::string& document, int gid) {
+    return "/spreadsheets/d/e/" + document + "/pub?gid=" + std::to_string(gid) + "&single=true&output=csv";
+}
+
+/// The import's settings for the pages of the fixtures: the list at gid 1, formulas 2, levels 3, skills 4.
+BalanceParserSettings FixtureSettings() {
+    BalanceParserSettings settings;
+    settings._tablesDocument = "list";
+    settings._tables = {"1", 1, -1};
+    settings._formulas = {"2", 1, -1};
+    settings._levels = {"3", 1, -1};
+    settings._employees = {"4", 1, -1};
+    return settings;
+}
+
+/// A loader of the local sheet server.
+struct LocalLoader {
+    explicit LocalLoader(const testing_support::SheetServer& server) : loader(transport, Settings(server)) {}
+    static SheetHostSettings Settings(const testing_support::SheetServer& server) {
+        SheetHostSettings host;
+        host.host = server.Host();
+        return host;
+    }
+    platform::HttpTransport transport;
+    GoogleSheetLoader loader;
+};
+
+TEST_F(BalanceImport, ImportFillsTheDesignFilesAndRecordsSnapshots) {
+    testing_support::SheetServer server({
+        {Page("list", 1),
+         "parse,name,group,version,id\n+,main-A,A,1,docA\n-,old,A,0,docOld\n+,main-B,B,1,docB\n"},
+        {Page("docA", 2), "id,name,expression\nBaseIncome,Base,12\nLevelUpReward,Reward,\"b * 2, plus\"\n"},
+        {Page("docA", 3),
+         "level,exp,rev,price,bill,cpm,rpm,reward\n1,10,100,50,5,2,10,20\n2,40,200,90,6,3,18,30\n"},
+        {Page("docA", 4), "type,begin,value,cost,per level\nFlowDuration,,1.5,100,\"2,5\"\n"},
+        {Page("docB", 2), "id,name,expression\nBaseIncome,Base,15\n"},
+        {Page("docB", 3),
+         "level,exp,rev,price,bill,cpm,rpm,reward\n1,12,100,50,5,2,10,20\n2,50,200,90,6,3,18,30\n"},
+        {Page("docB", 4), ""},
+    });
+    testing_support::TemporaryFolder design;
+    EmployeeProgressHandler employees(
+        {EmployeeSkill(ProgressType::FlowDuration, 1, 0.5, 1, 1, {{1, 5, 2, 0}}),
+         EmployeeSkill(ProgressType::FlowSpeedMultiplier, 2, 1, 1, 1, {})});
+    std::ofstream(design.Path() / "EmployeeProgressHandler.json") << engine::ToJsonText(employees);
+    std::ofstream(design.Path() / "MigrationRewardsConfig.json")
+        << R"({"_rewards": [{"Level": 1, "SoftReward": 5}]})";
+
+    LocalLoader local(server);
+    std::string error;
+    ASSERT_TRUE(ImportBalance(design.Path(), FixtureSettings(), local.loader, error)) << error;
+
+    FormulasContainer formulas;
+    ASSERT_TRUE(LoadDesignAsset(design.Path() / "FormulasContainer.json", formulas, &error)) << error;
+    ASSERT_NE(formulas.Get("BaseIncome"), nullptr);
+    EXPECT_EQ(formulas.Get("BaseIncome")->StringExpression(), "15")
+        << "the last table parsed stays in the files";
+    LevelsHandler levels;
+    ASSERT_TRUE(LoadDesignAsset(design.Path() / "LevelsHandler.json", levels, &error)) << error;
+    EXPECT_EQ(levels.Borders(), (std::vector<std::int32_t>{12, 50}));
+
+    EmployeeProgressHandler skills;
+    ASSERT_TRUE(LoadDesignAsset(design.Path() / "EmployeeProgressHandler.json", skills, &error)) << error;
+    ASSERT_EQ(skills.Skills().size(), 2u) << "an empty page keeps the skills";
+    EXPECT_DOUBLE_EQ(skills.Skills()[0].CurrentMultiplier(), 1.5);
+    EXPECT_DOUBLE_EQ(skills.Skills()[0].BeginMultiplier(), 0.5) << "an empty cell keeps the figure";
+    EXPECT_FLOAT_EQ(skills.Skills()[0].CostPerLevel(), 2.5f);
+    EXPECT_EQ(skills.Skills()[0].Borders().size(), 1u);
+
+    BalanceSnapshotsContainer snapshots;
+    ASSERT_TRUE(LoadDesignAsset(design.Path() / "BalanceSnapshotsContainer.json", snapshots, &error))
+        << error;
+    EXPECT_EQ(snapshots.Snapshots(), (std::vector<std::string>{"main-A", "main-B"}))
+        << "unparsed tables are left out";
+    EXPECT_EQ(snapshots.Groups(), (std::vector<std::string>{"A", "B"}));
+    for (const auto& request : server.Requests()) EXPECT_EQ(request.find("docOld"), std::string::npos);
+
+    std::ifstream migration(design.Path() / "MigrationRewardsConfig.json");
+    const std::string kept((std::istreambuf_iterator<char>(migration)), {});
+    EXPECT_EQ(kept, R"({"_rewards": [{"Level": 1, "SoftReward": 5}]})")
+        << "an asset no sheet changed keeps its file as written";
+    EXPECT_FALSE(std::filesystem::exists(design.Path() / "AreasCostsHandler.json"));
+}
+
+TEST_F(BalanceImport, AFailedImportWritesNothing) {
+    testing_support::SheetServer server({
+        {Page("list", 1), "parse,name,group,version,id\n+,main-A,A,1,docA\n"},
+        {Page("docA", 3), "level,exp\n1,50\n2,10\n"},
+    });
+    testing_support::TemporaryFolder design;
+    BalanceParserSettings settings = FixtureSettings();
+    settings._employees = {};
+    LocalLoader local(server);
+    auto& loader = local.loader;
+    std::string error;
+    EXPECT_FALSE(ImportBalance(design.Path(), settings, loader, error)) << "the formulas page is missing";
+    EXPECT_NE(error.find("main-A"), std::string::npos) << error;
+    settings._formulas = {};
+    EXPECT_FALSE(ImportBalance(design.Path(), settings, loader, error));
+    EXPECT_NE(error.find("ascend"), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_empty(design.Path()));
+    settings._tables = {};
+    EXPECT_FALSE(ImportBalance(design.Path(), settings, loader, error)) << "no table list, nothing to import";
+    EXPECT_TRUE(std::filesystem::is_empty(design.Path()));
+}
+
+}  // namespace
