@@ -11,7 +11,10 @@
 #include "game/framework/localization/localization.h"
 #include "game/framework/scenes/scene_type.h"
 #include "game/framework/states/application_state_machine.h"
+#include "game/startup/design/gd_math_helper.h"
 #include "game/startup/design/levels_handler.h"
+#include "platform/backend_services.h"
+#include "platform/desktop_device.h"
 #include "platform/file_preferences.h"
 
 #include "engine/app/application.h"
@@ -128,11 +131,20 @@ void Game::BindProjectServices() {
     _projectContainer = std::make_unique<engine::Container>();
     auto& container = *_projectContainer;
     container.Bind<engine::Application>().FromInstance(_application);
+    container.Bind<GameOptions>().FromInstance(_options);
+    container.Bind<GDMathHelper>().FromInstance(_designAssets->MathHelper());
     container.Bind<DesignAssets>().FromInstance(*_designAssets);
     // The levels table the start-up driver reads is this one, so the player's data gets it too.
     container.Bind<LevelsHandler>().FromInstance(_designAssets->Levels());
     if (_services) {
         container.Bind<platform::Services>().FromInstance(*_services);
+        container.Bind<platform::DesktopDevice>().FromInstance(_services->Device()).As<platform::IDevice>();
+        container.Bind<platform::DesktopPushMessaging>()
+            .FromInstance(_services->PushMessaging())
+            .As<platform::IPushMessaging>();
+        container.Bind<platform::BackendWebClient>()
+            .FromInstance(_services->Web())
+            .As<platform::IWebClient>();
         container.Bind<platform::FilePreferences>()
             .FromInstance(_services->Preferences())
             .As<platform::IPreferences>();

@@ -4,7 +4,6 @@
 #include "app/installers/main_scene_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/ui_installer.h"
-#include "app/unbuilt/immediate_resources_initializer.h"
 #include "engine/data/component_registry.h"
 // Scene files bind the installers' reference fields, which needs the full types.
 #include "engine/graphics/camera.h"
@@ -14,6 +13,8 @@
 #include "game/framework/windows/confirmation_popup.h"
 #include "game/framework/windows/fade_panel.h"
 #include "game/framework/windows/in_game_toast_message.h"
+#include "game/startup/connectivity/connection_checker.h"
+#include "game/startup/loading/loading_screen.h"
 
 namespace veloria {
 
@@ -23,7 +24,6 @@ void RegisterAppComponents() {
     registry.Register<MainSceneInstaller>("MainSceneInstaller");
     registry.Register<UIInstaller>("UIInstaller");
     registry.Register<ConfigsInstaller>("ConfigsInstaller");
-    registry.Register<ImmediateResourcesInitializer>("ImmediateResourcesInitializer");
 }
 
 }  // namespace veloria

@@ -1,5 +1,20 @@
 #include "app/installers/preloader_installer.h"
 
+#include "app/game_options.h"
+#include "app/installers/startup_road.h"
+#include "engine/app/application.h"
+#include "game/framework/windows/in_game_toast_message.h"
+#include "game/startup/connectivity/connection_checker.h"
+#include "game/startup/loading/loading_screen.h"
+#include "game/startup/persistence/rdb_service.h"
+#include "game/startup/persistence/saves_queue_service.h"
+#include "game/startup/signin/credentials.h"
+#include "game/startup/steps/startup_services.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
+#include "platform/web_client.h"
+
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/framework/scenes/scene_manager.h"
 #include "game/framework/states/application_state_machine.h"
@@ -10,6 +25,9 @@
 #include "game/startup/player/wallet_services.h"
 
 namespace veloria {
+
+PreloaderInstaller::PreloaderInstaller() = default;
+PreloaderInstaller::~PreloaderInstaller() = default;
 
 void PreloaderInstaller::InstallBindings(engine::Container& container) {
     StaticDependenciesResolver::SetDiContainer(&container);
@@ -23,7 +41,22 @@ void PreloaderInstaller::InstallBindings(engine::Container& container) {
         .FromFactory([&scenes] { return std::make_unique<SceneManager>(scenes); })
         .NotAsSelf()
         .As<ISceneManager>();
-    // The save queue binds here under its own type.
+    BindInstance<LoadingScreen, ILoadingScreen>(container, _loadingScreen);
+    BindInstance<ConnectionChecker, IConnectionChecker>(container, _connectionChecker);
+    auto* platform = container.TryResolve<platform::Services>();
+    auto* options = container.TryResolve<GameOptions>();
+    auto* application = container.TryResolve<engine::Application>();
+    if (platform && options && application && _loadingScreen && _connectionChecker) {
+        _road = std::make_unique<StartupRoad>(*platform, GetRuntime().GetScheduler(), *_connectionChecker,
+                                              *_loadingScreen, _toastMessage, options->dataDir,
+                                              [application] { application->Quit(); });
+        container.Bind<Credentials>().FromInstance(_road->GetCredentials()).As<ICredentials>();
+        container.Bind<RDBService>().FromInstance(_road->Database());
+        container.Bind<SavesQueueService>().FromInstance(_road->Saves()).As<ISaveGate>();
+        container.Bind<StartupServices>().FromInstance(_road->Services());
+    } else {
+        engine::log::Error("The start-up road cannot be built: the platform services are missing");
+    }
     // The consumables service binds here as IConsumableService and IRewardHandler.
     // The product service binds here as IProductService.
     // The paid entitlements bind here as IBillsData and IRewardHandler.

@@ -4,16 +4,24 @@
 
 #include <boost/describe/class.hpp>
 
+#include <memory>
+
 namespace veloria {
 
 class ApplicationStateMachine;
+class ConnectionChecker;
 class FadePanel;
 class InGameToastMessage;
+class LoadingScreen;
+class StartupRoad;
 
 /// Fills the start-up container, which lives for the whole process: the core state machine, the scene
-/// service, the toast banner, the fade cover and the player's data.
+/// service, the toast banner, the fade cover, the loading screen and the notice, the start-up road (sign-in,
+/// saves) and the player's data.
 class PreloaderInstaller final : public BaseInstaller {
 public:
+    PreloaderInstaller();
+    ~PreloaderInstaller() override;
     void InstallBindings(engine::Container& container) override;
     [[nodiscard]] const char* TypeName() const override { return "PreloaderInstaller"; }
 
@@ -21,7 +29,11 @@ private:
     InGameToastMessage* _toastMessage = nullptr;
     ApplicationStateMachine* _stateMachine = nullptr;
     FadePanel* _fadePanel = nullptr;
-    BOOST_DESCRIBE_CLASS(PreloaderInstaller, (), (), (), (_toastMessage, _stateMachine, _fadePanel))
+    LoadingScreen* _loadingScreen = nullptr;
+    ConnectionChecker* _connectionChecker = nullptr;
+    std::unique_ptr<StartupRoad> _road;
+    BOOST_DESCRIBE_CLASS(PreloaderInstaller, (), (), (),
+                         (_toastMessage, _stateMachine, _fadePanel, _loadingScreen, _connectionChecker))
 };
 
 }  // namespace veloria

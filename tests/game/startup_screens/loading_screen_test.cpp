@@ -82,14 +82,14 @@ TEST_F(LoadingScreenTest, ItsCameraDrawsOnlyWhileNoGameSceneIsLoaded) {
     ASSERT_NE(camera, nullptr);
     engine::SceneManager& scenes = runtime.GetScenes();
     screen->Inject(&scenes, nullptr, nullptr, nullptr, nullptr, nullptr);
-    scenes.Register(7, "Salon", [](engine::Scene&) -> engine::Task<> { co_return; });
+    scenes.Register(7, "MainScene", [](engine::Scene&) -> engine::Task<> { co_return; });
     bool done = false;
     screen->ShowLoading([&] { return done; });
     Frame();
     EXPECT_TRUE(camera->Enabled());
     engine::Owner owner;
     runtime.GetScheduler().Start(
-        owner, [](engine::SceneManager& s) -> engine::Task<> { co_await s.Load("Salon"); }(scenes));
+        owner, [](engine::SceneManager& s) -> engine::Task<> { co_await s.Load("MainScene"); }(scenes));
     Play(0.1f);
     EXPECT_FALSE(camera->Enabled()) << "the game's own camera draws once its scene is there";
     done = true;

@@ -37,7 +37,10 @@ void ResourceInitializationApplicationState::Inject(engine::Container* container
 void ResourceInitializationApplicationState::OnEnter(std::span<const std::any>) { StartTask(CheckPrivacy()); }
 
 IResourcesInitializer* ResourceInitializationApplicationState::Driver() const {
-    return GetScene().FindComponent<IResourcesInitializer>(true);
+    // The driver keeps itself alive across this scene's unload, which moves it to the kept scene when it
+    // starts.
+    if (auto* driver = GetScene().FindComponent<IResourcesInitializer>(true)) return driver;
+    return GetRuntime().GetScenes().Persistent().FindComponent<IResourcesInitializer>(true);
 }
 
 engine::Task<> ResourceInitializationApplicationState::CheckPrivacy() {
