@@ -3,6 +3,7 @@
 #include "app/installers/configs_installer.h"
 #include "app/installers/main_scene_installer.h"
 #include "app/installers/preloader_installer.h"
+#include "app/installers/salon_installer.h"
 #include "app/installers/ui_installer.h"
 #include "engine/data/component_registry.h"
 // Scene files bind the installers' reference fields, which needs the full types.
@@ -13,8 +14,10 @@
 #include "game/framework/windows/confirmation_popup.h"
 #include "game/framework/windows/fade_panel.h"
 #include "game/framework/windows/in_game_toast_message.h"
+#include "game/salon/view/salon_view.h"
 #include "game/startup/connectivity/connection_checker.h"
 #include "game/startup/loading/loading_screen.h"
+#include "game/startup/persistence/progress_serializer.h"
 
 namespace veloria {
 
@@ -24,6 +27,7 @@ void RegisterAppComponents() {
     registry.Register<MainSceneInstaller>("MainSceneInstaller");
     registry.Register<UIInstaller>("UIInstaller");
     registry.Register<ConfigsInstaller>("ConfigsInstaller");
+    registry.Register<SalonInstaller>("SalonInstaller");
 }
 
 }  // namespace veloria

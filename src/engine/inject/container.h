@@ -201,6 +201,11 @@ public:
         _binding.stage = Binding::Stage::Constructed;
         return *this;
     }
+    /// An instance that was wired by hand: Build does not call its `Inject` again.
+    BindingBuilder& WithoutInjection() {
+        _binding.inject = [](void*, const Container&) {};
+        return *this;
+    }
     /// Created on first resolve instead of by Build.
     BindingBuilder& Lazily() {
         _binding.eager = false;

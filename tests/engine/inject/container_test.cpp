@@ -130,3 +130,16 @@ TEST(Container, InstancesIdsAndMissingBindings) {
     EXPECT_THROW((void)container.Resolve<Camera>(), engine::ResolveError) << "no binding without an id";
     EXPECT_THROW((void)container.Resolve<Shop>(), engine::ResolveError);
 }
+
+TEST(Container, AnInstanceWiredByHandIsNotInjectedAgain) {
+    struct Wired {
+        int injections = 0;
+        void Inject(IWallet&) { ++injections; }
+    };
+    Wired wired;
+    engine::Container container;
+    container.Bind<Wired>().FromInstance(wired).WithoutInjection();
+    container.Build();  // no wallet is bound: injecting would throw
+    EXPECT_EQ(wired.injections, 0);
+    EXPECT_EQ(&container.Resolve<Wired>(), &wired);
+}

@@ -1,5 +1,7 @@
 #include "game/startup/persistence/progress_serializer.h"
 
+#include "game/startup/persistence/i_saved_part.h"
+
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/data/component_registry.h"
@@ -119,7 +121,12 @@ void ProgressSerializer::Serialize() {
 
 void ProgressSerializer::Deserialize() {
     const auto& loaded = _services->database.CurrentlyLoadedSave();
-    if (!loaded) return;
+    if (!loaded) {
+        // A new player: the wallet keeps its start, the other parts set up their own.
+        const SerializedInfo empty;
+        for (ISavedPart* part : _services->parts) part->ReadFrom(empty);
+        return;
+    }
     if (!_services->credentials.UserID().empty())
         Deserialize(*loaded);
     else
@@ -132,6 +139,8 @@ void ProgressSerializer::Deserialize(const SerializedInfo& save) {
         PlayerData::Deserialize(*_services->levels, save.Player ? &*save.Player : nullptr);
     else
         engine::log::Error("The progress serializer has no levels table; the wallet was not restored");
+    if (_services)
+        for (ISavedPart* part : _services->parts) part->ReadFrom(save);
 }
 
 SerializedInfo ProgressSerializer::CreateSnapshot() {
@@ -184,6 +193,7 @@ SerializedInfo ProgressSerializer::CreateSnapshot() {
         save.TutorialLocation = current->TutorialLocation;
     else
         save.TutorialLocation = SerializableTutorialLocation{.IsCompleted = true};
+    for (const ISavedPart* part : _services->parts) part->WriteTo(save);
     return save;
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 class IDevice;
@@ -19,6 +20,7 @@ namespace veloria {
 class IApplicationStateMachine;
 class IBillsData;
 class ICredentials;
+class ISavedPart;
 class IDevConfig;
 class IConnectionChecker;
 class LevelsHandler;
@@ -49,6 +51,8 @@ public:
         platform::IDevice* device = nullptr;
         /// Ends the program (the offline notice of an awaited save).
         std::function<void()> quit;
+        /// The services whose progress is part of the document, besides the wallet.
+        std::vector<ISavedPart*> parts;
     };
     void Configure(Services services);
 

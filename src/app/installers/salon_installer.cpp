@@ -1,0 +1,165 @@
+#include "app/installers/salon_installer.h"
+
+#include "app/design_assets.h"
+#include "app/game_options.h"
+#include "engine/app/application.h"
+#include "game/framework/states/dynamic_modules.h"
+#include "game/framework/states/i_application_state_machine.h"
+#include "game/salon/equipment/equipment_design.h"
+#include "game/salon/equipment/equipment_factory.h"
+#include "game/salon/model/clock_time_service.h"
+#include "game/salon/model/salon_container.h"
+#include "game/salon/model/salon_layout.h"
+#include "game/salon/view/salon_view.h"
+#include "game/startup/connectivity/connection_checker.h"
+#include "game/startup/design/levels_handler.h"
+#include "game/startup/formulas/formulas_container.h"
+#include "game/startup/formulas/formulas_service.h"
+#include "game/devtools/dev_config.h"
+#include "game/startup/persistence/i_saved_part.h"
+#include "game/startup/persistence/progress_serializer.h"
+#include "game/startup/persistence/rdb_service.h"
+#include "game/startup/persistence/saves_queue_service.h"
+#include "game/startup/save/serialized_info.h"
+#include "game/startup/signin/credentials.h"
+#include "platform/device.h"
+
+#include <optional>
+
+namespace veloria {
+
+namespace {
+
+/// The salon's part of the save document.
+class SalonSavedPart final : public ISavedPart {
+public:
+    explicit SalonSavedPart(SalonContainer& salon) : _salon(salon) {}
+    void WriteTo(SerializedInfo& save) const override { save.SalonData = _salon.Serialize(); }
+    void ReadFrom(const SerializedInfo& save) override {
+        _salon.Deserialize(save.SalonData ? &*save.SalonData : nullptr);
+    }
+
+private:
+    SalonContainer& _salon;
+};
+
+/// Shows the salon in the world once its models exist, before the progress serializer restores them, so
+/// that every restored item finds its view.
+class SalonViewModule final : public IDynamicLoadableModule {
+public:
+    SalonViewModule(SalonView* view, SalonContainer& salon) : _view(view), _salon(salon) {}
+    [[nodiscard]] std::int32_t PriorityOrder() const override { return 0; }
+    [[nodiscard]] std::string_view ModuleName() const override { return "SalonView"; }
+    bool InitializeSystem() override {
+        if (!_view) {
+            engine::log::Error("The main scene has no salon view");
+            return false;
+        }
+        _view->Show(_salon);
+        return true;
+    }
+
+private:
+    SalonView* _view;
+    SalonContainer& _salon;
+};
+
+}  // namespace
+
+/// What the salon is made of in the main scene, owned together so it goes together.
+struct SalonServices {
+    EquipmentDesign equipment;
+    std::optional<SalonLayout> layout;
+    std::unique_ptr<ClockTimeService> time;
+    FormulasService formulas;
+    EquipmentFactory factory;
+    SalonContainer salon;
+    std::unique_ptr<SalonSavedPart> savedPart;
+    std::unique_ptr<SalonViewModule> viewModule;
+};
+
+SalonInstaller::SalonInstaller() = default;
+
+SalonInstaller::~SalonInstaller() = default;
+
+void SalonInstaller::InstallBindings(engine::Container& container) {
+    auto* options = container.TryResolve<GameOptions>();
+    auto* assets = container.TryResolve<DesignAssets>();
+    if (!options || !assets) {
+        engine::log::Error("The salon cannot be built: the game's options or design data are missing");
+        return;
+    }
+    const std::filesystem::path design = options->contentDir / "design";
+    auto services = std::make_unique<SalonServices>();
+    std::string error;
+    if (!services->equipment.Load(design, &error))
+        engine::log::Error("The salon's equipment design cannot be read: {}", error);
+    services->layout = SalonLayout::Load(design / "SalonAreas.json",
+                                         options->contentDir / "scenes" / "salon_plan.json", &error);
+    if (!services->layout) {
+        engine::log::Error("The salon's layout cannot be read: {}", error);
+        return;
+    }
+    auto& runtime = GetRuntime();
+    auto* stateMachine = container.TryResolve<IApplicationStateMachine>();
+    services->time = std::make_unique<ClockTimeService>(runtime.GetClock());
+    SalonContainer& salon = services->salon;
+    services->formulas.Inject(assets->Formulas(), salon);
+    services->factory.Inject(services->equipment.Configs, services->equipment.Construction,
+                             services->equipment.Prefabs, salon, *services->time, stateMachine,
+                             &services->formulas, nullptr, nullptr);
+    salon.Inject(services->equipment.Configs, services->factory, *services->layout, runtime.GetScheduler(),
+                 *services->time, &services->equipment.Construction, &services->equipment.Prefabs,
+                 stateMachine, &services->formulas, {}, &runtime.GetRandom());
+    services->savedPart = std::make_unique<SalonSavedPart>(salon);
+    services->viewModule = std::make_unique<SalonViewModule>(_salonView, salon);
+
+    // Wired here by hand, in the order the salon needs; the container only hands them out.
+    container.Bind<FormulasService>()
+        .FromInstance(services->formulas)
+        .WithoutInjection()
+        .As<IFormulasService>();
+    container.Bind<SalonContainer>()
+        .FromInstance(salon)
+        .WithoutInjection()
+        .As<ISalonContainer, IBaseDynamicModule, IDynamicLoadableModule>();
+    container.Bind<SalonViewModule>()
+        .FromInstance(*services->viewModule)
+        .NotAsSelf()
+        .As<IBaseDynamicModule, IDynamicLoadableModule>();
+
+    auto* saves = container.TryResolve<SavesQueueService>();
+    auto* database = container.TryResolve<RDBService>();
+    auto* credentials = container.TryResolve<ICredentials>();
+    auto* connection = container.TryResolve<IConnectionChecker>();
+    auto* application = container.TryResolve<engine::Application>();
+    if (_progressSerializer && saves && database && credentials && connection) {
+        _progressSerializer->Configure({*saves,
+                                        *database,
+                                        *credentials,
+                                        *connection,
+                                        container.TryResolve<LevelsHandler>(),
+                                        nullptr,
+                                        container.TryResolve<IDevConfig>(),
+                                        stateMachine,
+                                        [&salon] { return salon.HasPlaces(); },
+                                        container.TryResolve<platform::IDevice>(),
+                                        [application] {
+                                            if (application) application->Quit();
+                                        },
+                                        {services->savedPart.get()}});
+        container.Bind<ProgressSerializer>()
+            .FromInstance(*_progressSerializer)
+            .As<IBaseDynamicModule, IDynamicLoadableModule>();
+    } else {
+        engine::log::Error("The progress serializer cannot be set up: the start-up road is missing");
+    }
+    _salon = std::move(services);
+}
+
+void SalonInstaller::OnDestroy() {
+    // The salon's loops and subscriptions end with the scene, before its parts are freed.
+    if (_salon) _salon->salon.Dispose();
+}
+
+}  // namespace veloria
