@@ -7,6 +7,7 @@
 #include "game/simulation/simulation_services.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace veloria {
 
@@ -163,8 +164,10 @@ engine::Task<> EmployeeRestState::Rest(RestSeat seat, engine::CancellationToken 
     _employee->SetAnimation("sw_spec_idle", std::trunc(seat.scaleX));
     const float total = RestSeconds();
     const float step = kFullFlow / total;
-    double elapsed = 0;
-    while (elapsed < total) {
+    // Whole milliseconds, so that a rest of whole frames ends on its last frame.
+    const double totalMs = total * 1000.0;
+    std::int64_t elapsedMs = 0;
+    while (static_cast<double>(elapsedMs) < totalMs) {
         if (co_await engine::NextFrame(token).WithStatus() == engine::WaitStatus::Cancelled) {
             _isExecuting = false;
             _isDone = true;
@@ -172,8 +175,8 @@ engine::Task<> EmployeeRestState::Rest(RestSeat seat, engine::CancellationToken 
             _employee->SetSkeletonScaleX(_previousXScale);
             co_return;
         }
-        elapsed += std::round(_scheduler.GetTime().Delta() * 1000.0) / 1000.0;
-        _employee->ForceSetFlow(static_cast<float>(step * elapsed));
+        elapsedMs += std::llround(_scheduler.GetTime().Delta() * 1000.0);
+        _employee->ForceSetFlow(static_cast<float>(step * static_cast<double>(elapsedMs) / 1000.0));
     }
     _employee->SetSkeletonScaleX(_previousXScale);
     _isExecuting = false;
