@@ -12,13 +12,13 @@ CustomerStateMachine::CustomerStateMachine(ICustomer& customer, const CustomerSt
     : _customer(customer), _mainQueue(mainQueue), _onRestRequested(std::move(onRestRequested)) {
     auto request = [this](UnitStateType kind) { SetState(kind); };
     _goingToSalon = std::make_unique<CustomerGoingToSalonState>(AllowedStates::Of<CustomerLeftState>(),
-                                                                request, customer);
+                                                                request, customer, services);
     _queue = std::make_unique<CustomerQueueState>(
         AllowedStates::Of<CustomerLeftState, CustomerScandalistState, CustomerServiceState>(), request,
         customer, services);
     _scandalist = std::make_unique<CustomerScandalistState>(AllowedStates::Of<CustomerLeftState>(), request,
                                                             customer, services);
-    _left = std::make_unique<CustomerLeftState>(AllowedStates{}, request, customer);
+    _left = std::make_unique<CustomerLeftState>(AllowedStates{}, request, customer, services);
     _service = std::make_unique<CustomerServiceState>(AllowedStates::Of<CustomerLeftState>(), request,
                                                       customer, services);
 }

@@ -60,10 +60,6 @@ void CustomerGoingToSalonState::OnDoneMovement(ICustomer&) {
 
 // ---- Queue ----
 
-CustomerQueueState::CustomerQueueState(AllowedStates allowed, ChangeStateAction changeState, ICustomer& root,
-                                       const CustomerStateServices& services)
-    : BaseCustomerState(std::move(allowed), std::move(changeState), root), _services(services) {}
-
 void CustomerQueueState::Execute() {
     ICustomerQueue* queue = Root.CurrentQueue();
     _queue = queue;
@@ -237,10 +233,6 @@ void CustomerQueueState::ForceStopState() {
 
 // ---- Service ----
 
-CustomerServiceState::CustomerServiceState(AllowedStates allowed, ChangeStateAction changeState,
-                                           ICustomer& root, const CustomerStateServices& services)
-    : BaseCustomerState(std::move(allowed), std::move(changeState), root), _services(services) {}
-
 void CustomerServiceState::Execute() {
     if (_isProcessing) return;
     ICustomerQueue* queue = Root.CurrentQueue();
@@ -357,10 +349,6 @@ void CustomerServiceState::ForceStopState() {
 }
 
 // ---- Scandal ----
-
-CustomerScandalistState::CustomerScandalistState(AllowedStates allowed, ChangeStateAction changeState,
-                                                 ICustomer& root, const CustomerStateServices& services)
-    : BaseCustomerState(std::move(allowed), std::move(changeState), root), _services(services) {}
 
 void CustomerScandalistState::Execute() {
     EventsHolder<OnScandalHappened>::Invoke(OnScandalHappened{Root.AsCustomer()});

@@ -1,28 +1,10 @@
 #pragma once
 
-#include "engine/core/random.h"
 #include "engine/core/ref.h"
-#include "engine/reactive/property.h"
-#include "engine/tasks/scheduler.h"
 #include "game/simulation/queues/i_customer_queue.h"
 #include "game/simulation/units/base_customer_state.h"
 
 namespace veloria {
-
-class ICustomerTutorial;
-class IScandalService;
-class ISalonFloor;
-
-/// What the customer states need of the salon around them.
-struct CustomerStateServices {
-    engine::Scheduler& scheduler;
-    engine::Random& random;
-    IScandalService& scandals;
-    /// The feature switch that lets tired customers make a scene.
-    const engine::ReadOnlyProperty<bool>& scandalistsEnabled;
-    ISalonFloor* salon = nullptr;
-    ICustomerTutorial* tutorial = nullptr;
-};
 
 /// Walks in from the street along the path of the spawn point, then queues.
 class CustomerGoingToSalonState final : public BaseCustomerState {
@@ -39,8 +21,7 @@ protected:
 /// head. A tired customer may turn into a scandalist.
 class CustomerQueueState final : public BaseCustomerState {
 public:
-    CustomerQueueState(AllowedStates allowed, ChangeStateAction changeState, ICustomer& root,
-                       const CustomerStateServices& services);
+    using BaseCustomerState::BaseCustomerState;
     void Execute() override;
     void ForceStopState() override;
 
@@ -57,7 +38,6 @@ private:
     engine::Task<> Wait(engine::CancellationToken token);
     [[nodiscard]] bool IsWorkplaceGone() const;
 
-    CustomerStateServices _services;
     engine::Ref<ICustomerQueue> _queue;
     QueueSpot _nextPoint;
 };
@@ -65,8 +45,7 @@ private:
 /// Walks to the workplace, is served there, and moves on to the next queue once the workplace releases it.
 class CustomerServiceState final : public BaseCustomerState {
 public:
-    CustomerServiceState(AllowedStates allowed, ChangeStateAction changeState, ICustomer& root,
-                         const CustomerStateServices& services);
+    using BaseCustomerState::BaseCustomerState;
     void Execute() override;
     void ForceStopState() override;
     void OnPause() override {}
@@ -80,7 +59,6 @@ private:
     void LeavePaid();
     void LeaveSad();
 
-    CustomerStateServices _services;
     IWorkplace* _targetWorkplace = nullptr;
     engine::Ref<ICustomerQueue> _previousQueue;
     bool _isProcessing = false;
@@ -89,8 +67,7 @@ private:
 /// Walks to a free spot, makes a scene and waits to be calmed down or ignored.
 class CustomerScandalistState final : public BaseCustomerState {
 public:
-    CustomerScandalistState(AllowedStates allowed, ChangeStateAction changeState, ICustomer& root,
-                            const CustomerStateServices& services);
+    using BaseCustomerState::BaseCustomerState;
     void Execute() override;
     void ForceStopState() override;
     void OnPause() override {}
@@ -100,8 +77,6 @@ protected:
 
 private:
     void Finish(MovingState leaving);
-
-    CustomerStateServices _services;
 };
 
 /// Walks out along the street path that suits how the visit ended, then goes back to the pool.

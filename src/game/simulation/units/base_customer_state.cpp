@@ -5,8 +5,9 @@
 
 namespace veloria {
 
-BaseCustomerState::BaseCustomerState(AllowedStates allowed, ChangeStateAction changeState, ICustomer& root)
-    : BaseUnitState(std::move(allowed), std::move(changeState)), Root(root) {}
+BaseCustomerState::BaseCustomerState(AllowedStates allowed, ChangeStateAction changeState, ICustomer& root,
+                                     const CustomerStateServices& services)
+    : BaseUnitState(std::move(allowed), std::move(changeState)), Root(root), _services(services) {}
 
 bool BaseCustomerState::IsCurrentState() const { return Root.CurrentState() == this; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/tasks/cancellation.h"
 #include "game/simulation/units/base_unit_state.h"
+#include "game/simulation/units/customer_state_services.h"
 #include "game/simulation/units/subscription_set.h"
 
 namespace veloria {
@@ -13,7 +14,8 @@ class ICustomer;
 class BaseCustomerState : public BaseUnitState {
 public:
     using DirectBase = BaseUnitState;
-    BaseCustomerState(AllowedStates allowed, ChangeStateAction changeState, ICustomer& root);
+    BaseCustomerState(AllowedStates allowed, ChangeStateAction changeState, ICustomer& root,
+                      const CustomerStateServices& services);
 
     [[nodiscard]] bool IsCurrentState() const override;
     /// None stops this state and gives false; otherwise whether `next` is this state.
@@ -29,6 +31,7 @@ protected:
     void ShowSad();
 
     ICustomer& Root;
+    CustomerStateServices _services;
     engine::CancellationSource _cts;
     SubscriptionSet _subscriptions;
 };
