@@ -10,8 +10,9 @@ class CustomerStatesTest : public SalonTest {
 protected:
     void SetUp() override {
         SalonTest::SetUp();
-        OpenSalon();
+        if (openSalon) OpenSalon();
     }
+    bool openSalon = true;
     Station& Desk() { return receptionSlot.Last(); }
     Station& Table() { return tableSlot.Last(); }
     Station& Register() { return registerSlot.Last(); }
@@ -258,6 +259,24 @@ TEST_F(CustomerStatesTest, AResumedScandalistStartsItsSceneAgain) {
     EXPECT_EQ(happened, 2);
 }
 
+TEST_F(CustomerStatesTest, AScandalistMakesItsSceneAtTheNearerOpenSpot) {
+    struct Case {
+        bool zoneOpen;
+        engine::Vec2 from;
+        engine::Vec2 spot;
+    };
+    for (const Case& c : {Case{false, {11, -18}, {24.2f, -9.8f}}, Case{true, {11, -18}, {11.3f, -18.8f}},
+                          Case{true, {25, -9}, {24.2f, -9.8f}}}) {
+        floor.additionalZone = c.zoneOpen;
+        FakeCustomer& customer = NewCustomer();
+        customer.position = c.from;
+        customer.machine->MakeScandalist();
+        ASSERT_TRUE(customer.walkTarget.has_value());
+        EXPECT_LE(std::abs(customer.walkTarget->x - c.spot.x), 2.0f);
+        EXPECT_LE(std::abs(customer.walkTarget->y - c.spot.y), 2.0f);
+    }
+}
+
 TEST_F(CustomerStatesTest, ACalmedScandalistIsDoneAndLeavesTheRegistry) {
     FakeCustomer& customer = Queued();
     ASSERT_TRUE(scandals.TryToAddScandalist(&customer));
@@ -298,6 +317,44 @@ TEST_F(CustomerStatesTest, WithoutAQueueACustomerLeavesWithoutASadFace) {
     customer.machine->SetState(UnitStateType::Queuing);
     EXPECT_EQ(customer.State(), UnitStateType::Left);
     EXPECT_TRUE(customer.emojis.empty());
+}
+
+class TutorialCustomerTest : public CustomerStatesTest {
+protected:
+    TutorialCustomerTest() { openSalon = false; }
+};
+
+TEST_F(TutorialCustomerTest, TheTutorialsCustomerWaitsForTheRegisterToBePlaced) {
+    tutorial.forced = true;
+    Placed("Reception", receptionSlot);
+    Placed("ManicureTable", tableSlot);
+    FakeCustomer& customer = Queued();
+    customer.Arrive();
+    Desk().FinishService();
+    customer.Arrive();
+    customer.Arrive();  // served at the table
+    Table().FinishService();
+    EXPECT_EQ(customer.State(), UnitStateType::Service) << "no register yet: it waits where it is";
+    EXPECT_EQ(customer.animations.back(), "sw_guest_idle");
+    EXPECT_FALSE(customer.paused);
+
+    Placed("CashRegister", registerSlot);
+    EXPECT_EQ(customer.State(), UnitStateType::Queuing);
+    EXPECT_EQ(customer.CurrentQueue(), payQueue.get());
+    EXPECT_TRUE(customer.paused) << "it goes on with the simulation";
+}
+
+TEST_F(TutorialCustomerTest, OutsideTheTutorialAServedCustomerWithoutARegisterLeavesWithoutPaying) {
+    Placed("Reception", receptionSlot);
+    Placed("ManicureTable", tableSlot);
+    FakeCustomer& customer = Queued();
+    customer.Arrive();
+    Desk().FinishService();
+    customer.Arrive();
+    customer.Arrive();
+    Table().FinishService();
+    EXPECT_EQ(customer.State(), UnitStateType::Left);
+    EXPECT_EQ(customer.CurrentMovingState(), MovingState::LeavingPaid);
 }
 
 }  // namespace

@@ -237,6 +237,25 @@ public:
     }
 };
 
+/// The placed workplaces, as the salon announces them.
+class Floor final : public ISalonFloor {
+public:
+    engine::ReactiveCollection<IEquipment*> placed;
+    bool additionalZone = false;
+    [[nodiscard]] bool HasPlacedEquipment(std::span<const std::string> ids) const override {
+        for (IEquipment* item : placed) {
+            for (const std::string& id : ids) {
+                if (item->ID() == id) return true;
+            }
+        }
+        return false;
+    }
+    [[nodiscard]] const engine::ReactiveCollection<IEquipment*>& PlacedWorkPlaces() const override {
+        return placed;
+    }
+    [[nodiscard]] bool IsAreaOpened(std::string_view) const override { return additionalZone; }
+};
+
 class Tutorial final : public ICustomerTutorial {
 public:
     bool forced = false;
@@ -254,7 +273,8 @@ protected:
     engine::Property<bool> isDay{true};
     Tutorial tutorial;
     Payoff payoff;
-    CustomerStateServices services{scheduler, random, scandals, scandalsOn, nullptr, &tutorial};
+    Floor floor;
+    CustomerStateServices services{scheduler, random, scandals, scandalsOn, &floor, &tutorial};
 
     StationSlot receptionSlot{"MainArea", 0};
     StationSlot tableSlot{"MainArea", 2};
@@ -291,6 +311,7 @@ protected:
     WorkplaceModel& Placed(const std::string& id, StationSlot& slot) {
         WorkplaceModel& model = Workplace(id);
         EXPECT_TRUE(model.PlaceAt(slot)) << id;
+        floor.placed.Add(&model);
         return model;
     }
     void OpenSalon() {
