@@ -21,7 +21,8 @@ enum class Emoji : std::uint8_t {
     FuriousMini = 2,
     Tired = 3,
     Sad = 4,
-    Smile = 5
+    Smile = 5,
+    Vomit = 6,
 };
 
 /// How a customer walks; every walk ends in the arrival callback unless a newer walk or `Stop` cancels it.
