@@ -322,18 +322,24 @@ TEST_F(CustomerStatesTest, WithoutAQueueACustomerLeavesWithoutASadFace) {
 class TutorialCustomerTest : public CustomerStatesTest {
 protected:
     TutorialCustomerTest() { openSalon = false; }
+
+    /// A customer served at the reception and the table of a salon without a register.
+    FakeCustomer& ServedAtTheTable() {
+        Placed("Reception", receptionSlot);
+        Placed("ManicureTable", tableSlot);
+        FakeCustomer& customer = Queued();
+        customer.Arrive();
+        Desk().FinishService();
+        customer.Arrive();
+        customer.Arrive();
+        Table().FinishService();
+        return customer;
+    }
 };
 
 TEST_F(TutorialCustomerTest, TheTutorialsCustomerWaitsForTheRegisterToBePlaced) {
     tutorial.forced = true;
-    Placed("Reception", receptionSlot);
-    Placed("ManicureTable", tableSlot);
-    FakeCustomer& customer = Queued();
-    customer.Arrive();
-    Desk().FinishService();
-    customer.Arrive();
-    customer.Arrive();  // served at the table
-    Table().FinishService();
+    FakeCustomer& customer = ServedAtTheTable();
     EXPECT_EQ(customer.State(), UnitStateType::Service) << "no register yet: it waits where it is";
     EXPECT_EQ(customer.animations.back(), "sw_guest_idle");
     EXPECT_FALSE(customer.paused);
@@ -345,14 +351,7 @@ TEST_F(TutorialCustomerTest, TheTutorialsCustomerWaitsForTheRegisterToBePlaced) 
 }
 
 TEST_F(TutorialCustomerTest, OutsideTheTutorialAServedCustomerWithoutARegisterLeavesWithoutPaying) {
-    Placed("Reception", receptionSlot);
-    Placed("ManicureTable", tableSlot);
-    FakeCustomer& customer = Queued();
-    customer.Arrive();
-    Desk().FinishService();
-    customer.Arrive();
-    customer.Arrive();
-    Table().FinishService();
+    FakeCustomer& customer = ServedAtTheTable();
     EXPECT_EQ(customer.State(), UnitStateType::Left);
     EXPECT_EQ(customer.CurrentMovingState(), MovingState::LeavingPaid);
 }
