@@ -131,8 +131,8 @@ TEST_F(QueueTest, ThePayoffQueueAnswersNoneToTheCustomerItServes) {
 
 TEST_F(QueueTest, TheReceptionSendsCustomersToTheFirstListedQueueOfTheirKind) {
     StationSlot emptySlot{"MainArea", 5};
-    WorkPlaceQueue empty(Line(2), isDay, emptySlot.equipment, &payoff);
-    WorkPlaceQueue second(Line(2), isDay, tableSlot.equipment, &payoff);
+    WorkPlaceQueue empty(Line(2), isDay, emptySlot, emptySlot.equipment, &payoff);
+    WorkPlaceQueue second(Line(2), isDay, tableSlot, tableSlot.equipment, &payoff);
     MainCustomersQueue reception(Line(2), isDay, Workplace("Reception"), {&empty, tableQueue.get(), &second},
                                  &tutorial, nullptr);
     OpenSalon();

@@ -292,7 +292,8 @@ protected:
 
     void SetUp() override {
         EquipmentTest::SetUp();
-        tableQueue = std::make_unique<WorkPlaceQueue>(Line(4), isDay, tableSlot.equipment, &payoff);
+        tableQueue =
+            std::make_unique<WorkPlaceQueue>(Line(4), isDay, tableSlot, tableSlot.equipment, &payoff);
         payQueue = std::make_unique<PayoffQueue>(Line(3), isDay, Workplace("CashRegister"));
         payoff.queue = payQueue.get();
         mainQueue = std::make_unique<MainCustomersQueue>(Line(4), isDay, Workplace("Reception"),

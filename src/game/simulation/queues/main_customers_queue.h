@@ -31,6 +31,8 @@ public:
     /// Clears this line and every workplace line.
     void CleanQueue() override;
 
+    /// The search order of the workplace queues.
+    [[nodiscard]] const std::vector<WorkPlaceQueue*>& WorkplaceQueues() const { return _workplaceQueues; }
     /// The next customer that tries to join becomes a scandalist instead (a random event).
     void ForceNextScandalist() { _hasForcedScandalist = true; }
 

@@ -9,9 +9,13 @@
 namespace veloria {
 
 WorkPlaceQueue::WorkPlaceQueue(std::vector<StandPoint> points, const engine::ReadOnlyProperty<bool>& isDay,
+                               const IEquipmentSlot& slot,
                                const engine::ReadOnlyProperty<IEquipment*>& slotEquipment,
                                IPayoffService* payoff)
-    : BaseCustomerQueue(std::move(points), isDay), _slotEquipment(slotEquipment), _payoff(payoff) {}
+    : BaseCustomerQueue(std::move(points), isDay),
+      _slot(slot),
+      _slotEquipment(slotEquipment),
+      _payoff(payoff) {}
 
 IWorkplace* WorkPlaceQueue::Workplace() const { return dynamic_cast<IWorkplace*>(_slotEquipment.Value()); }
 

@@ -6,6 +6,7 @@ namespace veloria {
 
 class ICustomerTutorial;
 class IEquipment;
+class IEquipmentSlot;
 class IPayoffService;
 
 /// The line in front of one workplace slot. It follows whatever stands in the slot, so a replaced or removed
@@ -14,8 +15,10 @@ class WorkPlaceQueue final : public BaseCustomerQueue {
 public:
     /// `slotEquipment` is the slot's current item.
     WorkPlaceQueue(std::vector<StandPoint> points, const engine::ReadOnlyProperty<bool>& isDay,
-                   const engine::ReadOnlyProperty<IEquipment*>& slotEquipment, IPayoffService* payoff);
+                   const IEquipmentSlot& slot, const engine::ReadOnlyProperty<IEquipment*>& slotEquipment,
+                   IPayoffService* payoff);
 
+    [[nodiscard]] const IEquipmentSlot& SlotRelativeTo() const { return _slot; }
     /// The item in the slot as a workplace; null without one.
     [[nodiscard]] IWorkplace* Workplace() const override;
     [[nodiscard]] bool IsAvailable() const { return IsWorking(Workplace()); }
@@ -31,6 +34,7 @@ public:
 private:
     void FollowEquipment(IEquipment* equipment);
 
+    const IEquipmentSlot& _slot;
     const engine::ReadOnlyProperty<IEquipment*>& _slotEquipment;
     IPayoffService* _payoff;
     IEquipment* _followed = nullptr;
