@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/reactive/collection.h"
+#include "engine/render/draw_types.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veloria {
+
+class ICustomer;
+class ICustomerQueue;
+class IEquipment;
+class IRestable;
+
+/// Caps how many customers make a scene at once.
+class IScandalService {
+public:
+    virtual ~IScandalService() = default;
+    /// Lists the customer while fewer than two are listed; the same customer may be listed twice.
+    virtual bool TryToAddScandalist(ICustomer* customer) = 0;
+    /// Takes one listing of the customer off.
+    virtual void RemoveScandalist(const ICustomer* customer) = 0;
+};
+
+/// The registry of scandalists.
+class ScandalService final : public IScandalService {
+public:
+    bool TryToAddScandalist(ICustomer* customer) override;
+    void RemoveScandalist(const ICustomer* customer) override;
+    [[nodiscard]] std::size_t Count() const { return _scandalists.size(); }
+
+private:
+    std::vector<const ICustomer*> _scandalists;
+};
+
+/// What customer states ask of the salon.
+class ISalonFloor {
+public:
+    virtual ~ISalonFloor() = default;
+    [[nodiscard]] virtual bool HasPlacedEquipment(std::span<const std::string> ids) const = 0;
+    [[nodiscard]] virtual const engine::ReactiveCollection<IEquipment*>& PlacedWorkPlaces() const = 0;
+    [[nodiscard]] virtual bool IsAreaOpened(std::string_view areaId) const = 0;
+};
+
+/// The tutorial step that leads one customer through the salon while its stations are bought.
+class ICustomerTutorial {
+public:
+    virtual ~ICustomerTutorial() = default;
+    [[nodiscard]] virtual bool IsForcedCustomerTutorial() const = 0;
+};
+
+/// Routes served customers to the cash register.
+class IPayoffService {
+public:
+    virtual ~IPayoffService() = default;
+    /// The pay-off queue of the salon's working cash register, or null.
+    virtual ICustomerQueue* TryRegisterPayer(ICustomer& customer) = 0;
+};
+
+/// A seat where a tired unit sits, and which way it faces there.
+struct RestSeat {
+    engine::Vec2 position;
+    float scaleX = 1;
+};
+
+/// The salon's rest seats as customers and employees use them.
+class IRestSeats {
+public:
+    virtual ~IRestSeats() = default;
+    virtual std::optional<RestSeat> TryRegister(IRestable& restable) = 0;
+    virtual void Unregister(IRestable& restable) = 0;
+};
+
+}  // namespace veloria
