@@ -11,6 +11,7 @@
 #include "game/salon/views/equipment_ornaments.h"
 #include "game/salon/views/equipment_view_spawner.h"
 #include "game/salon/views/equipment_visualizer.h"
+#include "game/salon/views/floor_sticker.h"
 #include "game/salon/views/typed_equipment_views.h"
 
 #include <gtest/gtest.h>
@@ -189,7 +190,8 @@ TEST_F(EquipmentViewsTest, ViewClassesPlacesPointsAndTaps) {
                           Case{"TipsTumbaView", EquipmentViewKind::Functional, true},
                           Case{"Nightstand", EquipmentViewKind::Plain, true},
                           Case{"ReceptionCarpet", EquipmentViewKind::Decor, false},
-                          Case{"WorkplaceDecorView", EquipmentViewKind::Decor, false}}) {
+                          Case{"WorkplaceDecorView", EquipmentViewKind::Decor, false},
+                          Case{"OuterLabel", EquipmentViewKind::PropertyLabel, true}}) {
         EXPECT_EQ(ViewKindOf(c.viewClass), c.kind) << c.viewClass;
         EquipmentView& view = Spawn(c.viewClass);
         EXPECT_EQ(view.CanBeSelected(), c.tappable) << c.viewClass;
@@ -212,6 +214,36 @@ TEST_F(EquipmentViewsTest, ViewClassesPlacesPointsAndTaps) {
     view.Initialize(model);
     view.OnSelect();
     EXPECT_EQ(selected, 1);
+}
+
+TEST_F(EquipmentViewsTest, AFloorStickerBreathesOnceAndPassesTapsToItsSlot) {
+    struct Slot final : ISelectable {
+        [[nodiscard]] bool CanBeSelected() const override { return open; }
+        void OnSelect() override { ++taps; }
+        bool open = false;
+        int taps = 0;
+    } empty;
+    engine::Node& node = slot.CreateChild("Sticker");
+    auto& art = node.AddComponent<engine::SpriteRenderer>();
+    art.SetSprite(&frame);
+    auto& sticker = node.AddComponent<FloorSticker>();
+    sticker.Setup(art, empty);
+    Run(0.5);
+    const float faded = art.GetColor().a;
+    EXPECT_LT(faded, 1);
+    node.SetActive(true);
+    sticker.FloorStickerAnimation(true);
+    Run(0.1);
+    EXPECT_LT(art.GetColor().a, faded) << "asked again, the fade carries on rather than restarting";
+    node.SetActive(false);
+    EXPECT_FLOAT_EQ(art.GetColor().a, 1) << "stopped, it is fully opaque";
+    EXPECT_FALSE(sticker.IsFading());
+
+    EXPECT_FALSE(sticker.CanBeSelected());
+    empty.open = true;
+    EXPECT_TRUE(sticker.CanBeSelected());
+    sticker.OnSelect();
+    EXPECT_EQ(empty.taps, 1);
 }
 
 TEST_F(EquipmentViewsTest, ATemplateWithoutVisualizerCannotBeInitialised) {

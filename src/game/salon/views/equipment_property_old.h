@@ -2,6 +2,7 @@
 
 #include "game/salon/equipment/constructable.h"
 #include "game/salon/services/level_border.h"
+#include "game/startup/save/serialized_salon.h"
 
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
@@ -12,13 +13,6 @@
 #include <vector>
 
 namespace veloria {
-
-/// The save form of an old-style property: its id and level.
-struct EquipmentSkillWrapper {
-    std::string ID;
-    std::int32_t Level = 0;
-};
-BOOST_DESCRIBE_STRUCT(EquipmentSkillWrapper, (), (ID, Level))
 
 /// The balance form of an old-style property, for the design tools.
 struct EquipmentPropertySnapshot {
@@ -93,5 +87,20 @@ private:
 };
 BOOST_DESCRIBE_ENUM(EquipmentPropertyOld::PropertyType, WorkPlaceSpecial, SocialCompaniesSpecial,
                     CustomersCount)
+
+/// The old-style properties an equipment view carries, as the design data lists them.
+struct EquipmentPropertyHandler {
+    std::vector<EquipmentPropertyOld> _properties;
+    /// The property of that id, or null.
+    [[nodiscard]] EquipmentPropertyOld* Find(const std::string& id);
+};
+BOOST_DESCRIBE_STRUCT(EquipmentPropertyHandler, (), (_properties))
+
+/// A view that carries old-style properties, for the unseen-item badges to read.
+class IEquipmentPropertyHandler {
+public:
+    virtual ~IEquipmentPropertyHandler() = default;
+    [[nodiscard]] virtual EquipmentPropertyHandler& Properties() = 0;
+};
 
 }  // namespace veloria

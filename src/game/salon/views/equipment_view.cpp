@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/salon_events.h"
+#include "game/framework/services/adverts/is_handler.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/views/equipment_ornaments.h"
 #include "game/salon/views/equipment_visualizer.h"
@@ -47,7 +48,9 @@ void EquipmentView::PlaySpawnAnimation(std::function<void()> onComplete) {
 void EquipmentView::Destroy() { GetNode().Destroy(); }
 
 void EquipmentView::OnSelect() {
-    if (_model) OnSelected();
+    if (!_model) return;
+    if (ISHandler* adverts = ISHandler::Instance()) adverts->ShowInterstial("equipment_click");
+    OnSelected();
 }
 
 void EquipmentView::OnSelected() { EventsHolder<OnSelectEquipment>::Invoke({this}); }

@@ -66,7 +66,7 @@ constexpr std::array<std::pair<std::string_view, EquipmentViewKind>, 56> kViewCl
     {"WrapsZoneCabinet", Plain},
     {"WrapsZoneDresser", Plain},
     {"ReceptionLabel", Plain},
-    {"OuterLabel", Plain},
+    {"OuterLabel", PropertyLabel},
     // Decoration that lets taps through.
     {"BalconyFlowers", Decor},
     {"DinnerTable", Decor},
@@ -107,6 +107,8 @@ EquipmentView& AddEquipmentView(engine::Node& node, std::string_view viewClass) 
             return node.AddComponent<FunctionalEquipmentView>();
         case Workplace:
             return node.AddComponent<WorkplaceView>();
+        case PropertyLabel:
+            return node.AddComponent<OuterLabel>();
         case Plain:
             break;
     }

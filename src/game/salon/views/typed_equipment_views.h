@@ -2,6 +2,7 @@
 
 #include "engine/reactive/property.h"
 #include "game/salon/equipment/constructable.h"
+#include "game/salon/views/equipment_property_old.h"
 #include "game/salon/views/equipment_view.h"
 
 #include <memory>
@@ -39,8 +40,18 @@ public:
     [[nodiscard]] IWorkplace* Workplace() const;
 };
 
+/// The outer label of the salon: a plain view that carries old-style properties.
+class OuterLabel : public EquipmentView, public IEquipmentPropertyHandler {
+public:
+    [[nodiscard]] const char* TypeName() const override { return "OuterLabel"; }
+    [[nodiscard]] EquipmentPropertyHandler& Properties() override { return _properties; }
+
+private:
+    EquipmentPropertyHandler _properties;
+};
+
 /// What a view class of the design data is built as.
-enum class EquipmentViewKind { Plain, Decor, Functional, Workplace };
+enum class EquipmentViewKind { Plain, Decor, Functional, Workplace, PropertyLabel };
 
 /// The kind of a view class name ("ReceptionView", "BalconyFlowers" ...); unknown names are plain views.
 [[nodiscard]] EquipmentViewKind ViewKindOf(std::string_view viewClass, bool* known = nullptr);
