@@ -195,6 +195,8 @@ TEST_F(EquipmentViewsTest, ViewClassesPlacesPointsAndTaps) {
         EXPECT_EQ(ViewKindOf(c.viewClass), c.kind) << c.viewClass;
         EquipmentView& view = Spawn(c.viewClass);
         EXPECT_EQ(view.CanBeSelected(), c.tappable) << c.viewClass;
+        if (auto* functional = dynamic_cast<FunctionalEquipmentView*>(&view))
+            EXPECT_FALSE(functional->IsAvailable()) << "a preview";
         view.Destroy();
     }
 
@@ -209,8 +211,16 @@ TEST_F(EquipmentViewsTest, ViewClassesPlacesPointsAndTaps) {
         runtime.GetScenes().Persistent(),
         std::function<void(const OnSelectEquipment&)>(
             [&](const OnSelectEquipment& e) { selected += e.SelectedEquipment == &view; }));
+    struct Holder final : engine::Component, ISelectable {
+        [[nodiscard]] const char* TypeName() const override { return "Holder"; }
+        [[nodiscard]] bool CanBeSelected() const override { return true; }
+        void OnSelect() override { ++taps; }
+        int taps = 0;
+    };
+    auto& holder = slot.AddComponent<Holder>();
     view.OnSelect();
     EXPECT_EQ(selected, 0) << "a preview without a model is not announced";
+    EXPECT_EQ(holder.taps, 1) << "its slot takes the tap";
     view.Initialize(model);
     view.OnSelect();
     EXPECT_EQ(selected, 1);

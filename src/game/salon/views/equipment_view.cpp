@@ -48,7 +48,16 @@ void EquipmentView::PlaySpawnAnimation(std::function<void()> onComplete) {
 void EquipmentView::Destroy() { GetNode().Destroy(); }
 
 void EquipmentView::OnSelect() {
-    if (!_model) return;
+    if (!_model) {
+        // A construction preview stands for its slot: the tap goes to the nearest selectable holder.
+        for (engine::Node* node = GetNode().Parent(); node; node = node->Parent()) {
+            if (auto* holder = node->GetComponent<ISelectable>()) {
+                holder->OnSelect();
+                return;
+            }
+        }
+        return;
+    }
     if (ISHandler* adverts = ISHandler::Instance()) adverts->ShowInterstial("equipment_click");
     OnSelected();
 }

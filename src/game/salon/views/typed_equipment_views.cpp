@@ -81,7 +81,9 @@ constexpr std::array<std::pair<std::string_view, EquipmentViewKind>, 56> kViewCl
 }  // namespace
 
 const engine::ReadOnlyProperty<ConstructableState>& FunctionalEquipmentView::State() const {
-    return Model()->State();
+    // A preview has no model: it reads as never bought.
+    static const engine::Property<ConstructableState> kNone{ConstructableState::None};
+    return Model() ? Model()->State() : kNone;
 }
 
 bool FunctionalEquipmentView::IsAvailable() const { return Model() && Model()->IsAvailable(); }

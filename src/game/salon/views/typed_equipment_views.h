@@ -27,7 +27,7 @@ public:
 class FunctionalEquipmentView : public EquipmentView {
 public:
     [[nodiscard]] const char* TypeName() const override { return "FunctionalEquipmentView"; }
-    /// Only with a model.
+    /// `None` for a preview.
     [[nodiscard]] const engine::ReadOnlyProperty<ConstructableState>& State() const;
     [[nodiscard]] bool IsAvailable() const;
 };
