@@ -21,6 +21,8 @@ def sprites():
     yield sprite("sparkle_rose", lambda d: fx.sparkle(10, palette.ROSE), -12, -12, 12, 12)
     yield sprite("sparkle_lilac", lambda d: fx.sparkle(10, palette.LILAC), -12, -12, 12, 12)
     yield sprite("dust", fx.dust, -50, -40, 50, 36)
+    # The curtain a new item is revealed from behind: only its shape matters, it is never drawn.
+    yield sprite("wipe", lambda d: svg.rect(-32, -64, 64, 64, palette.WHITE), -32, -64, 32, 0)
     yield sprite("coin", lambda d: fx.coin(d), -26, -26, 26, 26)
     yield sprite("rays", lambda d: fx.rays(d), -62, -62, 62, 62)
     yield sprite("ring_gold", lambda d: fx.ring(30, palette.GOLD), -36, -36, 36, 36)

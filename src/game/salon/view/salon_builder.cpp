@@ -27,6 +27,8 @@ constexpr const char* kEquipmentSheets[] = {"equipment_front", "equipment_beauty
 /// A piece's parts in front of its base sit a little nearer, so that whoever uses it fits between.
 constexpr const char* kFrontParts[] = {"front", "stool", "door"};
 constexpr float kFrontPartNearer = 0.45f;
+/// Ornament indices run from 0 to 8.
+constexpr int kOrnaments = 9;
 constexpr float kFrontWallNearer = 0.25f;
 constexpr float kKerbNearer = 0.3f;
 
@@ -243,7 +245,7 @@ void SalonBuilder::Equipment() {
 }
 
 bool SalonBuilder::StandPiece(engine::Node& parent, const std::string& piece, const std::string& look,
-                              Vec2 position) {
+                              Vec2 position, bool ornaments) {
     const std::string base = piece + "/" + look + "/base";
     const char* sheet = nullptr;
     for (const char* candidate : kEquipmentSheets) {
@@ -258,6 +260,12 @@ bool SalonBuilder::StandPiece(engine::Node& parent, const std::string& piece, co
     for (const char* part : kFrontParts) {
         if (!_sprites(prefix + part)) continue;
         Stand(parent, part, prefix + part, position, position.y - kFrontPartNearer);
+    }
+    for (int index = 0; ornaments && index < kOrnaments; ++index) {
+        const std::string part = "ornament_" + std::to_string(index);
+        if (!_sprites(prefix + part)) continue;
+        Stand(parent, part, prefix + part, position, position.y - kFrontPartNearer);
+        parent.Children().back()->SetActive(false);
     }
     return true;
 }

@@ -41,9 +41,10 @@ public:
     void Build(engine::Node& root);
 
     /// Stands one piece of equipment in a look ("default", "gold" ...) at `position` under `parent`; false
-    /// when no sheet draws that piece in that look.
+    /// when no sheet draws that piece in that look. With `ornaments`, the look's ornaments stand too, hidden,
+    /// as children named "ornament_<index>" for the item's levels to uncover.
     bool StandPiece(engine::Node& parent, const std::string& piece, const std::string& look,
-                    engine::Vec2 position);
+                    engine::Vec2 position, bool ornaments = false);
 
     /// Sprites the plan names that no sheet has.
     [[nodiscard]] const std::vector<std::string>& Missing() const { return _missing; }

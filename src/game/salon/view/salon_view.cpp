@@ -8,11 +8,13 @@
 #include "engine/scene/scene.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/node_tweens.h"
+#include "engine/tween/tween_manager.h"
 #include "game/framework/input/i_input_controller.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/model/salon_container.h"
-#include "game/salon/view/placed_equipment_view.h"
 #include "game/salon/view/salon_builder.h"
+#include "game/salon/views/equipment_view.h"
+#include "game/salon/views/equipment_view_spawner.h"
 
 #include <algorithm>
 #include <fstream>
@@ -198,22 +200,24 @@ void SalonView::Puffs(engine::Vec2 centre) {
         });
 }
 
-IEquipmentView* SalonView::SpawnView(EquipmentSlot& slot, EquipmentViewTemplate&, IEquipment& model) {
+IEquipmentView* SalonView::SpawnView(EquipmentSlot& slot, EquipmentViewTemplate& design, IEquipment& model) {
     engine::Node* root = SlotNode(slot);
     if (!root || !_painter) return nullptr;
     const std::string piece = model.ID();
     const engine::Vec2 position = root->WorldPosition();
-    engine::Node& node = root->CreateChild(piece);
-    auto& view = node.AddComponent<PlacedEquipmentView>();
-    view.SetPainter([this, piece, position](engine::Node& parent, const std::string& look) {
-        return _painter && _painter->StandPiece(parent, piece, look, position);
-    });
-    return &view;
+    auto painter = [this, piece, position](engine::Node& parent, const std::string& look) {
+        return _painter && _painter->StandPiece(parent, piece, look, position, true);
+    };
+    return &SpawnEquipmentView(*root, piece, design, std::move(painter), _sprites);
 }
 
 void SalonView::PlayUpgradeAnimation(EquipmentSlot& slot) {
-    if (engine::Node* root = SlotNode(slot))
-        engine::tween::PunchScale(GetRuntime().GetTweens(), *root, {0.12f, 0.12f}, engine::Seconds(0.35));
+    engine::Node* root = SlotNode(slot);
+    if (!root) return;
+    // Upgrades held down come faster than the punch: each starts over from the resting size.
+    GetRuntime().GetTweens().KillTarget(root);
+    root->SetLocalScale({1, 1});
+    engine::tween::PunchScale(GetRuntime().GetTweens(), *root, {0.12f, 0.12f}, engine::Seconds(0.35));
 }
 
 VELORIA_COMPONENT(SalonView);
