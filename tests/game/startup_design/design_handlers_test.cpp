@@ -118,8 +118,8 @@ TEST_F(DesignHandlers, EquipmentResolverAndAreaCosts) {
 }
 
 TEST_F(DesignHandlers, OldPropertiesAreFoundRestoredAndRebalanced) {
-    using Type = EquipmentPropertyOld::PropertyType;
-    EquipmentPropertyOld speed("speed", Type::WorkPlaceSpecial, "Manicure");
+    using Type = EquipmentPropertyRecord::PropertyType;
+    EquipmentPropertyRecord speed("speed", Type::WorkPlaceSpecial, "Manicure");
     speed._borders = {{1, 10, 5, 0}};
     EquipmentPropertyHandler handler({EquipmentPropertyWrapper(speed),
                                       EquipmentPropertyWrapper({"crowd", Type::CustomersCount, ""}),

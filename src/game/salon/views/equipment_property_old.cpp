@@ -64,7 +64,7 @@ bool EquipmentPropertyOld::DeserializeSnapshot(const std::string& json) {
     return true;
 }
 
-EquipmentPropertyOld* EquipmentPropertyHandler::Find(const std::string& id) {
+EquipmentPropertyOld* CarriedEquipmentProperties::Find(const std::string& id) {
     const auto found = std::ranges::find(_properties, id, &EquipmentPropertyOld::ID);
     return found == _properties.end() ? nullptr : &*found;
 }

@@ -89,18 +89,18 @@ BOOST_DESCRIBE_ENUM(EquipmentPropertyOld::PropertyType, WorkPlaceSpecial, Social
                     CustomersCount)
 
 /// The old-style properties an equipment view carries, as the design data lists them.
-struct EquipmentPropertyHandler {
+struct CarriedEquipmentProperties {
     std::vector<EquipmentPropertyOld> _properties;
     /// The property of that id, or null.
     [[nodiscard]] EquipmentPropertyOld* Find(const std::string& id);
 };
-BOOST_DESCRIBE_STRUCT(EquipmentPropertyHandler, (), (_properties))
+BOOST_DESCRIBE_STRUCT(CarriedEquipmentProperties, (), (_properties))
 
 /// A view that carries old-style properties, for the unseen-item badges to read.
 class IEquipmentPropertyHandler {
 public:
     virtual ~IEquipmentPropertyHandler() = default;
-    [[nodiscard]] virtual EquipmentPropertyHandler& Properties() = 0;
+    [[nodiscard]] virtual CarriedEquipmentProperties& Properties() = 0;
 };
 
 }  // namespace veloria

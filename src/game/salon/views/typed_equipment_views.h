@@ -44,10 +44,10 @@ public:
 class OuterLabel : public EquipmentView, public IEquipmentPropertyHandler {
 public:
     [[nodiscard]] const char* TypeName() const override { return "OuterLabel"; }
-    [[nodiscard]] EquipmentPropertyHandler& Properties() override { return _properties; }
+    [[nodiscard]] CarriedEquipmentProperties& Properties() override { return _properties; }
 
 private:
-    EquipmentPropertyHandler _properties;
+    CarriedEquipmentProperties _properties;
 };
 
 /// What a view class of the design data is built as.

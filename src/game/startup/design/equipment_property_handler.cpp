@@ -19,23 +19,23 @@ BOOST_DESCRIBE_STRUCT(SerializedSnapshotData, (), (Borders, BeginCost, CostPerLe
 
 }  // namespace
 
-std::int64_t EquipmentPropertyOld::GetCost(std::int32_t level) const {
+std::int64_t EquipmentPropertyRecord::GetCost(std::int32_t level) const {
     const auto steps = static_cast<float>(std::clamp(level, 0, kMaxCostLevel));
     return SaturatingCast<std::int64_t>(static_cast<double>(_beginCost) +
                                         static_cast<double>(_costPerLevel * steps));
 }
 
-void EquipmentPropertyOld::Deserialize(const EquipmentSkillWrapper* record) {
+void EquipmentPropertyRecord::Deserialize(const EquipmentSkillWrapper* record) {
     if (record == nullptr || record->ID != ID) return;
     _currentLevel = record->Level;
     _multiplier = GetMultiplier(_currentLevel);
 }
 
-std::string EquipmentPropertyOld::SerializeSnapshot() const {
+std::string EquipmentPropertyRecord::SerializeSnapshot() const {
     return engine::ToJsonText(SerializedSnapshotData{_borders, _beginCost, _costPerLevel});
 }
 
-bool EquipmentPropertyOld::DeserializeSnapshot(std::string_view json) {
+bool EquipmentPropertyRecord::DeserializeSnapshot(std::string_view json) {
     SerializedSnapshotData data{_borders, _beginCost, _costPerLevel};
     if (!engine::OverwriteFromJsonText(json, data, nullptr)) return false;
     _borders = std::move(data.Borders);
@@ -44,7 +44,7 @@ bool EquipmentPropertyOld::DeserializeSnapshot(std::string_view json) {
     return true;
 }
 
-std::vector<EquipmentPropertyOld*> EquipmentPropertyHandler::GetCurrentAvailableProperties() {
+std::vector<EquipmentPropertyRecord*> EquipmentPropertyHandler::GetCurrentAvailableProperties() {
     // The wrappers live in a vector, so the cached pointers are only good while its size stays.
     if (_cachedPropertiesList.size() != _properties.size() ||
         (!_properties.empty() && _cachedPropertiesList.front() != &_properties.front().Property)) {
@@ -54,15 +54,15 @@ std::vector<EquipmentPropertyOld*> EquipmentPropertyHandler::GetCurrentAvailable
     return _cachedPropertiesList;
 }
 
-EquipmentPropertyOld* EquipmentPropertyHandler::Find(std::string_view id) {
+EquipmentPropertyRecord* EquipmentPropertyHandler::Find(std::string_view id) {
     for (auto& wrapper : _properties) {
         if (wrapper.Property.ID == id) return &wrapper.Property;
     }
     return nullptr;
 }
 
-EquipmentPropertyOld* EquipmentPropertyHandler::Find(EquipmentPropertyOld::PropertyType type,
-                                                     std::string_view additionalArgs) {
+EquipmentPropertyRecord* EquipmentPropertyHandler::Find(EquipmentPropertyRecord::PropertyType type,
+                                                        std::string_view additionalArgs) {
     for (auto& wrapper : _properties) {
         if (wrapper.Property.Type == type && wrapper.Property.AdditionalArgs == additionalArgs) {
             return &wrapper.Property;

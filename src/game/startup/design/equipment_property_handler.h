@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/startup/balance/i_json_serializable.h"
-#include "game/startup/design/equipment_property_old.h"
+#include "game/startup/design/equipment_property_record.h"
 
 #include <boost/describe/class.hpp>
 
@@ -16,9 +16,9 @@ namespace veloria {
 class EquipmentPropertyWrapper final : public IJsonSerializable {
 public:
     EquipmentPropertyWrapper() = default;
-    explicit EquipmentPropertyWrapper(EquipmentPropertyOld property) : Property(std::move(property)) {}
+    explicit EquipmentPropertyWrapper(EquipmentPropertyRecord property) : Property(std::move(property)) {}
 
-    EquipmentPropertyOld Property;
+    EquipmentPropertyRecord Property;
 
     [[nodiscard]] std::string ToJson() const override { return Property.SerializeSnapshot(); }
     void FromJson(std::string_view json) override { Property.DeserializeSnapshot(json); }
@@ -40,10 +40,10 @@ public:
     }
 
     /// The held properties in table order, as a fresh list.
-    [[nodiscard]] std::vector<EquipmentPropertyOld*> GetCurrentAvailableProperties();
-    [[nodiscard]] EquipmentPropertyOld* Find(std::string_view id);
-    [[nodiscard]] EquipmentPropertyOld* Find(EquipmentPropertyOld::PropertyType type,
-                                             std::string_view additionalArgs);
+    [[nodiscard]] std::vector<EquipmentPropertyRecord*> GetCurrentAvailableProperties();
+    [[nodiscard]] EquipmentPropertyRecord* Find(std::string_view id);
+    [[nodiscard]] EquipmentPropertyRecord* Find(EquipmentPropertyRecord::PropertyType type,
+                                                std::string_view additionalArgs);
 
     [[nodiscard]] std::vector<EquipmentSkillWrapper> Serialize() const;
     /// Without records every property goes back to level 0; otherwise each record reaches the properties
@@ -54,7 +54,7 @@ public:
 
 private:
     std::vector<EquipmentPropertyWrapper> _properties;
-    std::vector<EquipmentPropertyOld*> _cachedPropertiesList;
+    std::vector<EquipmentPropertyRecord*> _cachedPropertiesList;
 
     BOOST_DESCRIBE_CLASS(EquipmentPropertyHandler, (), (), (), (_properties))
 };

@@ -138,10 +138,10 @@ void ParseEquipmentProperties(BalanceTable& table, const SheetParseHandler& hand
         return EquipmentPropertyParseDTO{row.GetRaw(0), OptionalLong(row, 1), OptionalFloat(row, 2)};
     });
     for (const auto& dto : rows) {
-        EquipmentPropertyOld* property = properties.Find(*dto.ID);
+        EquipmentPropertyRecord* property = properties.Find(*dto.ID);
         if (property == nullptr) {
-            properties.Wrappers().emplace_back(
-                EquipmentPropertyOld(*dto.ID, EquipmentPropertyOld::PropertyType::WorkPlaceSpecial, ""));
+            properties.Wrappers().emplace_back(EquipmentPropertyRecord(
+                *dto.ID, EquipmentPropertyRecord::PropertyType::WorkPlaceSpecial, ""));
             property = &properties.Wrappers().back().Property;
         }
         if (dto.BeginCost) property->_beginCost = *dto.BeginCost;

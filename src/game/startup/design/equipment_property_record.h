@@ -13,9 +13,10 @@
 
 namespace veloria {
 
-/// An upgradable equipment bonus of the older, table-driven kind that to-do lists, badges and labels still
-/// name: a kind with its qualifier, a price curve and a percentage curve over levels.
-class EquipmentPropertyOld {
+/// A row of the design table of old-style equipment bonuses, as the balance import and the design tools read
+/// and write it: a kind with its qualifier, a price curve and a percentage curve over levels. The salon's own
+/// upgradable property of this kind is `EquipmentPropertyOld`.
+class EquipmentPropertyRecord {
 public:
     enum class PropertyType : std::int32_t {
         WorkPlaceSpecial = 0,
@@ -26,8 +27,8 @@ public:
 
     static constexpr std::int32_t kMaxCostLevel = 1000;
 
-    EquipmentPropertyOld() = default;
-    EquipmentPropertyOld(std::string id, PropertyType type, std::string additionalArgs)
+    EquipmentPropertyRecord() = default;
+    EquipmentPropertyRecord(std::string id, PropertyType type, std::string additionalArgs)
         : Type(type), AdditionalArgs(std::move(additionalArgs)), ID(std::move(id)) {}
 
     PropertyType Type = PropertyType::WorkPlaceSpecial;
@@ -63,7 +64,7 @@ private:
     std::int32_t _currentLevel = 0;
     double _multiplier = 1;
 
-    BOOST_DESCRIBE_CLASS(EquipmentPropertyOld, (),
+    BOOST_DESCRIBE_CLASS(EquipmentPropertyRecord, (),
                          (Type, AdditionalArgs, _borders, _beginCost, _costPerLevel, ID, RequireProperty,
                           RequiredPropertyLevelThreshold, EquipmentID),
                          (), ())
