@@ -82,6 +82,7 @@ Game::Game(engine::Application& application, GameOptions options)
         _ui->AddSpriteSheet("inline", *_inlineSprites);
     }
     application.GetRuntime().Provide(*_ui);
+    application.GetRuntime().Provide<engine::ITemplateInstantiator>(*this);
     _audio = std::make_unique<GameAudio>(application, _options.contentDir);
     // Texts in scene files are keys; English until the language choice is wired to the start-up.
     constexpr int kEnglish = 1;
@@ -107,6 +108,7 @@ Game::~Game() {
     ApplicationStateMachine::ForgetBinding();
     if (_projectContainer) _projectContainer->Dispose();
     runtime.Withdraw<engine::UiResources>();
+    runtime.Withdraw<engine::ITemplateInstantiator>();
     runtime.Withdraw<engine::Application>();
     runtime.Withdraw<platform::Services>();
     runtime.GetDispatcher().WaitIdle(std::chrono::seconds(10));
@@ -173,15 +175,7 @@ void Game::BuildScene(engine::Scene& target, const std::string& path, const std:
         _contentErrors.push_back(error);
         return;
     }
-    engine::BuildContext context;
-    context.library = _templates.get();
-    context.lookup.sprite = [this](std::string_view name) { return _sprites->Find(name); };
-    context.lookup.skeleton = [this](std::string_view name) { return Skeleton(name); };
-    context.lookup.translate = [this](std::string_view key) -> std::string {
-        // A missing translation shows the key; plain words written straight into a scene stay as they are.
-        const std::string* found = _texts ? _texts->Find(key) : nullptr;
-        return found ? *found : std::string(key);
-    };
+    engine::BuildContext context = MakeBuildContext();
     SceneContext::Created created;
     if (withContext) {
         // The whole file is one instance, so installers can name objects anywhere in it; its components are
@@ -210,6 +204,38 @@ void Game::BuildScene(engine::Scene& target, const std::string& path, const std:
     if (!parent) parent = _projectContainer.get();
     SceneContext& sceneContext = SceneContext::Install(target, parent, created);
     if (isStartup) _startupContainer = &sceneContext.GetContainer();
+}
+
+engine::BuildContext Game::MakeBuildContext() {
+    engine::BuildContext context;
+    context.library = _templates.get();
+    context.lookup.sprite = [this](std::string_view name) { return _sprites->Find(name); };
+    context.lookup.skeleton = [this](std::string_view name) { return Skeleton(name); };
+    context.lookup.translate = [this](std::string_view key) -> std::string {
+        // A missing translation shows the key; plain words written straight into a scene stay as they are.
+        const std::string* found = _texts ? _texts->Find(key) : nullptr;
+        return found ? *found : std::string(key);
+    };
+    return context;
+}
+
+engine::Node* Game::Instantiate(std::string_view templateName, engine::Node& parent) {
+    engine::BuildContext context = MakeBuildContext();
+    // Components are injected by the container of the scene the copy lands in, when it has one.
+    for (const auto& root : parent.GetScene().Roots()) {
+        if (auto* sceneContext = root->GetComponent<SceneContext>()) {
+            context.container = &sceneContext->GetContainer();
+            break;
+        }
+    }
+    engine::MarkupElement use;
+    use.tag = "Use";
+    use.attributes.emplace_back("template", std::string(templateName));
+    use.place = {"(run time)", 0};
+    engine::Node& built = engine::TemplateBuilder::Build(parent, use, context);
+    for (const auto& problem : context.errors) engine::log::Error("{}", problem);
+    if (&built == &parent) return nullptr;
+    return &built;
 }
 
 std::shared_ptr<const engine::SkeletonData> Game::Skeleton(std::string_view name) {

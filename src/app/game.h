@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game_options.h"
+#include "engine/data/template_instantiator.h"
 
 #include <map>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 namespace engine {
+struct BuildContext;
 class Application;
 class AtlasSpriteSheet;
 class FontLibrary;
@@ -35,7 +37,7 @@ class Localization;
 /// One run of the game inside an application: the content it reads, the scenes it can load, and the start.
 /// Destroying it ends everything the game started, so the playtest driver can start another in the same
 /// process.
-class Game {
+class Game final : public engine::ITemplateInstantiator {
 public:
     Game(engine::Application& application, GameOptions options);
     ~Game();
@@ -54,7 +56,11 @@ public:
     /// Content problems found so far ("file:line: reason").
     [[nodiscard]] const std::vector<std::string>& ContentErrors() const { return _contentErrors; }
 
+    engine::Node* Instantiate(std::string_view templateName, engine::Node& parent) override;
+
 private:
+    /// What building any of the game's markup looks things up with.
+    [[nodiscard]] engine::BuildContext MakeBuildContext();
     void RegisterScenes();
     /// The container every scene's container descends from: the platform services, the texts, the design
     /// data.
