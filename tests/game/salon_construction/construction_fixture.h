@@ -55,12 +55,12 @@ private:
 /// The window as the service sees it: counts of opening and hiding.
 class TestWindow final : public IConstructionWindow {
 public:
-    [[nodiscard]] bool IsHidden() const override { return hidden; }
-    void Open(const std::string&) override {
+    [[nodiscard]] bool IsWindowHidden() const override { return hidden; }
+    void OpenWindow(const std::string&) override {
         ++opens;
         hidden = false;
     }
-    void Hide() override {
+    void HideWindow() override {
         ++hides;
         hidden = true;
     }

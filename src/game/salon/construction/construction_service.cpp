@@ -116,7 +116,7 @@ void ConstructionService::EnterConstructionMode(ConstructionTarget target) {
         engine::log::Error("Construction mode cannot start: its application state did not run");
         return;
     }
-    if (_constructionWindow) _constructionWindow->Open("");
+    if (_constructionWindow) _constructionWindow->OpenWindow("");
     _compositeDisposable.push_back(
         _currentState.Subscribe(*this, [this](const ConstructionState& state) { HandleState(state); }));
     _compositeDisposable.push_back(EventsHolder<veloria::OnOpenWindow>::Subscribe(
@@ -137,7 +137,7 @@ bool ConstructionService::TryExitConstructionMode() {
     _currentTarget.Set(std::monostate{});
     Dispose();
     ClearActions();
-    if (_constructionWindow) _constructionWindow->Hide();
+    if (_constructionWindow) _constructionWindow->HideWindow();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 #include <cstdint>
 #include <variant>
 
@@ -30,6 +32,7 @@ enum class ConstructionActionType : std::int32_t {
     BuyHard = 5,
     Apply = 6,
 };
+BOOST_DESCRIBE_ENUM(ConstructionActionType, None, Place, Replace, Deconstruct, BuySoft, BuyHard, Apply)
 
 /// What construction mode edits: nothing, an equipment slot, a closed area, or a wall or floor.
 using ConstructionTarget = std::variant<std::monostate, EquipmentSlot*, BaseArea*, IAreaPart*>;

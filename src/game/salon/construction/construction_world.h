@@ -59,9 +59,9 @@ public:
 class IConstructionWindow {
 public:
     virtual ~IConstructionWindow() = default;
-    [[nodiscard]] virtual bool IsHidden() const = 0;
-    virtual void Open(const std::string& source) = 0;
-    virtual void Hide() = 0;
+    [[nodiscard]] virtual bool IsWindowHidden() const = 0;
+    virtual void OpenWindow(const std::string& source) = 0;
+    virtual void HideWindow() = 0;
     /// The point of the screen the camera centres targets under; null for the screen's centre.
     [[nodiscard]] virtual engine::Node* PreviewTransform() = 0;
 };
