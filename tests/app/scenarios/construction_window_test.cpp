@@ -3,9 +3,11 @@
 #include "game/salon/construction/construction_window.h"
 #include "engine/app/application.h"
 #include "engine/core/log.h"
+#include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/label.h"
 #include "game/salon/construction/construction_sandbox.h"
 #include "game/salon/construction/construction_service.h"
 #include "game/salon/model/equipment_slot.h"
@@ -25,6 +27,21 @@ T* Find(veloria::Playtest& playtest) {
         if (auto* found = scene->FindComponent<T>(true)) return found;
     }
     return nullptr;
+}
+
+engine::Node* Node(veloria::Playtest& playtest, std::string_view name) {
+    auto* window = Find<veloria::ConstructionWindow>(playtest);
+    return window ? window->GetNode().FindDeep(name) : nullptr;
+}
+
+bool Active(veloria::Playtest& playtest, std::string_view name) {
+    engine::Node* node = Node(playtest, name);
+    return node && node->ActiveInHierarchy();
+}
+
+engine::Label* FindLabel(veloria::Playtest& playtest, std::string_view button) {
+    engine::Node* node = Node(playtest, button);
+    return node ? node->GetComponentInChildren<engine::Label>() : nullptr;
 }
 
 }  // namespace
@@ -51,6 +68,10 @@ TEST(ConstructionScenario, AnItemIsChosenBoughtAndPlacedThroughTheWindow) {
     // The first workplace slot sells the reception; its tile and price button show.
     ASSERT_EQ(Play(playtest, "tap Tables\nwait 0.5\nuntil \"Reception \"\nuntil BuySoft"), "");
     ASSERT_EQ(window->ActionViews().size(), 1u);
+    auto* price = FindLabel(playtest, "BuySoft");
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->Markup(), "<sprite=1> 60");
+    EXPECT_TRUE(Active(playtest, "Next")) << "the hall has more workplace slots to step to";
     const auto coins = veloria::PlayerData::SoftMoney();
     ASSERT_EQ(Play(playtest, "tap BuySoft\nwait 0.5"), "");
     EXPECT_EQ(coins - veloria::PlayerData::SoftMoney(), 60);
@@ -72,5 +93,13 @@ TEST(ConstructionScenario, AnItemIsChosenBoughtAndPlacedThroughTheWindow) {
     ASSERT_EQ(Play(playtest, "tap Back\nwait 0.5"), "");
     EXPECT_EQ(service->CurrentState().Value(), veloria::ConstructionState::None);
     EXPECT_TRUE(window->IsHidden());
+
+    // Hiding the window from outside leaves the mode too, with no tile left behind.
+    ASSERT_EQ(Play(playtest, "tap Tables\nwait 0.5"), "");
+    ASSERT_FALSE(window->ActionViews().empty());
+    window->Hide();
+    EXPECT_EQ(service->CurrentState().Value(), veloria::ConstructionState::None);
+    EXPECT_TRUE(window->IsHidden());
+    EXPECT_TRUE(window->ActionViews().empty());
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }

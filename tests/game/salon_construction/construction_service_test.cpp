@@ -5,6 +5,8 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/window_events.h"
+#include "game/framework/services/features/i_features_availability_service.h"
+#include "game/salon/construction/construction_action_view.h"
 #include "game/salon/construction/permanent_equipment_handler.h"
 #include "game/salon/equipment/equipment_configs.h"
 
@@ -304,6 +306,48 @@ TEST_F(ConstructionTest, BuyingALookOwnsItAppliesItAndKeepsItSelected) {
     service.PerformCurrentAction(Type::Apply);
     EXPECT_EQ(wall.Controller().CurrentSkin().Value()->Id(), "MainArea_wall_default");
     EXPECT_EQ(PlayerData::HardMoney(), 750);
+}
+
+TEST_F(ConstructionTest, TileLabelsNameTheItemOrTheLook) {
+    const auto text = [](std::string_view key) { return "<" + std::string(key) + ">"; };
+    TestPart& wall = *world.walls["MainArea"];
+    const auto& skins = wall.Controller().AllSkins();
+    struct Case {
+        std::unique_ptr<ConstructionAction> action;
+        std::string expected;
+    };
+    Case cases[4] = {
+        {std::make_unique<PlaceEquipmentAction>(Slot("MainArea", 1), Model("ManicureTable")),
+         "<MANICURETABLE> "},
+        {std::make_unique<BuyAreaAction>(Area("SideArea")), "<SIDEAREA> "},
+        {std::make_unique<AreaPartSkinAction>(wall, *skins[0], wall), "<SKIN_DEFAULT> "},
+        {std::make_unique<AreaPartSkinAction>(wall, *skins[3], wall), "<SKIN_POMELLA> "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ConstructionActionView::Label(*c.action, text), c.expected);
+    // A look without a known kind in its id shows a blank label rather than its raw id.
+    EXPECT_EQ(ConstructionActionView::Label(AreaPartSkinAction(wall, *skins[1], wall), text), " ");
+}
+
+/// Construction switched off or on, as the features' flags are.
+class Features final : public IFeaturesAvailabilityService {
+public:
+    [[nodiscard]] const engine::ReadOnlyProperty<bool>& IsAvailable(FeatureType) override { return flag; }
+    void AffectAvailability(FeatureType, bool value) override { flag.Set(value); }
+    [[nodiscard]] SerializedFeatures Serialize() const override { return {}; }
+    void Deserialize(const SerializedFeatures*) override {}
+    engine::Property<bool> flag{false};
+};
+
+TEST_F(ConstructionTest, WithTheFeatureOffNothingOpens) {
+    Features features;
+    service.Inject(salon, catalogue, scheduler, &modes, nullptr, &features, &world, {});
+    service.Open(&Slot("MainArea", 1));
+    EXPECT_EQ(State(), ConstructionState::None);
+    EXPECT_TRUE(modes.runs.empty());
+    EXPECT_EQ(window.opens, 0);
+    features.flag.Set(true);
+    service.Open(&Slot("MainArea", 1));
+    EXPECT_EQ(State(), ConstructionState::EditingSlot);
 }
 
 }  // namespace
