@@ -80,7 +80,15 @@ TEST(ConstructionScenario, AnItemIsChosenBoughtAndPlacedThroughTheWindow) {
 
     // The reception stays for good: its slot offers nothing now, so the first workplace slot is the
     // register's, and the next one along sells the manicure table.
+    // Short of coins, the price shows red and a tap buys nothing.
+    const auto wallet = veloria::PlayerData::SoftMoney();
+    veloria::PlayerData::SetSoft(10);
     ASSERT_EQ(Play(playtest, "tap Tables\nwait 0.5\nuntil \"Cash Register \""), "");
+    EXPECT_EQ(price->Markup(), "<sprite=1> <color=#F5475C>80</color>");
+    ASSERT_EQ(Play(playtest, "tap BuySoft\nwait 0.3"), "");
+    EXPECT_EQ(veloria::PlayerData::SoftMoney(), 10);
+    EXPECT_FALSE(salon->GetEquipment("CashRegister")->IsGained());
+    veloria::PlayerData::SetSoft(wallet);
     const auto* first = std::get<veloria::EquipmentSlot*>(service->CurrentTarget().Value());
     EXPECT_FALSE(service->AvailableTargets().Contains(salon->GetEquipmentSlot("MainArea", first->Type(), 0)));
     ASSERT_EQ(Play(playtest, "tap Next\nwait 0.5\nuntil \"Manicure Table \""), "");

@@ -1,6 +1,7 @@
 #include "game/salon/construction/construction_action_view.h"
 
 #include "engine/data/component_registry.h"
+#include "engine/data/template_builder.h"
 #include "engine/render/sprite_frame.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -11,6 +12,7 @@
 #include "game/salon/construction/i_construction_service.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/i_notifications_observer.h"
+#include "game/startup/player/player_data.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,6 +28,11 @@ std::string Upper(std::string_view text) {
     std::string upper(text);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return upper;
+}
+
+/// A price as the button shows it: in alert red while the player cannot pay it.
+std::string PriceText(const std::string& price, bool affordable) {
+    return affordable ? price : "<color=#F5475C>" + price + "</color>";
 }
 
 bool Contains(std::string_view id, std::string_view part) {
@@ -114,6 +121,24 @@ void ConstructionActionView::OnPressed() {
     if (_service && _action) _service->SetCurrentAction(_action);
 }
 
+bool ConstructionActionButton::SetAttribute(std::string_view, std::string_view, engine::BuildContext& context,
+                                            std::string&) {
+    // Every attribute is a plain field; the scene's sprites are what this hook keeps.
+    _sprites = context.lookup.sprite;
+    return false;
+}
+
+void ConstructionActionButton::OnCreate() {
+    if (auto* face = GetNode().GetComponent<engine::Image>()) _face = face->Sprite();
+}
+
+void ConstructionActionButton::ShowAffordable(bool affordable) {
+    if (auto* face = GetNode().GetComponent<engine::Image>()) {
+        const engine::SpriteFrame* disabled = _sprites ? _sprites(_disabledSprite) : nullptr;
+        face->SetSprite(affordable || !disabled ? _face : disabled);
+    }
+}
+
 void ConstructionActionButton::SetCallback(std::function<void(ConstructionActionType)> callback) {
     auto* button = GetNode().GetComponent<engine::Button>();
     if (!button) return;
@@ -136,7 +161,9 @@ void ConstructionActionButton::Init(ConstructionAction* action, ConstructionActi
             break;
         case ConstructionActionType::BuyHard:
             if (auto* hard = dynamic_cast<IHardBuyable*>(&buyable)) {
-                _price->SetMarkup("<sprite=0> " + std::to_string(hard->HardCost()));
+                const bool affordable = PlayerData::HardMoney() >= hard->HardCost();
+                _price->SetMarkup("<sprite=0> " + PriceText(std::to_string(hard->HardCost()), affordable));
+                ShowAffordable(affordable);
             } else {
                 GetNode().SetActive(false);
             }
@@ -145,8 +172,11 @@ void ConstructionActionButton::Init(ConstructionAction* action, ConstructionActi
             const std::int64_t cost = buyable.Cost();
             if (cost == 0) {
                 _price->SetMarkup("Free");
+                ShowAffordable(true);
             } else if (cost > 0) {
-                _price->SetMarkup("<sprite=1> " + buyable.CostString());
+                const bool affordable = PlayerData::SoftMoney() >= cost;
+                _price->SetMarkup("<sprite=1> " + PriceText(buyable.CostString(), affordable));
+                ShowAffordable(affordable);
             } else {
                 GetNode().SetActive(false);
             }

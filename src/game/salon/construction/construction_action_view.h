@@ -11,6 +11,7 @@
 #include <string_view>
 
 namespace engine {
+struct BuildContext;
 class Button;
 class Image;
 class Label;
@@ -69,20 +70,31 @@ private:
 };
 
 /// One button of the construction window's row (place, replace, remove, buy with coins or gems, apply): shown
-/// only for the types the current action offers, with the price under it.
+/// only for the types the current action offers, with the price under it; a price the player cannot pay shows
+/// in alert red on the disabled face.
 class ConstructionActionButton : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "ConstructionActionButton"; }
+    bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
+                      std::string& error);
     [[nodiscard]] ConstructionActionType Type() const { return _type; }
     void SetCallback(std::function<void(ConstructionActionType)> callback);
     /// Hides the button unless `type` is its own; otherwise shows it with the action's price.
     void Init(ConstructionAction* action, ConstructionActionType type);
 
+protected:
+    void OnCreate() override;
+
 private:
+    void ShowAffordable(bool affordable);
+
     ConstructionActionType _type = ConstructionActionType::None;
     engine::Label* _price = nullptr;
+    std::string _disabledSprite = "ui:button/disabled";
     engine::Subscription _clicked;
-    BOOST_DESCRIBE_CLASS(ConstructionActionButton, (), (), (), (_type, _price))
+    std::function<const engine::SpriteFrame*(std::string_view)> _sprites;
+    const engine::SpriteFrame* _face = nullptr;
+    BOOST_DESCRIBE_CLASS(ConstructionActionButton, (), (), (), (_type, _price, _disabledSprite))
 };
 
 }  // namespace veloria
