@@ -173,14 +173,20 @@ TEST_F(ConstructionTest, SwitchingWrapsAroundTheTargetsOfOneKind) {
     EquipmentSlot* last = &Slot("MainArea", 2);
     service.Open(second);
     ASSERT_EQ(service.AvailableTargets().Count(), 3U);  // the side room's slot is closed
+    // Each step rebuilds the list for the new slot, its occupant's removal current where there is one.
     struct Step {
         bool next;
         EquipmentSlot* expected;
-    } const steps[] = {{true, last}, {true, first}, {false, last}, {false, second}};
+        const char* current;
+    } const steps[] = {{true, last, "PedicureTable"},
+                       {true, first, "Reception"},
+                       {false, last, "PedicureTable"},
+                       {false, second, "ManicureTable"}};
     for (const Step& step : steps) {
         service.SwitchTarget(step.next);
         EXPECT_EQ(TargetAs<EquipmentSlot>(service.CurrentTarget().Value()), step.expected);
         EXPECT_EQ(State(), ConstructionState::EditingSlot);
+        EXPECT_EQ(CurrentId(), step.current);
     }
 
     // From a target outside the list: next opens the first, previous the last.
