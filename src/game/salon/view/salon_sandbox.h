@@ -38,6 +38,8 @@ public:
 
     /// Null until the scene has started or when the design data could not be read.
     [[nodiscard]] SalonContainer* Salon() const { return _ready ? _salon.get() : nullptr; }
+    /// The design data the salon was started with.
+    [[nodiscard]] EquipmentDesign& Design() { return _equipment; }
     /// The English text of a key, as the scene's labels show them.
     [[nodiscard]] std::string Text(std::string_view key) const;
 

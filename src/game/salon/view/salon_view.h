@@ -50,6 +50,8 @@ public:
     // ISlotPresenter
     IEquipmentView* SpawnView(EquipmentSlot& slot, EquipmentViewTemplate& view, IEquipment& model) override;
     void PlayUpgradeAnimation(EquipmentSlot& slot) override;
+    /// Where the slot stands in the world; null while it is not shown.
+    [[nodiscard]] engine::Node* SlotNode(const EquipmentSlot& slot) const;
 
 protected:
     void OnCreate() override;
@@ -60,7 +62,6 @@ private:
     engine::Task<> Opening(engine::Vec2 centre, float zoom, std::function<void()> onReady,
                            std::function<void()> onComplete);
     void Puffs(engine::Vec2 centre);
-    [[nodiscard]] engine::Node* SlotNode(const EquipmentSlot& slot) const;
 
     std::string _planPath;
     std::string _open = "MainArea";
