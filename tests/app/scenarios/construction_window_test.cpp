@@ -47,7 +47,7 @@ engine::Label* FindLabel(veloria::Playtest& playtest, std::string_view button) {
 }  // namespace
 
 TEST(ConstructionScenario, AnItemIsChosenBoughtAndPlacedThroughTheWindow) {
-    veloria::Playtest playtest(scenario::Options("construction"));
+    veloria::Playtest playtest(scenario::GalleryOptions("construction"));
     const auto errorsBefore = engine::log::ErrorCount();
     ASSERT_EQ(
         Play(playtest, "wait 0.5\nuntil Salon\ntap Salon\nwait 0.5\ntap Hall\nwait 0.2\ntap Hall\nwait 3"),
