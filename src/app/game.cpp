@@ -33,6 +33,7 @@ constexpr SceneFile kScenes[] = {
     {102, "Salon", "salon.xml"},
     {103, "FullSalon", "salon_full.xml"},
     {104, "FullSalonNight", "salon_night.xml"},
+    {105, "Popups", "popups_gallery.xml"},
 };
 
 }  // namespace

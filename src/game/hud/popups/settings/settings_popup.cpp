@@ -100,7 +100,6 @@ void SettingsPopup::OnCreate() {
         _vibrationToggle->OnValueChanged.Subscribe(*this,
                                                    [this](bool off) { _settings.SetVibrationOff(off); });
     }
-    if (_versionLabel) _versionLabel->SetText("v " + (_config ? _config->Version : std::string()));
     // The volumes and the vibration lock outlive a reload of the main scene: start from what is in force.
     SerializedSettings now;
     now.IsFirstRun = true;
@@ -125,6 +124,7 @@ BaseWindow* SettingsPopup::Open(std::string source) {
         _uuidText->GetNode().SetLocalScale({1, 1});
         ShowUserId(ShortUserId(UserId()));
     }
+    if (_versionLabel) _versionLabel->SetText("v " + (_config ? _config->Version : std::string()));
     ShowSettings();
     return PopupWindow::Open(std::move(source));
 }
