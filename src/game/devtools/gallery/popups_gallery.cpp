@@ -6,10 +6,22 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/button.h"
+#include "game/framework/events/events_holder.h"
+#include "game/framework/events/reward_events.h"
 #include "game/framework/localization/localization.h"
 #include "game/framework/windows/confirmation_popup.h"
+#include "game/framework/windows/deferred_windows_service.h"
+#include "game/hud/popups/daynight/day_night_popup.h"
+#include "game/hud/popups/daynight/i_night_skip.h"
 #include "game/hud/popups/language/select_language_window.h"
+#include "game/hud/popups/rename/rename_window.h"
+#include "game/hud/popups/rewards/generic_reward_popup.h"
+#include "game/hud/popups/rewards/i_custom_collectable_service.h"
 #include "game/hud/popups/settings/settings_popup.h"
+#include "game/hud/popups/small/migration_reward_popup.h"
+#include "game/hud/popups/tooltip/ui_tooltip.h"
+#include "game/startup/rewards/reward_config.h"
 #include "platform/preferences.h"
 
 #include <map>
@@ -53,7 +65,44 @@ private:
     std::map<std::string, std::string> _values;
 };
 
+/// A finished to-do list worth coins and gems, as the quests window would hand it to the reward popup.
+class SampleList : public ICustomRewardObject, public ICustomCollectableService {
+public:
+    bool IsToDoList() const override { return false; }
+    std::string RewardSubSource() const override { return "gallery"; }
+    int GetADMultiplyWatchCost() const override { return 1; }
+    int GetHardMultiplyCost() const override { return 10; }
+    void Collect(ICustomRewardObject&) override {}
+    std::vector<RewardConfig> GetRewardValue(ICustomRewardObject&, double multiplier) override {
+        auto reward = [multiplier](RewardType type, double amount) {
+            return RewardConfig(type, std::nullopt, std::nullopt,
+                                static_cast<std::int64_t>(amount * multiplier), 0, std::nullopt, false);
+        };
+        return {reward(RewardType::Soft, 1500), reward(RewardType::Hard, 20)};
+    }
+};
+
+/// A night with four minutes and a half to go.
+class SampleNight : public INightSkip {
+public:
+    const engine::ReadOnlyProperty<bool>& IsDay() const override { return _isDay; }
+    const engine::ReadOnlyProperty<TimeSpan>& CurrentCounter() const override { return _counter; }
+    int LeftStateTimeInSeconds() const override { return 270; }
+    std::int64_t GetSpeedupHardCost() const override { return 18; }
+    bool TryForceStartDay() override { return false; }
+    bool TryPurchaseDay() override { return false; }
+
+private:
+    engine::Property<bool> _isDay{false};
+    engine::Property<TimeSpan> _counter{TimeSpan{0}};
+};
+
 }  // namespace
+
+struct PopupsGallery::Samples {
+    SampleList list;
+    SampleNight night;
+};
 
 PopupsGallery::PopupsGallery() = default;
 PopupsGallery::~PopupsGallery() = default;
@@ -80,6 +129,12 @@ T* PopupsGallery::FindWindow(std::string_view name) const {
     return nullptr;
 }
 
+void PopupsGallery::OnButton(std::string_view name, std::function<void()> action) {
+    engine::Node* node = GetNode().FindDeep(name);
+    auto* button = node ? node->GetComponent<engine::Button>() : nullptr;
+    if (button) button->Clicked.Subscribe(*this, std::move(action));
+}
+
 void PopupsGallery::OnStart() {
     Localization* localization = Localization::Instance();
     if (!localization && !_textFolder.empty()) {
@@ -95,6 +150,30 @@ void PopupsGallery::OnStart() {
         settings->Inject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &_config, confirmation,
                          languages);
     }
+    _queue = std::make_unique<DeferredWindowsService>(GetRuntime().GetScheduler());
+    _samples = std::make_unique<Samples>();
+    auto* night = FindWindow<DayNightPopup>("DayNightPopup");
+    if (night) night->Inject(_queue.get(), &_samples->night, nullptr);
+    auto* migration = FindWindow<MigrationRewardPopup>("MigrationRewardPopup");
+    if (migration) migration->Inject(_queue.get());
+    auto* rename = FindWindow<RenameWindow>("RenameWindow");
+    auto* tooltip = FindWindow<UITooltip>("UITooltip");
+
+    OnButton("OpenReward", [this] {
+        EventsHolder<OnGetRewardThroughGenericWindow>::Invoke({.Sender = TypeIdentity("ToDoManager"),
+                                                               .Receiver = &_samples->list,
+                                                               .TargetObject = &_samples->list});
+    });
+    OnButton("OpenNight", [night] {
+        if (night) night->Open("gallery");
+    });
+    OnButton("OpenRename", [rename] {
+        if (rename) rename->ShowSalonName();
+    });
+    OnButton("OpenMigration", [] { EventsHolder<OnMigrationRewarded>::Invoke({12500, 25, nullptr}); });
+    OnButton("ShowTooltip", [this, tooltip] {
+        if (tooltip) tooltip->Open(*GetNode().FindDeep("ShowTooltip"), "GALLERY_TOOLTIP");
+    });
 }
 
 }  // namespace veloria

@@ -5,6 +5,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ class IPreferences;
 
 namespace veloria {
 
+class DeferredWindowsService;
 class Localization;
 
 /// The gallery's page of popups: wires the popups of its scene to one another and to sample services, so
@@ -39,10 +41,15 @@ protected:
 private:
     template <class T>
     T* FindWindow(std::string_view name) const;
+    /// Runs `action` when the page's button of that name is tapped.
+    void OnButton(std::string_view name, std::function<void()> action);
 
     std::string _textFolder;
     std::unique_ptr<platform::IPreferences> _preferences;
     std::unique_ptr<Localization> _localization;
+    std::unique_ptr<DeferredWindowsService> _queue;
+    struct Samples;
+    std::unique_ptr<Samples> _samples;
     SettingsConfig _config{"gallery", "help@veloria.example"};
 
     BOOST_DESCRIBE_CLASS(PopupsGallery, (), (), (), ())

@@ -46,7 +46,6 @@ void DayNightPopup::Inject(IDeferredWindowsService* windowsService, INightSkip* 
 void DayNightPopup::OnCreate() {
     DeferredWindow::OnCreate();
     _created = true;
-    SetCaption(_adsButton, Localize("DAYNIGHT_POPUP_BUTTON") + " <sprite=3>");
     if (_adsButton) {
         ButtonAction::Set(*_adsButton, [this] {
             if (!_advert) return;
@@ -93,6 +92,7 @@ BaseWindow* DayNightPopup::OnOpenFromQueue(std::string forcedSource) {
         BaseWindow::Hide();
         return nullptr;
     }
+    SetCaption(_adsButton, Localize("DAYNIGHT_POPUP_BUTTON") + " <sprite=3>");
     ShowCounter();
     BaseWindow* shown = DeferredWindow::OnOpenFromQueue(std::move(forcedSource));
     Fly(true);
