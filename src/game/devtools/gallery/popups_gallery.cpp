@@ -16,6 +16,7 @@
 #include "game/hud/popups/daynight/i_night_skip.h"
 #include "game/hud/popups/language/select_language_window.h"
 #include "game/hud/popups/rename/rename_window.h"
+#include "game/hud/popups/rewards/custom_reward_window.h"
 #include "game/hud/popups/rewards/generic_reward_popup.h"
 #include "game/hud/popups/rewards/i_custom_collectable_service.h"
 #include "game/hud/popups/settings/settings_popup.h"
@@ -156,6 +157,8 @@ void PopupsGallery::OnStart() {
     if (night) night->Inject(_queue.get(), &_samples->night, nullptr);
     auto* migration = FindWindow<MigrationRewardPopup>("MigrationRewardPopup");
     if (migration) migration->Inject(_queue.get());
+    if (auto* custom = FindWindow<CustomRewardWindow>("CustomRewardWindow"))
+        custom->Inject(_queue.get(), nullptr);
     auto* rename = FindWindow<RenameWindow>("RenameWindow");
     auto* tooltip = FindWindow<UITooltip>("UITooltip");
 
@@ -163,6 +166,17 @@ void PopupsGallery::OnStart() {
         EventsHolder<OnGetRewardThroughGenericWindow>::Invoke({.Sender = TypeIdentity("ToDoManager"),
                                                                .Receiver = &_samples->list,
                                                                .TargetObject = &_samples->list});
+    });
+    OnButton("OpenCustomReward", [] {
+        auto reward = [](RewardType type, std::int64_t amount) {
+            return RewardConfig(type, std::nullopt, std::nullopt, amount, 0, std::nullopt, false);
+        };
+        OnGetRewardThroughPopup request;
+        request.TitleLocalizationTag = "GALLERY_REWARD_TITLE";
+        request.DescriptionLocalizationTag = "GALLERY_REWARD_DESCRIPTION";
+        request.RewardData.Rewards = {reward(RewardType::Soft, 2500), reward(RewardType::Experience, 40),
+                                      reward(RewardType::Hard, 5)};
+        EventsHolder<OnGetRewardThroughPopup>::Invoke(request);
     });
     OnButton("OpenNight", [night] {
         if (night) night->Open("gallery");
