@@ -60,7 +60,7 @@ public:
     bool RestartRequested() const override { return _journal.Has("restart"); }
     void Share(const std::string&, std::string, std::function<void(const platform::ShareResult&)>) override {}
     void Vibrate(std::chrono::milliseconds) override {}
-    void RequestReview(std::function<void()>) override {}
+    void RequestReview(std::function<void()>) override { _journal.calls.push_back("review"); }
     void RequestNotificationPermission(std::function<void(bool)>) override {}
 
     std::string clipboard;

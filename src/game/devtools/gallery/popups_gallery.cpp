@@ -15,6 +15,7 @@
 #include "game/hud/popups/daynight/day_night_popup.h"
 #include "game/hud/popups/daynight/i_night_skip.h"
 #include "game/hud/popups/language/select_language_window.h"
+#include "game/hud/popups/rate/rate_us_popup.h"
 #include "game/hud/popups/rename/rename_window.h"
 #include "game/hud/popups/rewards/custom_reward_window.h"
 #include "game/hud/popups/rewards/generic_reward_popup.h"
@@ -159,6 +160,15 @@ void PopupsGallery::OnStart() {
     if (migration) migration->Inject(_queue.get());
     if (auto* custom = FindWindow<CustomRewardWindow>("CustomRewardWindow"))
         custom->Inject(_queue.get(), nullptr);
+    auto* rateReward = FindWindow<RateUsRewardWindow>("RateUsRewardWindow");
+    if (rateReward) rateReward->Inject(_queue.get(), nullptr);
+    auto* rate = FindWindow<RateUsPopup>("RateUsPopup");
+    if (rate) rate->Inject(_queue.get(), nullptr, rateReward);
+    OnButton("OpenRate", [rate] {
+        if (!rate) return;
+        rate->Deserialize({});
+        rate->Show("gallery");
+    });
     auto* rename = FindWindow<RenameWindow>("RenameWindow");
     auto* tooltip = FindWindow<UITooltip>("UITooltip");
 
