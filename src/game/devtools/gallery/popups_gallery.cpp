@@ -12,6 +12,8 @@
 #include "game/framework/localization/localization.h"
 #include "game/framework/windows/confirmation_popup.h"
 #include "game/framework/windows/deferred_windows_service.h"
+#include "game/hud/popups/cleaning/clean_reward_popup.h"
+#include "game/hud/popups/cleaning/i_cleaning_session.h"
 #include "game/hud/popups/daynight/day_night_popup.h"
 #include "game/hud/popups/daynight/i_night_skip.h"
 #include "game/hud/popups/language/select_language_window.h"
@@ -99,11 +101,23 @@ private:
     engine::Property<TimeSpan> _counter{TimeSpan{0}};
 };
 
+/// A zone cleaned under a coin buff of 2.
+class SampleCleaning : public ICleaningSession {
+public:
+    std::int64_t CleanupReward() const override { return 150; }
+    float SoftMultiplier() const override { return 1; }
+    float CoinBuffMultiplier() const override { return 2; }
+    bool IsAbleToOpenShop() const override { return true; }
+    void AddRegularLootbox() override {}
+    void FinishCleaningMode() override {}
+};
+
 }  // namespace
 
 struct PopupsGallery::Samples {
     SampleList list;
     SampleNight night;
+    SampleCleaning cleaning;
 };
 
 PopupsGallery::PopupsGallery() = default;
@@ -168,6 +182,11 @@ void PopupsGallery::OnStart() {
         if (!rate) return;
         rate->Deserialize({});
         rate->Show("gallery");
+    });
+    auto* cleaning = FindWindow<CleanRewardPopup>("CleanRewardPopup");
+    if (cleaning) cleaning->Inject(&_samples->cleaning, nullptr, nullptr);
+    OnButton("OpenClean", [cleaning] {
+        if (cleaning) cleaning->Show("gallery");
     });
     auto* rename = FindWindow<RenameWindow>("RenameWindow");
     auto* tooltip = FindWindow<UITooltip>("UITooltip");
