@@ -20,8 +20,8 @@
 #include "game/framework/localization/localize.h"
 #include "game/framework/windows/button_action.h"
 #include "game/startup/player/i_bills_data.h"
-#include "game/startup/rewards/reward_type.h"
 #include "game/startup/player/player_data.h"
+#include "game/startup/rewards/reward_type.h"
 
 #include <algorithm>
 
