@@ -1,28 +1,18 @@
 #include "game/hud/popups/small/area_block_window.h"
-#include "../framework_windows/windows_fixture.h"
 #include "engine/ui/label.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/window_events.h"
+#include "popups_fixture.h"
 
 namespace {
 
 using veloria::AreaBlockWindow;
 
-class AreaBlockWindowTest : public veloria::testing::WindowsTest {
+class AreaBlockWindowTest : public popups_test::PopupsTest {
 protected:
     AreaBlockWindowTest() {
-        std::string error;
-        auto parsed = engine::ParseMarkup(
-            R"(<Canvas name="World"><Use template="ui/popups/area_block_window"/></Canvas>)", "world.xml",
-            &error);
-        EXPECT_TRUE(parsed) << error;
-        documents.push_back(std::make_unique<engine::MarkupElement>(std::move(*parsed)));
-        engine::Node& holder = scene().CreateRoot("");
-        holder.SetActive(false);
-        engine::Node& built = engine::TemplateBuilder::Build(holder, *documents.back(), context);
-        built.SetParent(nullptr);
-        holder.Destroy();
-        EXPECT_TRUE(context.errors.empty()) << context.errors.front();
+        engine::Node& built =
+            BuildMarkup(R"(<Canvas name="World"><Use template="ui/popups/area_block_window"/></Canvas>)");
         panel = built.FindDeep("AreaBlockWindow")->GetComponent<AreaBlockWindow>();
         Frame();
     }

@@ -1,28 +1,18 @@
 #include "game/hud/popups/small/employee_tips_popup.h"
-#include "../framework_windows/windows_fixture.h"
 #include "engine/ui/label.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "popups_fixture.h"
 
 namespace {
 
 using veloria::EmployeeTipsPopup;
 
-class EmployeeTipsPopupTest : public veloria::testing::WindowsTest {
+class EmployeeTipsPopupTest : public popups_test::PopupsTest {
 protected:
     EmployeeTipsPopupTest() {
-        std::string error;
-        auto parsed = engine::ParseMarkup(
-            R"(<Canvas name="World"><Use template="ui/popups/employee_tips_popup"/></Canvas>)", "world.xml",
-            &error);
-        EXPECT_TRUE(parsed) << error;
-        documents.push_back(std::make_unique<engine::MarkupElement>(std::move(*parsed)));
-        engine::Node& holder = scene().CreateRoot("");
-        holder.SetActive(false);
-        engine::Node& built = engine::TemplateBuilder::Build(holder, *documents.back(), context);
-        built.SetParent(nullptr);
-        holder.Destroy();
-        built.GetComponent<engine::Canvas>()->FitScreen({540, 960});
+        engine::Node& built =
+            BuildMarkup(R"(<Canvas name="World"><Use template="ui/popups/employee_tips_popup"/></Canvas>)");
         popup = built.FindDeep("EmployeeTipsPopup")->GetComponent<EmployeeTipsPopup>();
         veloria::EventsHolder<veloria::OnFailedPurchase>::Subscribe(
             listener, [this](const veloria::OnFailedPurchase&) { ++failures; });

@@ -1,17 +1,16 @@
 #include "game/hud/popups/navigation/navigation_panel.h"
-#include "../framework_windows/windows_fixture.h"
 #include "engine/ui/scroll_view.h"
+#include "popups_fixture.h"
 
 namespace {
 
 using veloria::NavigationPanel;
 
 /// A shop-like window: four sections of 300 in a scroll view of 400, and the tab row above it.
-class NavigationPanelTest : public veloria::testing::WindowsTest {
+class NavigationPanelTest : public popups_test::PopupsTest {
 protected:
     NavigationPanelTest() {
-        std::string error;
-        auto parsed = engine::ParseMarkup(R"(<Canvas name="Shop">
+        shop = &BuildMarkup(R"(<Canvas name="Shop">
             <Row name="Tabs" anchor="top" pos="0,40" size="540,110" gap="8" align="center">
               <NavigationPanel scrollRect="List" tabTemplate="ui/popups/navigation_tab"
                                normalSprite="ui:tab/normal" pressedSprite="ui:tab/selected"/>
@@ -22,17 +21,7 @@ protected:
               <Panel name="Packs" height="300"/>
               <Panel name="Boxes" height="300"/>
             </ScrollView>
-          </Canvas>)",
-                                          "shop.xml", &error);
-        EXPECT_TRUE(parsed) << error;
-        documents.push_back(std::make_unique<engine::MarkupElement>(std::move(*parsed)));
-        engine::Node& holder = scene().CreateRoot("");
-        holder.SetActive(false);
-        shop = &engine::TemplateBuilder::Build(holder, *documents.back(), context);
-        shop->SetParent(nullptr);
-        holder.Destroy();
-        EXPECT_TRUE(context.errors.empty()) << context.errors.front();
-        shop->GetComponent<engine::Canvas>()->FitScreen({540, 960});
+          </Canvas>)");
         panel = shop->FindDeep("Tabs")->GetComponent<NavigationPanel>();
         scroll = shop->FindDeep("List")->GetComponent<engine::ScrollView>();
         Frame();

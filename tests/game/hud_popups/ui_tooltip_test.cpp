@@ -1,31 +1,21 @@
 #include "game/hud/popups/tooltip/ui_tooltip.h"
-#include "../framework_windows/windows_fixture.h"
 #include "engine/ui/label.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/window_events.h"
+#include "popups_fixture.h"
 
 namespace {
 
 /// The tooltip inside a HUD canvas beside a button it explains.
-class UITooltipTest : public veloria::testing::WindowsTest {
+class UITooltipTest : public popups_test::PopupsTest {
 protected:
     UITooltipTest() {
         runtime.Provide(input);
-        std::string error;
-        auto parsed = engine::ParseMarkup(R"(<Canvas name="Hud">
+        hud = &BuildMarkup(R"(<Canvas name="Hud">
             <Button name="Locked" size="200,200" anchor="bottom" pos="0,-100"/>
             <Panel name="Plain" size="10,10"/>
             <Use template="ui/popups/tooltip"/>
-          </Canvas>)",
-                                          "hud.xml", &error);
-        EXPECT_TRUE(parsed) << error;
-        documents.push_back(std::make_unique<engine::MarkupElement>(std::move(*parsed)));
-        engine::Node& holder = scene().CreateRoot("");
-        holder.SetActive(false);
-        hud = &engine::TemplateBuilder::Build(holder, *documents.back(), context);
-        hud->SetParent(nullptr);
-        holder.Destroy();
-        hud->GetComponent<engine::Canvas>()->FitScreen({540, 960});
+          </Canvas>)");
         tooltip = hud->FindDeep("UITooltip")->GetComponent<veloria::UITooltip>();
         Frame();
     }

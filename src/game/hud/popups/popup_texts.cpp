@@ -1,5 +1,9 @@
 #include "game/hud/popups/popup_texts.h"
 
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+
 namespace veloria {
 
 std::string ReplaceEvery(std::string text, std::string_view mark, std::string_view value) {
@@ -8,6 +12,11 @@ std::string ReplaceEvery(std::string text, std::string_view mark, std::string_vi
         text.replace(at, mark.size(), value);
     }
     return text;
+}
+
+void SetButtonCaption(engine::Button* button, const std::string& markup) {
+    if (!button) return;
+    if (auto* label = button->GetNode().GetComponentInChildren<engine::Label>(true)) label->SetMarkup(markup);
 }
 
 }  // namespace veloria

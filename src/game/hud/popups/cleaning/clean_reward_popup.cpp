@@ -18,6 +18,7 @@
 #include "game/framework/localization/localize.h"
 #include "game/framework/windows/button_action.h"
 #include "game/hud/popups/cleaning/i_cleaning_session.h"
+#include "game/hud/popups/popup_texts.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/rewards/reward_config.h"
@@ -27,11 +28,6 @@ namespace veloria {
 VELORIA_COMPONENT(CleanRewardPopup);
 
 namespace {
-
-void SetCaption(engine::Button* button, const std::string& text) {
-    if (!button) return;
-    if (auto* label = button->GetNode().GetComponentInChildren<engine::Label>(true)) label->SetMarkup(text);
-}
 
 bool IsShop(const BaseWindow* window) { return window && window->GetWindowType() == WindowType::IAPStore; }
 
@@ -81,9 +77,9 @@ void CleanRewardPopup::Show(std::string areaId) {
     _reward = static_cast<std::int64_t>(buff * softMultiplier * formula);
     if (_rewardText)
         _rewardText->SetText(AddMultiplierPostFix("x" + GetShortNumber(_reward, 1000), softMultiplier));
-    SetCaption(_takeButton, Localize("GAIN"));
-    SetCaption(_takeAdsButton, Localize("TAKE_X2_REWARD") + " <sprite=3>");
-    SetCaption(_takeGemsButton, Localize("TAKE_X10_REWARD") + " <sprite=0>10");
+    SetButtonCaption(_takeButton, Localize("GAIN"));
+    SetButtonCaption(_takeAdsButton, Localize("TAKE_X2_REWARD") + " <sprite=3>");
+    SetButtonCaption(_takeGemsButton, Localize("TAKE_X10_REWARD") + " <sprite=0>10");
     _granted = false;
     Open(SourceForAnalytics());
     OnAnalyticsEvent::Push("view_screen", {{"id", "clean_popup"}, {"via", "success_clean"}});

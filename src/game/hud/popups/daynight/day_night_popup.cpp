@@ -18,6 +18,7 @@
 #include "game/framework/windows/button_action.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/hud/popups/daynight/i_night_skip.h"
+#include "game/hud/popups/popup_texts.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
 
 namespace veloria {
@@ -27,11 +28,6 @@ VELORIA_COMPONENT(DayNightPopup);
 namespace {
 
 constexpr float kMidFlightScale = 0.2f;
-
-void SetCaption(engine::Button* button, const std::string& text) {
-    if (!button) return;
-    if (auto* label = button->GetNode().GetComponentInChildren<engine::Label>(true)) label->SetMarkup(text);
-}
 
 }  // namespace
 
@@ -77,8 +73,8 @@ void DayNightPopup::ShowCounter() {
     if (IsDay()) return;
     if (_leftTime)
         _leftTime->SetMarkup("<sprite=2> " + SecondsToFormattedTime(_dayNight->LeftStateTimeInSeconds()));
-    SetCaption(_hardButton, Localize("DAYNIGHT_POPUP_BUTTON") + " <size=40><sprite=0></size>" +
-                                std::to_string(_dayNight->GetSpeedupHardCost()));
+    SetButtonCaption(_hardButton, Localize("DAYNIGHT_POPUP_BUTTON") + " <size=40><sprite=0></size>" +
+                                      std::to_string(_dayNight->GetSpeedupHardCost()));
 }
 
 BaseWindow* DayNightPopup::Open(std::string source) {
@@ -92,7 +88,7 @@ BaseWindow* DayNightPopup::OnOpenFromQueue(std::string forcedSource) {
         BaseWindow::Hide();
         return nullptr;
     }
-    SetCaption(_adsButton, Localize("DAYNIGHT_POPUP_BUTTON") + " <sprite=3>");
+    SetButtonCaption(_adsButton, Localize("DAYNIGHT_POPUP_BUTTON") + " <sprite=3>");
     ShowCounter();
     BaseWindow* shown = DeferredWindow::OnOpenFromQueue(std::move(forcedSource));
     Fly(true);

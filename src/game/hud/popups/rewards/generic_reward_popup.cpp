@@ -16,6 +16,7 @@
 #include "game/framework/helpers/text_helpers.h"
 #include "game/framework/localization/localize.h"
 #include "game/framework/windows/button_action.h"
+#include "game/hud/popups/popup_texts.h"
 #include "game/hud/popups/rewards/i_custom_collectable_service.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
 #include "game/startup/player/i_bills_data.h"
@@ -49,10 +50,6 @@ std::int64_t SumOf(const std::vector<RewardConfig>& rewards, RewardType type) {
 bool Holds(const std::vector<RewardConfig>& rewards, RewardType type) {
     return std::any_of(rewards.begin(), rewards.end(),
                        [type](const RewardConfig& reward) { return reward.GetRewardType() == type; });
-}
-
-void SetCaption(engine::Button& button, const std::string& text) {
-    if (auto* label = button.GetNode().GetComponentInChildren<engine::Label>(true)) label->SetMarkup(text);
 }
 
 }  // namespace
@@ -165,7 +162,7 @@ void GenericRewardPopup::UpdateView(const OnGetRewardThroughGenericWindow& reque
     ShowIcon(rewards);
 
     if (_takeButton) {
-        SetCaption(*_takeButton, Localize("GAIN"));
+        SetButtonCaption(_takeButton, Localize("GAIN"));
         ButtonAction::Set(*_takeButton, [this, claim] { Take(claim, 1, _takeButton); });
     }
     if (_adsButton) {
@@ -173,7 +170,7 @@ void GenericRewardPopup::UpdateView(const OnGetRewardThroughGenericWindow& reque
         _adsButton->GetNode().SetActive(offered);
         const std::string placement =
             GetClearTypeNameString(request.Sender) == kTodoSender ? kTodoPlacement : GetNode().Name();
-        SetCaption(*_adsButton, Localize("TAKE_X2_REWARD") + " <sprite=3>");
+        SetButtonCaption(_adsButton, Localize("TAKE_X2_REWARD") + " <sprite=3>");
         ButtonAction::Set(*_adsButton, [this, claim, placement] {
             if (!_advert || claim->granted) return;
             auto self = engine::Ref<GenericRewardPopup>(this);
@@ -187,7 +184,7 @@ void GenericRewardPopup::UpdateView(const OnGetRewardThroughGenericWindow& reque
     if (_gemsButton) {
         const int cost = receiver.GetHardMultiplyCost();
         _gemsButton->GetNode().SetActive(cost > 0);
-        SetCaption(*_gemsButton, Localize("TAKE_X10_REWARD") + " <sprite=0> " + std::to_string(cost));
+        SetButtonCaption(_gemsButton, Localize("TAKE_X10_REWARD") + " <sprite=0> " + std::to_string(cost));
         ButtonAction::Set(*_gemsButton, [this, claim] { OnClickGems(claim); });
     }
     Open(GetClearTypeNameString(request.Sender));

@@ -19,6 +19,7 @@
 #include "game/framework/input/input_controller.h"
 #include "game/framework/localization/localize.h"
 #include "game/framework/windows/button_action.h"
+#include "game/hud/popups/popup_texts.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/rewards/reward_type.h"
@@ -35,11 +36,6 @@ constexpr engine::Seconds kScaleTime{0.3f};
 constexpr float kSmallestScale = 1.0f;
 constexpr float kLargestScale = 3.0f;
 
-void SetCaption(engine::Button* button, const std::string& text) {
-    if (!button) return;
-    if (auto* label = button->GetNode().GetComponentInChildren<engine::Label>(true)) label->SetMarkup(text);
-}
-
 }  // namespace
 
 float EmployeeTipsPopup::ScaleForZoom(float cameraSize) {
@@ -53,9 +49,9 @@ void EmployeeTipsPopup::OnCreate() {
     // The x2 takes double without an advert: nothing opens this panel yet.
     if (_adsButton) ButtonAction::Set(*_adsButton, [this] { Take(2); });
     if (_gemsButton) ButtonAction::Set(*_gemsButton, [this] { OnGems(); });
-    SetCaption(_takeButton, Localize("GAIN"));
-    SetCaption(_adsButton, Localize("TAKE_X2_REWARD") + "  <sprite=3>");
-    SetCaption(_gemsButton, Localize("TAKE_X10_REWARD") + " <sprite=0> 10");
+    SetButtonCaption(_takeButton, Localize("GAIN"));
+    SetButtonCaption(_adsButton, Localize("TAKE_X2_REWARD") + "  <sprite=3>");
+    SetButtonCaption(_gemsButton, Localize("TAKE_X10_REWARD") + " <sprite=0> 10");
     GetNode().SetLocalScale({0, 0});
 }
 
