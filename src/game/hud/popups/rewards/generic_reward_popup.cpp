@@ -19,6 +19,7 @@
 #include "game/hud/popups/popup_texts.h"
 #include "game/hud/popups/rewards/i_custom_collectable_service.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
+#include "game/hud/popups/rewards/reward_icons.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
 
@@ -63,30 +64,7 @@ void GenericRewardPopup::Inject(IBillsData* billsData, IRewardedAdvert* advert, 
 bool GenericRewardPopup::SetAttribute(std::string_view key, std::string_view value,
                                       engine::BuildContext& context, std::string& error) {
     if (key != "icons") return false;
-    std::string_view rest = value;
-    while (!rest.empty()) {
-        const auto end = rest.find(';');
-        std::string_view entry = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-        const auto comma = entry.find(',');
-        auto trim = [](std::string_view text) {
-            while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-            while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-            return text;
-        };
-        if (trim(entry).empty()) continue;
-        const auto type = comma == std::string_view::npos
-                              ? std::nullopt
-                              : engine::ParseValue<RewardType>(trim(entry.substr(0, comma)));
-        const engine::SpriteFrame* sprite =
-            type && context.lookup.sprite ? context.lookup.sprite(trim(entry.substr(comma + 1))) : nullptr;
-        if (!sprite) {
-            error = "bad icon \"" + std::string(trim(entry)) + "\"";
-            return false;
-        }
-        _iconConfigs.emplace_back(*type, sprite);
-    }
-    return true;
+    return ReadRewardIcons(value, context, _iconConfigs, error);
 }
 
 void GenericRewardPopup::OnCreate() {
@@ -119,17 +97,10 @@ engine::Vec2 GenericRewardPopup::IconSize(engine::Vec2 native) {
 
 void GenericRewardPopup::ShowIcon(const std::vector<RewardConfig>& rewards) {
     if (!_icon) return;
-    const engine::SpriteFrame* sprite = nullptr;
     const auto shown = std::find_if(rewards.begin(), rewards.end(),
                                     [](const RewardConfig& reward) { return reward.NumData() > 0; });
-    if (shown != rewards.end()) {
-        for (const auto& [type, icon] : _iconConfigs) {
-            if (type == shown->GetRewardType()) {
-                sprite = icon;
-                break;
-            }
-        }
-    }
+    const engine::SpriteFrame* sprite =
+        shown != rewards.end() ? IconOf(_iconConfigs, shown->GetRewardType()) : nullptr;
     _icon->SetSprite(sprite);
     _icon->SetEnabled(sprite != nullptr);
     if (sprite) {

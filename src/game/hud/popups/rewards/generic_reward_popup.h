@@ -3,6 +3,7 @@
 #include "engine/render/draw_types.h"
 #include "game/framework/windows/popup_window.h"
 #include "game/framework/windows/returnable_window.h"
+#include "game/hud/popups/rewards/reward_icons.h"
 #include "game/startup/rewards/reward_config.h"
 
 #include <boost/describe/class.hpp>
@@ -72,7 +73,7 @@ private:
     IBillsData* _billsData = nullptr;
     IRewardedAdvert* _advert = nullptr;
     ICurrencyFlights* _flights = nullptr;
-    std::vector<std::pair<RewardType, const engine::SpriteFrame*>> _iconConfigs;
+    RewardIcons _iconConfigs;
     BaseWindow* _previousWindow = nullptr;
 
     engine::Image* _icon = nullptr;
