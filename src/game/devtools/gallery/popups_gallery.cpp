@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/localization/localization.h"
@@ -24,6 +25,7 @@
 #include "game/hud/popups/rewards/i_custom_collectable_service.h"
 #include "game/hud/popups/settings/settings_popup.h"
 #include "game/hud/popups/small/migration_reward_popup.h"
+#include "game/hud/popups/small/slider_info_window.h"
 #include "game/hud/popups/tooltip/ui_tooltip.h"
 #include "game/startup/rewards/reward_config.h"
 #include "platform/preferences.h"
@@ -112,9 +114,22 @@ public:
     void FinishCleaningMode() override {}
 };
 
+/// A regular box of coins, gems and experience.
+class SampleBox : public ILootboxContents {
+public:
+    std::vector<RewardConfig> Contents(LootBoxType) const override {
+        auto reward = [](RewardType type, std::int64_t amount) {
+            return RewardConfig(type, std::nullopt, std::nullopt, amount, 0, std::nullopt, false);
+        };
+        return {reward(RewardType::Soft, 2500), reward(RewardType::Hard, 5),
+                reward(RewardType::Experience, 30)};
+    }
+};
+
 }  // namespace
 
 struct PopupsGallery::Samples {
+    SampleBox box;
     SampleList list;
     SampleNight night;
     SampleCleaning cleaning;
@@ -187,6 +202,13 @@ void PopupsGallery::OnStart() {
     if (cleaning) cleaning->Inject(&_samples->cleaning, nullptr, nullptr);
     OnButton("OpenClean", [cleaning] {
         if (cleaning) cleaning->Show("gallery");
+    });
+    auto* checkpoint = FindWindow<SliderInfoWindow>("SliderInfoWindow");
+    if (checkpoint) checkpoint->Inject(&_samples->box);
+    OnButton("OpenCheckpoint", [this, checkpoint] {
+        engine::Node* button = GetNode().FindDeep("OpenCheckpoint");
+        if (checkpoint && button)
+            checkpoint->Open(button->GetComponent<engine::RectTransform>(), LootBoxType::Regular, 3, false);
     });
     auto* rename = FindWindow<RenameWindow>("RenameWindow");
     auto* tooltip = FindWindow<UITooltip>("UITooltip");
