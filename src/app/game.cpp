@@ -56,6 +56,7 @@ constexpr SceneFile kScenes[] = {
     {103, "FullSalon", "salon_full.xml", false},
     {104, "FullSalonNight", "salon_night.xml", false},
     {105, "HudGallery", "hud_gallery.xml", false},
+    {106, "Popups", "popups_gallery.xml", false},
 };
 
 }  // namespace

@@ -1,0 +1,244 @@
+#include "game/devtools/gallery/popups_gallery.h"
+
+#include "engine/data/component_registry.h"
+#include "engine/data/template_builder.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "game/framework/events/events_holder.h"
+#include "game/framework/events/reward_events.h"
+#include "game/framework/localization/localization.h"
+#include "game/framework/windows/confirmation_popup.h"
+#include "game/framework/windows/deferred_windows_service.h"
+#include "game/hud/popups/cleaning/clean_reward_popup.h"
+#include "game/hud/popups/cleaning/i_cleaning_session.h"
+#include "game/hud/popups/daynight/day_night_popup.h"
+#include "game/hud/popups/daynight/i_night_skip.h"
+#include "game/hud/popups/language/select_language_window.h"
+#include "game/hud/popups/rate/rate_us_popup.h"
+#include "game/hud/popups/rename/rename_window.h"
+#include "game/hud/popups/rewards/custom_reward_window.h"
+#include "game/hud/popups/rewards/generic_reward_popup.h"
+#include "game/hud/popups/rewards/i_custom_collectable_service.h"
+#include "game/hud/popups/settings/settings_popup.h"
+#include "game/hud/popups/small/migration_reward_popup.h"
+#include "game/hud/popups/small/slider_info_window.h"
+#include "game/hud/popups/tooltip/ui_tooltip.h"
+#include "game/startup/rewards/reward_config.h"
+#include "platform/preferences.h"
+
+#include <map>
+
+namespace veloria {
+
+VELORIA_COMPONENT(PopupsGallery);
+
+namespace {
+
+/// The gallery keeps its language choice for the session only.
+class SessionPreferences : public platform::IPreferences {
+public:
+    bool HasKey(std::string_view key) const override { return _values.contains(std::string(key)); }
+    std::string GetString(std::string_view key, std::string_view fallback) const override {
+        auto it = _values.find(std::string(key));
+        return it == _values.end() ? std::string(fallback) : it->second;
+    }
+    std::int64_t GetInt(std::string_view key, std::int64_t fallback) const override {
+        auto it = _values.find(std::string(key));
+        return it == _values.end() ? fallback : std::stoll(it->second);
+    }
+    double GetFloat(std::string_view key, double fallback) const override {
+        auto it = _values.find(std::string(key));
+        return it == _values.end() ? fallback : std::stod(it->second);
+    }
+    void SetString(std::string_view key, std::string_view value) override {
+        _values[std::string(key)] = value;
+    }
+    void SetInt(std::string_view key, std::int64_t value) override {
+        _values[std::string(key)] = std::to_string(value);
+    }
+    void SetFloat(std::string_view key, double value) override {
+        _values[std::string(key)] = std::to_string(value);
+    }
+    void DeleteKey(std::string_view key) override { _values.erase(std::string(key)); }
+    void DeleteAll() override { _values.clear(); }
+    void Save() override {}
+
+private:
+    std::map<std::string, std::string> _values;
+};
+
+/// A finished to-do list worth coins and gems, as the quests window would hand it to the reward popup.
+class SampleList : public ICustomRewardObject, public ICustomCollectableService {
+public:
+    bool IsToDoList() const override { return false; }
+    std::string RewardSubSource() const override { return "gallery"; }
+    int GetADMultiplyWatchCost() const override { return 1; }
+    int GetHardMultiplyCost() const override { return 10; }
+    void Collect(ICustomRewardObject&) override {}
+    std::vector<RewardConfig> GetRewardValue(ICustomRewardObject&, double multiplier) override {
+        auto reward = [multiplier](RewardType type, double amount) {
+            return RewardConfig(type, std::nullopt, std::nullopt,
+                                static_cast<std::int64_t>(amount * multiplier), 0, std::nullopt, false);
+        };
+        return {reward(RewardType::Soft, 1500), reward(RewardType::Hard, 20)};
+    }
+};
+
+/// A night with four minutes and a half to go.
+class SampleNight : public INightSkip {
+public:
+    const engine::ReadOnlyProperty<bool>& IsDay() const override { return _isDay; }
+    const engine::ReadOnlyProperty<TimeSpan>& CurrentCounter() const override { return _counter; }
+    int LeftStateTimeInSeconds() const override { return 270; }
+    std::int64_t GetSpeedupHardCost() const override { return 18; }
+    bool TryForceStartDay() override { return false; }
+    bool TryPurchaseDay() override { return false; }
+
+private:
+    engine::Property<bool> _isDay{false};
+    engine::Property<TimeSpan> _counter{TimeSpan{0}};
+};
+
+/// A zone cleaned under a coin buff of 2.
+class SampleCleaning : public ICleaningSession {
+public:
+    std::int64_t CleanupReward() const override { return 150; }
+    float SoftMultiplier() const override { return 1; }
+    float CoinBuffMultiplier() const override { return 2; }
+    bool IsAbleToOpenShop() const override { return true; }
+    void AddRegularLootbox() override {}
+    void FinishCleaningMode() override {}
+};
+
+/// A regular box of coins, gems and experience.
+class SampleBox : public ILootboxContents {
+public:
+    std::vector<RewardConfig> Contents(LootBoxType) const override {
+        auto reward = [](RewardType type, std::int64_t amount) {
+            return RewardConfig(type, std::nullopt, std::nullopt, amount, 0, std::nullopt, false);
+        };
+        return {reward(RewardType::Soft, 2500), reward(RewardType::Hard, 5),
+                reward(RewardType::Experience, 30)};
+    }
+};
+
+}  // namespace
+
+struct PopupsGallery::Samples {
+    SampleBox box;
+    SampleList list;
+    SampleNight night;
+    SampleCleaning cleaning;
+};
+
+PopupsGallery::PopupsGallery() = default;
+PopupsGallery::~PopupsGallery() = default;
+
+bool PopupsGallery::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
+                                 std::string& error) {
+    if (key != "texts") return false;
+    if (!context.library) {
+        error = "no content folder for the texts";
+        return false;
+    }
+    _textFolder = context.library->Root() + "/" + std::string(value);
+    return true;
+}
+
+template <class T>
+T* PopupsGallery::FindWindow(std::string_view name) const {
+    for (engine::Scene* scene : GetRuntime().GetScenes().Loaded()) {
+        for (const auto& root : scene->Roots()) {
+            engine::Node* node = root->Name() == name ? root.get() : root->FindDeep(name);
+            if (auto* window = node ? node->GetComponent<T>() : nullptr) return window;
+        }
+    }
+    return nullptr;
+}
+
+void PopupsGallery::OnButton(std::string_view name, std::function<void()> action) {
+    engine::Node* node = GetNode().FindDeep(name);
+    auto* button = node ? node->GetComponent<engine::Button>() : nullptr;
+    if (button) button->Clicked.Subscribe(*this, std::move(action));
+}
+
+void PopupsGallery::OnStart() {
+    Localization* localization = Localization::Instance();
+    if (!localization && !_textFolder.empty()) {
+        _preferences = std::make_unique<SessionPreferences>();
+        _localization = std::make_unique<Localization>(LocalizationContainer::LoadFolder(_textFolder),
+                                                       *_preferences, "en");
+        localization = _localization.get();
+    }
+    auto* confirmation = FindWindow<ConfirmationPopup>("ConfirmationPopup");
+    auto* languages = FindWindow<SelectLanguageWindow>("SelectLanguageWindow");
+    if (languages) languages->Inject(localization, nullptr, nullptr, nullptr, confirmation);
+    if (auto* settings = FindWindow<SettingsPopup>("SettingsPopup")) {
+        settings->Inject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &_config, confirmation,
+                         languages);
+    }
+    _queue = std::make_unique<DeferredWindowsService>(GetRuntime().GetScheduler());
+    _samples = std::make_unique<Samples>();
+    auto* night = FindWindow<DayNightPopup>("DayNightPopup");
+    if (night) night->Inject(_queue.get(), &_samples->night, nullptr);
+    auto* migration = FindWindow<MigrationRewardPopup>("MigrationRewardPopup");
+    if (migration) migration->Inject(_queue.get());
+    if (auto* custom = FindWindow<CustomRewardWindow>("CustomRewardWindow"))
+        custom->Inject(_queue.get(), nullptr);
+    auto* rateReward = FindWindow<RateUsRewardWindow>("RateUsRewardWindow");
+    if (rateReward) rateReward->Inject(_queue.get(), nullptr);
+    auto* rate = FindWindow<RateUsPopup>("RateUsPopup");
+    if (rate) rate->Inject(_queue.get(), nullptr, rateReward);
+    OnButton("OpenRate", [rate] {
+        if (!rate) return;
+        rate->Deserialize({});
+        rate->Show("gallery");
+    });
+    auto* cleaning = FindWindow<CleanRewardPopup>("CleanRewardPopup");
+    if (cleaning) cleaning->Inject(&_samples->cleaning, nullptr, nullptr);
+    OnButton("OpenClean", [cleaning] {
+        if (cleaning) cleaning->Show("gallery");
+    });
+    auto* checkpoint = FindWindow<SliderInfoWindow>("SliderInfoWindow");
+    if (checkpoint) checkpoint->Inject(&_samples->box);
+    OnButton("OpenCheckpoint", [this, checkpoint] {
+        engine::Node* button = GetNode().FindDeep("OpenCheckpoint");
+        if (checkpoint && button)
+            checkpoint->Open(button->GetComponent<engine::RectTransform>(), LootBoxType::Regular, 3, false);
+    });
+    auto* rename = FindWindow<RenameWindow>("RenameWindow");
+    auto* tooltip = FindWindow<UITooltip>("UITooltip");
+
+    OnButton("OpenReward", [this] {
+        EventsHolder<OnGetRewardThroughGenericWindow>::Invoke({.Sender = TypeIdentity("ToDoManager"),
+                                                               .Receiver = &_samples->list,
+                                                               .TargetObject = &_samples->list});
+    });
+    OnButton("OpenCustomReward", [] {
+        auto reward = [](RewardType type, std::int64_t amount) {
+            return RewardConfig(type, std::nullopt, std::nullopt, amount, 0, std::nullopt, false);
+        };
+        OnGetRewardThroughPopup request;
+        request.TitleLocalizationTag = "GALLERY_REWARD_TITLE";
+        request.DescriptionLocalizationTag = "GALLERY_REWARD_DESCRIPTION";
+        request.RewardData.Rewards = {reward(RewardType::Soft, 2500), reward(RewardType::Experience, 40),
+                                      reward(RewardType::Hard, 5)};
+        EventsHolder<OnGetRewardThroughPopup>::Invoke(request);
+    });
+    OnButton("OpenNight", [night] {
+        if (night) night->Open("gallery");
+    });
+    OnButton("OpenRename", [rename] {
+        if (rename) rename->ShowSalonName();
+    });
+    OnButton("OpenMigration", [] { EventsHolder<OnMigrationRewarded>::Invoke({12500, 25, nullptr}); });
+    OnButton("ShowTooltip", [this, tooltip] {
+        if (tooltip) tooltip->Open(*GetNode().FindDeep("ShowTooltip"), "GALLERY_TOOLTIP");
+    });
+}
+
+}  // namespace veloria
