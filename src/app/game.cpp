@@ -233,10 +233,15 @@ engine::Node* Game::Instantiate(std::string_view templateName, engine::Node& par
     use.tag = "Use";
     use.attributes.emplace_back("template", std::string(templateName));
     use.place = {"(run time)", 0};
-    engine::Node& built = engine::TemplateBuilder::Build(parent, use, context);
+    // Built switched off, so that its components wake only once their references are bound and injected.
+    engine::Node& holder = parent.CreateChild("");
+    holder.SetActive(false);
+    engine::Node& built = engine::TemplateBuilder::Build(holder, use, context);
     for (const auto& problem : context.errors) engine::log::Error("{}", problem);
-    if (&built == &parent) return nullptr;
-    return &built;
+    engine::Node* copy = &built == &holder ? nullptr : &built;
+    if (copy) copy->SetParent(&parent);
+    holder.Destroy();
+    return copy;
 }
 
 std::shared_ptr<const engine::SkeletonData> Game::Skeleton(std::string_view name) {
