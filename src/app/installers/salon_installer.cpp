@@ -2,7 +2,9 @@
 
 #include "app/design_assets.h"
 #include "app/game_options.h"
+#include "app/unbuilt/inert_tutorial_service.h"
 #include "engine/app/application.h"
+#include "game/devtools/dev_config.h"
 #include "game/framework/states/dynamic_modules.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/salon/equipment/equipment_design.h"
@@ -15,7 +17,6 @@
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/formulas/formulas_container.h"
 #include "game/startup/formulas/formulas_service.h"
-#include "game/devtools/dev_config.h"
 #include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/persistence/rdb_service.h"
@@ -41,6 +42,19 @@ public:
 
 private:
     SalonContainer& _salon;
+};
+
+/// The tutorial's part of the save document: its record, with the welcome-reward flags.
+class TutorialSavedPart final : public ISavedPart {
+public:
+    explicit TutorialSavedPart(ITutorialService& tutorial) : _tutorial(tutorial) {}
+    void WriteTo(SerializedInfo& save) const override { save.TutorialData = _tutorial.Serialize(); }
+    void ReadFrom(const SerializedInfo& save) override {
+        _tutorial.Deserialize(save.TutorialData ? std::optional(*save.TutorialData) : std::nullopt);
+    }
+
+private:
+    ITutorialService& _tutorial;
 };
 
 /// Shows the salon in the world once its models exist, before the progress serializer restores them, so
@@ -75,6 +89,7 @@ struct SalonServices {
     EquipmentFactory factory;
     SalonContainer salon;
     std::unique_ptr<SalonSavedPart> savedPart;
+    std::unique_ptr<TutorialSavedPart> tutorialPart;
     std::unique_ptr<SalonViewModule> viewModule;
 };
 
@@ -133,21 +148,24 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
     auto* credentials = container.TryResolve<ICredentials>();
     auto* connection = container.TryResolve<IConnectionChecker>();
     auto* application = container.TryResolve<engine::Application>();
+    std::vector<ISavedPart*> parts{services->savedPart.get()};
+    if (auto* tutorial = container.TryResolve<InertTutorialService>()) {
+        services->tutorialPart = std::make_unique<TutorialSavedPart>(*tutorial);
+        parts.push_back(services->tutorialPart.get());
+        // A new player's welcome reward comes once the saved game has been applied.
+        ProgressSerializer::IsReady().Subscribe(*this, [tutorial](const bool& ready) {
+            if (ready) tutorial->OnSaveReady();
+        });
+    }
     if (_progressSerializer && saves && database && credentials && connection) {
-        _progressSerializer->Configure({*saves,
-                                        *database,
-                                        *credentials,
-                                        *connection,
-                                        container.TryResolve<LevelsHandler>(),
-                                        nullptr,
-                                        container.TryResolve<IDevConfig>(),
-                                        stateMachine,
-                                        [&salon] { return salon.HasPlaces(); },
-                                        container.TryResolve<platform::IDevice>(),
-                                        [application] {
-                                            if (application) application->Quit();
-                                        },
-                                        {services->savedPart.get()}});
+        _progressSerializer->Configure(
+            {*saves, *database, *credentials, *connection, container.TryResolve<LevelsHandler>(), nullptr,
+             container.TryResolve<IDevConfig>(), stateMachine, [&salon] { return salon.HasPlaces(); },
+             container.TryResolve<platform::IDevice>(),
+             [application] {
+                 if (application) application->Quit();
+             },
+             std::move(parts)});
         container.Bind<ProgressSerializer>()
             .FromInstance(*_progressSerializer)
             .As<IBaseDynamicModule, IDynamicLoadableModule>();
