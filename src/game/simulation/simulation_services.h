@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include "engine/reactive/collection.h"
 #include "engine/render/draw_types.h"
 
@@ -59,6 +60,8 @@ public:
     virtual ~IPayoffService() = default;
     /// The pay-off queue of the salon's working cash register, or null.
     virtual ICustomerQueue* TryRegisterPayer(ICustomer& customer) = 0;
+    /// How many coins of tips a tips box holds at most.
+    [[nodiscard]] virtual std::int32_t MaxTipsCount() const = 0;
 };
 
 /// A seat where a tired unit sits, and which way it faces there.

@@ -11,7 +11,7 @@ namespace {
 
 /// The advertising facade as its contract stands: the ads-free and ticket paths pay at once, otherwise an
 /// advert plays and the test decides how it ends.
-class FakeAdverts final : public ISHandler {
+class FakeAdverts final : public IRewardedAdverts {
 public:
     explicit FakeAdverts(FakeBills& bills) : _bills(bills) {}
     void ShowRewarded(std::function<void()> onSuccess, std::function<void()> onFailure,
@@ -44,7 +44,7 @@ private:
 class AdsButtonTest : public HudTest {
 protected:
     AdsButtonTest() {
-        container.Bind<FakeAdverts>().As<ISHandler>().FromInstance(adverts);
+        container.Bind<FakeAdverts>().As<IRewardedAdverts>().FromInstance(adverts);
         container.Build();
     }
     engine::Node& Open() {

@@ -3,13 +3,13 @@
 #include "engine/inject/container.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/services/features/i_features_availability_service.h"
 #include "game/framework/widgets/button_colors.h"
 #include "game/framework_windows/windows_fixture.h"
+#include "game/hud/popups/tooltip/i_ui_tooltip.h"
 #include "game/hud/seams/i_day_night_service.h"
-#include "game/hud/seams/i_features_availability_service.h"
 #include "game/hud/seams/i_rewarded_adverts.h"
 #include "game/hud/seams/i_salon_tips.h"
-#include "game/hud/seams/i_ui_tooltip.h"
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
@@ -24,6 +24,9 @@ namespace veloria::testing {
 class FakeFeatures final : public IFeaturesAvailabilityService {
 public:
     const engine::ReadOnlyProperty<bool>& IsAvailable(FeatureType feature) override { return Flag(feature); }
+    void AffectAvailability(FeatureType feature, bool value) override { Flag(feature).Set(value); }
+    [[nodiscard]] SerializedFeatures Serialize() const override { return {}; }
+    void Deserialize(const SerializedFeatures*) override {}
     engine::Property<bool>& Flag(FeatureType feature) {
         auto& flag = flags[feature];
         if (!flag) flag = std::make_unique<engine::Property<bool>>(true);
@@ -68,12 +71,13 @@ public:
 
 class FakeTooltip final : public IUITooltip {
 public:
-    void Open(engine::Node& target, std::string_view info, std::function<void()>,
+    void Open(engine::Node& target, const std::string& info, std::function<void()>,
               std::optional<float>) override {
         ++opened;
         lastTarget = &target;
-        lastText = std::string(info);
+        lastText = info;
     }
+    void Close() override {}
     int opened = 0;
     engine::Node* lastTarget = nullptr;
     std::string lastText;

@@ -7,6 +7,7 @@
 #include "game/hud/feedback/gain_animation.h"
 #include "game/hud/seams/i_money_holders.h"
 #include "game/hud_panels/hud_fixture.h"
+#include "game/simulation/simulation_services.h"
 
 namespace veloria::testing {
 namespace {
@@ -30,6 +31,7 @@ public:
 class FakePayoff final : public IPayoffService {
 public:
     std::int32_t MaxTipsCount() const override { return 3; }
+    ICustomerQueue* TryRegisterPayer(ICustomer&) override { return nullptr; }
 };
 
 class MoneyIndicatorTest : public HudTest {

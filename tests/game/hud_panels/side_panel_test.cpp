@@ -39,6 +39,7 @@ public:
 
 class FakeObserver final : public INotificationsObserver {
 public:
+    bool IsSeen(const std::string& id) const override { return !unseen.contains(id); }
     bool IsAnyUnseen(std::span<const std::string> ids) const override {
         return std::any_of(ids.begin(), ids.end(),
                            [&](const std::string& id) { return unseen.contains(id); });

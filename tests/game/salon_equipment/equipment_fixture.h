@@ -5,6 +5,7 @@
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/states/i_application_state_machine.h"
+#include "game/goals/i_notifications_observer.h"
 #include "game/salon/equipment/equipment_design.h"
 #include "game/salon/equipment/equipment_factory.h"
 #include "game/salon/equipment/equipment_model.h"
@@ -12,7 +13,6 @@
 #include "game/salon/equipment/i_equipment_property.h"
 #include "game/salon/equipment/i_equipment_slot.h"
 #include "game/salon/equipment/i_equipment_view.h"
-#include "game/salon/equipment/i_notifications_observer.h"
 #include "game/salon/equipment/i_time_service.h"
 #include "game/salon/equipment/i_workplace_view.h"
 #include "game/startup/formulas/formulas_container.h"
@@ -165,6 +165,14 @@ class Seen final : public INotificationsObserver {
 public:
     std::set<std::string> seen;
     [[nodiscard]] bool IsSeen(const std::string& id) const override { return seen.contains(id); }
+    [[nodiscard]] bool IsAnyUnseen(std::span<const std::string> ids) const override {
+        return std::any_of(ids.begin(), ids.end(),
+                           [this](const std::string& id) { return !seen.contains(id); });
+    }
+    engine::Subscription OnCountChanged(engine::Lifetime&, NotificationType,
+                                        std::function<void(int)>) override {
+        return {};
+    }
 };
 
 /// A small catalogue: the reception, a manicure table with influencer slots, the cash register, the tips

@@ -327,7 +327,7 @@ public:
 };
 
 /// An employee with tips, who works at the workplace it is given.
-class TestEmployee final : public IEmployee, public IWorkplaceEmployee {
+class TestEmployee final : public ISalonEmployee, public IWorkplaceEmployee {
 public:
     explicit TestEmployee(std::string name) : _name(std::move(name)) {}
     [[nodiscard]] const std::string& Name() const override { return _name; }

@@ -235,6 +235,7 @@ public:
     ICustomerQueue* TryRegisterPayer(ICustomer&) override {
         return queue && IsWorking(queue->Workplace()) ? queue : nullptr;
     }
+    [[nodiscard]] std::int32_t MaxTipsCount() const override { return 0; }
 };
 
 /// The placed workplaces, as the salon announces them.

@@ -14,9 +14,9 @@
 #include "game/hud/flights/currencies_animations_controller.h"
 #include "game/hud/panels/collect_button.h"
 #include "game/hud/panels/lower_panel.h"
+#include "game/hud/popups/tooltip/i_ui_tooltip.h"
 #include "game/hud/seams/i_construction_mode.h"
 #include "game/hud/seams/i_salon_tips.h"
-#include "game/hud/seams/i_ui_tooltip.h"
 #include "game/hud/top_panel/top_panel.h"
 #include "game/startup/rewards/reward_config.h"
 
@@ -69,7 +69,7 @@ void HudGallery::OnCreate() {
     container.Bind<GalleryFeatures>().As<IFeaturesAvailabilityService>().FromInstance(_features);
     container.Bind<GalleryBills>().As<IBillsData>().FromInstance(_bills);
     container.Bind<GalleryDayNight>().As<IDayNightService>().FromInstance(_dayNight);
-    container.Bind<GalleryAdverts>().As<ISHandler>().FromInstance(_adverts);
+    container.Bind<GalleryAdverts>().As<IRewardedAdverts>().FromInstance(_adverts);
     if (auto* confirmation = GetScene().FindComponent<ConfirmationPopup>(true))
         container.Bind<ConfirmationPopup>().FromInstance(*confirmation);
     container.Build();

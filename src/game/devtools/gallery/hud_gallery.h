@@ -2,8 +2,8 @@
 
 #include "engine/reactive/property.h"
 #include "engine/scene/component.h"
+#include "game/framework/services/features/i_features_availability_service.h"
 #include "game/hud/seams/i_day_night_service.h"
-#include "game/hud/seams/i_features_availability_service.h"
 #include "game/hud/seams/i_rewarded_adverts.h"
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/player/i_bills_data.h"
@@ -28,6 +28,9 @@ class AdsButton;
 class GalleryFeatures final : public IFeaturesAvailabilityService {
 public:
     const engine::ReadOnlyProperty<bool>& IsAvailable(FeatureType feature) override;
+    void AffectAvailability(FeatureType, bool) override {}
+    [[nodiscard]] SerializedFeatures Serialize() const override { return {}; }
+    void Deserialize(const SerializedFeatures*) override {}
 
 private:
     std::map<FeatureType, std::unique_ptr<engine::Property<bool>>> _flags;
@@ -59,7 +62,7 @@ private:
 
 /// Adverts as the gallery has them: none to play, so an advert counts as watched at once; the ticket switch
 /// spends a ticket instead, as it does in the game.
-class GalleryAdverts final : public ISHandler {
+class GalleryAdverts final : public IRewardedAdverts {
 public:
     explicit GalleryAdverts(IBillsData& bills) : _bills(bills) {}
     void ShowRewarded(std::function<void()> onSuccess, std::function<void()> onFailure,

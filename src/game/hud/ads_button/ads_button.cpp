@@ -12,8 +12,8 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/helpers/time_texts.h"
 #include "game/framework/localization/localize.h"
+#include "game/framework/services/features/i_features_availability_service.h"
 #include "game/framework/widgets/generic_button.h"
-#include "game/hud/seams/i_features_availability_service.h"
 #include "game/hud/seams/i_rewarded_adverts.h"
 #include "game/hud/sound/sound_manager.h"
 #include "game/startup/player/i_bills_data.h"
@@ -29,7 +29,7 @@ namespace {
 constexpr engine::Seconds kSwitchTime{0.2};
 }
 
-void AdsButton::Inject(IFeaturesAvailabilityService* features, IBillsData* bills, ISHandler* adverts) {
+void AdsButton::Inject(IFeaturesAvailabilityService* features, IBillsData* bills, IRewardedAdverts* adverts) {
     _featuresAvailabilityService = features;
     _billsData = bills;
     _adverts = adverts;

@@ -23,7 +23,7 @@ class GenericButton;
 class IBillsData;
 class IFeaturesAvailabilityService;
 class IReturnableWindow;
-class ISHandler;
+class IRewardedAdverts;
 
 /// The button behind every "reward for an advert" offer: its label ends with the advert icon, or the ticket
 /// icon while the player spends ad tickets instead, and a small switch with the ticket count turns that on
@@ -35,7 +35,7 @@ public:
 
     [[nodiscard]] const char* TypeName() const override { return "AdsButton"; }
 
-    void Inject(IFeaturesAvailabilityService* features, IBillsData* bills, ISHandler* adverts);
+    void Inject(IFeaturesAvailabilityService* features, IBillsData* bills, IRewardedAdverts* adverts);
 
     /// `localizationText` is already localized; `onSuccess` runs once the facade reports a full advert.
     AdsButton& Setup(std::function<void()> onSuccess, std::string localizationText, std::string source,
@@ -64,7 +64,7 @@ private:
 
     IFeaturesAvailabilityService* _featuresAvailabilityService = nullptr;
     IBillsData* _billsData = nullptr;
-    ISHandler* _adverts = nullptr;
+    IRewardedAdverts* _adverts = nullptr;
     GenericButton* _watchAdsButton = nullptr;
     engine::Label* _label = nullptr;
     engine::Button* _ticketsButton = nullptr;

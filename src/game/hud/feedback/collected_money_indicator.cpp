@@ -11,10 +11,11 @@
 #include "engine/ui/canvas_group.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/simulation_events.h"
+#include "game/framework/services/features/i_features_availability_service.h"
 #include "game/hud/feedback/gain_animation.h"
-#include "game/hud/seams/i_features_availability_service.h"
 #include "game/hud/seams/i_money_holders.h"
 #include "game/hud/sound/sound_manager.h"
+#include "game/simulation/simulation_services.h"
 #include "game/startup/rewards/reward_type.h"
 
 namespace veloria {

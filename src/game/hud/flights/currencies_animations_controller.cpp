@@ -7,7 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/hud/seams/i_features_availability_service.h"
+#include "game/framework/services/features/i_features_availability_service.h"
 #include "game/hud/sound/sound_manager.h"
 
 #include <algorithm>

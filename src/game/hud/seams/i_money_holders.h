@@ -28,11 +28,4 @@ public:
     virtual void TryCollectMoney(std::function<void()> onCollected) = 0;
 };
 
-/// The most tips an employee can hold.
-class IPayoffService {
-public:
-    virtual ~IPayoffService() = default;
-    [[nodiscard]] virtual std::int32_t MaxTipsCount() const = 0;
-};
-
 }  // namespace veloria

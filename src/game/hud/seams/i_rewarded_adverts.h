@@ -7,9 +7,9 @@ namespace veloria {
 
 /// The rewarded-advert facade: it decides whether an advert plays, a ticket is spent or the reward comes at
 /// once, and calls back on the outcome.
-class ISHandler {
+class IRewardedAdverts {
 public:
-    virtual ~ISHandler() = default;
+    virtual ~IRewardedAdverts() = default;
     virtual void ShowRewarded(std::function<void()> onSuccess, std::function<void()> onFailure,
                               std::string_view placement) = 0;
     virtual void ShowInterstial(std::string_view placement) = 0;

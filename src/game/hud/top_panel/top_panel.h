@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
-#include "game/hud/seams/i_features_availability_service.h"
+#include "game/framework/services/features/i_features_availability_service.h"
 
 #include <boost/describe/class.hpp>
 
@@ -44,7 +44,7 @@ public:
     void Inject(IFeaturesAvailabilityService* features, IBillsData* bills, IDayNightService* dayNight,
                 IConstructionMode* construction);
 
-    [[nodiscard]] veloria::FeatureType FeatureType() const override { return FeatureType::HUD; }
+    [[nodiscard]] veloria::FeatureType GetFeatureType() const override { return veloria::FeatureType::HUD; }
     void SetupFeatureAvailability(const engine::ReadOnlyProperty<bool>& available) override;
     void BringToFront() override;
     void RestoreSorting() override;

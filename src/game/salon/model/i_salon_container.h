@@ -98,14 +98,15 @@ public:
     [[nodiscard]] virtual const std::vector<BaseArea*>& AreaList() const = 0;
     [[nodiscard]] virtual const engine::ReactiveCollection<BaseArea*>& AvailableAreaList() const = 0;
     [[nodiscard]] virtual const engine::ReactiveCollection<IEquipment*>& PlacedWorkPlaces() const = 0;
-    [[nodiscard]] virtual const engine::ReactiveCollection<IEmployee*>& CurrentEmployees() const = 0;
+    [[nodiscard]] virtual const engine::ReactiveCollection<ISalonEmployee*>& CurrentEmployees() const = 0;
     [[nodiscard]] virtual const engine::ReadOnlyProperty<std::int32_t>& CommonWorkPlaceLevel() const = 0;
     /// A reception, a cash register and one other workplace stand in the salon.
     [[nodiscard]] virtual bool HasPlaces() const = 0;
     [[nodiscard]] virtual const engine::ReadOnlyProperty<bool>& IsAbleToTire(bool isCustomer) const = 0;
     [[nodiscard]] virtual IWorkplace* FindWorkplace(WorkType workType, bool placedOnly) const = 0;
-    [[nodiscard]] virtual IWorkplace* FindWorkplace(const IEmployee& employee, bool placedOnly) const = 0;
-    [[nodiscard]] virtual IEmployee* FindEmployee(std::string_view name) const = 0;
+    [[nodiscard]] virtual IWorkplace* FindWorkplace(const ISalonEmployee& employee,
+                                                    bool placedOnly) const = 0;
+    [[nodiscard]] virtual ISalonEmployee* FindEmployee(std::string_view name) const = 0;
     /// availableOnly: the opened area; otherwise the area only while it is NOT opened.
     [[nodiscard]] virtual BaseArea* FindArea(std::string_view name, bool availableOnly) const = 0;
     [[nodiscard]] virtual BaseArea* FindArea(std::string_view name) const = 0;

@@ -46,8 +46,8 @@ std::string Lower(std::string_view text) {
 
 IWorkplace* AsWorkplace(IEquipment* equipment) { return dynamic_cast<IWorkplace*>(equipment); }
 
-IEmployee* EmployeeOf(const IWorkplace& workplace) {
-    return dynamic_cast<IEmployee*>(workplace.AssignedEmployee().Value());
+ISalonEmployee* EmployeeOf(const IWorkplace& workplace) {
+    return dynamic_cast<ISalonEmployee*>(workplace.AssignedEmployee().Value());
 }
 
 /// Owns the look and wears it; a look the item does not have is only reported.
@@ -73,7 +73,7 @@ void SalonContainer::Inject(IEquipmentsConfigs& configs, IEquipmentFactory& fact
                             const SalonLayout& layout, engine::Scheduler& scheduler, const ITimeService& time,
                             const IConstructionConfig* constructionConfig,
                             IEquipmentPrefabsContainer* prefabs, IApplicationStateMachine* stateMachine,
-                            IFormulasService* formulas, std::vector<IEmployee*> employees,
+                            IFormulasService* formulas, std::vector<ISalonEmployee*> employees,
                             engine::Random* random) {
     _configs = &configs;
     _factory = &factory;
@@ -99,7 +99,7 @@ bool SalonContainer::InitializeSystem() {
     }
     CreateAreas();
     CreateModels();
-    for (IEmployee* employee : _employees) {
+    for (ISalonEmployee* employee : _employees) {
         employee->CollectedTips().SubscribeChanges(*this, [this](const std::int32_t&) { UpdateTips(); });
     }
     UpdateCommonWorkPlaceLevel();
@@ -283,8 +283,8 @@ BaseArea* SalonContainer::FindArea(std::string_view name, bool availableOnly) co
     return nullptr;
 }
 
-IEmployee* SalonContainer::FindEmployee(std::string_view name) const {
-    for (IEmployee* employee : _currentEmployees)
+ISalonEmployee* SalonContainer::FindEmployee(std::string_view name) const {
+    for (ISalonEmployee* employee : _currentEmployees)
         if (employee->Name() == name) return employee;
     return nullptr;
 }
@@ -298,7 +298,7 @@ IWorkplace* SalonContainer::FindWorkplace(WorkType workType, bool placedOnly) co
     return nullptr;
 }
 
-IWorkplace* SalonContainer::FindWorkplace(const IEmployee& employee, bool placedOnly) const {
+IWorkplace* SalonContainer::FindWorkplace(const ISalonEmployee& employee, bool placedOnly) const {
     if (!_configs) return nullptr;
     const std::string id = _configs->GetEmployeeWorkplace(employee.Name());
     if (id.empty()) return nullptr;
@@ -355,7 +355,7 @@ void SalonContainer::UpdateFlags() {
 void SalonContainer::UpdateTips() {
     bool any = false;
     for (IEquipment* equipment : _placedWorkplaces) {
-        const IEmployee* employee = EmployeeOf(*AsWorkplace(equipment));
+        const ISalonEmployee* employee = EmployeeOf(*AsWorkplace(equipment));
         any = any || (employee && employee->CollectedTips().Value() > 0);
     }
     _hasTipsToCollect.Set(any);
@@ -484,14 +484,14 @@ void SalonContainer::PlaceEquipmentInternal(EquipmentSlot& slot, IEquipment& equ
 void SalonContainer::TryAddEmployee(IEquipment& equipment) {
     IWorkplace* workplace = AsWorkplace(&equipment);
     if (!workplace || !equipment.IsAvailable()) return;
-    IEmployee* employee = EmployeeOf(*workplace);
+    ISalonEmployee* employee = EmployeeOf(*workplace);
     if (employee && !_currentEmployees.Contains(employee)) _currentEmployees.Add(employee);
 }
 
 void SalonContainer::TryRemoveEmployee(IEquipment& equipment) {
     IWorkplace* workplace = AsWorkplace(&equipment);
     if (!workplace) return;
-    if (IEmployee* employee = EmployeeOf(*workplace)) _currentEmployees.Remove(employee);
+    if (ISalonEmployee* employee = EmployeeOf(*workplace)) _currentEmployees.Remove(employee);
 }
 
 void SalonContainer::DeconstructEquipment(IEquipment& equipment) {
@@ -787,7 +787,8 @@ SerializedSalon SalonContainer::Serialize() const {
         // A model not owned is kept while it carries progress: levels, bought looks, an unlocked slot.
         if (model->IsGained() || model->HasProgress()) data.EquipmentList.push_back(model->Serialize());
     }
-    for (const IEmployee* employee : _currentEmployees) data.EmployeeList.push_back(employee->Serialize());
+    for (const ISalonEmployee* employee : _currentEmployees)
+        data.EmployeeList.push_back(employee->Serialize());
     return data;
 }
 
@@ -842,7 +843,7 @@ void SalonContainer::DeserializeEquipment(const std::vector<SerializedEquipment>
 }
 
 void SalonContainer::DeserializeEmployees(const std::vector<SerializedEmployee>* records) {
-    for (IEmployee* employee : _employees) {
+    for (ISalonEmployee* employee : _employees) {
         employee->AssignWorkplace();
         if (IWorkplace* workplace = FindWorkplace(*employee, true)) {
             if (EmployeeOf(*workplace) == employee) TryAddEmployee(*workplace);
@@ -850,7 +851,7 @@ void SalonContainer::DeserializeEmployees(const std::vector<SerializedEmployee>*
     }
     if (!records) return;
     for (const SerializedEmployee& record : *records) {
-        for (IEmployee* employee : _employees) {
+        for (ISalonEmployee* employee : _employees) {
             if (employee->Name() == record.Name) {
                 employee->Deserialize(record);
                 break;

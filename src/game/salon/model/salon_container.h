@@ -35,7 +35,7 @@ public:
                 engine::Scheduler& scheduler, const ITimeService& time,
                 const IConstructionConfig* constructionConfig, IEquipmentPrefabsContainer* prefabs,
                 IApplicationStateMachine* stateMachine, IFormulasService* formulas,
-                std::vector<IEmployee*> employees, engine::Random* random);
+                std::vector<ISalonEmployee*> employees, engine::Random* random);
 
     // Module.
     [[nodiscard]] std::int32_t PriorityOrder() const override { return 0; }
@@ -123,7 +123,7 @@ public:
     [[nodiscard]] const engine::ReactiveCollection<IEquipment*>& PlacedWorkPlaces() const override {
         return _placedWorkplaces;
     }
-    [[nodiscard]] const engine::ReactiveCollection<IEmployee*>& CurrentEmployees() const override {
+    [[nodiscard]] const engine::ReactiveCollection<ISalonEmployee*>& CurrentEmployees() const override {
         return _currentEmployees;
     }
     [[nodiscard]] const engine::ReadOnlyProperty<std::int32_t>& CommonWorkPlaceLevel() const override {
@@ -134,8 +134,8 @@ public:
         return isCustomer ? _isCustomersAbleToTire : _isSpecialistsAbleToTire;
     }
     [[nodiscard]] IWorkplace* FindWorkplace(WorkType workType, bool placedOnly) const override;
-    [[nodiscard]] IWorkplace* FindWorkplace(const IEmployee& employee, bool placedOnly) const override;
-    [[nodiscard]] IEmployee* FindEmployee(std::string_view name) const override;
+    [[nodiscard]] IWorkplace* FindWorkplace(const ISalonEmployee& employee, bool placedOnly) const override;
+    [[nodiscard]] ISalonEmployee* FindEmployee(std::string_view name) const override;
     [[nodiscard]] BaseArea* FindArea(std::string_view name, bool availableOnly) const override;
     [[nodiscard]] BaseArea* FindArea(std::string_view name) const override;
     [[nodiscard]] bool IsAreaAvailable(std::span<const std::string> ids) const override;
@@ -184,7 +184,7 @@ private:
     IEquipmentPrefabsContainer* _prefabs = nullptr;
     IApplicationStateMachine* _stateMachine = nullptr;
     IFormulasService* _formulas = nullptr;
-    std::vector<IEmployee*> _employees;
+    std::vector<ISalonEmployee*> _employees;
     engine::Random* _random = nullptr;
     engine::Random _ownRandom;
 
@@ -197,7 +197,7 @@ private:
 
     engine::ReactiveCollection<BaseArea*> _availableAreas;
     engine::ReactiveCollection<IEquipment*> _placedWorkplaces;
-    engine::ReactiveCollection<IEmployee*> _currentEmployees;
+    engine::ReactiveCollection<ISalonEmployee*> _currentEmployees;
     std::vector<IEquipment*> _levelObserved;
     engine::Property<bool> _isInitialized{false};
     engine::Property<bool> _isDeserialized{false};

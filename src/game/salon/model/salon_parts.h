@@ -10,9 +10,9 @@ namespace veloria {
 
 /// An employee as the salon sees one: who it is, the tips it holds and its part of the save. Employees
 /// implement it beside what their workplace needs of them.
-class IEmployee {
+class ISalonEmployee {
 public:
-    virtual ~IEmployee() = default;
+    virtual ~ISalonEmployee() = default;
     [[nodiscard]] virtual const std::string& Name() const = 0;
     [[nodiscard]] virtual const engine::ReadOnlyProperty<std::int32_t>& CollectedTips() const = 0;
     /// Takes its own workplace, placed or not.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 #include <cstdint>
 #include <string_view>
 
@@ -29,6 +31,10 @@ enum class FeatureType : std::int32_t {
     Influencers = 19,
     FortuneSpinner = 20,
 };
+BOOST_DESCRIBE_ENUM(FeatureType, None, Managers, CleanManager, CustomersSpawn, RandomEventsSpawn, DayNight,
+                    PayoffSplit, ServicesByLevel, Construction, Market, Widgets, WidgetsWithoutQuestsWindow,
+                    MiniGames, Scandalists, SocialCampaigns, RestEmployees, HUD, AdTickets, ShowTips,
+                    Influencers, FortuneSpinner)
 
 /// The feature's name as scenes and logs write it; "" for a number outside the list.
 [[nodiscard]] std::string_view FeatureName(FeatureType feature);

@@ -32,6 +32,7 @@ BOOST_DESCRIBE_ENUM(NotificationType, None, Equipment, Services, Areas, Properti
 class INotificationsObserver {
 public:
     virtual ~INotificationsObserver() = default;
+    [[nodiscard]] virtual bool IsSeen(const std::string& id) const = 0;
     [[nodiscard]] virtual bool IsAnyUnseen(std::span<const std::string> ids) const = 0;
     /// Calls `onCount` at once with the unseen count of the type, then on every change, while `owner` lives.
     virtual engine::Subscription OnCountChanged(engine::Lifetime& owner, NotificationType type,
