@@ -8,6 +8,7 @@
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween_manager.h"
+#include "game/salon/view/salon_builder.h"
 
 #include <cmath>
 
@@ -30,6 +31,9 @@ void BuildDustAnimation::Play() {
         engine::Node& node = GetNode().CreateChild("Puff");
         auto& sprite = node.AddComponent<engine::SpriteRenderer>();
         sprite.SetSprite(_puff);
+        // Dust rises in front of what stands in the slot.
+        sprite.SetSorting(SalonBuilder::Standing, 0);
+        sprite.SetDepthOffset(-40);
         node.SetLocalScale({0.6f, 0.6f});
         engine::tween::MoveLocal(tweens, node, {std::cos(angle) * _radius, std::sin(angle) * _radius * 0.5f},
                                  duration)

@@ -33,6 +33,7 @@ public:
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
     void Play() override;
+    void SetSprite(const engine::SpriteFrame* puff) { _puff = puff; }
 
 private:
     engine::Task<> Run();

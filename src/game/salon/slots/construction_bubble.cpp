@@ -85,6 +85,7 @@ void ConstructionBubble::Confirm() {
     if (_state.face != MarkerFace::Complete || !_state.target) return;
     _state.target->OnCompletedPressed();
     Refresh(true);
+    if (OnConfirmed) OnConfirmed();
 }
 
 void ConstructionBubble::OnUpdate() {

@@ -53,6 +53,8 @@ public:
     void SetSelected(bool selected);
     /// Raised when the player taps the sticker or lock, so the others can close.
     std::function<void(ConstructionBubble&)> OnSelected;
+    /// Raised after the player confirmed a finished build here.
+    std::function<void()> OnConfirmed;
 
     void OnUpdate() override;
 

@@ -5,6 +5,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/framework/input/i_input_controller.h"
+#include "game/salon/effects/equipment_spawn_animation.h"
+#include "game/salon/effects/spawn_animations_container.h"
 #include "game/salon/model/area.h"
 #include "game/salon/model/salon_container.h"
 #include "game/salon/slots/construction_bubble.h"
@@ -65,6 +67,18 @@ void SalonMarkers::CloseOthers(const ConstructionBubble& selected) {
         if (ConstructionBubble* bubble = ref.Get(); bubble && bubble != &selected) bubble->SetSelected(false);
 }
 
+void SalonMarkers::AddBuildEffects(ConstructionBubble& bubble) {
+    // The dust plays beside the marker, in the world, once the player confirms what was built.
+    engine::Node& node = bubble.GetNode().Parent()->CreateChild(bubble.GetNode().Name() + "_Build");
+    node.SetLocalPosition(bubble.GetNode().LocalPosition());
+    auto& container = node.AddComponent<SpawnAnimationsContainer>();
+    node.CreateChild("Dust").AddComponent<BuildDustAnimation>().SetSprite(Sprite("fx:puff"));
+    node.SetActive(false);
+    bubble.OnConfirmed = [effects = engine::Ref<SpawnAnimationsContainer>(container)] {
+        if (auto* container = effects.Get()) container->PlaySpawnAnimation({});
+    };
+}
+
 void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
     if (auto* previous = _root.Get()) previous->Destroy();
     _bubbles.clear();
@@ -105,6 +119,7 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
              .offerIcon = icon ? icon : Sprite("icons:build"),
              .translate = _lookup.translate});
         keep(*bubble, planned->position);
+        AddBuildEffects(*bubble);
     }
     for (BaseArea* area : salon.AreaList()) {
         engine::Vec2 centre{0, 0};

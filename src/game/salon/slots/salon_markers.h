@@ -36,6 +36,7 @@ public:
 private:
     ConstructionBubble* Spawn(engine::Node& parent, std::string name);
     void CloseOthers(const ConstructionBubble& selected);
+    void AddBuildEffects(ConstructionBubble& bubble);
     [[nodiscard]] const engine::SpriteFrame* Sprite(std::string_view name) const;
 
     std::string _template = "salon/construction_bubble";
