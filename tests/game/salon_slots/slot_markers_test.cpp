@@ -2,6 +2,11 @@
 // purchase, built from the real template.
 #include "../framework_windows/windows_fixture.h"
 #include "../salon_model/salon_fixture.h"
+#include "engine/data/component_registry.h"
+#include "engine/graphics/camera.h"
+#include "game/framework/events/events_holder.h"
+#include "game/framework/events/window_events.h"
+#include "game/framework/input/input_controller.h"
 #include "game/salon/slots/construction_bubble.h"
 #include "game/salon/slots/marker_state.h"
 #include "game/salon/slots/salon_markers.h"
@@ -193,6 +198,27 @@ TEST_F(SlotMarkersTest, TheBubbleWalksThroughAPurchaseByTaps) {
     Frame();
     for (const char* part : {"Sticker", "BuyBubble", "Timer", "CompleteMarker"})
         EXPECT_FALSE(Shown(reception, part)) << part;
+}
+
+TEST_F(SlotMarkersTest, AGoToBringsTheCameraToTheMarkerOfWhatItNames) {
+    engine::Node& eye = scene().CreateRoot("Camera");
+    eye.AddComponent<engine::Camera>();
+    auto& controller = eye.AddComponent<InputController>();
+    std::string error;
+    ASSERT_TRUE(engine::detail::SetDescribedField(controller, "bordersMin", "-50,-50", error)) << error;
+    ASSERT_TRUE(engine::detail::SetDescribedField(controller, "bordersMax", "50,50", error)) << error;
+    Start();
+    plan.slots[0].position = {30, 12};
+    ShowMarkers();
+    EventsHolder<OnGoTo>::Invoke({.Argument1 = static_cast<IEquipment*>(&Model("Reception"))});
+    Play(1);
+    EXPECT_NEAR(eye.WorldPosition().x, 30, 0.5f);
+    EXPECT_NEAR(eye.WorldPosition().y, 12, 0.5f);
+
+    EventsHolder<OnGoTo>::Invoke({.WindowType = TypeIdentity("MarketWindow"),
+                                  .Argument1 = static_cast<IEquipment*>(&Model("HairdressTable"))});
+    Play(1);
+    EXPECT_NEAR(eye.WorldPosition().x, 30, 0.5f) << "a go-to for a window is the window's";
 }
 
 TEST_F(SlotMarkersTest, MarkersOfAnEndedSalonShowNothingAndIgnoreTaps) {

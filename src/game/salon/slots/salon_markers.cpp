@@ -4,14 +4,18 @@
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "game/framework/events/events_holder.h"
+#include "game/framework/events/window_events.h"
 #include "game/framework/input/i_input_controller.h"
 #include "game/salon/effects/equipment_spawn_animation.h"
 #include "game/salon/effects/spawn_animations_container.h"
+#include "game/salon/equipment/i_equipment.h"
 #include "game/salon/model/area.h"
 #include "game/salon/model/salon_container.h"
 #include "game/salon/slots/construction_bubble.h"
 #include "game/salon/view/salon_plan.h"
 
+#include <any>
 #include <cctype>
 
 namespace veloria {
@@ -79,9 +83,49 @@ void SalonMarkers::AddBuildEffects(ConstructionBubble& bubble) {
     };
 }
 
+namespace {
+
+/// The thing a go-to names first, whichever interface its sender put in.
+const IBuyable* GoToTarget(const std::any& argument) {
+    if (const auto* equipment = std::any_cast<IEquipment*>(&argument)) return *equipment;
+    if (const auto* constructable = std::any_cast<IConstructable*>(&argument)) return *constructable;
+    if (const auto* area = std::any_cast<BaseArea*>(&argument)) return *area;
+    if (const auto* area = std::any_cast<IArea*>(&argument)) return *area;
+    if (const auto* buyable = std::any_cast<IBuyable*>(&argument)) return *buyable;
+    return nullptr;
+}
+
+}  // namespace
+
+void SalonMarkers::GoTo(const OnGoTo& record) {
+    if (record.WindowType || !_salonAlive.Alive()) return;
+    const IBuyable* target = GoToTarget(record.Argument1);
+    if (!target) return;
+    auto* camera = GetScene().FindComponent<IInputController>();
+    if (!camera) return;
+    for (const Place& place : _places) {
+        ConstructionBubble* bubble = place.bubble.Get();
+        if (!bubble) continue;
+        bool answers = false;
+        if (place.slot) {
+            // Every slot whose first allowed item is the target answers.
+            const auto& allowed = place.slot->Layout().allowed;
+            answers = !allowed.empty() && allowed.front() == target->ID();
+        } else if (place.area) {
+            answers = place.area->ID() == target->ID();
+        }
+        if (answers) camera->MoveCameraToTarget(&bubble->GetNode(), nullptr, true, {}, 0.3f, true);
+    }
+}
+
 void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
     if (auto* previous = _root.Get()) previous->Destroy();
     _bubbles.clear();
+    _places.clear();
+    if (!_listening) {
+        _listening = true;
+        EventsHolder<OnGoTo>::Subscribe(*this, &SalonMarkers::GoTo);
+    }
     _salonAlive = salon.GetLifetime().Weak();
     engine::Node& root = GetNode().CreateChild("Markers");
     _root = &root;
@@ -120,6 +164,7 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
              .translate = _lookup.translate});
         keep(*bubble, planned->position);
         AddBuildEffects(*bubble);
+        _places.push_back({engine::Ref<ConstructionBubble>(*bubble), target, nullptr});
     }
     for (BaseArea* area : salon.AreaList()) {
         engine::Vec2 centre{0, 0};
@@ -142,6 +187,7 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
              .lockedIcon = Sprite("icons:lock"),
              .translate = _lookup.translate});
         keep(*bubble, centre + engine::Vec2{0, kLockLift});
+        _places.push_back({engine::Ref<ConstructionBubble>(*bubble), nullptr, area});
     }
 }
 

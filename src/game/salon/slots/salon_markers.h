@@ -15,7 +15,10 @@ class Node;
 
 namespace veloria {
 
+class BaseArea;
 class ConstructionBubble;
+class EquipmentSlot;
+struct OnGoTo;
 class SalonContainer;
 struct SalonPlan;
 
@@ -37,6 +40,14 @@ private:
     ConstructionBubble* Spawn(engine::Node& parent, std::string name);
     void CloseOthers(const ConstructionBubble& selected);
     void AddBuildEffects(ConstructionBubble& bubble);
+    /// A go-to without a window brings the camera to the marker of the item or area it names.
+    void GoTo(const OnGoTo& record);
+
+    struct Place {
+        engine::Ref<ConstructionBubble> bubble;
+        EquipmentSlot* slot = nullptr;
+        BaseArea* area = nullptr;
+    };
     [[nodiscard]] const engine::SpriteFrame* Sprite(std::string_view name) const;
 
     std::string _template = "salon/construction_bubble";
@@ -45,6 +56,8 @@ private:
     engine::LifetimeRef _salonAlive;
     engine::Ref<engine::Node> _root;
     std::vector<engine::Ref<ConstructionBubble>> _bubbles;
+    std::vector<Place> _places;
+    bool _listening = false;
 };
 
 }  // namespace veloria
