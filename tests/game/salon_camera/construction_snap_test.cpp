@@ -1,6 +1,6 @@
 // The construction snap: construction mode opens on the slot or area of what the tutorial asks for, once
 // per stay.
-#include "../salon_model/salon_fixture.h"
+#include "../salon_slots/test_salon.h"
 #include "game/salon/camera/construction_camera_handler.h"
 
 #include <gtest/gtest.h>
@@ -28,70 +28,49 @@ public:
 };
 
 /// A hall with a reception and a manicure table that has a slot in the hall and one in the side room.
-class ConstructionSnapTest : public ::testing::Test {
+class ConstructionSnapTest : public ::testing::Test, public TestSalon {
 protected:
     void SetUp() override {
         catalogue.items = {{"Reception"}, {"ManicureTable", EquipmentType::Workplace, WorkType::Manicure}};
-        const std::vector<std::tuple<std::string, int, std::string>> places = {
-            {"MainArea", 0, "Reception"}, {"MainArea", 1, "ManicureTable"}, {"SideArea", 0, "ManicureTable"}};
-        for (const auto& [area, index, id] : places) {
-            EquipmentSlotConfig config;
-            config._area = area;
-            config._type = EquipmentType::Workplace;
-            config._index = index;
-            config.AddAllowedEquipment(id);
-            catalogue.slots.push_back(config);
-            layout.slots.push_back({area, EquipmentType::Workplace, index, {id}});
-        }
+        AddSlot("MainArea", EquipmentType::Workplace, 0, {"Reception"});
+        AddSlot("MainArea", EquipmentType::Workplace, 1, {"ManicureTable"});
+        AddSlot("SideArea", EquipmentType::Workplace, 0, {"ManicureTable"});
         catalogue.entries = {{"SideArea", "area", VeloriaClass::None, 0, 500, 0, 60}};
-        AreaSettings main, side;
-        main.id = main.kind = "MainArea";
-        side.id = "SideArea";
-        side.kind = "AdditionalZoneArea";
-        layout.areas = {main, side};
-        salon.Inject(catalogue, factory, layout, scheduler, time, &catalogue, &catalogue, &states, nullptr,
-                     {}, nullptr);
-        ASSERT_TRUE(salon.InitializeSystem());
-        for (const auto& slot : salon.OwnSlots()) slot->SetPresenter(&presenter);
+        AddArea("MainArea", "MainArea");
+        AddArea("SideArea", "AdditionalZoneArea");
+        ASSERT_TRUE(Start());
         handler = std::make_unique<ConstructionCameraHandler>(
             ConstructionCameraHandler::Services{.states = &states,
                                                 .construction = &construction,
-                                                .salon = &salon,
+                                                .salon = salon.get(),
                                                 .configs = &catalogue,
                                                 .tutorialBuyable = [this] { return asked; }});
     }
-    void TearDown() override { handler.reset(); }
+    void TearDown() override {
+        handler.reset();
+        salon.reset();
+    }
 
-    IBuyable* Model(const std::string& id) { return factory.models.at(id); }
     void Reopen() { construction.viewInitialized.Raise(); }
 
-    TestCatalogue catalogue;
-    TestTime time;
-    TestFactory factory{catalogue, time};
-    SalonLayout layout;
-    engine::Time clock;
-    engine::Scheduler scheduler{clock};
-    TestSlotPresenter presenter;
-    TestStates states;
-    SalonContainer salon;
     FakeConstruction construction;
     IBuyable* asked = nullptr;
     std::unique_ptr<ConstructionCameraHandler> handler;
 };
 
 TEST_F(ConstructionSnapTest, TargetsFollowWhatIsAskedAndWhatIsOpen) {
-    EXPECT_EQ(std::get<BaseArea*>(ChooseSnapTarget(salon, catalogue, *Model("ManicureTable")))->ID(),
+    EXPECT_EQ(std::get<BaseArea*>(ChooseSnapTarget(*salon, catalogue, Model("ManicureTable")))->ID(),
               "MainArea")
         << "with nothing open, an item leads to the first area";
-    BaseArea* side = salon.FindArea("SideArea");
-    EXPECT_EQ(std::get<BaseArea*>(ChooseSnapTarget(salon, catalogue, *side)), side);
+    BaseArea* side = salon->FindArea("SideArea");
+    EXPECT_EQ(std::get<BaseArea*>(ChooseSnapTarget(*salon, catalogue, *side)), side);
 
-    salon.Buy("MainArea");
-    EXPECT_EQ(std::get<EquipmentSlot*>(ChooseSnapTarget(salon, catalogue, *Model("ManicureTable")))->Name(),
+    salon->Buy("MainArea");
+    EXPECT_EQ(std::get<EquipmentSlot*>(ChooseSnapTarget(*salon, catalogue, Model("ManicureTable")))->Name(),
               "MainArea/1");
-    salon.GetEquipmentSlot("MainArea", EquipmentType::Workplace, 1)
-        ->SetCurrentEquipment(factory.models.at("Reception"));
-    EXPECT_EQ(std::get<BaseArea*>(ChooseSnapTarget(salon, catalogue, *Model("ManicureTable")))->ID(),
+    salon->GetEquipmentSlot("MainArea", EquipmentType::Workplace, 1)
+        ->SetCurrentEquipment(&Model("Reception"));
+    EXPECT_EQ(std::get<BaseArea*>(ChooseSnapTarget(*salon, catalogue, Model("ManicureTable")))->ID(),
               "MainArea")
         << "no free slot in an open area: the area of its first slot";
 }
@@ -99,7 +78,7 @@ TEST_F(ConstructionSnapTest, TargetsFollowWhatIsAskedAndWhatIsOpen) {
 TEST_F(ConstructionSnapTest, SnapsOncePerStayAndOnlyWhileChoosingASlot) {
     Reopen();
     EXPECT_TRUE(construction.opened.empty()) << "the tutorial asks for nothing";
-    asked = salon.FindArea("SideArea");
+    asked = salon->FindArea("SideArea");
     construction.hasTarget = true;
     Reopen();
     construction.hasTarget = false;

@@ -1,7 +1,7 @@
 // The scene side of skins: what a view shows for a skin, previews that change no state, and the floor and
 // wall parts that wear their area's saved skin once it opens.
 #include "game/salon/skins/skins_view.h"
-#include "../salon_model/salon_fixture.h"
+#include "../salon_slots/test_salon.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -88,28 +88,15 @@ TEST_F(SkinsViewTest, PreviewsDressTheNamedPartsAndLeaveTheStateAlone) {
 }
 
 /// A floor whose area the test opens.
-class AreaPartTest : public SkinsViewTest {
+class AreaPartTest : public SkinsViewTest, public TestSalon {
 protected:
     AreaPartTest() {
-        layout.areas.push_back([] {
-            AreaSettings main;
-            main.id = main.kind = "MainArea";
-            return main;
-        }());
-        salon.Inject(catalogue, factory, layout, scheduler, time, &catalogue, &catalogue, &states, nullptr,
-                     {}, nullptr);
-        EXPECT_TRUE(salon.InitializeSystem());
-        area = salon.FindArea("MainArea");
+        AddArea("MainArea", "MainArea");
+        EXPECT_TRUE(Start());
+        area = salon->FindArea("MainArea");
     }
+    ~AreaPartTest() override { salon.reset(); }
 
-    TestCatalogue catalogue;
-    TestTime time;
-    TestFactory factory{catalogue, time};
-    SalonLayout layout;
-    engine::Time clock;
-    engine::Scheduler scheduler{clock};
-    TestStates states;
-    SalonContainer salon;
     BaseArea* area = nullptr;
 };
 
@@ -120,7 +107,7 @@ TEST_F(AreaPartTest, AFloorWearsItsSavedSkinOnceItsAreaOpens) {
     EXPECT_EQ(top->Sprite(), nullptr) << "a closed area's floor waits";
     EXPECT_FALSE(floor.IsSelectable(true));
 
-    salon.Buy("MainArea");
+    salon->Buy("MainArea");
     EXPECT_EQ(Shows(*top), Frame("top/pomella")) << "no chosen skin: the first owned one";
     EXPECT_TRUE(floor.IsSelectable(true));
     EXPECT_FALSE(floor.IsSelectable(false)) << "only while construction mode chooses a slot";

@@ -1,7 +1,6 @@
 // The salon's in-world markers: what a slot or an area offers, and the bubbles the player taps through a
 // purchase, built from the real template.
 #include "../framework_windows/windows_fixture.h"
-#include "../salon_model/salon_fixture.h"
 #include "engine/data/component_registry.h"
 #include "engine/graphics/camera.h"
 #include "game/framework/events/events_holder.h"
@@ -11,6 +10,7 @@
 #include "game/salon/slots/marker_state.h"
 #include "game/salon/slots/salon_markers.h"
 #include "game/salon/view/salon_plan.h"
+#include "test_salon.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST(MarkerGeometryTest, ScaleFollowsTheZoomWithinEachKindsRange) {
 
 /// A salon with an open-able hall (reception, a slot selling a lamp before a vase) and a side room at
 /// level 3, shown by markers built from the game's template.
-class SlotMarkersTest : public WindowsTest {
+class SlotMarkersTest : public WindowsTest, public TestSalon {
 protected:
     SlotMarkersTest() {
         PlayerData::SetSoft(1'000'000);
@@ -52,33 +52,16 @@ protected:
             {"MainArea", EquipmentType::Decor, 1, {"Lamp", "Vase"}},
             {"SideArea", EquipmentType::Workplace, 0, {"HairdressTable"}}};
         for (const auto& [area, type, index, allowed] : places) {
-            EquipmentSlotConfig config;
-            config._area = area;
-            config._type = type;
-            config._index = index;
-            for (const auto& id : allowed) config.AddAllowedEquipment(id);
-            catalogue.slots.push_back(config);
-            layout.slots.push_back({area, type, index, allowed});
+            AddSlot(area, type, index, allowed);
             plan.slots.push_back({area + std::to_string(index), area, index, "", allowed, {float(index), 0}});
         }
         catalogue.entries = {{"SideArea", "area", VeloriaClass::None, 0, 500, 0, 60}};
-        AreaSettings main, side;
-        main.id = main.kind = "MainArea";
-        side.id = "SideArea";
-        side.kind = "AdditionalZoneArea";
-        side.dependency.levelRequire = 3;
-        layout.areas = {main, side};
+        AddArea("MainArea", "MainArea");
+        AddArea("SideArea", "AdditionalZoneArea", 3);
         plan.areas = {{.id = "MainArea", .floor = {{0, 0}, {4, 0}, {4, 4}}},
                       {.id = "SideArea", .floor = {{10, 0}, {14, 0}, {14, 4}}}};
     }
     ~SlotMarkersTest() override { salon.reset(); }
-
-    void Start() {
-        salon->Inject(catalogue, factory, layout, scheduler, time, &catalogue, &catalogue, &states, nullptr,
-                      {}, nullptr);
-        ASSERT_TRUE(salon->InitializeSystem());
-        for (const auto& slot : salon->OwnSlots()) slot->SetPresenter(&presenter);
-    }
 
     /// The markers as the salon scene makes them: after the slots exist, before the save is read.
     SalonMarkers& ShowMarkers() {
@@ -110,22 +93,12 @@ protected:
             if (slot->AreaId() == area && slot->Index() == index) return *slot;
         throw std::runtime_error("no slot");
     }
-    TestEquipment& Model(const std::string& id) { return *factory.models.at(id); }
 
-    TestCatalogue catalogue;
-    TestTime time;
-    TestFactory factory{catalogue, time};
-    SalonLayout layout;
     SalonPlan plan;
-    engine::Time clock;
-    engine::Scheduler scheduler{clock};
-    TestSlotPresenter presenter;
-    TestStates states;
-    std::unique_ptr<SalonContainer> salon = std::make_unique<SalonContainer>();
 };
 
 TEST_F(SlotMarkersTest, OnlyTheFirstAllowedItemDecidesWhatASlotOffers) {
-    Start();
+    ASSERT_TRUE(Start());
     EquipmentSlot& shelf = Slot("MainArea", 1);
     EXPECT_EQ(SlotMarker(Slot("SideArea", 0)).face, MarkerFace::Hidden) << "a closed room's slot waits";
     EXPECT_FALSE(Offers(shelf));
@@ -141,13 +114,13 @@ TEST_F(SlotMarkersTest, OnlyTheFirstAllowedItemDecidesWhatASlotOffers) {
 
 TEST_F(SlotMarkersTest, AMissingModelLetsTheNextAllowedItemLead) {
     factory.refused = {"Lamp"};
-    Start();
+    ASSERT_TRUE(Start());
     salon->Buy("MainArea");
     EXPECT_EQ(SlotMarker(Slot("MainArea", 1)).target, &Model("Vase"));
 }
 
 TEST_F(SlotMarkersTest, AreaMarkersShowTheirLockUntilTheRoomCanBeBought) {
-    Start();
+    ASSERT_TRUE(Start());
     BaseArea& side = *salon->FindArea("SideArea");
     EXPECT_EQ(AreaMarker(side), (MarkerState{MarkerFace::Locked, &side})) << "level 3 and the hall needed";
     BaseArea& main = *salon->FindArea("MainArea");
@@ -157,7 +130,7 @@ TEST_F(SlotMarkersTest, AreaMarkersShowTheirLockUntilTheRoomCanBeBought) {
 }
 
 TEST_F(SlotMarkersTest, TheBubbleWalksThroughAPurchaseByTaps) {
-    Start();
+    ASSERT_TRUE(Start());
     SalonMarkers& markers = ShowMarkers();
     ASSERT_EQ(markers.Bubbles().size(), 5u) << "every slot, closed rooms' too, and every room";
     salon->Deserialize(nullptr);
@@ -207,7 +180,7 @@ TEST_F(SlotMarkersTest, AGoToBringsTheCameraToTheMarkerOfWhatItNames) {
     std::string error;
     ASSERT_TRUE(engine::detail::SetDescribedField(controller, "bordersMin", "-50,-50", error)) << error;
     ASSERT_TRUE(engine::detail::SetDescribedField(controller, "bordersMax", "50,50", error)) << error;
-    Start();
+    ASSERT_TRUE(Start());
     plan.slots[0].position = {30, 12};
     ShowMarkers();
     EventsHolder<OnGoTo>::Invoke({.Argument1 = static_cast<IEquipment*>(&Model("Reception"))});
@@ -222,7 +195,7 @@ TEST_F(SlotMarkersTest, AGoToBringsTheCameraToTheMarkerOfWhatItNames) {
 }
 
 TEST_F(SlotMarkersTest, MarkersOfAnEndedSalonShowNothingAndIgnoreTaps) {
-    Start();
+    ASSERT_TRUE(Start());
     SalonMarkers& markers = ShowMarkers();
     salon->Buy("MainArea");
     Frame();
