@@ -173,6 +173,26 @@ TEST_F(SlotMarkersTest, TheBubbleWalksThroughAPurchaseByTaps) {
         EXPECT_FALSE(Shown(reception, part)) << part;
 }
 
+TEST_F(SlotMarkersTest, ARestoredBuildShowsItsTimerOnMarkersMadeBeforeTheSave) {
+    ASSERT_TRUE(Start());
+    salon->Deserialize(nullptr);
+    salon->Buy("MainArea");
+    ASSERT_TRUE(Model("Reception").TryBuy(nullptr));
+    const SerializedSalon saved = salon->Serialize();
+
+    // The next run: slots and markers first, then the save.
+    salon = std::make_unique<SalonContainer>();
+    factory.models.clear();
+    ASSERT_TRUE(Start());
+    SalonMarkers& markers = ShowMarkers();
+    salon->Deserialize(&saved);
+    Frame();
+    const engine::Node& reception = Bubble(markers, "Marker_MainArea_0").GetNode();
+    EXPECT_TRUE(Shown(reception, "Timer"));
+    EXPECT_FALSE(Shown(reception, "Sticker"));
+    EXPECT_TRUE(Shown(Bubble(markers, "Marker_MainArea_1").GetNode(), "Sticker")) << "the shelf still sells";
+}
+
 TEST_F(SlotMarkersTest, AGoToBringsTheCameraToTheMarkerOfWhatItNames) {
     engine::Node& eye = scene().CreateRoot("Camera");
     eye.AddComponent<engine::Camera>();
