@@ -27,6 +27,7 @@ void Show(engine::Component* part, bool shown) {
 constexpr float kReferenceSize = 25;
 /// The open buy bubble's sorting order, above every closed marker.
 constexpr int kOpenOrder = 6;
+constexpr engine::Color kRefusedPrice{0xF5 / 255.0f, 0x47 / 255.0f, 0x5C / 255.0f, 1};
 
 }  // namespace
 
@@ -118,16 +119,29 @@ void ConstructionBubble::Refresh(bool force) {
         if (state.face != MarkerFace::Building) _timerTotal = 0;
         _shownLeft = -2;
         _shownPrice = -1;
+        _shownPayable = -1;
     }
     if (state.face == MarkerFace::Building) ShowTimer();
     if (_selected && state.target && _offerPrice) {
         const std::int64_t price = state.target->Cost();
-        const bool affordable = PlayerData::SoftMoney() >= price;
+        const bool locked = state.face == MarkerFace::Locked;
         if (price != _shownPrice) {
             _shownPrice = price;
-            _offerPrice->SetMarkup(price > 0 ? "<sprite=1> " + state.target->CostString() : Text("FREE"));
+            // A locked room names the level it waits for instead of a price it cannot take yet.
+            if (locked)
+                _offerPrice->SetText(Text("LEVEL_SHORT") + " " + std::to_string(_look.level));
+            else
+                _offerPrice->SetMarkup(price > 0 ? "<sprite=1> " + state.target->CostString() : Text("FREE"));
         }
-        if (_offer) _offer->SetInteractable(affordable);
+        const bool payable = !locked && PlayerData::SoftMoney() >= price;
+        if (static_cast<int>(payable) != _shownPayable) {
+            _shownPayable = payable;
+            if (_offer) _offer->SetInteractable(payable);
+            // A price that cannot be paid shows on the grey face in alert red.
+            const engine::SpriteFrame* face = payable ? _look.payFace : _look.refusedFace;
+            if (_offerFace && face) _offerFace->SetSprite(face);
+            if (_offerPrice) _offerPrice->SetColor(payable ? engine::Color::White() : kRefusedPrice);
+        }
     }
 }
 

@@ -38,6 +38,9 @@ public:
         std::int32_t level = 0;
         const engine::SpriteFrame* offerIcon = nullptr;
         const engine::SpriteFrame* lockedIcon = nullptr;
+        /// The price's face when it can be paid, and when it cannot.
+        const engine::SpriteFrame* payFace = nullptr;
+        const engine::SpriteFrame* refusedFace = nullptr;
         /// Texts where no language is loaded yet (the scene's own lookup).
         std::function<std::string(std::string_view)> translate;
     };
@@ -71,6 +74,7 @@ private:
     engine::Label* _markerLevel = nullptr;
     engine::Button* _offer = nullptr;
     engine::Label* _offerTitle = nullptr;
+    engine::Image* _offerFace = nullptr;
     engine::Label* _offerPrice = nullptr;
     engine::Button* _timer = nullptr;
     engine::Image* _timerFill = nullptr;
@@ -86,9 +90,10 @@ private:
     std::int32_t _timerTotal = 0;
     std::int32_t _shownLeft = -2;
     std::int64_t _shownPrice = -1;
+    int _shownPayable = -1;
     BOOST_DESCRIBE_CLASS(ConstructionBubble, (), (), (),
-                         (_box, _marker, _markerIcon, _markerLevel, _offer, _offerTitle, _offerPrice, _timer,
-                          _timerFill, _timerText, _complete))
+                         (_box, _marker, _markerIcon, _markerLevel, _offer, _offerTitle, _offerFace,
+                          _offerPrice, _timer, _timerFill, _timerText, _complete))
 };
 
 }  // namespace veloria

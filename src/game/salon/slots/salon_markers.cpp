@@ -161,6 +161,8 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
             {.title = title,
              .workplaceType = IsWorkplaceType(slot->Type()),
              .offerIcon = icon ? icon : Sprite("icons:build"),
+             .payFace = Sprite("ui:button/green"),
+             .refusedFace = Sprite("ui:button/disabled"),
              .translate = _lookup.translate});
         keep(*bubble, planned->position);
         AddBuildEffects(*bubble);
@@ -185,6 +187,8 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
              .level = area->Dependency().levelRequire + 1,
              .offerIcon = Sprite("icons:construction"),
              .lockedIcon = Sprite("icons:lock"),
+             .payFace = Sprite("ui:button/green"),
+             .refusedFace = Sprite("ui:button/disabled"),
              .translate = _lookup.translate});
         keep(*bubble, centre + engine::Vec2{0, kLockLift});
         _places.push_back({engine::Ref<ConstructionBubble>(*bubble), nullptr, area});
