@@ -2,11 +2,14 @@
 // clipboard, whose malformed texts never cost the list in use.
 #include "../framework/memory_preferences.h"
 #include "engine/core/log.h"
+#include "game/salon/camera/camera_positions_editor_popup.h"
 #include "game/salon/camera/constructables_camera_positions.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace veloria {
 namespace {
@@ -86,6 +89,15 @@ TEST(CameraPositionsTest, MalformedTextIsReportedAndTheListInUseStaysWhole) {
     ConstructablesCameraPositions positions(Design(), nullptr, {[] { return std::string(); }, {}});
     positions.LoadFromClipboard();
     EXPECT_EQ(positions.Positions().size(), 3u) << "an empty clipboard changes nothing";
+}
+
+TEST(CameraPositionsTest, TheEditorZoomsInWholeSteps) {
+    // size, delta, stepped size: an odd size lands on the nearest step
+    const std::vector<std::tuple<float, float, float>> cases = {
+        {24.8f, -0.2f, 24.6f}, {25, 0.2f, 25.2f}, {24.93f, 0.2f, 25.2f}, {12.31f, 0.2f, 12.6f}};
+    for (const auto& [size, delta, stepped] : cases)
+        EXPECT_NEAR(ConstructablesCameraPositionsEditorPopup::SteppedZoom(size, delta), stepped, 1e-4)
+            << size << " " << delta;
 }
 
 }  // namespace
