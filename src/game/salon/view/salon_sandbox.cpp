@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "game/framework/helpers/time_texts.h"
 #include "game/framework/localization/localization.h"
+#include "game/salon/slots/salon_markers.h"
 #include "game/salon/view/salon_view.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/player/player_data.h"
@@ -79,6 +80,9 @@ void SalonSandbox::OnStart() {
     _salon->InitializeSystem();
     if (auto* view = GetScene().FindComponent<SalonView>()) {
         view->Show(*_salon);
+        // The world's markers are made for every slot before the save is read.
+        if (auto* markers = GetScene().FindComponent<SalonMarkers>(); markers && view->Plan())
+            markers->Show(*_salon, *view->Plan());
     } else {
         engine::log::Error("The salon sandbox on {} finds no salon view", GetNode().Path());
     }
