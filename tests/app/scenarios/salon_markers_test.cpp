@@ -33,7 +33,7 @@ std::string TapMarker(const std::string& marker, const std::string& part) {
 }  // namespace
 
 TEST(SalonMarkersScenario, TheHallAndItsFirstFurnitureAreBuiltThroughTheWorld) {
-    veloria::Playtest playtest(scenario::Options("salon-markers"));
+    veloria::Playtest playtest(scenario::GalleryOptions("salon-markers"));
     const auto errorsBefore = engine::log::ErrorCount();
     ASSERT_EQ(Play(playtest, "wait 0.5\nuntil Salon\ntap Salon\nwait 0.5"), "");
     veloria::SalonContainer* salon = Salon(playtest);

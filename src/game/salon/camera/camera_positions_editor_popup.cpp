@@ -8,11 +8,12 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/salon/equipment/i_equipment.h"
 #include "game/salon/model/area.h"
 #include "game/salon/model/salon_container.h"
-#include "game/salon/view/placed_equipment_view.h"
 #include "game/salon/view/salon_sandbox.h"
 #include "game/salon/view/salon_view.h"
+#include "game/salon/views/equipment_view.h"
 #include "platform/desktop_device.h"
 #include "platform/file_preferences.h"
 #include "platform/services.h"
@@ -111,18 +112,20 @@ void ConstructablesCameraPositionsEditorPopup::Detect(engine::Vec2 centre) {
     // The item standing nearest the middle of the screen; none near it forgets the view but keeps the id.
     const auto* salonView = GetScene().FindComponent<SalonView>();
     engine::Node* nearest = nullptr;
+    std::string nearestId;
     float best = kReach;
     if (salonView) {
-        for (PlacedEquipmentView* view :
-             salonView->GetNode().GetComponentsInChildren<PlacedEquipmentView>()) {
+        for (EquipmentView* view : salonView->GetNode().GetComponentsInChildren<EquipmentView>()) {
+            if (!view->Model()) continue;
             const float distance = glm::distance(view->GetNode().WorldPosition(), centre);
             if (distance > best) continue;
             best = distance;
             nearest = &view->GetNode();
+            nearestId = view->Model()->ID();
         }
     }
     _detectedView = nearest ? engine::Ref<engine::Node>(*nearest) : engine::Ref<engine::Node>();
-    if (nearest) _equipmentId.Set(nearest->Name());
+    if (nearest) _equipmentId.Set(nearestId);
 }
 
 void ConstructablesCameraPositionsEditorPopup::Save(CameraPositionType type) {
