@@ -12,6 +12,7 @@
 #include "game/salon/model/clock_time_service.h"
 #include "game/salon/model/salon_container.h"
 #include "game/salon/model/salon_layout.h"
+#include "game/salon/slots/salon_markers.h"
 #include "game/salon/view/salon_view.h"
 #include "game/startup/connectivity/connection_checker.h"
 #include "game/startup/design/levels_handler.h"
@@ -70,6 +71,9 @@ public:
             return false;
         }
         _view->Show(_salon);
+        // The markers in the world (buy bubbles, timers, the complete marker) come before the save is read.
+        if (auto* markers = _view->GetScene().FindComponent<SalonMarkers>(); markers && _view->Plan())
+            markers->Show(_salon, *_view->Plan());
         return true;
     }
 
