@@ -28,7 +28,7 @@
 #include "game/hud/popups/small/slider_info_window.h"
 #include "game/hud/popups/tooltip/ui_tooltip.h"
 #include "game/startup/rewards/reward_config.h"
-#include "platform/preferences.h"
+#include "platform/memory_preferences.h"
 
 #include <map>
 
@@ -39,37 +39,7 @@ VELORIA_COMPONENT(PopupsGallery);
 namespace {
 
 /// The gallery keeps its language choice for the session only.
-class SessionPreferences : public platform::IPreferences {
-public:
-    bool HasKey(std::string_view key) const override { return _values.contains(std::string(key)); }
-    std::string GetString(std::string_view key, std::string_view fallback) const override {
-        auto it = _values.find(std::string(key));
-        return it == _values.end() ? std::string(fallback) : it->second;
-    }
-    std::int64_t GetInt(std::string_view key, std::int64_t fallback) const override {
-        auto it = _values.find(std::string(key));
-        return it == _values.end() ? fallback : std::stoll(it->second);
-    }
-    double GetFloat(std::string_view key, double fallback) const override {
-        auto it = _values.find(std::string(key));
-        return it == _values.end() ? fallback : std::stod(it->second);
-    }
-    void SetString(std::string_view key, std::string_view value) override {
-        _values[std::string(key)] = value;
-    }
-    void SetInt(std::string_view key, std::int64_t value) override {
-        _values[std::string(key)] = std::to_string(value);
-    }
-    void SetFloat(std::string_view key, double value) override {
-        _values[std::string(key)] = std::to_string(value);
-    }
-    void DeleteKey(std::string_view key) override { _values.erase(std::string(key)); }
-    void DeleteAll() override { _values.clear(); }
-    void Save() override {}
-
-private:
-    std::map<std::string, std::string> _values;
-};
+using SessionPreferences = platform::MemoryPreferences;
 
 /// A finished to-do list worth coins and gems, as the quests window would hand it to the reward popup.
 class SampleList : public ICustomRewardObject, public ICustomCollectableService {
