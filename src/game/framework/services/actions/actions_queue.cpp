@@ -51,9 +51,8 @@ void ActionsQueue::Push(std::function<void()> callback) {
 void ActionsQueue::Push(std::unique_ptr<GameAction> action) {
     if (!action) return;
     // Placed after every action that does not come later, so equals keep the order they came in.
-    auto place = std::ranges::upper_bound(_actions, action, [](const auto& a, const auto& b) {
-        return a->CompareTo(*b) < 0;
-    });
+    auto place = std::ranges::upper_bound(_actions, action,
+                                          [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
     _actions.insert(place, std::move(action));
 }
 
