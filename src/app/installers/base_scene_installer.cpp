@@ -6,6 +6,10 @@
 #include "engine/scene/runtime.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/framework/input/input_controller.h"
+#include "game/devtools/dev_config.h"
+#include "game/framework/services/features/feature_rule_sources.h"
+#include "game/framework/services/features/features_availability_observer.h"
+#include "game/framework/services/features/features_availability_service.h"
 #include "game/framework/states/application_state_machine.h"
 #include "game/framework/time/time_service.h"
 #include "game/framework/widgets/identified_objects_container.h"
@@ -38,6 +42,8 @@ void BaseSceneInstaller::InstallCommon(engine::Container& container) {
         .FromFactory([&scheduler] { return std::make_unique<DeferredWindowsService>(scheduler); })
         .As<IDeferredWindowsService>();
     BindModule<IdentifiedObjectsContainer, IIdentifiedObjectsContainer>(container);
+    BindModule<FeaturesAvailabilityObserver>(container);
+    BindModule<FeaturesAvailabilityService, IFeaturesAvailabilityService>(container);
 }
 
 }  // namespace veloria

@@ -5,6 +5,7 @@
 #include "app/unbuilt/inert_tutorial_service.h"
 #include "engine/app/application.h"
 #include "game/devtools/dev_config.h"
+#include "game/framework/services/features/i_features_availability_service.h"
 #include "game/framework/states/dynamic_modules.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/salon/equipment/equipment_design.h"
@@ -58,6 +59,22 @@ private:
     ITutorialService& _tutorial;
 };
 
+/// Which features the player has not unlocked yet; absent for a new player.
+class FeaturesSavedPart final : public ISavedPart {
+public:
+    explicit FeaturesSavedPart(IFeaturesAvailabilityService& features) : _features(features) {}
+    void WriteTo(SerializedInfo& save) const override {
+        save.FeaturesAvailabilityService = _features.Serialize();
+    }
+    void ReadFrom(const SerializedInfo& save) override {
+        _features.Deserialize(save.FeaturesAvailabilityService ? &*save.FeaturesAvailabilityService
+                                                               : nullptr);
+    }
+
+private:
+    IFeaturesAvailabilityService& _features;
+};
+
 /// Shows the salon in the world once its models exist, before the progress serializer restores them, so
 /// that every restored item finds its view.
 class SalonViewModule final : public IDynamicLoadableModule {
@@ -94,6 +111,7 @@ struct SalonServices {
     SalonContainer salon;
     std::unique_ptr<SalonSavedPart> savedPart;
     std::unique_ptr<TutorialSavedPart> tutorialPart;
+    std::unique_ptr<FeaturesSavedPart> featuresPart;
     std::unique_ptr<SalonViewModule> viewModule;
 };
 
@@ -153,7 +171,19 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
     auto* connection = container.TryResolve<IConnectionChecker>();
     auto* application = container.TryResolve<engine::Application>();
     std::vector<ISavedPart*> parts{services->savedPart.get()};
+    auto* features = container.TryResolve<IFeaturesAvailabilityService>();
+    if (features) {
+        services->featuresPart = std::make_unique<FeaturesSavedPart>(*features);
+        parts.push_back(services->featuresPart.get());
+    }
     if (auto* tutorial = container.TryResolve<InertTutorialService>()) {
+        // What a finished tutorial has switched on, it switches on again when its record comes back.
+        if (features) {
+            tutorial->SetFeatureSwitch([features](std::string_view name) {
+                FeatureType feature{};
+                if (ParseFeature(name, feature)) features->AffectAvailability(feature, true);
+            });
+        }
         services->tutorialPart = std::make_unique<TutorialSavedPart>(*tutorial);
         parts.push_back(services->tutorialPart.get());
         // A new player's welcome reward comes once the saved game has been applied.
