@@ -1,4 +1,5 @@
 // Text layout cost, and what a label that does not change costs per frame.
+#include "engine/render/null_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/text/font_library.h"
 #include "engine/text/glyph_atlas.h"
@@ -16,28 +17,13 @@ namespace {
 
 std::atomic<std::size_t> allocations{0};
 
-/// Keeps only sizes: the benchmark measures the CPU side.
-class SizeOnlyTextures : public engine::TextureStore {
-public:
-    engine::TextureId Create(int, int, engine::PixelFormat, bool) override { return ++_last; }
-    void Update(engine::TextureId, int, int, int, int, std::span<const std::uint8_t>) override {}
-    void Destroy(engine::TextureId) override {}
-    engine::Vec2 Size(engine::TextureId) const override { return {1024, 1024}; }
-    void SetWrap(engine::TextureId, engine::TextureWrap) override {}
-    engine::TextureId CreateRenderTarget(int, int) override { return ++_last; }
-    std::size_t TextureBytes() const override { return 0; }
-
-private:
-    engine::TextureId _last = 0;
-};
-
 constexpr const char* Paragraph =
     "<b>Welcome</b> to the <color=#FF7FA8>salon</color>! Haircuts from <size=120%>25</size> coins. "
     "Привет, гости! ยินดีต้อนรับสู่ร้านเสริมสวย 欢迎光临我们的美容沙龙，每一位客人都会得到最好的照顾。";
 
 struct Fixture {
     engine::FontLibrary fonts;
-    SizeOnlyTextures textures;
+    engine::NullRenderer textures;
     std::unique_ptr<engine::GlyphAtlas> atlas;
 
     Fixture() {

@@ -1,5 +1,6 @@
 // What a screen of 200 widgets costs per frame when nothing changes, and what a full layout costs.
 #include "engine/input/input.h"
+#include "engine/render/null_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -22,20 +23,6 @@
 
 namespace {
 
-class SizeOnlyTextures : public engine::TextureStore {
-public:
-    engine::TextureId Create(int, int, engine::PixelFormat, bool) override { return ++_last; }
-    void Update(engine::TextureId, int, int, int, int, std::span<const std::uint8_t>) override {}
-    void Destroy(engine::TextureId) override {}
-    engine::Vec2 Size(engine::TextureId) const override { return {1024, 1024}; }
-    void SetWrap(engine::TextureId, engine::TextureWrap) override {}
-    engine::TextureId CreateRenderTarget(int, int) override { return ++_last; }
-    std::size_t TextureBytes() const override { return 0; }
-
-private:
-    engine::TextureId _last = 0;
-};
-
 class DiscardingRenderer : public engine::Renderer {
 public:
     void BeginCamera(const engine::CameraView&) override {}
@@ -49,7 +36,7 @@ public:
 /// 100 buttons with a label each, in a column: 200 widgets.
 struct Screen {
     engine::FontLibrary fonts;
-    SizeOnlyTextures textures;
+    engine::NullRenderer textures;
     std::unique_ptr<engine::GlyphAtlas> glyphs;
     std::unique_ptr<engine::UiResources> resources;
     engine::Runtime runtime;
