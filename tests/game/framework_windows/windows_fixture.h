@@ -55,8 +55,13 @@ protected:
 
     /// Builds a template as a root of the scene and fits its canvas to the screen.
     engine::Node& Build(const std::string& templateName) {
+        return BuildMarkup("<Use template=\"" + templateName + "\"/>");
+    }
+
+    /// Builds a screen written as markup as a root of the scene, fitted to the screen.
+    engine::Node& BuildMarkup(std::string_view xml) {
         std::string error;
-        auto parsed = engine::ParseMarkup("<Use template=\"" + templateName + "\"/>", "test.xml", &error);
+        auto parsed = engine::ParseMarkup(xml, "test.xml", &error);
         EXPECT_TRUE(parsed) << error;
         documents.push_back(std::make_unique<engine::MarkupElement>(std::move(*parsed)));
         // Built while inactive, as a scene being loaded is, so components wake with their references bound.
