@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <set>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -16,8 +18,9 @@ class SoundDesignTest : public ::testing::Test {
 protected:
     SoundDesignTest() {
         const fs::path source = VELORIA_SOURCE_DIR;
-        audio = fs::temp_directory_path() /
-                ("veloria_sounds_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        // Tests run side by side in separate processes: the folder carries the process and the test.
+        audio = fs::temp_directory_path() / ("veloria_sounds_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(audio);
         for (const auto& entry : fs::recursive_directory_iterator(source / "content/audio")) {
             if (!entry.is_regular_file() || entry.path().extension() == ".md") continue;
@@ -30,7 +33,10 @@ protected:
         EXPECT_TRUE(loaded) << error;
         if (loaded) holder = std::make_unique<veloria::SoundsHolder>(std::move(*loaded));
     }
-    ~SoundDesignTest() override { fs::remove_all(audio); }
+    ~SoundDesignTest() override {
+        std::error_code ignored;
+        fs::remove_all(audio, ignored);
+    }
 
     fs::path audio;
     std::unique_ptr<veloria::SoundsHolder> holder;
