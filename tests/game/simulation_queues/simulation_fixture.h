@@ -236,6 +236,8 @@ public:
         return queue && IsWorking(queue->Workplace()) ? queue : nullptr;
     }
     [[nodiscard]] std::int32_t MaxTipsCount() const override { return 0; }
+    [[nodiscard]] std::int64_t TryGetTips(std::int32_t, const IWorkplace&) const override { return 0; }
+    [[nodiscard]] bool CanGiveTips(std::int32_t) override { return false; }
 };
 
 /// The placed workplaces, as the salon announces them.
