@@ -471,6 +471,9 @@ bool Playtest::StartDrawing(std::string& error) {
     // again into the real one.
     _application->GetRuntime().GetScenes().Clear();
     _game.reset();
+    // Without a window the drawing runs on the processor; two threads draw a screenshot quickly enough and
+    // leave the rest of the machine to tests that run beside this one. A value set by the caller wins.
+    ::setenv("LP_NUM_THREADS", "2", 0);
     if (!_application->EnableDrawing(&error)) return false;
     _game = std::make_unique<Game>(*_application, _options.game);
     _game->Start();
