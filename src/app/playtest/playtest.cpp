@@ -135,10 +135,11 @@ void Playtest::Shutdown() {
     _application.reset();
 }
 
-void Playtest::Step() {
+void Playtest::Step(bool draw) {
     auto& runtime = _application->GetRuntime();
     const auto start = std::chrono::steady_clock::now();
-    const bool draw = _application->CanDraw();
+    // Only a screenshot's frame is drawn: drawing without a window is slow, and nothing else looks at it.
+    draw = draw && _application->CanDraw();
     _application->Frame(engine::Seconds(kFrame), draw);
     // Hand each drawn frame over, as a window would: the driver keeps every unswapped frame's buffers.
     if (draw) _application->GetDisplay()->Present();
@@ -388,7 +389,7 @@ bool Playtest::Run(std::string_view line, std::string& error) {
             if (!StartDrawing(error)) return false;
             Play(0.5);
         }
-        Step();
+        Step(true);
         return _application->SaveScreenshot(words[1], &error);
     }
     if (command == "away") {
