@@ -5,16 +5,23 @@
 #include "engine/core/log.h"
 #include "engine/data/json_describe.h"
 #include "engine/scene/scene.h"
+#include "game/framework/services/features/i_features_availability_service.h"
 #include "game/hud/sound/sound_manager.h"
+#include "game/salon/equipment/equipment_configs.h"
+#include "game/salon/model/i_salon_container.h"
 #include "game/simulation/day_night/day_night_service.h"
 #include "game/simulation/employees/employee.h"
 #include "game/simulation/employees/salon_rest_seats.h"
+#include "game/simulation/simulation_services.h"
 #include "game/startup/driver/game_clock.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/persistence/i_runtime_manager.h"
 #include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/save/serialized_info.h"
+
+#include <fstream>
+#include <sstream>
 
 #include <fstream>
 #include <sstream>
@@ -63,6 +70,34 @@ void StaffInstaller::InstallBindings(engine::Container& container) {
         .FromInstance(*staff->dayNightPart)
         .WithoutInjection()
         .As<ISavedPart>();
+
+    // The employees' skills: one design table shared by every employee.
+    if (auto* options = container.TryResolve<GameOptions>()) {
+        std::ifstream file(options->contentDir / "design" / "EmployeeProgressHandler.json", std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        std::string error;
+        if (auto skills = engine::FromJsonText<EmployeeProgressHandler>(text.str(), &error)) {
+            staff->skills = std::move(*skills);
+        } else {
+            engine::log::Error("The employees' skills cannot be read: {}", error);
+        }
+    }
+    container.Bind<EmployeeProgressHandler>().FromInstance(staff->skills).WithoutInjection();
+    container.Bind<SalonRestSeats>().As<IRestSeats>();
+
+    // The named employees stand in the scene, hidden until their workplaces are placed; the salon keeps them
+    // in its records.
+    for (Employee* employee : GetScene().FindComponents<Employee>(true)) {
+        employee->SetClock([] { return GameClock::DeviceNow(); }, [] { return GameClock::TimeDifference(); });
+        const ISalonEmployee& entry = *employee;
+        container.Bind<Employee>()
+            .FromInstance(*employee)
+            .WithoutInjection()
+            .NotAsSelf()
+            .WithId(entry.Name())
+            .As<ISalonEmployee>();
+    }
     _staff = std::move(staff);
 }
 

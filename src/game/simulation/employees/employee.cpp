@@ -1,6 +1,7 @@
 #include "game/simulation/employees/employee.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -58,6 +59,7 @@ void Employee::Inject(ISalonContainer* salon, IRestSeats* restSeats, IDayNightSe
                       IPayoffService* payoff, IFeaturesAvailabilityService* features,
                       IEquipmentsConfigs* configs, EmployeeProgressHandler* progress) {
     _salon = salon;
+    if (salon) _ableToTire = &salon->IsAbleToTire(false);
     _restSeats = restSeats;
     _dayNight = dayNight;
     _payoff = payoff;
@@ -82,8 +84,10 @@ void Employee::FindParts() {
 
 // ---- placing ----------------------------------------------------------------------------------------------
 
-void Employee::AssignWorkplace() {
-    _workplace = _salon ? _salon->FindWorkplace(*this, false) : nullptr;
+void Employee::AssignWorkplace() { AssignWorkplace(_salon ? _salon->FindWorkplace(*this, false) : nullptr); }
+
+void Employee::AssignWorkplace(IWorkplace* workplace) {
+    _workplace = workplace;
     if (!_workplace) return;
     _workplace->AssignEmployee(this);
     if (_placingFollowed) return;
@@ -420,7 +424,7 @@ void Employee::OnFlowUpdate() {
 
 void Employee::OnDoneWork(ICustomer& /*customer*/) {
     if (!IsWorkplaceAvailable()) return;
-    if (_salon && _salon->IsAbleToTire(false).Value()) AddFlow(-1);
+    if (_ableToTire && _ableToTire->Value()) AddFlow(-1);
     // The reception's employee serves no service, and so takes no tips.
     const bool reception = _workplace->WorkType() == WorkType::None;
     if (!reception && _payoff && _payoff->CanGiveTips(_collectedTips.Value())) {
@@ -484,9 +488,12 @@ void Employee::StartBoostCountdown() {
 }
 
 engine::Task<> Employee::BoostCountdown(engine::CancellationToken token) {
+    const engine::Time& time = GetRuntime().GetTime();
     while (IsUnderBaff()) {
+        const double before = time.Now();
         co_await engine::Delay(engine::Seconds(1), token);
-        _baffSeconds = std::max(0.0, _baffSeconds - 1);
+        // A second's wait ends on a frame, a little past the second: the boost loses what really passed.
+        _baffSeconds = std::max(0.0, _baffSeconds - (time.Now() - before));
     }
     OnFlowUpdate();  // the bar takes its plain colour again
 }

@@ -99,6 +99,11 @@ public:
     }
     /// Takes the workplace configured for its name and follows its construction from then on.
     void AssignWorkplace() override;
+    /// Takes this workplace, as the salon found it for the employee's name.
+    void AssignWorkplace(IWorkplace* workplace);
+    /// The salon's flag that specialists tire, true while a rest sofa stands; without it the flow never
+    /// drops.
+    void FollowTiring(const engine::ReadOnlyProperty<bool>* ableToTire) { _ableToTire = ableToTire; }
     [[nodiscard]] SerializedEmployee Serialize() const override;
     void Deserialize(const SerializedEmployee& record) override;
 
@@ -206,6 +211,7 @@ private:
     engine::Task<> Fade(bool visible, engine::CancellationToken token);
 
     ISalonContainer* _salon = nullptr;
+    const engine::ReadOnlyProperty<bool>* _ableToTire = nullptr;
     IRestSeats* _restSeats = nullptr;
     IDayNightService* _dayNight = nullptr;
     IPayoffService* _payoff = nullptr;
