@@ -6,6 +6,7 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "game/framework/events/analytics_events.h"
 #include "game/framework/events/reward_events.h"
+#include "game/hud/seams/i_day_night_service.h"
 #include "game/simulation/characters/employee_visualizer.h"
 #include "game/simulation/employees/employee_rest_window.h"
 #include "game/simulation/employees/named_employees.h"
@@ -30,6 +31,18 @@ public:
         return count * 10;
     }
     [[nodiscard]] bool CanGiveTips(std::int32_t count) override { return count < MaxTipsCount(); }
+};
+
+class Phase final : public IDayNightService {
+public:
+    [[nodiscard]] const engine::ReadOnlyProperty<bool>& IsDay() const override { return isDay; }
+    [[nodiscard]] const engine::ReadOnlyProperty<TimeSpan>& CurrentCounter() const override {
+        return counter;
+    }
+    [[nodiscard]] float DayDurationInMin() const override { return 8; }
+    [[nodiscard]] float NightDurationInMin() const override { return 8; }
+    engine::Property<bool> isDay{true};
+    engine::Property<TimeSpan> counter{};
 };
 
 class OneSeat final : public IRestSeats {
@@ -57,7 +70,7 @@ protected:
         visualizer = &figure.AddComponent<BoundVisualizer>();
         visualizer->Bind(skeleton);
         employee = &root.AddComponent<Jane>();
-        employee->Inject(nullptr, &seats, nullptr, &tips, nullptr, nullptr, nullptr);
+        employee->Inject(nullptr, &seats, &phase, &tips, nullptr, nullptr, nullptr);
         employee->FollowTiring(&ableToTire);
         employee->SetClock([this] { return deviceNow; }, [] { return std::int64_t{0}; });
         visualizer->UseSkeleton(staff_fixture::Figure());
@@ -97,6 +110,7 @@ protected:
     Employee* employee = nullptr;
     OneSeat seats;
     TipsPayoff tips;
+    Phase phase;
     engine::Property<bool> ableToTire{true};
     std::int64_t deviceNow = 1'800'000'000'000;
     int tiredEvents = 0;
@@ -109,6 +123,35 @@ TEST_F(EmployeeTest, PlacingTheWorkplaceBringsTheEmployeeToItsPoint) {
     EXPECT_TRUE(employee->GetNode().ActiveSelf());
     EXPECT_EQ(employee->Position(), tableSlot.Last().employeeStand.position);
     EXPECT_EQ(employee->CurrentStateType(), UnitStateType::Idle);
+}
+
+TEST_F(EmployeeTest, NightSendsTheEmployeeAwayAndDawnBringsItBack) {
+    Hire("ManicureTable", tableSlot);
+    employee->ForceSetFlow(10);
+    ASSERT_TRUE(employee->IsTired().Value());
+    employee->SetPosition({-3, -3});
+    phase.isDay.Set(false);
+    Play(0.5);
+    EXPECT_FLOAT_EQ(skeleton->GetColor().a, 0) << "faded out";
+    EXPECT_EQ(employee->Position(), tableSlot.Last().employeeStand.position) << "waits at its point";
+    EXPECT_EQ(employee->CurrentStateType(), UnitStateType::Idle);
+
+    phase.isDay.Set(true);
+    Play(0.5);
+    EXPECT_FLOAT_EQ(skeleton->GetColor().a, 1) << "faded in";
+    EXPECT_TRUE(employee->GetNode().ActiveSelf());
+    EXPECT_TRUE(employee->IsTired().Value()) << "still tired at dawn, so the tired button comes back";
+}
+
+TEST_F(EmployeeTest, AWorkplaceFirstPlacedAtNightKeepsItsEmployeeHidden) {
+    phase.isDay.Set(false);
+    Hire("ManicureTable", tableSlot);
+    Play(0.5);
+    EXPECT_FALSE(employee->GetNode().ActiveSelf());
+    EXPECT_TRUE(employee->HasState()) << "the states exist before the night is handled";
+    phase.isDay.Set(true);
+    Play(0.5);
+    EXPECT_TRUE(employee->GetNode().ActiveSelf());
 }
 
 TEST_F(EmployeeTest, EveryCustomerTakesAPointOfFlowAndTheEightyFirstLeavesItTired) {

@@ -207,10 +207,13 @@ engine::Task<> EmployeeVisualizer::PlayTeleportAnimation(bool visible, engine::C
         const double seconds = visible ? _duration : _duration / 2;
         engine::Accessor<engine::Color> colour{[&renderer] { return renderer.GetColor(); },
                                                [&renderer](const engine::Color& c) { renderer.SetColor(c); }};
+        // The newer fade wins: a dawn right after dusk ends visible.
+        _fadeTween.Kill();
         auto tween = GetRuntime()
                          .GetTweens()
                          .To(renderer, std::move(colour), to, engine::Seconds(seconds))
                          .SetTarget(renderer);
+        _fadeTween = tween;
         const auto status =
             co_await engine::WaitUntil([tween] { return !tween.IsActive(); }, token).WithStatus();
         if (status == engine::WaitStatus::Cancelled) co_return;
