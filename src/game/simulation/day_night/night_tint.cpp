@@ -35,7 +35,8 @@ engine::Color NightTint::VeilColor() const {
     const engine::Color tint =
         _salonView && _salonView->Plan() ? _salonView->Plan()->nightTint : engine::Color{};
     const float alpha = std::clamp(_strength, 0.0f, 1.0f);
-    return {tint.r * 0.35f, tint.g * 0.35f, tint.b * 0.45f, alpha};
+    // Tuned so a pastel floor lands near what multiplying by the tint would give.
+    return {tint.r * 0.05f, tint.g * 0.12f, tint.b * 0.32f, alpha};
 }
 
 void NightTint::OnLateUpdate() {
@@ -66,7 +67,7 @@ void NightTint::Rebuild() {
                                      {{w, h}, {1, 0}, packed},
                                      {{-w, h}, {0, 0}, packed}};
     _veil->SetTriangles(0, std::move(quad), {0, 1, 2, 0, 2, 3});
-    _veil->SetSorting(kLayer, 0, 0);
+    _veil->SetSorting(kLayer, kOrder, 0);
 }
 
 VELORIA_COMPONENT(NightTint);

@@ -18,11 +18,12 @@ class WorldMesh;
 
 /// Darkens the salon at night: a veil of the floor plan's night tint over everything in the world, under the
 /// interface, fading in at dusk and out at dawn.
-///     <NightTint camera="mainCam" salonView="SalonView" strength="0.55" fade="1.5"/>
+///     <NightTint camera="mainCam" salonView="SalonView" strength="0.62" fade="1.5"/>
 class NightTint : public engine::Component, public engine::LateUpdatable {
 public:
-    /// Above every layer of the salon, below the interface.
-    static constexpr std::int16_t kLayer = 9000;
+    /// Over the salon's standing layer, under the bubbles and markers drawn above it.
+    static constexpr std::int16_t kLayer = 3;
+    static constexpr std::int16_t kOrder = 1000;
 
     [[nodiscard]] const char* TypeName() const override { return "NightTint"; }
     void Inject(IDayNightService* dayNight) { _dayNight = dayNight; }
@@ -43,7 +44,7 @@ private:
     engine::Camera* _camera = nullptr;
     SalonView* _salonView = nullptr;
     WorldMesh* _veil = nullptr;
-    float _strength = 0.55f;
+    float _strength = 0.62f;
     float _fade = 1.5f;
     float _amount = 0;
     float _target = 0;
