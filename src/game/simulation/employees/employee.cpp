@@ -25,8 +25,10 @@
 #include "game/salon/model/i_salon_container.h"
 #include "game/salon/views/equipment_view.h"
 #include "game/simulation/characters/employee_visualizer.h"
+#include "game/simulation/employees/employee_rest_window.h"
 #include "game/simulation/employees/employee_state_machine.h"
 #include "game/simulation/employees/employer_ui.h"
+#include "game/simulation/employees/salon_rest_seats.h"
 #include "game/simulation/simulation_services.h"
 #include "game/startup/modifiers/result_events.h"
 #include "game/startup/rewards/reward_config.h"
@@ -139,6 +141,12 @@ void Employee::OnCreate() {
     FindParts();
     if (_ui) {
         _ui->SetTiredAction([this] { SetState(UnitStateType::Resting); });
+        if (EmployeeRestWindow* window = _ui->RestWindow()) {
+            // With the sofa full the player is told so, and pays nothing.
+            if (auto* seats = dynamic_cast<SalonRestSeats*>(_restSeats))
+                window->SetSeatCheck([seats] { return seats->HasFreeSeat(IRestable::Kind::Employee); });
+            window->SetNoSeatAction([this] { NoPlacesForRestTween(); });
+        }
     }
     EnsureStates();
     SubscribeEvents();
