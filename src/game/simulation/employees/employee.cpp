@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/data/component_registry.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/skeleton/skeleton_renderer.h"
@@ -15,6 +16,7 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/salon_events.h"
+#include "game/framework/input/input_controller.h"
 #include "game/framework/services/features/i_features_availability_service.h"
 #include "game/hud/seams/i_day_night_service.h"
 #include "game/hud/sound/vibration.h"
@@ -34,6 +36,7 @@
 #include "game/startup/rewards/reward_config.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -45,6 +48,8 @@ namespace {
 /// Points this close (squared, in world units) count as reached.
 constexpr float kReachedSquared = 2;
 constexpr float kNoDirection = 0.00001f;
+/// The figure's tap area, in world units, standing on its feet.
+constexpr engine::Vec2 kTapSize{2.4f, 4.4f};
 
 float SquaredDistance(engine::Vec2 a, engine::Vec2 b) {
     const engine::Vec2 d = b - a;
@@ -139,6 +144,12 @@ bool Employee::IsWorkplaceBusy() const { return IsWorkplaceAvailable() && _workp
 
 void Employee::OnCreate() {
     FindParts();
+    // A tap on the employee is a tap on its workplace.
+    if (!GetNode().GetComponent<engine::Collider>()) {
+        auto& collider = GetNode().AddComponent<engine::Collider>();
+        collider.SetBox(kTapSize, {0, kTapSize.y / 2});
+        collider.SetLayer(static_cast<std::uint8_t>(std::countr_zero(InputController::kSelectionLayerMask)));
+    }
     if (_ui) {
         _ui->SetTiredAction([this] { SetState(UnitStateType::Resting); });
         if (EmployeeRestWindow* window = _ui->RestWindow()) {
