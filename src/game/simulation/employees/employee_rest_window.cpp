@@ -30,7 +30,6 @@ std::string EmployeeRestWindow::PriceText() const { return _price ? _price->Plai
 void EmployeeRestWindow::OnStart() {
     InputController::OnZoomChanged().Subscribe(*this, [this](float size) { ChangeScale(size); });
     ChangeScale(InputController::CurrentZoom());
-    if (IsShown()) GetNode().SetActive(false);
 }
 
 int EmployeeRestWindow::GetCost() const { return _bills && _bills->IsPayer().Value() ? kPayerCost : kCost; }
