@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/events/events_holder.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace veloria {
 
@@ -39,7 +41,8 @@ bool EmployeeRestWindow::IsShown() const { return GetNode().ActiveSelf(); }
 void EmployeeRestWindow::Open(std::function<void()> onClick, std::vector<engine::Node*> toHide) {
     _objToHide = std::move(toHide);
     _onClick = std::move(onClick);
-    if (_price) _price->SetText("<sprite=0> " + std::to_string(GetCost()));
+    // The gem icon stands beside the price on the button.
+    if (_price) _price->SetText(std::to_string(GetCost()));
     if (_description) {
         const int index = GetRuntime().GetRandom().Range(std::int64_t{1}, std::int64_t{kDescriptions});
         const std::string key = "EMPLOYEE_REST_WINDOW_" + std::to_string(index);
@@ -49,6 +52,11 @@ void EmployeeRestWindow::Open(std::function<void()> onClick, std::vector<engine:
     for (engine::Node* node : _objToHide)
         if (node) node->SetActive(false);
     GetNode().SetActive(true);
+    // Open, it draws and takes taps above the salon's other bubbles and markers.
+    if (auto* canvas = GetNode().GetComponentInParent<engine::Canvas>()) {
+        if (!_raisedFrom) _raisedFrom = canvas->SortingOrder();
+        canvas->SetSortingOrder(kOpenSortingOrder);
+    }
 }
 
 void EmployeeRestWindow::OnClick() {
@@ -70,6 +78,8 @@ void EmployeeRestWindow::OnClick() {
 void EmployeeRestWindow::Hide() {
     if (!IsShown()) return;
     GetNode().SetActive(false);
+    if (auto* canvas = GetNode().GetComponentInParent<engine::Canvas>(); canvas && _raisedFrom)
+        canvas->SetSortingOrder(*std::exchange(_raisedFrom, std::nullopt));
     for (engine::Node* node : _objToHide)
         if (node) node->SetActive(true);
 }

@@ -5,6 +5,7 @@
 #include <boost/describe/class.hpp>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     static constexpr int kPayerCost = 3;
     static constexpr int kCost = 2;
     static constexpr int kDescriptions = 8;
+    /// The overhead canvas's order while the window is open: above the salon's markers.
+    static constexpr int kOpenSortingOrder = 30;
 
     [[nodiscard]] const char* TypeName() const override { return "EmployeeRestWindow"; }
     void Inject(IBillsData* bills) { _bills = bills; }
@@ -59,6 +62,7 @@ private:
     engine::Label* _price = nullptr;
     engine::Label* _description = nullptr;
     std::vector<engine::Node*> _objToHide;
+    std::optional<int> _raisedFrom;
     BOOST_DESCRIBE_CLASS(EmployeeRestWindow, (), (), (), (_contentRT, _buyButton, _price, _description))
 };
 
