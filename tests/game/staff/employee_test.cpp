@@ -305,7 +305,11 @@ TEST_F(EmployeeTest, TheRestWindowChargesOnlyWhenASeatIsFree) {
     window.SetSeatCheck([this] { return seats.free; });
     window.SetNoSeatAction([&] { ++noSeat; });
     PlayerData::SetHard(10);
-    window.Open([&] { ++rested; }, {});
+    engine::Node& shownBefore = runtime.GetScenes().Persistent().CreateRoot("TiredButton");
+    engine::Node& hiddenBefore = runtime.GetScenes().Persistent().CreateRoot("FlowBar");
+    hiddenBefore.SetActive(false);
+    window.Open([&] { ++rested; }, {&shownBefore, &hiddenBefore});
+    EXPECT_FALSE(shownBefore.ActiveSelf()) << "hidden while the window is open";
     EXPECT_EQ(window.GetCost(), EmployeeRestWindow::kCost);
     seats.free = false;
     window.OnClick();
@@ -313,6 +317,8 @@ TEST_F(EmployeeTest, TheRestWindowChargesOnlyWhenASeatIsFree) {
     EXPECT_EQ(noSeat, 1);
     EXPECT_EQ(rested, 0);
     EXPECT_FALSE(window.IsShown());
+    EXPECT_TRUE(shownBefore.ActiveSelf());
+    EXPECT_FALSE(hiddenBefore.ActiveSelf()) << "what was hidden before stays hidden";
 
     seats.free = true;
     window.Open([&] { ++rested; }, {});

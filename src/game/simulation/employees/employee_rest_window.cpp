@@ -39,7 +39,10 @@ int EmployeeRestWindow::GetCost() const { return _bills && _bills->IsPayer().Val
 bool EmployeeRestWindow::IsShown() const { return GetNode().ActiveSelf(); }
 
 void EmployeeRestWindow::Open(std::function<void()> onClick, std::vector<engine::Node*> toHide) {
-    _objToHide = std::move(toHide);
+    // Only what shows now comes back on closing: a hidden flow bar stays hidden.
+    _objToHide.clear();
+    for (engine::Node* node : toHide)
+        if (node && node->ActiveSelf()) _objToHide.push_back(node);
     _onClick = std::move(onClick);
     // The gem icon stands beside the price on the button.
     if (_price) _price->SetText(std::to_string(GetCost()));
