@@ -75,6 +75,12 @@ std::vector<std::filesystem::path> Translations() {
     return languages;
 }
 
+TEST(Translations, TenLanguagesAreWritten) {
+    std::set<std::string> codes;
+    for (const auto& folder : Translations()) codes.insert(folder.filename().string());
+    EXPECT_EQ(codes, (std::set<std::string>{"ar", "chs", "cht", "de", "es", "fr", "it", "pt", "ru", "th"}));
+}
+
 TEST(Translations, EachFileHasTheEnglishKeysAndMarkers) {
     int compared = 0;
     for (const auto& language : Translations()) {
