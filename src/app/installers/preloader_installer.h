@@ -6,8 +6,16 @@
 
 #include <memory>
 
+namespace engine {
+class Application;
+}
+namespace platform {
+class Services;
+}
+
 namespace veloria {
 
+class AnalyticsStat;
 class ApplicationStateMachine;
 class ConnectionChecker;
 class FadePanel;
@@ -26,14 +34,19 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "PreloaderInstaller"; }
 
 private:
+    void InstallAnalytics(engine::Container& container, platform::Services& platform,
+                          engine::Application& application);
+
     InGameToastMessage* _toastMessage = nullptr;
     ApplicationStateMachine* _stateMachine = nullptr;
     FadePanel* _fadePanel = nullptr;
     LoadingScreen* _loadingScreen = nullptr;
     ConnectionChecker* _connectionChecker = nullptr;
+    AnalyticsStat* _analytics = nullptr;
     std::unique_ptr<StartupRoad> _road;
     BOOST_DESCRIBE_CLASS(PreloaderInstaller, (), (), (),
-                         (_toastMessage, _stateMachine, _fadePanel, _loadingScreen, _connectionChecker))
+                         (_toastMessage, _stateMachine, _fadePanel, _loadingScreen, _connectionChecker,
+                          _analytics))
 };
 
 }  // namespace veloria
