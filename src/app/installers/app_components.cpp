@@ -10,6 +10,7 @@
 // Scene files bind the installers' reference fields, which needs the full types.
 #include "engine/graphics/camera.h"
 #include "game/framework/input/input_controller.h"
+#include "game/framework/services/adverts/ad_mediation_handler.h"
 #include "game/framework/services/analytics/analytics_stat.h"
 #include "game/framework/states/application_state_machine.h"
 #include "game/framework/windows/async_operation_indicator.h"

@@ -2,6 +2,7 @@
 
 #include "engine/scene/runtime.h"
 #include "game/framework/input/i_input_controller.h"
+#include "game/framework/services/adverts/rewarded_adverts.h"
 #include "game/framework/services/features/i_features_availability_service.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/hud/popups/i_game_saving.h"
@@ -59,6 +60,7 @@ struct HudServices {
     std::unique_ptr<ConstructionMode> mode;
     std::unique_ptr<ScenePages> pages;
     std::unique_ptr<ProgressSaving> saving;
+    RewardedAdverts adverts;
     SettingsConfig settings{VELORIA_VERSION, "help@veloria.example"};
 };
 
@@ -69,6 +71,10 @@ void HudInstaller::InstallBindings(engine::Container& container) {
     _services = std::make_unique<HudServices>();
     InstallConstruction(container);
     InstallSettings(container);
+    container.Bind<RewardedAdverts>()
+        .FromInstance(_services->adverts)
+        .WithoutInjection()
+        .As<IRewardedAdverts>();
 }
 
 void HudInstaller::InstallConstruction(engine::Container& container) {

@@ -3,6 +3,7 @@
 #include "app/game_options.h"
 #include "app/installers/startup_road.h"
 #include "engine/app/application.h"
+#include "game/framework/services/adverts/ad_mediation_handler.h"
 #include "game/framework/services/analytics/analytics_activator.h"
 #include "game/framework/services/analytics/analytics_stat.h"
 #include "game/framework/windows/in_game_toast_message.h"
@@ -18,6 +19,7 @@
 #include "platform/preferences.h"
 #include "platform/report_services.h"
 #include "platform/services.h"
+#include "platform/simulated_adverts.h"
 #include "platform/web_client.h"
 
 #include "game/framework/inject/static_dependencies_resolver.h"
@@ -32,6 +34,16 @@
 namespace veloria {
 
 PreloaderInstaller::PreloaderInstaller() = default;
+
+void PreloaderInstaller::InstallAdverts(platform::Services& platform) {
+    if (!_adverts) return;
+    _adverts->Configure({.adverts = platform.Adverts(),
+                         .clock = GetRuntime().GetClock(),
+                         .applicationKey = platform.Settings().adverts.applicationKey,
+                         .attribution = &platform.Attribution(),
+                         .credentials = &_road->GetCredentials(),
+                         .notices = _connectionChecker});
+}
 
 void PreloaderInstaller::InstallAnalytics(engine::Container& container, platform::Services& platform,
                                           engine::Application& application) {
@@ -80,6 +92,7 @@ void PreloaderInstaller::InstallBindings(engine::Container& container) {
         container.Bind<SavesQueueService>().FromInstance(_road->Saves()).As<ISaveGate>();
         container.Bind<StartupServices>().FromInstance(_road->Services());
         InstallAnalytics(container, *platform, *application);
+        InstallAdverts(*platform);
     } else {
         engine::log::Error("The start-up road cannot be built: the platform services are missing");
     }

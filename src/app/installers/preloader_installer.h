@@ -15,6 +15,7 @@ class Services;
 
 namespace veloria {
 
+class AdMediationHandler;
 class AnalyticsStat;
 class ApplicationStateMachine;
 class ConnectionChecker;
@@ -36,6 +37,7 @@ public:
 private:
     void InstallAnalytics(engine::Container& container, platform::Services& platform,
                           engine::Application& application);
+    void InstallAdverts(platform::Services& platform);
 
     InGameToastMessage* _toastMessage = nullptr;
     ApplicationStateMachine* _stateMachine = nullptr;
@@ -43,10 +45,11 @@ private:
     LoadingScreen* _loadingScreen = nullptr;
     ConnectionChecker* _connectionChecker = nullptr;
     AnalyticsStat* _analytics = nullptr;
+    AdMediationHandler* _adverts = nullptr;
     std::unique_ptr<StartupRoad> _road;
     BOOST_DESCRIBE_CLASS(PreloaderInstaller, (), (), (),
                          (_toastMessage, _stateMachine, _fadePanel, _loadingScreen, _connectionChecker,
-                          _analytics))
+                          _analytics, _adverts))
 };
 
 }  // namespace veloria
