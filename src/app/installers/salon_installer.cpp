@@ -160,6 +160,15 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
         .FromInstance(salon)
         .WithoutInjection()
         .As<ISalonContainer, IBaseDynamicModule, IDynamicLoadableModule>();
+    // Construction mode works on the same catalogue and view templates.
+    container.Bind<EquipmentsConfigs>()
+        .FromInstance(services->equipment.Configs)
+        .WithoutInjection()
+        .As<IEquipmentsConfigs>();
+    container.Bind<EquipmentPrefabsContainer>()
+        .FromInstance(services->equipment.Prefabs)
+        .WithoutInjection()
+        .As<IEquipmentPrefabsContainer>();
     container.Bind<SalonViewModule>()
         .FromInstance(*services->viewModule)
         .NotAsSelf()
