@@ -2,6 +2,7 @@
 
 #include "app/installers/configs_installer.h"
 #include "app/installers/main_scene_installer.h"
+#include "app/installers/market_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/salon_installer.h"
 #include "app/installers/ui_installer.h"
@@ -28,6 +29,7 @@ void RegisterAppComponents() {
     registry.Register<UIInstaller>("UIInstaller");
     registry.Register<ConfigsInstaller>("ConfigsInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");
+    registry.Register<MarketInstaller>("MarketInstaller");
 }
 
 }  // namespace veloria
