@@ -1,8 +1,10 @@
 #include "app/installers/market_installer.h"
 
 #include "engine/scene/scene.h"
+#include "game/framework/input/i_input_controller.h"
 #include "game/goals/i_notifications_observer.h"
 #include "game/hud/panels/lower_panel.h"
+#include "game/salon/equipment_window/equipment_info_window.h"
 #include "game/salon/market/market_place_window.h"
 #include "game/salon/model/i_salon_container.h"
 
@@ -15,6 +17,8 @@ void MarketInstaller::InstallBindings(engine::Container& container) {
         return;
     }
     BindInstance<MarketPlaceWindow>(container, market);
+    if (auto* equipment = GetScene().FindComponent<EquipmentInfoWindow>(true))
+        BindInstance<EquipmentInfoWindow>(container, equipment);
     if (auto* panel = GetScene().FindComponent<LowerPanel>(true)) panel->SetMarketPlaceWindow(market);
 }
 
