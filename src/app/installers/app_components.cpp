@@ -3,6 +3,7 @@
 #include "app/installers/configs_installer.h"
 #include "app/installers/hud_installer.h"
 #include "app/installers/main_scene_installer.h"
+#include "app/installers/market_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/salon_installer.h"
 #include "app/installers/ui_installer.h"
@@ -34,6 +35,7 @@ void RegisterAppComponents() {
     registry.Register<ConfigsInstaller>("ConfigsInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");
     registry.Register<HudInstaller>("HudInstaller");
+    registry.Register<MarketInstaller>("MarketInstaller");
 }
 
 }  // namespace veloria
