@@ -1,15 +1,21 @@
 #include "game/boosts/buffs/baffs_container.h"
 
+#include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
 #include "engine/data/value_parse.h"
 #include "engine/scene/runtime.h"
 #include "engine/tasks/scheduler.h"
 #include "game/boosts/buffs/baffs_handler.h"
+#include "game/boosts/buffs/baffs_hud_handler.h"
+#include "game/boosts/buffs/bonus_popup_window.h"
 #include "game/framework/events/boost_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/helpers/saturating.h"
 #include "game/framework/services/remote_config/remote_config.h"
+#include "game/hud/popups/daynight/i_night_skip.h"
+#include "game/hud/seams/i_day_night_service.h"
 #include "game/startup/driver/game_clock.h"
+#include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/modifiers/result_events.h"
 #include "game/startup/persistence/i_runtime_manager.h"
 
@@ -58,9 +64,20 @@ TimeSpan TimeUntil(std::int64_t stamp) {
 
 }  // namespace
 
-void BaffsContainer::Inject(BaffsHandler* handler, IRuntimeManager* runtime) {
+void BaffsContainer::Inject(BaffsHandler* handler, IRuntimeManager* runtime, IFormulasService* formulas,
+                            ICustomersSpawner* customers, INightSkip* night, IDayNightService* dayNight,
+                            IBaffOfferButtons* offers, BonusPopupWindow* popup) {
     _baffsHandler = handler;
     _runtime = runtime;
+    _services.formulas = formulas;
+    _services.customers = customers;
+    _services.dayNight = night;
+    if (popup) {
+        _services.giftOrigin = [popup = engine::Ref<BonusPopupWindow>(popup)] {
+            return popup ? popup->AdsBlockPosition() : engine::Vec2{};
+        };
+    }
+    SetOfferButtons(offers, dayNight);
 }
 
 void BaffsContainer::SetBaffServices(BaffServices services) {
@@ -71,12 +88,24 @@ void BaffsContainer::SetBaffServices(BaffServices services) {
     if (_baffsHandler) _baffsHandler->Inject(_services);
 }
 
+BaffsContainer::BaffsContainer() = default;
+BaffsContainer::~BaffsContainer() = default;
+
+void BaffsContainer::SetOfferButtons(IBaffOfferButtons* buttons, IDayNightService* dayNight) {
+    _offerButtons = buttons;
+    _dayNight = dayNight;
+}
+
 bool BaffsContainer::InitializeSystem() {
     if (_started) return true;
     _started = true;
     if (!_services.startTask) SetBaffServices(_services);
     EventsHolder<OnRandomEventHappened>::Subscribe(*this, &BaffsContainer::OnEventHappen);
     StartTask(TickCounter(_cts.Token()));
+    if (_offerButtons && _baffsHandler)
+        _baffsHUDHandler =
+            std::make_unique<BaffsHUDHandler>(*this, *_baffsHandler, *_offerButtons, _dayNight,
+                                              GetRuntime().GetScheduler(), GetRuntime().GetRandom());
     return true;
 }
 
@@ -86,6 +115,8 @@ void BaffsContainer::Dispose() {
 
 void BaffsContainer::OnDestroy() {
     _cts.Cancel();
+    // The offer cycle goes with the container, so a reloaded scene never offers through a dead one.
+    _baffsHUDHandler.reset();
     Dispose();
     _currentBaffs.Clear();
 }
@@ -140,6 +171,7 @@ void BaffsContainer::OnCollectBaff(std::shared_ptr<Baff> baff, BaffCollectType c
     const TimeSpan duration = Minutes(baff->GetDurationMinutesByCollectType(collectType));
     EventsHolder<veloria::OnCollectBaff>::Invoke({.Baff = baff.get()});
     UpdateBaffData(std::move(baff), duration);
+    OnCollected.Raise();
 }
 
 void BaffsContainer::UpdateBaffData(std::shared_ptr<Baff> baff, TimeSpan time) {

@@ -22,6 +22,10 @@
 namespace veloria {
 
 class BaffsHandler;
+class BaffsHUDHandler;
+class BonusPopupWindow;
+class IBaffOfferButtons;
+class IDayNightService;
 class IRuntimeManager;
 struct OnRandomEventHappened;
 
@@ -46,10 +50,18 @@ public:
 
     [[nodiscard]] const char* TypeName() const override { return "BaffsContainer"; }
 
-    /// `runtime` may be missing: then only `OnPause` holds the countdown.
-    void Inject(BaffsHandler* handler, IRuntimeManager* runtime);
+    /// Everything but the handler may be missing: without `runtime` only `OnPause` holds the countdown,
+    /// without offer buttons nothing is offered, and instant buffs skip what they cannot reach.
+    void Inject(BaffsHandler* handler, IRuntimeManager* runtime, IFormulasService* formulas = nullptr,
+                ICustomersSpawner* customers = nullptr, INightSkip* night = nullptr,
+                IDayNightService* dayNight = nullptr, IBaffOfferButtons* offers = nullptr,
+                BonusPopupWindow* popup = nullptr);
     /// What instant buffs act on.
     void SetBaffServices(BaffServices services);
+    /// Where the HUD offers buffs, and the day that some offers need; set before the start.
+    void SetOfferButtons(IBaffOfferButtons* buttons, IDayNightService* dayNight);
+    BaffsContainer();
+    ~BaffsContainer() override;
 
     [[nodiscard]] std::int32_t PriorityOrder() const override { return 2; }
     [[nodiscard]] std::string_view ModuleName() const override { return "BaffsContainer"; }
@@ -57,9 +69,16 @@ public:
     void Dispose() override;
 
     [[nodiscard]] const ActiveBaffs& Baffs() const { return _currentBaffs; }
+    /// A buff started, and a buff ended in any way (a reset on teardown announces neither).
+    [[nodiscard]] engine::Subject<ActiveBaffs::Change>& BaffAdded() { return _currentBaffs.Added; }
+    [[nodiscard]] engine::Subject<ActiveBaffs::Change>& BaffRemoved() { return _currentBaffs.Removed; }
+    /// The offer cycle, once started with offer buttons; null before.
+    [[nodiscard]] BaffsHUDHandler* HUDHandler() const { return _baffsHUDHandler.get(); }
     [[nodiscard]] std::vector<BaffType> CurrentBaffTypes() const;
     /// Raised each counted second, before that second is taken off.
     engine::Subject<> OnTick;
+    /// A timed buff was collected and its time stored: the save should follow.
+    engine::Subject<> OnCollected;
 
     void CollectBaff(BaffType type, BaffCollectType collectType);
     void OnCollectBaff(std::shared_ptr<Baff> baff, BaffCollectType collectType);
@@ -114,6 +133,9 @@ private:
     BaffsHandler* _baffsHandler = nullptr;
     IRuntimeManager* _runtime = nullptr;
     BaffServices _services;
+    IBaffOfferButtons* _offerButtons = nullptr;
+    IDayNightService* _dayNight = nullptr;
+    std::unique_ptr<BaffsHUDHandler> _baffsHUDHandler;
     ActiveBaffs _currentBaffs;
     std::vector<SerializedBaff> _tempSerializedBaffs;
     /// The random events' reroll record, carried through the save until their manager exists.
