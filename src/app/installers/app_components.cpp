@@ -1,5 +1,6 @@
 #include "app/installers/app_components.h"
 
+#include "app/installers/boosts_installer.h"
 #include "app/installers/configs_installer.h"
 #include "app/installers/main_scene_installer.h"
 #include "app/installers/preloader_installer.h"
@@ -8,6 +9,8 @@
 #include "engine/data/component_registry.h"
 // Scene files bind the installers' reference fields, which needs the full types.
 #include "engine/graphics/camera.h"
+#include "game/boosts/idle/idle_reward_window.h"
+#include "game/boosts/idle/welcome_back_popup.h"
 #include "game/framework/input/input_controller.h"
 #include "game/framework/states/application_state_machine.h"
 #include "game/framework/windows/async_operation_indicator.h"
@@ -28,6 +31,7 @@ void RegisterAppComponents() {
     registry.Register<UIInstaller>("UIInstaller");
     registry.Register<ConfigsInstaller>("ConfigsInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");
+    registry.Register<BoostsInstaller>("BoostsInstaller");
 }
 
 }  // namespace veloria
