@@ -202,6 +202,8 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
             if (ready) tutorial->OnSaveReady();
         });
     }
+    // The parts that other installers of the scene bound, after the salon's own.
+    for (ISavedPart* part : container.ResolveAll<ISavedPart>()) parts.push_back(part);
     if (_progressSerializer && saves && database && credentials && connection) {
         _progressSerializer->Configure(
             {*saves, *database, *credentials, *connection, container.TryResolve<LevelsHandler>(), nullptr,
