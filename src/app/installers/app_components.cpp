@@ -1,7 +1,7 @@
 #include "app/installers/app_components.h"
 
-#include "app/installers/buffs_installer.h"
 #include "app/installers/boosts_installer.h"
+#include "app/installers/buffs_installer.h"
 #include "app/installers/configs_installer.h"
 #include "app/installers/hud_installer.h"
 #include "app/installers/main_scene_installer.h"
