@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/render/draw_types.h"
+#include "engine/scene/component.h"
+#include "game/salon/equipment/work_type.h"
+#include "game/simulation/customers/customer_animation_controller.h"
+
+#include <boost/describe/class.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Random;
+class SkeletonRenderer;
+}  // namespace engine
+
+namespace veloria {
+
+class Customer;
+class CustomerClothData;
+
+/// A customer's figure: its look made of skins, the procedure skins a service swaps in and out, a new hair
+/// style after a haircut, its poses, its few effects and its drawing order.
+class CustomerVisualizer : public engine::Component {
+public:
+    static constexpr std::string_view kRestAnimationVariant0 = "sw_general_couch";
+    static constexpr std::string_view kRestAnimationVariant1 = "sw_general_couch2";
+    /// The drawing order a customer has outside any equipment's zone.
+    static constexpr int kDefaultOrder = 9;
+
+    [[nodiscard]] const char* TypeName() const override { return "CustomerVisualizer"; }
+
+    void Setup(Customer& customer, engine::Random& random, float moveDuration);
+    [[nodiscard]] CustomerAnimationController& AnimationController();
+    [[nodiscard]] engine::SkeletonRenderer* Skeleton() const { return _skeleton.Get(); }
+
+    [[nodiscard]] engine::Rect Bounds() const;
+    [[nodiscard]] int SortingOrder() const;
+    /// A layer name of "Default" lifts the figure over the furniture's layer.
+    void ChangeSorting(int order, std::string_view layer = {});
+    void ChangeSkeletoneAlfa(float alpha);
+    void SetSkeletonVisible(bool visible);
+
+    /// The look of a new spawn: `special` when it has entries, otherwise `main`.
+    void SetSkinsData(std::vector<std::string> main, std::vector<std::string> special,
+                      const CustomerClothData* catalogue);
+    [[nodiscard]] const std::vector<std::string>& CurrentSkins() const { return _currentSkins; }
+    float SetAnimation(std::string_view name, float scaleX = 1);
+    void OnMove(engine::Vec2 target) { AnimationController().SetMoveAnimation(target); }
+    void SpeedBonusFX(bool on);
+    void HideAllFX();
+
+    void GetAngry();
+    void GetSad();
+    void GetSitOnSofa(float scaleX);
+    void StartService();
+    /// The service pose, with the procedure's skins where it has them.
+    void SetWorkPlaceVisual(WorkType workType, float scaleX);
+    /// The look after the service: the one from before the procedure, or the normal one (restyled after a
+    /// haircut).
+    void UpdateSkinAfterService(WorkType workType);
+    [[nodiscard]] bool HasTemporarySkins() const { return _tempSkins.has_value(); }
+
+private:
+    [[nodiscard]] std::optional<std::vector<std::string>> GetTemporarySkin(WorkType workType) const;
+    void UseTemporarySkin(WorkType workType);
+    void UpdateSkins(std::vector<std::string> skins);
+    void ApplySkins(const std::vector<std::string>& skins);
+    void ChangeHair();
+    /// Shows an effect and plays it from the start, or hides it.
+    static void Show(engine::SkeletonRenderer* effect, bool show, bool loop = false);
+
+    Customer* _root = nullptr;
+    engine::Random* _random = nullptr;
+    float _moveDuration = 1;
+    std::unique_ptr<CustomerAnimationController> _animationController;
+    const CustomerClothData* _clothData = nullptr;
+    std::vector<std::string> _currentSkins;
+    std::vector<std::string> _specialSkins;
+    std::vector<std::string> _mainSkins;
+    std::optional<std::vector<std::string>> _tempSkins;
+
+    engine::Ref<engine::SkeletonRenderer> _skeleton;
+    // Effects are optional: a template without one shows nothing there.
+    engine::SkeletonRenderer* _fxCloudHair = nullptr;
+    engine::SkeletonRenderer* _fxGlitterHair = nullptr;
+    engine::SkeletonRenderer* _fxGlitterManicure0 = nullptr;
+    engine::SkeletonRenderer* _fxGlitterManicure1 = nullptr;
+    engine::SkeletonRenderer* _fxFireTrail = nullptr;
+    BOOST_DESCRIBE_CLASS(CustomerVisualizer, (), (), (),
+                         (_skeleton, _fxCloudHair, _fxGlitterHair, _fxGlitterManicure0, _fxGlitterManicure1,
+                          _fxFireTrail))
+};
+
+}  // namespace veloria
