@@ -1,6 +1,7 @@
 #include "app/installers/app_components.h"
 
 #include "app/installers/configs_installer.h"
+#include "app/installers/customers_installer.h"
 #include "app/installers/main_scene_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/salon_installer.h"
@@ -28,6 +29,7 @@ void RegisterAppComponents() {
     registry.Register<UIInstaller>("UIInstaller");
     registry.Register<ConfigsInstaller>("ConfigsInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");
+    registry.Register<CustomersInstaller>("CustomersInstaller");
 }
 
 }  // namespace veloria

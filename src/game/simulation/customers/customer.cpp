@@ -1,6 +1,7 @@
 #include "game/simulation/customers/customer.h"
 
 #include "engine/core/log.h"
+#include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/skeleton/skeleton_renderer.h"
@@ -385,3 +386,6 @@ void Customer::SetWorkplaceVisual(WorkType workType, int facing) {
 void Customer::GetAngry() { _visualizer->GetAngry(); }
 
 }  // namespace veloria
+namespace veloria {
+VELORIA_COMPONENT(Customer);
+}

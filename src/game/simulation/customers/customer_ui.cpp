@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/framework/input/i_input_controller.h"
 #include "game/hud/flights/currencies_animations_controller.h"
 #include "game/simulation/customers/customer_annoyance.h"
@@ -18,6 +19,7 @@ namespace veloria {
 
 namespace {
 
+constexpr float kOverHead = 5.4f;
 constexpr double kPop = 0.3;
 constexpr double kBubblePop = 0.15;
 constexpr double kBubbleStay = 3;
@@ -36,6 +38,12 @@ void Clear(engine::SkeletonGraphic* skeleton) {
 }  // namespace
 
 void CustomerUI::OnCreate() {
+    // The bubble floats over the head of a figure about four units tall.
+    if (_canvas) {
+        _canvas->SetSpace(engine::Canvas::Space::World);
+        _canvas->SetWorldSize({240, 200});
+    }
+    GetNode().SetLocalPosition({0, kOverHead});
     if (_restButton) {
         _restButton->Clicked.Subscribe(*this, [this] {
             if (_tiredAction) _tiredAction();
@@ -70,7 +78,7 @@ void CustomerUI::SetInput(IInputController* input) {
 
 void CustomerUI::ChangeScale(float orthographicSize) {
     const float scale = std::clamp(orthographicSize * 0.5f / 10, 1.0f, 2.0f);
-    GetNode().SetLocalScale({scale, scale});
+    if (_holder) _holder->GetNode().SetLocalScale({scale, scale});
 }
 
 bool CustomerUI::IsAnnoyanceActive() const { return _annoyance && _annoyance->GetNode().ActiveSelf(); }

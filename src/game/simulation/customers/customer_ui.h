@@ -17,6 +17,7 @@ namespace engine {
 class Button;
 class Canvas;
 class Image;
+class RectTransform;
 class SkeletonGraphic;
 }  // namespace engine
 
@@ -100,19 +101,20 @@ private:
     float _rigAnimScale = 0.35f;
     float _animDuration = 3;
     engine::Canvas* _canvas = nullptr;
+    engine::RectTransform* _holder = nullptr;
     engine::SkeletonGraphic* _animatedSticker = nullptr;
     engine::SkeletonGraphic* _emojiButtonSkeleton = nullptr;
     engine::SkeletonGraphic* _emojiArtSkeleton = nullptr;
     engine::Button* _restButton = nullptr;
-    engine::Image* _thoughtsContainer = nullptr;
+    engine::RectTransform* _thoughtsContainer = nullptr;
     engine::Image* _queueIsFull = nullptr;
     engine::Image* _noSeats = nullptr;
     engine::Image* _flowFillAmount = nullptr;
     CustomerAnnoyance* _annoyance = nullptr;
     BOOST_DESCRIBE_CLASS(CustomerUI, (), (), (),
-                         (_rigAnimScale, _animDuration, _canvas, _animatedSticker, _emojiButtonSkeleton,
-                          _emojiArtSkeleton, _restButton, _thoughtsContainer, _queueIsFull, _noSeats,
-                          _flowFillAmount, _annoyance))
+                         (_rigAnimScale, _animDuration, _canvas, _holder, _animatedSticker,
+                          _emojiButtonSkeleton, _emojiArtSkeleton, _restButton, _thoughtsContainer,
+                          _queueIsFull, _noSeats, _flowFillAmount, _annoyance))
 };
 
 }  // namespace veloria

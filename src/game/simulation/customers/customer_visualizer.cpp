@@ -1,6 +1,7 @@
 #include "game/simulation/customers/customer_visualizer.h"
 
 #include "engine/core/random.h"
+#include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/skeleton/skeleton_renderer.h"
@@ -260,3 +261,6 @@ void CustomerVisualizer::ChangeHair() {
 }
 
 }  // namespace veloria
+namespace veloria {
+VELORIA_COMPONENT(CustomerVisualizer);
+}
