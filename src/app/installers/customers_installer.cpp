@@ -188,6 +188,7 @@ struct CustomersWorld final : public IDynamicLoadableModule {
     engine::Camera* camera = nullptr;
     engine::Application* application = nullptr;
     const engine::ReadOnlyProperty<bool>* isDay = nullptr;
+    const engine::ReadOnlyProperty<bool>* scandalsSwitch = nullptr;
 
     engine::Property<bool> alwaysDay{true};
     engine::Property<bool> scandalistsEnabled{true};
@@ -282,10 +283,9 @@ struct CustomersWorld final : public IDynamicLoadableModule {
             return nullptr;
         }
         built.SetName(isMale ? "CustomerMale" : "CustomerFemale");
-        if (isMale && context->lookup.skeleton) {
-            if (auto* figure = built.GetComponentInChildren<CustomerVisualizer>(true);
-                figure && figure->Skeleton())
-                figure->Skeleton()->SetData(context->lookup.skeleton("customer_male"));
+        if (isMale) {
+            if (auto* figure = built.GetComponentInChildren<CustomerVisualizer>(true))
+                figure->SetRigData({"customer_male", figure->RigData().RigScale});
         }
         if (CustomerUI* ui = built.GetComponentInChildren<CustomerUI>(true)) {
             ui->SetInput(input);
@@ -306,8 +306,11 @@ struct CustomersWorld final : public IDynamicLoadableModule {
         // At a busy reception one customer is already inside when the day begins.
         settings.spawnPoints.push_back({3, plan->inSalon, SpawnPoint::Salon});
         floor = std::make_unique<SalonFloor>(*salon);
-        CustomerStateServices states{runtime->GetScheduler(), runtime->GetRandom(), scandals,
-                                     scandalistsEnabled,      floor.get(),          nullptr};
+        const engine::ReadOnlyProperty<bool>& scandalsOn =
+            scandalsSwitch ? *scandalsSwitch : scandalistsEnabled;
+        scandals.SetupFeatureAvailability(scandalsOn);
+        CustomerStateServices states{
+            runtime->GetScheduler(), runtime->GetRandom(), scandals, scandalsOn, floor.get(), nullptr};
         CustomerServices services{
             states, runtime->GetTweens(), paths, mainQueue.get(), salon, formulas, bills, {}, {}};
         std::string error;
@@ -378,6 +381,8 @@ void CustomersInstaller::InstallBindings(engine::Container& container) {
     _world->bills = container.TryResolve<IBillsData>();
     _world->application = container.TryResolve<engine::Application>();
     if (auto* dayNight = container.TryResolve<IDayNightService>()) _world->isDay = &dayNight->IsDay();
+    if (auto* features = container.TryResolve<IFeaturesAvailabilityService>())
+        _world->scandalsSwitch = &features->IsAvailable(FeatureType::Scandalists);
     for (engine::Camera* camera : GetScene().FindComponents<engine::Camera>())
         if (camera->GetNode().Name() == "mainCam") _world->camera = camera;
     container.Bind<CustomersWorld>()

@@ -49,17 +49,15 @@ void Customer::Setup(const CustomerServices& services, bool isMale) {
     _services = std::make_unique<CustomerServices>(services);
     _isMale = isMale;
     if (_visualizer == nullptr) _visualizer = GetNode().GetComponentInChildren<CustomerVisualizer>(true);
-    if (_visualizer == nullptr) _visualizer = &GetNode().AddComponent<CustomerVisualizer>();
+    // The figure stands on a node of its own, which walks with the customer and is reset under it.
+    if (_visualizer == nullptr)
+        _visualizer = &GetNode().CreateChild("Figure").AddComponent<CustomerVisualizer>();
     if (_ui == nullptr) _ui = GetNode().GetComponentInChildren<CustomerUI>(true);
     _visualizer->Setup(*this, services.states.random, _moveDuration);
     if (_ui) {
         _ui->SetCustomer(this, isMale);
         _ui->SetTiredAction([this] { SetState(UnitStateType::Resting); });
     }
-}
-
-void Customer::OnCreate() {
-    if (_ui) _ui->SetTiredAction([this] { SetState(UnitStateType::Resting); });
 }
 
 void Customer::OnEnable() {

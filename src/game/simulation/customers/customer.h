@@ -147,7 +147,6 @@ public:
     void ForceStopRest() override {}
 
 protected:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDestroy() override;
 

@@ -27,11 +27,6 @@ constexpr float kTapHold = 1;
 
 }  // namespace
 
-void CustomerAnnoyance::OnCreate() {
-    if (_button) _button->Clicked.Subscribe(*this, [this] { OnPress(); });
-    GetNode().SetActive(false);
-}
-
 void CustomerAnnoyance::OnDestroy() { _cts.Cancel(); }
 
 void CustomerAnnoyance::Setup(CustomerUI& ui, Customer* visitor, bool isMale,
@@ -40,6 +35,10 @@ void CustomerAnnoyance::Setup(CustomerUI& ui, Customer* visitor, bool isMale,
     _visitor = visitor;
     _isMale = isMale;
     _isPaused = std::move(isPaused);
+    // References bind after the component is made, so the button is wired here, once.
+    if (!_wired && _button) _button->Clicked.Subscribe(*this, [this] { OnPress(); });
+    _wired = true;
+    Stop();
 }
 
 void CustomerAnnoyance::BeginAnnoyance() {

@@ -43,7 +43,6 @@ public:
     [[nodiscard]] engine::Button* TapTarget() const { return _button; }
 
 protected:
-    void OnCreate() override;
     void OnDestroy() override;
 
 private:
@@ -60,6 +59,7 @@ private:
     float _timeAwait = 0;
     float _delay = 0;
     bool _opening = false;
+    bool _wired = false;
     int _lastRandomNumber = 0;
     std::string _currentEmojiAnimationName;
     std::string _lastSound;

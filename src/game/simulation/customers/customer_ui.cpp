@@ -37,12 +37,15 @@ void Clear(engine::SkeletonGraphic* skeleton) {
 
 }  // namespace
 
-void CustomerUI::OnCreate() {
-    // The bubble floats over the head of a figure about four units tall.
+void CustomerUI::Wire() {
+    // References bind after the component is made, so the parts are wired once the customer is set up.
+    if (_wired) return;
+    _wired = true;
     if (_canvas) {
         _canvas->SetSpace(engine::Canvas::Space::World);
         _canvas->SetWorldSize({240, 200});
     }
+    // The bubble floats over the head of a figure about four units tall.
     GetNode().SetLocalPosition({0, kOverHead});
     if (_restButton) {
         _restButton->Clicked.Subscribe(*this, [this] {
@@ -56,7 +59,7 @@ void CustomerUI::OnCreate() {
     SetActive(_emojiButtonSkeleton, false);
     SetActive(_restButton, false);
     SetActive(_thoughtsContainer, false);
-    if (_flowFillAmount) SetActive(_flowFillAmount, false);
+    SetActive(_flowFillAmount, false);
 }
 
 void CustomerUI::OnDestroy() {
@@ -68,6 +71,7 @@ void CustomerUI::SetActive(engine::Component* part, bool active) {
 }
 
 void CustomerUI::SetCustomer(Customer* customer, bool isMale, std::function<bool()> isSimulationPaused) {
+    Wire();
     if (_annoyance) _annoyance->Setup(*this, customer, isMale, std::move(isSimulationPaused));
 }
 
@@ -78,6 +82,7 @@ void CustomerUI::SetInput(IInputController* input) {
 
 void CustomerUI::ChangeScale(float orthographicSize) {
     const float scale = std::clamp(orthographicSize * 0.5f / 10, 1.0f, 2.0f);
+    _bubbleScale = scale;
     if (_holder) _holder->GetNode().SetLocalScale({scale, scale});
 }
 

@@ -74,16 +74,17 @@ public:
     void PlayExpAnimation();
     /// The bubble's scale for a camera half-height.
     void ChangeScale(float orthographicSize);
+    [[nodiscard]] float BubbleScale() const { return _bubbleScale; }
 
     [[nodiscard]] CustomerAnnoyance* Annoyance() const { return _annoyance; }
     [[nodiscard]] engine::Button* TiredButton() const { return _restButton; }
     [[nodiscard]] bool IsAnnoyanceActive() const;
 
 protected:
-    void OnCreate() override;
     void OnDestroy() override;
 
 private:
+    void Wire();
     void DeactivateEmotion();
     void HideEmoji();
     void ShowCustomBubble(engine::Image* thought);
@@ -95,6 +96,8 @@ private:
     std::string _currentEmoji;
     std::function<void()> _tiredAction;
     bool _annoyanceRaised = false;
+    bool _wired = false;
+    float _bubbleScale = 1;
     std::function<std::optional<engine::Vec2>(engine::Vec2)> _worldToInterface;
 
     // Set on the template.

@@ -4,6 +4,7 @@
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "game/hud/sound/sound_manager.h"
 #include "game/salon/equipment/workplace_model.h"
@@ -12,6 +13,7 @@
 #include "game/simulation/customers/customer_cloth_data.h"
 #include "game/simulation/customers/customer_ui.h"
 #include "game/simulation/i_service_station.h"
+#include "game/startup/skins/rig_combiner.h"
 
 #include <algorithm>
 
@@ -28,7 +30,7 @@ std::int16_t EngineOrder(int order) {
 }  // namespace
 
 void CustomerVisualizer::Setup(Customer& customer, engine::Random& random, float moveDuration) {
-    _root = &customer;
+    _rootVisitor = &customer;
     _random = &random;
     _moveDuration = moveDuration;
     _animationController.reset();
@@ -40,34 +42,38 @@ void CustomerVisualizer::Setup(Customer& customer, engine::Random& random, float
 CustomerAnimationController& CustomerVisualizer::AnimationController() {
     if (!_animationController) {
         // A template without a figure still walks; it only shows nothing.
-        if (!_skeleton) _skeleton = &GetNode().AddComponent<engine::SkeletonRenderer>();
+        if (!_renderer)
+            _renderer = &GetNode().CreateChild("Skeleton").AddComponent<engine::SkeletonRenderer>();
         _animationController = std::make_unique<CustomerAnimationController>(
-            _root ? _root->GetNode() : GetNode(), *_skeleton.Get(), _moveDuration);
+            _rootVisitor ? _rootVisitor->GetNode() : GetNode(), *_renderer.Get(), _moveDuration);
     }
     return *_animationController;
 }
 
 engine::Rect CustomerVisualizer::Bounds() const {
-    if (auto* skeleton = _skeleton.Get()) return skeleton->WorldBounds();
+    if (auto* skeleton = _renderer.Get()) return skeleton->WorldBounds();
     const engine::Vec2 at = GetNode().WorldPosition();
     return {at.x, at.y, 0, 0};
 }
 
 int CustomerVisualizer::SortingOrder() const {
-    auto* skeleton = _skeleton.Get();
+    auto* skeleton = _renderer.Get();
     return skeleton ? skeleton->SortingOrder() + kDefaultOrder : kDefaultOrder;
 }
 
-void CustomerVisualizer::ChangeSorting(int order, std::string_view layer) {
-    auto* skeleton = _skeleton.Get();
-    if (skeleton == nullptr) return;
-    std::int16_t engineLayer = skeleton->SortingLayer();
-    if (layer == "Default" || layer == "FurnitureUnder") engineLayer = SalonBuilder::Standing;
-    skeleton->SetSorting(engineLayer, EngineOrder(order));
+void CustomerVisualizer::ChangeSorting(int order, std::optional<std::string_view> layer) {
+    EmployeeVisualizer::ChangeSorting(EngineOrder(order), layer);
+}
+
+void CustomerVisualizer::UpdateSkeleton(const SkinMaterial& material, const SkinPackage& package) {
+    EmployeeVisualizer::UpdateSkeleton(material, package);
+    // The new skeleton gets its own controller, dressed in the look it had.
+    _animationController.reset();
+    ApplySkins(_currentSkins);
 }
 
 void CustomerVisualizer::ChangeSkeletoneAlfa(float alpha) {
-    auto* skeleton = _skeleton.Get();
+    auto* skeleton = _renderer.Get();
     if (skeleton == nullptr) return;
     engine::Color color = skeleton->GetColor();
     color.a = std::clamp(alpha, 0.0f, 1.0f);
@@ -75,7 +81,7 @@ void CustomerVisualizer::ChangeSkeletoneAlfa(float alpha) {
 }
 
 void CustomerVisualizer::SetSkeletonVisible(bool visible) {
-    if (auto* skeleton = _skeleton.Get()) skeleton->SetEnabled(visible);
+    if (auto* skeleton = _renderer.Get()) skeleton->SetEnabled(visible);
 }
 
 void CustomerVisualizer::SetSkinsData(std::vector<std::string> main, std::vector<std::string> special,
@@ -95,14 +101,16 @@ void CustomerVisualizer::UpdateSkins(std::vector<std::string> skins) {
 void CustomerVisualizer::ApplySkins(const std::vector<std::string>& skins) {
     auto& controller = AnimationController();
     controller.SetVectorZero();
-    if (auto* skeleton = _skeleton.Get(); skeleton && skeleton->GetSkeleton()) {
+    if (_combiner) {
+        _combiner->Combine(skins);
+    } else if (auto* skeleton = _renderer.Get(); skeleton && skeleton->GetSkeleton()) {
         skeleton->GetSkeleton()->SetSkins(skins);
-        controller.SetScaleX(1);
     }
+    if (_renderer && _renderer->HasData()) controller.SetScaleX(1);
 }
 
-float CustomerVisualizer::SetAnimation(std::string_view name, float scaleX) {
-    return AnimationController().ForceSetAnimation(name, scaleX, true);
+void CustomerVisualizer::SetAnimation(std::string_view name, float scaleX) {
+    AnimationController().ForceSetAnimation(name, scaleX, true);
 }
 
 void CustomerVisualizer::Show(engine::SkeletonRenderer* effect, bool show, bool loop) {
@@ -125,34 +133,34 @@ void CustomerVisualizer::HideAllFX() {
 }
 
 void CustomerVisualizer::GetAngry() {
-    if (_root) _root->GetRuntime().GetTweens().KillTarget(&GetNode());
+    if (_rootVisitor) _rootVisitor->GetRuntime().GetTweens().KillTarget(&GetNode());
     AnimationController().ForceSetAnimation("sw_general_angry", 1, true);
 }
 
 void CustomerVisualizer::GetSad() {
-    if (_root) _root->GetRuntime().GetTweens().KillTarget(&GetNode());
-    const bool male = _root != nullptr && _root->IsMale();
+    if (_rootVisitor) _rootVisitor->GetRuntime().GetTweens().KillTarget(&GetNode());
+    const bool male = _rootVisitor != nullptr && _rootVisitor->IsMale();
     SoundManager::Play(SoundSourceType::Sounds, male ? "SighMan" : "SighWoman", true, false);
     AnimationController().ForceSetAnimation("sw_general_sad", 1, true);
     AnimationController().MakeMovementSad();
 }
 
 void CustomerVisualizer::GetSitOnSofa(float scaleX) {
-    if (_root) _root->GetRuntime().GetTweens().KillTarget(&GetNode());
+    if (_rootVisitor) _rootVisitor->GetRuntime().GetTweens().KillTarget(&GetNode());
     const bool first = _random == nullptr || _random->Value() >= 0.5f;
     AnimationController().ForceSetAnimation(first ? kRestAnimationVariant0 : kRestAnimationVariant1, scaleX,
                                             true);
 }
 
 void CustomerVisualizer::StartService() {
-    if (CustomerUI* ui = _root ? _root->UI() : nullptr) {
+    if (CustomerUI* ui = _rootVisitor ? _rootVisitor->UI() : nullptr) {
         ui->HideEmotion();
         ui->HideThoughts();
     }
 }
 
 std::optional<std::vector<std::string>> CustomerVisualizer::GetTemporarySkin(WorkType workType) const {
-    const std::string race(RaceSkinName(_root ? _root->Race() : CustomerData::Race::Euro));
+    const std::string race(RaceSkinName(_rootVisitor ? _rootVisitor->Race() : CustomerData::Race::Euro));
     switch (workType) {
         case WorkType::Depilation: {
             auto skins = _currentSkins;
@@ -198,7 +206,8 @@ void CustomerVisualizer::SetWorkPlaceVisual(WorkType workType, float scaleX) {
             break;
         case WorkType::Depilation: {
             UseTemporarySkin(WorkType::Depilation);
-            const IServiceStation* station = FindStation(_root ? _root->WishedWorkPlace() : nullptr);
+            const IServiceStation* station =
+                FindStation(_rootVisitor ? _rootVisitor->WishedWorkPlace() : nullptr);
             const bool wax = station != nullptr && station->IsDepilationChair() && station->IsDepilation();
             controller.ForceSetAnimation(wax ? "sw_guest_depil" : "sw_guest_epil", scaleX, false);
             break;
@@ -249,7 +258,7 @@ void CustomerVisualizer::ChangeHair() {
     Show(_fxCloudHair, true);
     Show(_fxGlitterHair, true);
     if (_mainSkins.size() <= 4 || _clothData == nullptr || _random == nullptr) return;
-    const bool male = _root != nullptr && _root->IsMale();
+    const bool male = _rootVisitor != nullptr && _rootVisitor->IsMale();
     std::string hair = _clothData->GetHairSkinName(*_random, _mainSkins[4], male);
     if (hair.empty()) {
         _mainSkins = _currentSkins;

@@ -2,8 +2,8 @@
 
 #include "engine/core/ref.h"
 #include "engine/render/draw_types.h"
-#include "engine/scene/component.h"
 #include "game/salon/equipment/work_type.h"
+#include "game/simulation/characters/employee_visualizer.h"
 #include "game/simulation/customers/customer_animation_controller.h"
 
 #include <boost/describe/class.hpp>
@@ -26,7 +26,7 @@ class CustomerClothData;
 
 /// A customer's figure: its look made of skins, the procedure skins a service swaps in and out, a new hair
 /// style after a haircut, its poses, its few effects and its drawing order.
-class CustomerVisualizer : public engine::Component {
+class CustomerVisualizer final : public EmployeeVisualizer {
 public:
     static constexpr std::string_view kRestAnimationVariant0 = "sw_general_couch";
     static constexpr std::string_view kRestAnimationVariant1 = "sw_general_couch2";
@@ -37,12 +37,14 @@ public:
 
     void Setup(Customer& customer, engine::Random& random, float moveDuration);
     [[nodiscard]] CustomerAnimationController& AnimationController();
-    [[nodiscard]] engine::SkeletonRenderer* Skeleton() const { return _skeleton.Get(); }
+    void UpdateSkeleton(const SkinMaterial& material, const SkinPackage& package) override;
+    /// A customer faces the way it walks, never the way a workplace does.
+    void RestoreScale() override {}
 
     [[nodiscard]] engine::Rect Bounds() const;
     [[nodiscard]] int SortingOrder() const;
-    /// A layer name of "Default" lifts the figure over the furniture's layer.
-    void ChangeSorting(int order, std::string_view layer = {});
+    /// Customers stand at order 9 among the furniture; a higher order draws them over what stands in front.
+    void ChangeSorting(int order, std::optional<std::string_view> layer = std::nullopt) override;
     void ChangeSkeletoneAlfa(float alpha);
     void SetSkeletonVisible(bool visible);
 
@@ -50,7 +52,8 @@ public:
     void SetSkinsData(std::vector<std::string> main, std::vector<std::string> special,
                       const CustomerClothData* catalogue);
     [[nodiscard]] const std::vector<std::string>& CurrentSkins() const { return _currentSkins; }
-    float SetAnimation(std::string_view name, float scaleX = 1);
+    void SetAnimation(std::string_view name) override { SetAnimation(name, 1); }
+    void SetAnimation(std::string_view name, float scaleX) override;
     void OnMove(engine::Vec2 target) { AnimationController().SetMoveAnimation(target); }
     void SpeedBonusFX(bool on);
     void HideAllFX();
@@ -66,6 +69,12 @@ public:
     void UpdateSkinAfterService(WorkType workType);
     [[nodiscard]] bool HasTemporarySkins() const { return _tempSkins.has_value(); }
 
+protected:
+    /// A customer is dressed at every spawn, not when it is made.
+    void OnCreate() override {}
+    [[nodiscard]] bool HasRoot() const override { return _rootVisitor != nullptr; }
+    [[nodiscard]] float AnimationTimeScale() const override { return _moveDuration; }
+
 private:
     [[nodiscard]] std::optional<std::vector<std::string>> GetTemporarySkin(WorkType workType) const;
     void UseTemporarySkin(WorkType workType);
@@ -75,7 +84,7 @@ private:
     /// Shows an effect and plays it from the start, or hides it.
     static void Show(engine::SkeletonRenderer* effect, bool show, bool loop = false);
 
-    Customer* _root = nullptr;
+    Customer* _rootVisitor = nullptr;
     engine::Random* _random = nullptr;
     float _moveDuration = 1;
     std::unique_ptr<CustomerAnimationController> _animationController;
@@ -85,15 +94,14 @@ private:
     std::vector<std::string> _mainSkins;
     std::optional<std::vector<std::string>> _tempSkins;
 
-    engine::Ref<engine::SkeletonRenderer> _skeleton;
     // Effects are optional: a template without one shows nothing there.
     engine::SkeletonRenderer* _fxCloudHair = nullptr;
     engine::SkeletonRenderer* _fxGlitterHair = nullptr;
     engine::SkeletonRenderer* _fxGlitterManicure0 = nullptr;
     engine::SkeletonRenderer* _fxGlitterManicure1 = nullptr;
     engine::SkeletonRenderer* _fxFireTrail = nullptr;
-    BOOST_DESCRIBE_CLASS(CustomerVisualizer, (), (), (),
-                         (_skeleton, _fxCloudHair, _fxGlitterHair, _fxGlitterManicure0, _fxGlitterManicure1,
+    BOOST_DESCRIBE_CLASS(CustomerVisualizer, (EmployeeVisualizer), (), (),
+                         (_fxCloudHair, _fxGlitterHair, _fxGlitterManicure0, _fxGlitterManicure1,
                           _fxFireTrail))
 };
 
