@@ -1,0 +1,29 @@
+#include "game/simulation/stations/station_services.h"
+
+#include "game/hud/sound/sound_manager.h"
+#include "game/salon/equipment/workplace_model.h"
+#include "game/salon/model/i_salon_container.h"
+
+namespace veloria {
+
+IWorkplace* StationServices::WishedWorkplace(WorkType workType) const {
+    if (salon == nullptr || workType == WorkType::None) return nullptr;
+    IEquipment* found = salon->GetEquipment([workType](const IEquipment& equipment) {
+        const auto* workplace = dynamic_cast<const IWorkplace*>(&equipment);
+        return workplace != nullptr && workplace->IsAvailable() && workplace->WorkType() == workType;
+    });
+    return dynamic_cast<IWorkplace*>(found);
+}
+
+void SoundManagerServiceSounds::Play(WorkType workType, bool isMale, float delaySeconds, bool loop,
+                                     bool forceStart) {
+    SoundManager::Play(workType, isMale, delaySeconds, loop, forceStart);
+}
+
+void SoundManagerServiceSounds::Stop(WorkType workType) { SoundManager::Stop(workType); }
+
+bool SoundManagerServiceSounds::IsPlaying(WorkType workType) const {
+    return SoundManager::SourceIsPlaying(workType);
+}
+
+}  // namespace veloria
