@@ -26,6 +26,7 @@ struct StationsServices {
     SoundManagerServiceSounds sounds;
     StationServices stations;
     std::unique_ptr<PayoffService> payoff;
+    std::unique_ptr<IRuntimeSalon> salon;
     std::unique_ptr<RuntimeManager> runtime;
 };
 
@@ -62,7 +63,7 @@ void StationsInstaller::InstallBindings(engine::Container& container) {
     stations.isDay = dayNight ? &dayNight->IsDay() : nullptr;
     stations.sounds = &services->sounds;
     stations.random = &runtime.GetRandom();
-    stations.salon = salon;
+    stations.wishedWorkplace = StationServices::PlacedIn(*salon);
     stations.stateMachine = container.TryResolve<IApplicationStateMachine>();
     if (stations.modifiers == nullptr)
         engine::log::Error("The main scene has no modifiers service: services pay 1");
@@ -77,10 +78,11 @@ void StationsInstaller::InstallBindings(engine::Container& container) {
     });
     container.Bind<PayoffService>().FromInstance(*services->payoff).As<IPayoffService>();
 
+    services->salon = IRuntimeSalon::Of(*salon);
     services->runtime = std::make_unique<RuntimeManager>(RuntimeManager::Services{
         .scheduler = runtime.GetScheduler(),
         .time = runtime.GetTime(),
-        .salon = *salon,
+        .salon = *services->salon,
         .customers = container.TryResolve<ICustomersFabric>(),
         .scene = &GetScene(),
         .isDay = stations.isDay,

@@ -1,6 +1,27 @@
 #pragma once
 
+#include <memory>
+
 namespace veloria {
+
+class ISalonContainer;
+
+/// What the pacing of customers reads of the salon.
+class IRuntimeSalon {
+public:
+    virtual ~IRuntimeSalon() = default;
+    /// The salon's models are set up.
+    [[nodiscard]] virtual bool IsInitialized() const = 0;
+    /// A reception, a cash register and one more workplace stand placed.
+    [[nodiscard]] virtual bool HasPlaces() const = 0;
+    [[nodiscard]] virtual bool HasReception() const = 0;
+    [[nodiscard]] virtual int PlacedWorkplaces() const = 0;
+    /// Customers per minute that the reception lets in; 0 without one.
+    [[nodiscard]] virtual float ReceptionFlow() const = 0;
+
+    /// The salon container seen this way.
+    [[nodiscard]] static std::unique_ptr<IRuntimeSalon> Of(const ISalonContainer& salon);
+};
 
 /// The customer pool as the runtime manager paces it.
 class ICustomersFabric {

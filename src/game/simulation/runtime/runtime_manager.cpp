@@ -25,7 +25,32 @@ engine::Property<bool>& PauseFlag() { return engine::Global<engine::Property<boo
 
 const std::array<std::string, 1> kReception{"Reception"};
 
+/// The salon container as the pacing reads it.
+class ContainerRuntimeSalon final : public IRuntimeSalon {
+public:
+    explicit ContainerRuntimeSalon(const ISalonContainer& salon) : _salon(salon) {}
+    [[nodiscard]] bool IsInitialized() const override { return _salon.IsInitialized().Value(); }
+    [[nodiscard]] bool HasPlaces() const override { return _salon.HasPlaces(); }
+    [[nodiscard]] bool HasReception() const override { return _salon.HasPlacedEquipment(kReception); }
+    [[nodiscard]] int PlacedWorkplaces() const override {
+        return static_cast<int>(_salon.PlacedWorkPlaces().Count());
+    }
+    [[nodiscard]] float ReceptionFlow() const override {
+        const IEquipment* reception = _salon.GetEquipment("Reception");
+        const IEquipmentProperty* flow =
+            reception ? reception->GetProperty(EquipmentPropertyType::CustomersFlow) : nullptr;
+        return flow ? flow->Value() : 0.0f;
+    }
+
+private:
+    const ISalonContainer& _salon;
+};
+
 }  // namespace
+
+std::unique_ptr<IRuntimeSalon> IRuntimeSalon::Of(const ISalonContainer& salon) {
+    return std::make_unique<ContainerRuntimeSalon>(salon);
+}
 
 const engine::ReadOnlyProperty<bool>& RuntimeManager::IsPaused() { return PauseFlag(); }
 
@@ -95,8 +120,10 @@ void RuntimeManager::Stop() {
 }
 
 engine::Task<> RuntimeManager::AwaitInitializationDone(engine::CancellationToken token) {
-    ISalonContainer& salon = _services.salon;
-    co_await engine::WaitUntil([&salon] { return salon.IsInitialized().Value(); }, token);
+    const IRuntimeSalon& salon = _services.salon;
+    // Checked from the next frame on, so that a restart in the same frame replaces this pass unseen.
+    co_await engine::NextFrame(token);
+    co_await engine::WaitUntil([&salon] { return salon.IsInitialized(); }, token);
     co_await engine::WaitUntil([&salon] { return salon.HasPlaces(); }, token);
     co_await engine::WaitUntil([] { return !IsPaused().Value(); }, token);
     if (_services.tutorialHoldsCustomers) {
@@ -120,19 +147,16 @@ void RuntimeManager::GatherPausables() {
 }
 
 double RuntimeManager::GetCustomersSpawnDelay() const {
-    const IEquipment* reception = _services.salon.GetEquipment("Reception");
-    const IEquipmentProperty* flow =
-        reception ? reception->GetProperty(EquipmentPropertyType::CustomersFlow) : nullptr;
-    const float value = flow ? flow->Value() : 0.0f;
+    const float value = _services.salon.ReceptionFlow();
     // Computed in single precision, as the designers' tables were.
     return static_cast<double>(60.0f / std::max(value, 1.0f));
 }
 
 engine::Task<> RuntimeManager::CustomersTimer(engine::CancellationToken token) {
-    ISalonContainer& salon = _services.salon;
+    const IRuntimeSalon& salon = _services.salon;
     while (!token.IsCancellationRequested()) {
-        co_await engine::WaitUntil([&salon] { return salon.HasPlacedEquipment(kReception); }, token);
-        co_await engine::WaitUntil([&salon] { return salon.PlacedWorkPlaces().Count() > 1; }, token);
+        co_await engine::WaitUntil([&salon] { return salon.HasReception(); }, token);
+        co_await engine::WaitUntil([&salon] { return salon.PlacedWorkplaces() > 1; }, token);
         const double buff = _services.clientsBuffFactor ? _services.clientsBuffFactor() : 1.0;
         const float campaign = _services.campaignFactor ? _services.campaignFactor() : 1.0f;
         _currentDelay = std::max(GetCustomersSpawnDelay() * buff * static_cast<double>(campaign), kMinDelay);

@@ -24,7 +24,7 @@ namespace veloria {
 class ICustomersFabric;
 class IEquipment;
 class IPausable;
-class ISalonContainer;
+class IRuntimeSalon;
 
 /// Decides when the next customer walks in, paced by the reception's flow, and pauses and resumes the whole
 /// salon: the process-wide pause flag that counters read, and every pausable component of the scene.
@@ -35,7 +35,7 @@ public:
     struct Services {
         engine::Scheduler& scheduler;
         const engine::Time& time;
-        ISalonContainer& salon;
+        const IRuntimeSalon& salon;
         /// Null while the salon has no customer pool: nothing spawns then.
         ICustomersFabric* customers = nullptr;
         /// The scene whose pausable components the full pause reaches.

@@ -6,13 +6,15 @@
 
 namespace veloria {
 
-IWorkplace* StationServices::WishedWorkplace(WorkType workType) const {
-    if (salon == nullptr || workType == WorkType::None) return nullptr;
-    IEquipment* found = salon->GetEquipment([workType](const IEquipment& equipment) {
-        const auto* workplace = dynamic_cast<const IWorkplace*>(&equipment);
-        return workplace != nullptr && workplace->IsAvailable() && workplace->WorkType() == workType;
-    });
-    return dynamic_cast<IWorkplace*>(found);
+std::function<IWorkplace*(WorkType)> StationServices::PlacedIn(const ISalonContainer& salon) {
+    return [&salon](WorkType workType) -> IWorkplace* {
+        if (workType == WorkType::None) return nullptr;
+        IEquipment* found = salon.GetEquipment([workType](const IEquipment& equipment) {
+            const auto* workplace = dynamic_cast<const IWorkplace*>(&equipment);
+            return workplace != nullptr && workplace->IsAvailable() && workplace->WorkType() == workType;
+        });
+        return dynamic_cast<IWorkplace*>(found);
+    };
 }
 
 void SoundManagerServiceSounds::Play(WorkType workType, bool isMale, float delaySeconds, bool loop,

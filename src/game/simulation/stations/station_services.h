@@ -4,6 +4,8 @@
 #include "game/salon/equipment/work_type.h"
 #include "game/startup/modifiers/modifier_inputs.h"
 
+#include <functional>
+
 namespace engine {
 class Random;
 }
@@ -39,11 +41,15 @@ struct StationServices {
     IActiveBaffs* baffs = nullptr;
     IServiceSounds* sounds = nullptr;
     engine::Random* random = nullptr;
-    ISalonContainer* salon = nullptr;
     IApplicationStateMachine* stateMachine = nullptr;
-
     /// The placed, working workplace of that work type, which a customer of that wish is paid for.
-    [[nodiscard]] IWorkplace* WishedWorkplace(WorkType workType) const;
+    std::function<IWorkplace*(WorkType)> wishedWorkplace;
+
+    [[nodiscard]] IWorkplace* WishedWorkplace(WorkType workType) const {
+        return wishedWorkplace ? wishedWorkplace(workType) : nullptr;
+    }
+    /// `wishedWorkplace` over the salon's placed equipment.
+    [[nodiscard]] static std::function<IWorkplace*(WorkType)> PlacedIn(const ISalonContainer& salon);
 };
 
 /// The service sounds through the scene's sound manager.
