@@ -135,10 +135,11 @@ void Playtest::Shutdown() {
     _application.reset();
 }
 
-void Playtest::Step() {
+void Playtest::Step(bool draw) {
     auto& runtime = _application->GetRuntime();
     const auto start = std::chrono::steady_clock::now();
-    const bool draw = _application->CanDraw();
+    // Only a screenshot's frame is drawn: drawing without a window is slow, and nothing else looks at it.
+    draw = draw && _application->CanDraw();
     _application->Frame(engine::Seconds(kFrame), draw);
     // Hand each drawn frame over, as a window would: the driver keeps every unswapped frame's buffers.
     if (draw) _application->GetDisplay()->Present();
@@ -388,7 +389,7 @@ bool Playtest::Run(std::string_view line, std::string& error) {
             if (!StartDrawing(error)) return false;
             Play(0.5);
         }
-        Step();
+        Step(true);
         return _application->SaveScreenshot(words[1], &error);
     }
     if (command == "away") {
@@ -471,6 +472,9 @@ bool Playtest::StartDrawing(std::string& error) {
     // again into the real one.
     _application->GetRuntime().GetScenes().Clear();
     _game.reset();
+    // Without a window the drawing runs on the processor; two threads draw a screenshot quickly enough and
+    // leave the rest of the machine to tests that run beside this one. A value set by the caller wins.
+    ::setenv("LP_NUM_THREADS", "2", 0);
     if (!_application->EnableDrawing(&error)) return false;
     _game = std::make_unique<Game>(*_application, _options.game);
     _game->Start();

@@ -64,7 +64,8 @@ private:
     void Boot();
     bool StartDrawing(std::string& error);
     void Shutdown();
-    void Step();
+    /// One frame of game time; `draw` also draws it.
+    void Step(bool draw = false);
     /// Adds the graphics of a root canvas; `toWindow` maps its world space to window pixels.
     void AddVisible(engine::Canvas& canvas, const std::function<engine::Vec2(engine::Vec2)>& toWindow,
                     std::vector<Visible>& visible);
