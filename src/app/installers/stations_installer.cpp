@@ -16,6 +16,7 @@
 #include "game/startup/modifiers/modifiers_service.h"
 #include "game/startup/persistence/progress_serializer.h"
 
+#include <array>
 #include <exception>
 #include <optional>
 
@@ -60,6 +61,8 @@ void StationsInstaller::InstallBindings(engine::Container& container) {
     auto* features = container.TryResolve<IFeaturesAvailabilityService>();
     StationServices& stations = services->stations;
     stations.modifiers = GetScene().FindComponent<ModifiersService>(true);
+    auto* baffs = container.TryResolve<IBaffMultipliers>();
+    stations.baffs = baffs;
     stations.isDay = dayNight ? &dayNight->IsDay() : nullptr;
     stations.sounds = &services->sounds;
     stations.random = &runtime.GetRandom();
@@ -86,6 +89,11 @@ void StationsInstaller::InstallBindings(engine::Container& container) {
         .customers = container.TryResolve<ICustomersFabric>(),
         .scene = &GetScene(),
         .isDay = stations.isDay,
+        .clientsBuffFactor =
+            [baffs] {
+                const std::array kinds{baff_kinds::IncreaseClientsAmount};
+                return baffs ? baffs->GetBaffMultiplier(kinds) : 1.0f;
+            },
     });
     services->runtime->Initialize();
     if (features)

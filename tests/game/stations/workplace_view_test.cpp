@@ -71,6 +71,35 @@ TEST_F(StationTest, RegistrationNeedsAnEmployeeAndTheFasterCustomerIsServedSoone
     EXPECT_EQ(employee.done.size(), 1u) << "4 s at four times the speed";
 }
 
+class MoveSpeed final : public IBaffMultipliers {
+public:
+    float factor = 1;
+    [[nodiscard]] float GetBaffMultiplier(std::span<const BaffType>) const override { return factor; }
+    [[nodiscard]] bool IsUnderSpecialBaff(BaffType) const override { return false; }
+};
+
+TEST_F(StationTest, TheMoveSpeedBuffCutsTheRestOfAServiceToATenthOfASecondOnce) {
+    MoveSpeed buff;
+    services.baffs = &buff;
+    TestWorkplace& model = Model("ManicureTable", WorkType::Manicure, 10);
+    auto& view = Stand("ManicureTableView", model);
+    Customer customer;
+    Arrive(view, customer);
+    view.TryRegisterCustomer(customer);
+    Run(1);
+    EXPECT_EQ(employee.done.size(), 0u);
+    buff.factor = 2;
+    Run(0.1 + 2 * kFrame);
+    EXPECT_EQ(employee.done.size(), 1u) << "cut to 0.1 s from the moment it runs";
+
+    Customer next;
+    Arrive(view, next);
+    view.TryRegisterCustomer(next);
+    Run(0.2);
+    EXPECT_EQ(employee.done.size(), 2u) << "a service begun under the buff takes 0.1 s";
+    services.baffs = nullptr;
+}
+
 TEST_F(StationTest, AForcedStopPaysOnceAndACustomerWhoLeftIsFreedWithoutPayment) {
     Payments payments;
     TestWorkplace& model = Model("ManicureTable", WorkType::Manicure, 5, 70);

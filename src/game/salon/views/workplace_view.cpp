@@ -154,14 +154,11 @@ engine::Task<> WorkplaceView::Timer(engine::CancellationToken token) { co_await 
 engine::Task<> WorkplaceView::ServiceTimer(engine::CancellationToken token) {
     ICustomer* own = Customer();
     if (!co_await WaitUntilReady([this] { return IsReadyToServe(); }, token)) co_return;
-    _runCustomer = own;
     OnStartService();
-    const IActiveBaffs* baffs = Services().baffs;
     bool speedChecked = false;
     while (_currentTimer > 0 && !token.IsCancellationRequested()) {
         if (!_isPaused) {
-            if (!speedChecked && baffs != nullptr &&
-                baffs->HasExistingBaff(baff_kinds::IncreaseAllMoveSpeed)) {
+            if (!speedChecked && Services().IsMoveSpeedBuffed()) {
                 _currentTimer = kExtraServiceSpeed;
                 speedChecked = true;
             }

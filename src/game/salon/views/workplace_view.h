@@ -111,8 +111,6 @@ protected:
     [[nodiscard]] float RandomValue() const;
     /// The optional point of the template, as a stand.
     [[nodiscard]] std::optional<engine::Vec2> OptionalPoint(const char* name) const;
-    /// The customer the current run serves.
-    [[nodiscard]] ICustomer* RunCustomer() const { return _runCustomer; }
 
     engine::Property<ICustomer*> _currentCustomer{nullptr};
     engine::Property<bool> _isBusy{false};
@@ -128,7 +126,6 @@ private:
     bool _isPaused = false;
     double _workTime = 0;
     float _currentTimer = 0;
-    ICustomer* _runCustomer = nullptr;
     bool _initialized = false;
 };
 

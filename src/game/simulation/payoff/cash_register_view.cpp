@@ -129,9 +129,7 @@ engine::Task<> CashRegisterView::ProcessCustomer(ICustomer& customer, engine::Ca
         if (co_await engine::NextFrame(token).WithStatus() == engine::WaitStatus::Cancelled) break;
         if (!speedChecked) {
             speedChecked = true;
-            const IActiveBaffs* baffs = Services().baffs;
-            if (baffs != nullptr && baffs->HasExistingBaff(baff_kinds::IncreaseAllMoveSpeed))
-                timer = kExtraServiceSpeed;
+            if (Services().IsMoveSpeedBuffed()) timer = kExtraServiceSpeed;
         }
     }
     // A cancelled countdown belongs to a customer whom the forced stop has already paid.

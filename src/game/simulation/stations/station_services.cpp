@@ -4,7 +4,14 @@
 #include "game/salon/equipment/workplace_model.h"
 #include "game/salon/model/i_salon_container.h"
 
+#include <array>
+
 namespace veloria {
+
+bool StationServices::IsMoveSpeedBuffed() const {
+    const std::array kinds{baff_kinds::IncreaseAllMoveSpeed};
+    return baffs != nullptr && baffs->GetBaffMultiplier(kinds) > 1;
+}
 
 std::function<IWorkplace*(WorkType)> StationServices::PlacedIn(const ISalonContainer& salon) {
     return [&salon](WorkType workType) -> IWorkplace* {

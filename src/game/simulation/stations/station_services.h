@@ -26,25 +26,20 @@ public:
     [[nodiscard]] virtual bool IsPlaying(WorkType workType) const = 0;
 };
 
-/// Whether a buff of a kind runs now.
-class IActiveBaffs {
-public:
-    virtual ~IActiveBaffs() = default;
-    [[nodiscard]] virtual bool HasExistingBaff(BaffType kind) const = 0;
-};
-
 /// What every placed workplace view serves with. The main scene provides one through the runtime; a view
 /// placed without it serves with plain figures (a second per service, one coin) and no sound.
 struct StationServices {
     ModifiersService* modifiers = nullptr;
     const engine::ReadOnlyProperty<bool>* isDay = nullptr;
-    IActiveBaffs* baffs = nullptr;
+    /// The move-speed buff, while it runs, cuts every service to its last tenth of a second.
+    const IBaffMultipliers* baffs = nullptr;
     IServiceSounds* sounds = nullptr;
     engine::Random* random = nullptr;
     IApplicationStateMachine* stateMachine = nullptr;
     /// The placed, working workplace of that work type, which a customer of that wish is paid for.
     std::function<IWorkplace*(WorkType)> wishedWorkplace;
 
+    [[nodiscard]] bool IsMoveSpeedBuffed() const;
     [[nodiscard]] IWorkplace* WishedWorkplace(WorkType workType) const {
         return wishedWorkplace ? wishedWorkplace(workType) : nullptr;
     }
