@@ -5,6 +5,7 @@
 #include "app/installers/main_scene_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/salon_installer.h"
+#include "app/installers/stations_installer.h"
 #include "app/installers/ui_installer.h"
 #include "engine/data/component_registry.h"
 // Scene files bind the installers' reference fields, which needs the full types.
@@ -30,6 +31,7 @@ void RegisterAppComponents() {
     registry.Register<ConfigsInstaller>("ConfigsInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");
     registry.Register<CustomersInstaller>("CustomersInstaller");
+    registry.Register<StationsInstaller>("StationsInstaller");
 }
 
 }  // namespace veloria

@@ -6,7 +6,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/node.h"
 #include "engine/skeleton/skeleton_renderer.h"
-#include "engine/tasks/scheduler.h"
 #include "engine/ui/canvas.h"
 #include "game/framework/input/i_input_controller.h"
 #include "game/framework/states/dynamic_modules.h"
@@ -24,9 +23,9 @@
 #include "game/simulation/queues/main_customers_queue.h"
 #include "game/simulation/queues/payoff_queue.h"
 #include "game/simulation/queues/workplace_queue.h"
+#include "game/simulation/runtime/i_customers_fabric.h"
 #include "game/simulation/simulation_services.h"
 #include "game/startup/formulas/i_formulas_service.h"
-#include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/player/i_bills_data.h"
 
 #include <nlohmann/json.hpp>
@@ -132,48 +131,10 @@ private:
     SalonContainer& _salon;
 };
 
-/// Sends customers in from the street while the reception works by day: one every 60 s divided by the
-/// reception's customers flow, at least 2 s apart. The night, or a reception that stops, takes them all out.
-class CustomerPacing final : public engine::Component {
-public:
-    [[nodiscard]] const char* TypeName() const override { return "CustomerPacing"; }
-    void Start(CustomersFabric& fabric, IWorkplace& reception, const engine::ReadOnlyProperty<bool>& isDay) {
-        _fabric = &fabric;
-        _reception = &reception;
-        _isDay = &isDay;
-        StartTask(Run());
-    }
-
-private:
-    [[nodiscard]] bool IsOpen() const { return IsWorking(_reception) && _isDay->Value(); }
-    [[nodiscard]] float Flow() const {
-        const IEquipmentProperty* flow = _reception->GetProperty(EquipmentPropertyType::CustomersFlow);
-        return flow ? flow->Value() : 0;
-    }
-    engine::Task<> Run() {
-        for (;;) {
-            co_await engine::WaitUntil([this] { return ProgressSerializer::IsReady().Value() && IsOpen(); });
-            _fabric->Initialize();
-            _fabric->SpawnInitialCustomers(Flow());
-            while (IsOpen()) {
-                const float flow = Flow();
-                const double wait = flow > 0 ? std::max(2.0, 60.0 / flow) : 60.0;
-                co_await engine::Delay(engine::Seconds(wait));
-                if (IsOpen()) _fabric->Get();
-            }
-            _fabric->RemoveAllCustomers();
-        }
-    }
-
-    CustomersFabric* _fabric = nullptr;
-    IWorkplace* _reception = nullptr;
-    const engine::ReadOnlyProperty<bool>* _isDay = nullptr;
-};
-
 }  // namespace
 
 /// Everything the customers need, owned together so it goes together with the scene.
-struct CustomersWorld final : public IDynamicLoadableModule {
+struct CustomersWorld final : public IDynamicLoadableModule, public ICustomersFabric {
     SalonContainer* salon = nullptr;
     engine::Node* customersRoot = nullptr;
     engine::Runtime* runtime = nullptr;
@@ -181,6 +142,7 @@ struct CustomersWorld final : public IDynamicLoadableModule {
     engine::BuildContext* context = nullptr;
     std::string templateName;
     int poolSize = 16;
+    const engine::Container* container = nullptr;
     IApplicationStateMachine* stateMachine = nullptr;
     IInputController* input = nullptr;
     IFormulasService* formulas = nullptr;
@@ -235,6 +197,8 @@ struct CustomersWorld final : public IDynamicLoadableModule {
     }
 
     void BuildQueues() {
+        // The register's payoff is bound by the stations after this installer ran: it is asked for now.
+        IPayoffService* payoff = container ? container->TryResolve<IPayoffService>() : nullptr;
         for (const std::string& id : plan->workplaceOrder) {
             auto line = plan->lines.find(id);
             if (line == plan->lines.end()) continue;
@@ -242,7 +206,7 @@ struct CustomersWorld final : public IDynamicLoadableModule {
                 salon->GetEquipmentSlot(line->second.area, EquipmentType::Workplace, line->second.index);
             if (slot == nullptr) continue;
             workplaceQueues.push_back(std::make_unique<WorkPlaceQueue>(
-                line->second.points, *isDay, *slot, slot->CurrentEquipmentProperty(), nullptr));
+                line->second.points, *isDay, *slot, slot->CurrentEquipmentProperty(), payoff));
         }
         auto* reception = dynamic_cast<IWorkplace*>(salon->GetEquipment("Reception"));
         auto receptionLine = plan->lines.find(plan->receptionSlot);
@@ -330,13 +294,35 @@ struct CustomersWorld final : public IDynamicLoadableModule {
                 fabric->SetSkeletonsEnabled(!building);
             });
         }
-        auto* reception = dynamic_cast<IWorkplace*>(salon->GetEquipment("Reception"));
-        node.AddComponent<CustomerPacing>().Start(*fabric, *reception, *isDay);
+        runtime->Provide<MainCustomersQueue>(*mainQueue);
+        runtime->Provide<PathsController>(paths);
+    }
+
+    // ICustomersFabric: the runtime manager paces the pool once it exists.
+    void Initialize() override {
+        if (fabric) fabric->Initialize();
+    }
+    void SpawnInitialCustomers() override {
+        auto* reception = salon ? salon->GetEquipment("Reception") : nullptr;
+        const IEquipmentProperty* flow =
+            reception ? reception->GetProperty(EquipmentPropertyType::CustomersFlow) : nullptr;
+        if (fabric) fabric->SpawnInitialCustomers(flow ? flow->Value() : 0);
+    }
+    void Get() override {
+        if (fabric) fabric->Get();
+    }
+    void GetNearReception() override {
+        if (fabric) fabric->GetNearReception();
+    }
+    void RemoveAllCustomers() override {
+        if (fabric) fabric->RemoveAllCustomers();
     }
 
     void Dispose() override {
         subscriptions.Clear();
         if (fabric) fabric->RemoveAllCustomers();
+        if (runtime->Find<MainCustomersQueue>() == mainQueue.get()) runtime->Withdraw<MainCustomersQueue>();
+        if (runtime->Find<PathsController>() == &paths) runtime->Withdraw<PathsController>();
     }
 };
 
@@ -375,6 +361,7 @@ void CustomersInstaller::InstallBindings(engine::Container& container) {
     _world->context = _context.get();
     _world->templateName = _template;
     _world->poolSize = _poolSize;
+    _world->container = &container;
     _world->stateMachine = container.TryResolve<IApplicationStateMachine>();
     _world->input = container.TryResolve<IInputController>();
     _world->formulas = container.TryResolve<IFormulasService>();
@@ -388,7 +375,7 @@ void CustomersInstaller::InstallBindings(engine::Container& container) {
     container.Bind<CustomersWorld>()
         .FromInstance(*_world)
         .NotAsSelf()
-        .As<IBaseDynamicModule, IDynamicLoadableModule>();
+        .As<IBaseDynamicModule, IDynamicLoadableModule, ICustomersFabric>();
 }
 
 void CustomersInstaller::OnDestroy() {

@@ -17,8 +17,8 @@ namespace veloria {
 struct CustomersWorld;
 
 /// Brings the salon's customers into the main scene: the paths they walk, the reception's line and the lines
-/// in front of every workplace slot, the pool of customers under the scene's customers node, and the pacing
-/// that sends them in from the street while the reception is open.
+/// in front of every workplace slot, and the pool of customers under the scene's customers node, which the
+/// runtime manager paces.
 class CustomersInstaller final : public BaseInstaller {
 public:
     CustomersInstaller();

@@ -17,6 +17,7 @@ class ICustomer;
 class ICustomerQueue;
 class IEquipment;
 class IRestable;
+class IWorkplace;
 
 /// Caps how many customers make a scene at once.
 class IScandalService {
@@ -74,8 +75,12 @@ public:
     virtual ~IPayoffService() = default;
     /// The pay-off queue of the salon's working cash register, or null.
     virtual ICustomerQueue* TryRegisterPayer(ICustomer& customer) = 0;
-    /// How many coins of tips a tips box holds at most.
+    /// How many tips an employee holds at most.
     [[nodiscard]] virtual std::int32_t MaxTipsCount() const = 0;
+    /// The coins a batch of `count` tips at the workplace is worth.
+    [[nodiscard]] virtual std::int64_t TryGetTips(std::int32_t count, const IWorkplace& workplace) const = 0;
+    /// Whether a served customer leaves one more tip to an employee who holds `count`.
+    [[nodiscard]] virtual bool CanGiveTips(std::int32_t count) = 0;
 };
 
 /// A seat where a tired unit sits, and which way it faces there.

@@ -5,6 +5,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/simulation/customers/customer.h"
 #include "game/simulation/customers/customers_fabric.h"
 #include "scenario.h"
 
@@ -48,30 +49,43 @@ TEST(CustomersScenario, VisitorsComeAndGoFromAPoolThatNeverGrows) {
     const std::size_t poolSize = fabric->CreatedCount();
     EXPECT_GT(poolSize, 0u) << "the pool is made when the reception opens";
 
-    // 9,000 frames: every customer who comes in leaves again within a minute and a half, and the pool keeps
-    // its size.
-    std::map<const veloria::Customer*, double> since;
-    std::size_t visits = 0, streetSpawns = 0;
-    double now = 0;
-    for (int second = 0; second < 150; ++second) {
-        playtest.Play(1);
-        now += 1;
-        ASSERT_EQ(fabric->CreatedCount(), poolSize) << "the pool grew at " << now << " s";
-        std::map<const veloria::Customer*, double> still;
+    // 9,000 frames. A customer may wait in a line for as long as nobody serves it, but one that walks in or
+    // out never stands still, and the pool keeps its size.
+    struct Seen {
+        engine::Vec2 at;
+        double still = 0;
+    };
+    std::map<const veloria::Customer*, Seen> seen;
+    std::size_t visits = 0, streetSpawns = 0, walkedOut = 0;
+    for (int step = 0; step < 300; ++step) {
+        playtest.Play(0.5);
+        ASSERT_EQ(fabric->CreatedCount(), poolSize) << "the pool grew at " << step / 2.0 << " s";
+        std::map<const veloria::Customer*, Seen> now;
         for (const veloria::Customer* customer : fabric->ActiveCustomers()) {
-            auto it = since.find(customer);
-            const double first = it == since.end() ? now : it->second;
-            if (it == since.end()) {
+            auto it = seen.find(customer);
+            if (it == seen.end()) {
                 ++visits;
                 const auto spawn = customer->SpawnPoint();
                 if (spawn == veloria::SpawnPoint::East || spawn == veloria::SpawnPoint::West) ++streetSpawns;
             }
-            still[customer] = first;
-            EXPECT_LT(now - first, 90) << "a customer stayed in the salon for " << now - first << " s";
+            Seen next{customer->Position(), 0};
+            if (it != seen.end() && it->second.at == next.at) next.still = it->second.still + 0.5;
+            const auto state = customer->GetCurrentStateType();
+            const bool walking = state == veloria::UnitStateType::GoingToSalon ||
+                                 state == veloria::UnitStateType::Left ||
+                                 state == veloria::UnitStateType::Idle;
+            if (walking) {
+                EXPECT_LT(next.still, 10)
+                    << "a customer stood still while walking, at " << next.at.x << ", " << next.at.y;
+            }
+            now[customer] = next;
         }
-        since = std::move(still);
+        for (const auto& [customer, last] : seen)
+            if (!now.contains(customer)) ++walkedOut;
+        seen = std::move(now);
     }
     EXPECT_GE(visits, 5u) << "customers keep coming";
     EXPECT_GE(streetSpawns, visits / 2) << "most come in from the street";
+    EXPECT_GE(walkedOut, 3u) << "customers leave again";
     EXPECT_LE(fabric->ActiveCustomers().size() + fabric->PooledCustomers().size(), poolSize);
 }

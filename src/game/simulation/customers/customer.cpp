@@ -383,6 +383,32 @@ void Customer::SetWorkplaceVisual(WorkType workType, int facing) {
 
 void Customer::GetAngry() { _visualizer->GetAngry(); }
 
+void Customer::ChangeSorting(int order) { _visualizer->ChangeSorting(order); }
+
+void Customer::SetVisible(bool visible) { _visualizer->GetNode().SetActive(visible); }
+
+void Customer::UpdateSkinAfterService(WorkType workType) { _visualizer->UpdateSkinAfterService(workType); }
+
+void Customer::ShowHappy() {
+    if (_ui) _ui->ShowEmotion(VisitorEmotion::Happy);
+}
+
+std::string_view Customer::CurrentAnimation() const { return _visualizer->CurrentAnimation(); }
+
+void Customer::SetSkeletonScaleX(float scaleX) { _visualizer->AnimationController().SetScaleX(scaleX); }
+
+void Customer::SetSkeletonTimeScale(float scale) { _visualizer->AnimationController().SetTimeScale(scale); }
+
+void Customer::OnAnimationCycle(std::function<void()> listener) {
+    _animationCycle.Clear();
+    engine::SkeletonRenderer* skeleton = _visualizer->Skeleton();
+    engine::AnimationState* state = skeleton ? skeleton->GetAnimationState() : nullptr;
+    if (!listener || state == nullptr) return;
+    auto shared = std::make_shared<std::function<void()>>(std::move(listener));
+    state->Started.Subscribe(_animationCycle, [shared](engine::TrackEntry&) { (*shared)(); });
+    state->Completed.Subscribe(_animationCycle, [shared](engine::TrackEntry&) { (*shared)(); });
+}
+
 }  // namespace veloria
 namespace veloria {
 VELORIA_COMPONENT(Customer);

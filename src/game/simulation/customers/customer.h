@@ -108,6 +108,7 @@ public:
     [[nodiscard]] bool IsTweening() const override;
     [[nodiscard]] bool IsPaused() const override { return _isPaused; }
     [[nodiscard]] double ExperienceMultiplier() const override { return 1; }
+    [[nodiscard]] float ServiceMultiplier() const override { return _multiplier; }
     [[nodiscard]] BaseUnitState* CurrentState() const override;
     [[nodiscard]] ICustomerQueue* CurrentQueue() const override { return _currentQueue.Get(); }
     void ChangeCurrentQueue(ICustomerQueue* queue) override;
@@ -141,6 +142,14 @@ public:
     void StartService() override;
     void SetWorkplaceVisual(WorkType workType, int facing) override;
     void GetAngry() override;
+    void ChangeSorting(int order) override;
+    void SetVisible(bool visible) override;
+    void UpdateSkinAfterService(WorkType workType) override;
+    void ShowHappy() override;
+    [[nodiscard]] std::string_view CurrentAnimation() const override;
+    void SetSkeletonScaleX(float scaleX) override;
+    void SetSkeletonTimeScale(float scale) override;
+    void OnAnimationCycle(std::function<void()> listener) override;
 
     // IRestable: a customer never rests.
     [[nodiscard]] Kind RestableKind() const override { return Kind::Customer; }
@@ -161,6 +170,7 @@ private:
     std::unique_ptr<CustomerStateMachine> _states;
     std::unique_ptr<CustomerNavigation> _navigation;
     SubscriptionSet _scandalSubscriptions;
+    SubscriptionSet _animationCycle;
     engine::Property<MovingState> _movingState{MovingState::None};
     engine::Property<std::int64_t> _savedMoney{0};
     engine::Ref<ICustomerQueue> _currentQueue;

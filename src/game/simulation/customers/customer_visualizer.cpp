@@ -56,6 +56,13 @@ engine::Rect CustomerVisualizer::Bounds() const {
     return {at.x, at.y, 0, 0};
 }
 
+std::string_view CustomerVisualizer::CurrentAnimation() const {
+    auto* skeleton = _renderer.Get();
+    auto* state = skeleton ? skeleton->GetAnimationState() : nullptr;
+    const auto* entry = state ? state->Current(0) : nullptr;
+    return entry ? entry->AnimationName() : std::string_view();
+}
+
 int CustomerVisualizer::SortingOrder() const {
     auto* skeleton = _renderer.Get();
     return skeleton ? skeleton->SortingOrder() + kDefaultOrder : kDefaultOrder;

@@ -42,6 +42,8 @@ public:
     void RestoreScale() override {}
 
     [[nodiscard]] engine::Rect Bounds() const;
+    /// The animation on the first track; empty when none plays.
+    [[nodiscard]] std::string_view CurrentAnimation() const;
     [[nodiscard]] int SortingOrder() const;
     /// Customers stand at order 9 among the furniture; a higher order draws them over what stands in front.
     void ChangeSorting(int order, std::optional<std::string_view> layer = std::nullopt) override;

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "game/simulation/customers/customer.h"
 #include "game/simulation/customers/customer_cloth_data.h"
+#include "game/simulation/runtime/i_pausable.h"
 
 #include <functional>
 #include <memory>
@@ -25,7 +26,7 @@ struct OnRandomEventHappened;
 /// male and a female template, spawns each at a street point or at a fixed point inside, with a random look;
 /// customers that walk out come back to it. It removes them all at night, hides them around a presentation,
 /// stops drawing their figures while the salon is being built, and forwards the simulation's pause.
-class CustomersFabric final : public engine::Component {
+class CustomersFabric final : public engine::Component, public IPausable {
 public:
     /// A start-up spawn point: used once the reception's flow reaches `skillRequired`.
     struct StartSpawn {
@@ -63,8 +64,8 @@ public:
     void HideAllVisitors(const Customer* keep);
     void ShowVisitors();
     [[nodiscard]] Customer* GetFirstVisitorOnScene() const;
-    void OnPause();
-    void OnResume();
+    void OnPause() override;
+    void OnResume() override;
     /// Whether customers' figures are drawn (not while the salon is being built or cleaned).
     void SetSkeletonsEnabled(bool enabled) { _skeletonsEnabled.Set(enabled); }
     /// A random event that makes every customer in the salon tip.
