@@ -76,6 +76,11 @@ public:
     void ShowWorkUI(bool) override {}
     void NoPlacesForRestTween() override {}
     void ForceSetFlow(float) override {}
+    void ResetSorting() override {}
+    void UpdateFillWork(float) override {}
+    engine::Vec2 Position() const override { return {}; }
+    float BoostMultiplier() const override { return 1; }
+    void OnDoneWork(veloria::ICustomer&) override {}
 
     veloria::IWorkplace* workplace = nullptr;
     float moveDuration = 1;
