@@ -8,9 +8,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "game/framework/helpers/time_texts.h"
 #include "game/framework/localization/localization.h"
+#include "game/salon/construction/ui/construction_speedup_view.h"
+#include "game/salon/construction/ui/construction_time_slider.h"
 #include "game/salon/equipment/constructable.h"
+#include "game/salon/model/i_salon_container.h"
 #include "game/startup/player/player_data.h"
 
 #include <algorithm>
@@ -37,6 +39,7 @@ void ConstructionBubble::Bind(StateSource state, Look look) {
         if (_marker) _marker->Clicked.Subscribe(*this, [this] { SetSelected(true); });
         if (_offer) _offer->Clicked.Subscribe(*this, [this] { Buy(); });
         if (_complete) _complete->Clicked.Subscribe(*this, [this] { Confirm(); });
+        if (_timer) _timer->Clicked.Subscribe(*this, [this] { SetSelected(true); });
     }
     _source = std::move(state);
     _look = std::move(look);
@@ -62,9 +65,13 @@ void ConstructionBubble::SetCameraSize(float orthographicSize) {
     _box->GetNode().SetLocalScale({scale, scale});
 }
 
+bool ConstructionBubble::Selectable(MarkerFace face) const {
+    if (face == MarkerFace::Building) return _speedup && _look.salon;
+    return face == MarkerFace::Offer || face == MarkerFace::Locked;
+}
+
 void ConstructionBubble::SetSelected(bool selected) {
-    const bool selectable = _state.face == MarkerFace::Offer || _state.face == MarkerFace::Locked;
-    selected = selected && selectable;
+    selected = selected && Selectable(_state.face);
     if (_selected == selected) return;
     _selected = selected;
     // The open bubble draws and takes taps above the other markers.
@@ -83,6 +90,7 @@ void ConstructionBubble::Buy() {
 }
 
 void ConstructionBubble::Confirm() {
+    Refresh(false);
     if (_state.face != MarkerFace::Complete || !_state.target) return;
     _state.target->OnCompletedPressed();
     Refresh(true);
@@ -97,14 +105,19 @@ void ConstructionBubble::Refresh(bool force) {
     const MarkerState state = _source ? _source() : MarkerState{};
     const bool changed = !(state == _state);
     _state = state;
-    if (changed && _selected && state.face != MarkerFace::Offer && state.face != MarkerFace::Locked)
-        _selected = false;
+    // Every change of state closes the open bubble: what it offered has changed.
+    if (changed && _selected) _selected = false;
     if (changed || force) {
         const bool waiting = state.face == MarkerFace::Offer || state.face == MarkerFace::Locked;
+        const bool building = state.face == MarkerFace::Building;
         Show(_marker, waiting && !_selected);
         Show(_offer, waiting && _selected);
-        Show(_timer, state.face == MarkerFace::Building);
+        Show(_timer, building && !_selected);
         Show(_complete, state.face == MarkerFace::Complete);
+        if (building && _selected)
+            OpenSpeedup();
+        else if (_speedup)
+            _speedup->Hide();
         if (_markerLevel) {
             _markerLevel->SetText(Text("LEVEL_SHORT") + " " + std::to_string(_look.level));
             // The level shows on its pill, which goes with it.
@@ -116,12 +129,10 @@ void ConstructionBubble::Refresh(bool force) {
                 state.face == MarkerFace::Locked && _look.lockedIcon ? _look.lockedIcon : _look.offerIcon;
             if (icon) _markerIcon->SetSprite(icon);
         }
-        if (state.face != MarkerFace::Building) _timerTotal = 0;
-        _shownLeft = -2;
+        if (building && !_selected) ShowTimer();
         _shownPrice = -1;
         _shownPayable = -1;
     }
-    if (state.face == MarkerFace::Building) ShowTimer();
     if (_selected && state.target && _offerPrice) {
         const std::int64_t price = state.target->Cost();
         const bool locked = state.face == MarkerFace::Locked;
@@ -146,14 +157,31 @@ void ConstructionBubble::Refresh(bool force) {
 }
 
 void ConstructionBubble::ShowTimer() {
-    const std::int32_t left = std::max(0, _state.target ? _state.target->StateLeftTime().Value() : 0);
-    // The full time is the longest left seen since the build began.
-    _timerTotal = std::max(_timerTotal, left);
-    if (left == _shownLeft) return;
-    _shownLeft = left;
-    if (_timerText) _timerText->SetMarkup("<sprite=2> " + SecondsToFormattedTime(left));
-    if (_timerFill)
-        _timerFill->SetFillAmount(_timerTotal > 0 ? 1.0f - static_cast<float>(left) / _timerTotal : 1.0f);
+    if (!_timeSlider || !_state.target) return;
+    // The full time of the build; without the salon, the time left when the timer first shows.
+    const std::int32_t total = _look.salon ? _look.salon->GetConstructionTime(*_state.target)
+                                           : std::max(1, _state.target->StateLeftTime().Value());
+    _timeSlider->Show(*_state.target, total);
+}
+
+void ConstructionBubble::OpenSpeedup() {
+    if (!_speedup || !_look.salon || !_state.target) return;
+    if (!_speedup->Open(
+            *_state.target, *_look.salon, Text(_look.title), [this] { Speedup(false); },
+            [this] { Speedup(true); }))
+        SetSelected(false);
+}
+
+void ConstructionBubble::Speedup(bool forHard) {
+    IConstructable* target = _state.target;
+    if (!_look.salon || !target || _state.face != MarkerFace::Building) return;
+    // A gem speed-up finishes the build, which is then taken into use at once; an advert only takes time off.
+    auto self = engine::Ref<ConstructionBubble>(this);
+    _look.salon->TrySpeedup(*target, forHard,
+                            [self, target] {
+                                if (self && target->IsComplete()) self->Confirm();
+                            },
+                            {});
 }
 
 VELORIA_COMPONENT(ConstructionBubble);

@@ -134,7 +134,12 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
 
     auto keep = [&](ConstructionBubble& bubble, engine::Vec2 position) {
         bubble.GetNode().SetLocalPosition(position - origin);
-        bubble.OnSelected = [this](ConstructionBubble& selected) { CloseOthers(selected); };
+        bubble.OnSelected = [this, camera](ConstructionBubble& selected) {
+            CloseOthers(selected);
+            // The speed-up bubble is wide: the camera brings it whole into view.
+            if (camera && selected.State().face == MarkerFace::Building)
+                camera->MoveCameraToTarget(&selected.GetNode(), nullptr, true, {}, 0.3f, true);
+        };
         if (camera)
             camera->CameraZoom().Subscribe(bubble,
                                            [&bubble](const float& size) { bubble.SetCameraSize(size); });
@@ -163,7 +168,8 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
              .offerIcon = icon ? icon : Sprite("icons:build"),
              .payFace = Sprite("ui:button/green"),
              .refusedFace = Sprite("ui:button/disabled"),
-             .translate = _lookup.translate});
+             .translate = _lookup.translate,
+             .salon = &salon});
         keep(*bubble, planned->position);
         AddBuildEffects(*bubble);
         _places.push_back({engine::Ref<ConstructionBubble>(*bubble), target, nullptr});
@@ -189,7 +195,8 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
              .lockedIcon = Sprite("icons:lock"),
              .payFace = Sprite("ui:button/green"),
              .refusedFace = Sprite("ui:button/disabled"),
-             .translate = _lookup.translate});
+             .translate = _lookup.translate,
+             .salon = &salon});
         keep(*bubble, centre + engine::Vec2{0, kLockLift});
         _places.push_back({engine::Ref<ConstructionBubble>(*bubble), nullptr, area});
     }
