@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/framework/events/events_holder.h"
+#include "game/framework/events/salon_events.h"
 #include "game/framework/events/window_events.h"
 #include "game/framework/input/i_input_controller.h"
 #include "game/salon/effects/equipment_spawn_animation.h"
@@ -66,9 +67,9 @@ const engine::SpriteFrame* SalonMarkers::Sprite(std::string_view name) const {
     return _lookup.sprite ? _lookup.sprite(name) : nullptr;
 }
 
-void SalonMarkers::CloseOthers(const ConstructionBubble& selected) {
+void SalonMarkers::CloseOthers(const ConstructionBubble* selected) {
     for (const auto& ref : _bubbles)
-        if (ConstructionBubble* bubble = ref.Get(); bubble && bubble != &selected) bubble->SetSelected(false);
+        if (ConstructionBubble* bubble = ref.Get(); bubble && bubble != selected) bubble->SetSelected(false);
 }
 
 void SalonMarkers::AddBuildEffects(ConstructionBubble& bubble) {
@@ -125,6 +126,15 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
     if (!_listening) {
         _listening = true;
         EventsHolder<OnGoTo>::Subscribe(*this, &SalonMarkers::GoTo);
+        // An open bubble closes when the player taps away from it, when any window opens, and while the
+        // salon is being cleaned the markers step aside.
+        EventsHolder<OnCloseLocalPopup>::Subscribe(
+            *this, std::function([this](const OnCloseLocalPopup&) { CloseOthers(nullptr); }));
+        EventsHolder<OnOpenWindow>::Subscribe(
+            *this, std::function([this](const OnOpenWindow&) { CloseOthers(nullptr); }));
+        EventsHolder<OnCleanModeChanged>::Subscribe(*this, std::function([this](const OnCleanModeChanged& r) {
+            if (engine::Node* root = _root.Get()) root->SetActive(!r.IsActive);
+        }));
     }
     _salonAlive = salon.GetLifetime().Weak();
     engine::Node& root = GetNode().CreateChild("Markers");
@@ -135,7 +145,7 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
     auto keep = [&](ConstructionBubble& bubble, engine::Vec2 position) {
         bubble.GetNode().SetLocalPosition(position - origin);
         bubble.OnSelected = [this, camera](ConstructionBubble& selected) {
-            CloseOthers(selected);
+            CloseOthers(&selected);
             // The speed-up bubble is wide: the camera brings it whole into view.
             if (camera && selected.State().face == MarkerFace::Building)
                 camera->MoveCameraToTarget(&selected.GetNode(), nullptr, true, {}, 0.3f, true);

@@ -38,7 +38,8 @@ public:
 
 private:
     ConstructionBubble* Spawn(engine::Node& parent, std::string name);
-    void CloseOthers(const ConstructionBubble& selected);
+    /// Closes every open bubble but `selected` (all of them for none).
+    void CloseOthers(const ConstructionBubble* selected);
     void AddBuildEffects(ConstructionBubble& bubble);
     /// A go-to without a window brings the camera to the marker of the item or area it names.
     void GoTo(const OnGoTo& record);
