@@ -27,12 +27,12 @@ class ISalonContainer;
 /// The in-world marker of one slot or closed area, on a world canvas: the sticker or lock that opens a buy
 /// bubble, the bubble that pays, the timer of the build and the complete marker that confirms it. Only one
 /// bubble of the salon is open at a time.
-class ConstructionBubble : public engine::Component, public engine::Updatable {
+class ConstructionSlotUI : public engine::Component, public engine::Updatable {
 public:
     /// Reads the marker's state afresh; called every frame while the marker lives.
     using StateSource = std::function<MarkerState()>;
 
-    [[nodiscard]] const char* TypeName() const override { return "ConstructionBubble"; }
+    [[nodiscard]] const char* TypeName() const override { return "ConstructionSlotUI"; }
 
     /// How one marker looks: its title's text key, its zoom range, the level an area asks for as the player
     /// counts it, and the sticker's icon for sale and while locked.
@@ -62,7 +62,7 @@ public:
     /// once there is nothing to buy or speed up.
     void SetSelected(bool selected);
     /// Raised when the player taps the sticker or lock, so the others can close.
-    std::function<void(ConstructionBubble&)> OnSelected;
+    std::function<void(ConstructionSlotUI&)> OnSelected;
     /// Raised after the player confirmed a finished build here.
     std::function<void()> OnConfirmed;
 
@@ -100,7 +100,7 @@ private:
     std::int32_t _timerTotal = 0;
     std::int64_t _shownPrice = -1;
     int _shownPayable = -1;
-    BOOST_DESCRIBE_CLASS(ConstructionBubble, (), (), (),
+    BOOST_DESCRIBE_CLASS(ConstructionSlotUI, (), (), (),
                          (_box, _marker, _markerIcon, _markerLevel, _offer, _offerTitle, _offerFace,
                           _offerPrice, _timer, _complete, _timeSlider, _speedup))
 };

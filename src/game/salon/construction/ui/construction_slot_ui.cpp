@@ -1,4 +1,4 @@
-#include "game/salon/slots/construction_bubble.h"
+#include "game/salon/construction/ui/construction_slot_ui.h"
 
 #include "engine/core/log.h"
 #include "engine/data/component_registry.h"
@@ -33,7 +33,7 @@ constexpr engine::Color kRefusedPrice{0xF5 / 255.0f, 0x47 / 255.0f, 0x5C / 255.0
 
 }  // namespace
 
-void ConstructionBubble::Bind(StateSource state, Look look) {
+void ConstructionSlotUI::Bind(StateSource state, Look look) {
     // The references bind after the component is made, so the buttons are wired here.
     if (!_bound) {
         if (_marker) _marker->Clicked.Subscribe(*this, [this] { SetSelected(true); });
@@ -52,25 +52,25 @@ void ConstructionBubble::Bind(StateSource state, Look look) {
     Refresh(true);
 }
 
-std::string ConstructionBubble::Text(std::string_view key) const {
+std::string ConstructionSlotUI::Text(std::string_view key) const {
     const Localization* localization = Localization::Instance();
     if (localization) return localization->GetText(key);
     return _look.translate ? _look.translate(key) : std::string(key);
 }
 
-void ConstructionBubble::SetCameraSize(float orthographicSize) {
+void ConstructionSlotUI::SetCameraSize(float orthographicSize) {
     if (!_box) return;
     const float scale =
         MarkerScale(orthographicSize, _look.workplaceType) / MarkerScale(kReferenceSize, _look.workplaceType);
     _box->GetNode().SetLocalScale({scale, scale});
 }
 
-bool ConstructionBubble::Selectable(MarkerFace face) const {
+bool ConstructionSlotUI::Selectable(MarkerFace face) const {
     if (face == MarkerFace::Building) return _speedup && _look.salon;
     return face == MarkerFace::Offer || face == MarkerFace::Locked;
 }
 
-void ConstructionBubble::SetSelected(bool selected) {
+void ConstructionSlotUI::SetSelected(bool selected) {
     selected = selected && Selectable(_state.face);
     if (_selected == selected) return;
     _selected = selected;
@@ -81,7 +81,7 @@ void ConstructionBubble::SetSelected(bool selected) {
     Refresh(true);
 }
 
-void ConstructionBubble::Buy() {
+void ConstructionSlotUI::Buy() {
     if (!_selected || !_state.target || _state.face != MarkerFace::Offer) return;
     if (_state.target->TryBuy(nullptr)) {
         _selected = false;
@@ -89,7 +89,7 @@ void ConstructionBubble::Buy() {
     }
 }
 
-void ConstructionBubble::Confirm() {
+void ConstructionSlotUI::Confirm() {
     Refresh(false);
     if (_state.face != MarkerFace::Complete || !_state.target) return;
     _state.target->OnCompletedPressed();
@@ -97,11 +97,11 @@ void ConstructionBubble::Confirm() {
     if (OnConfirmed) OnConfirmed();
 }
 
-void ConstructionBubble::OnUpdate() {
+void ConstructionSlotUI::OnUpdate() {
     if (_bound) Refresh(false);
 }
 
-void ConstructionBubble::Refresh(bool force) {
+void ConstructionSlotUI::Refresh(bool force) {
     const MarkerState state = _source ? _source() : MarkerState{};
     const bool changed = !(state == _state);
     _state = state;
@@ -156,7 +156,7 @@ void ConstructionBubble::Refresh(bool force) {
     }
 }
 
-void ConstructionBubble::ShowTimer() {
+void ConstructionSlotUI::ShowTimer() {
     if (!_timeSlider || !_state.target) return;
     // The full time of the build; without the salon, the time left when the timer first shows.
     const std::int32_t total = _look.salon ? _look.salon->GetConstructionTime(*_state.target)
@@ -164,7 +164,7 @@ void ConstructionBubble::ShowTimer() {
     _timeSlider->Show(*_state.target, total);
 }
 
-void ConstructionBubble::OpenSpeedup() {
+void ConstructionSlotUI::OpenSpeedup() {
     if (!_speedup || !_look.salon || !_state.target) return;
     if (!_speedup->Open(
             *_state.target, *_look.salon, Text(_look.title), [this] { Speedup(false); },
@@ -172,11 +172,11 @@ void ConstructionBubble::OpenSpeedup() {
         SetSelected(false);
 }
 
-void ConstructionBubble::Speedup(bool forHard) {
+void ConstructionSlotUI::Speedup(bool forHard) {
     IConstructable* target = _state.target;
     if (!_look.salon || !target || _state.face != MarkerFace::Building) return;
     // A gem speed-up finishes the build, which is then taken into use at once; an advert only takes time off.
-    auto self = engine::Ref<ConstructionBubble>(this);
+    auto self = engine::Ref<ConstructionSlotUI>(this);
     _look.salon->TrySpeedup(*target, forHard,
                             [self, target] {
                                 if (self && target->IsComplete()) self->Confirm();
@@ -184,6 +184,6 @@ void ConstructionBubble::Speedup(bool forHard) {
                             {});
 }
 
-VELORIA_COMPONENT(ConstructionBubble);
+VELORIA_COMPONENT(ConstructionSlotUI);
 
 }  // namespace veloria
