@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/localization/localization.h"
+#include "game/salon/construction/ui/construction_buy_view.h"
 #include "game/salon/construction/ui/construction_speedup_view.h"
 #include "game/salon/construction/ui/construction_time_slider.h"
 #include "game/salon/equipment/constructable.h"
@@ -130,6 +131,13 @@ void ConstructionSlotUI::Refresh(bool force) {
             if (icon) _markerIcon->SetSprite(icon);
         }
         if (building && !_selected) ShowTimer();
+        if (waiting && _selected && _buyView && state.target) {
+            // A locked room has no build to time yet.
+            const bool locked = state.face == MarkerFace::Locked;
+            _buyView->Open(Text(_look.title),
+                           !locked && _look.salon ? _look.salon->GetConstructionTime(*state.target) : 0,
+                           [this](std::string_view key) { return Text(key); });
+        }
         _shownPrice = -1;
         _shownPayable = -1;
     }
@@ -142,7 +150,8 @@ void ConstructionSlotUI::Refresh(bool force) {
             if (locked)
                 _offerPrice->SetText(Text("LEVEL_SHORT") + " " + std::to_string(_look.level));
             else
-                _offerPrice->SetMarkup(price > 0 ? "<sprite=1> " + state.target->CostString() : Text("FREE"));
+                _offerPrice->SetMarkup(
+                    ConstructionBuyView::CostText(price, [this](std::string_view key) { return Text(key); }));
         }
         const bool payable = !locked && PlayerData::SoftMoney() >= price;
         if (static_cast<int>(payable) != _shownPayable) {

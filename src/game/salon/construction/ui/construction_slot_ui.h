@@ -20,6 +20,7 @@ class RectTransform;
 
 namespace veloria {
 
+class ConstructionBuyView;
 class ConstructionSpeedupView;
 class ConstructionTimeSlider;
 class ISalonContainer;
@@ -88,6 +89,7 @@ private:
     engine::Label* _offerPrice = nullptr;
     engine::Button* _timer = nullptr;
     engine::Button* _complete = nullptr;
+    ConstructionBuyView* _buyView = nullptr;
     ConstructionTimeSlider* _timeSlider = nullptr;
     ConstructionSpeedupView* _speedup = nullptr;
 
@@ -102,7 +104,7 @@ private:
     int _shownPayable = -1;
     BOOST_DESCRIBE_CLASS(ConstructionSlotUI, (), (), (),
                          (_box, _marker, _markerIcon, _markerLevel, _offer, _offerTitle, _offerFace,
-                          _offerPrice, _timer, _complete, _timeSlider, _speedup))
+                          _offerPrice, _timer, _complete, _buyView, _timeSlider, _speedup))
 };
 
 }  // namespace veloria
