@@ -1,14 +1,20 @@
 #include "app/installers/app_components.h"
 
+#include "app/installers/boosts_installer.h"
+#include "app/installers/buffs_installer.h"
 #include "app/installers/configs_installer.h"
 #include "app/installers/hud_installer.h"
 #include "app/installers/main_scene_installer.h"
+#include "app/installers/market_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/salon_installer.h"
 #include "app/installers/ui_installer.h"
 #include "engine/data/component_registry.h"
 // Scene files bind the installers' reference fields, which needs the full types.
 #include "engine/graphics/camera.h"
+#include "game/boosts/buffs/baffs_container.h"
+#include "game/boosts/idle/idle_reward_window.h"
+#include "game/boosts/idle/welcome_back_popup.h"
 #include "game/framework/input/input_controller.h"
 #include "game/framework/services/adverts/ad_mediation_handler.h"
 #include "game/framework/services/analytics/analytics_stat.h"
@@ -32,8 +38,11 @@ void RegisterAppComponents() {
     registry.Register<MainSceneInstaller>("MainSceneInstaller");
     registry.Register<UIInstaller>("UIInstaller");
     registry.Register<ConfigsInstaller>("ConfigsInstaller");
+    registry.Register<BuffsInstaller>("BuffsInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");
     registry.Register<HudInstaller>("HudInstaller");
+    registry.Register<MarketInstaller>("MarketInstaller");
+    registry.Register<BoostsInstaller>("BoostsInstaller");
 }
 
 }  // namespace veloria

@@ -20,10 +20,12 @@
 #include "platform/report_services.h"
 #include "platform/services.h"
 #include "platform/simulated_adverts.h"
+#include "platform/store.h"
 #include "platform/web_client.h"
 
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/framework/scenes/scene_manager.h"
+#include "game/framework/services/entitlements/bills_data.h"
 #include "game/framework/states/application_state_machine.h"
 #include "game/framework/windows/fade_panel.h"
 #include "game/framework/windows/in_game_toast_message.h"
@@ -99,6 +101,7 @@ void PreloaderInstaller::InstallBindings(engine::Container& container) {
     // The consumables service binds here as IConsumableService and IRewardHandler.
     // The product service binds here as IProductService.
     // The paid entitlements bind here as IBillsData and IRewardHandler.
+    container.Bind<BillsData>().As<IBillsData>();
     // The player's data is handed the levels asset that the start-up driver holds: the shared design assets.
     container.Bind<PlayerData>();
     // The A/B test service binds here as IABTestService.

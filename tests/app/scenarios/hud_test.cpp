@@ -32,7 +32,8 @@ TEST(HudScenario, TheBuildButtonEntersConstructionModeWhereAnItemIsBoughtAndLeav
     const auto errorsBefore = engine::log::ErrorCount();
     ASSERT_EQ(scenario::Play(playtest, kBoot), "");
     EXPECT_TRUE(Shows(playtest, "LowerPanel/Bar/Buttons/Build"));
-    for (const char* hidden : {"Buttons/Quests", "Buttons/Shop", "Buttons/Market"})
+    EXPECT_TRUE(Shows(playtest, "LowerPanel/Bar/Buttons/Market")) << "the market window is in the scene";
+    for (const char* hidden : {"Buttons/Quests", "Buttons/Shop"})
         EXPECT_FALSE(Shows(playtest, hidden)) << hidden << " has no window in this salon yet";
 
     ASSERT_EQ(scenario::Play(playtest, "tap Build\nwait 1\nuntil \"Reception \"\nuntil BuySoft"), "");
