@@ -3,6 +3,7 @@
 #include "app/installers/boosts_installer.h"
 #include "app/installers/buffs_installer.h"
 #include "app/installers/configs_installer.h"
+#include "app/installers/customers_installer.h"
 #include "app/installers/hud_installer.h"
 #include "app/installers/main_scene_installer.h"
 #include "app/installers/market_installer.h"
@@ -44,6 +45,7 @@ void RegisterAppComponents() {
     registry.Register<HudInstaller>("HudInstaller");
     registry.Register<MarketInstaller>("MarketInstaller");
     registry.Register<BoostsInstaller>("BoostsInstaller");
+    registry.Register<CustomersInstaller>("CustomersInstaller");
     registry.Register<StationsInstaller>("StationsInstaller");
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include "engine/reactive/collection.h"
 #include "engine/render/draw_types.h"
+#include "game/framework/services/features/i_features_availability_service.h"
 
 #include <optional>
 #include <span>
@@ -28,15 +29,28 @@ public:
     virtual void RemoveScandalist(const ICustomer* customer) = 0;
 };
 
-/// The registry of scandalists.
-class ScandalService final : public IScandalService {
+/// The registry of scandalists, switched by the scandalists feature.
+class ScandalService final : public IScandalService, public ISwitchableFeature {
 public:
+    static constexpr std::size_t kScandalistLimit = 2;
+
     bool TryToAddScandalist(ICustomer* customer) override;
     void RemoveScandalist(const ICustomer* customer) override;
     [[nodiscard]] std::size_t Count() const { return _scandalists.size(); }
+    [[nodiscard]] const std::vector<const ICustomer*>& Scandalists() const { return _scandalists; }
+
+    [[nodiscard]] FeatureType GetFeatureType() const override { return FeatureType::Scandalists; }
+    void SetupFeatureAvailability(const engine::ReadOnlyProperty<bool>& available) override {
+        _availability = &available;
+    }
+    /// False until the features service hands over the flag.
+    [[nodiscard]] bool IsFeatureAvailable() const {
+        return _availability != nullptr && _availability->Value();
+    }
 
 private:
     std::vector<const ICustomer*> _scandalists;
+    const engine::ReadOnlyProperty<bool>* _availability = nullptr;
 };
 
 /// What customer states ask of the salon.
