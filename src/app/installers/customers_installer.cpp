@@ -28,6 +28,7 @@
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/player/i_bills_data.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -222,6 +223,7 @@ struct CustomersWorld final : public IDynamicLoadableModule, public ICustomersFa
     std::unique_ptr<PayoffQueue> payoffQueue;
     CustomersFabric* fabric = nullptr;
     std::optional<CustomersPlan> plan;
+    int builtCount = 0;
     SubscriptionSet subscriptions;
 
     [[nodiscard]] std::int32_t PriorityOrder() const override { return 1; }
@@ -325,7 +327,8 @@ struct CustomersWorld final : public IDynamicLoadableModule, public ICustomersFa
             built.Destroy();
             return nullptr;
         }
-        built.SetName(isMale ? "CustomerMale" : "CustomerFemale");
+        // Each customer has a name of its own, so that a tap finds its bubble.
+        built.SetName(fmt::format("{}{}", isMale ? "CustomerMale" : "CustomerFemale", ++builtCount));
         if (isMale) {
             if (auto* figure = built.GetComponentInChildren<CustomerVisualizer>(true))
                 figure->SetRigData({"customer_male", figure->RigData().RigScale});

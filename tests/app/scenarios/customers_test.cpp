@@ -6,7 +6,10 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/simulation/customers/customer.h"
+#include "game/simulation/customers/customer_annoyance.h"
+#include "game/simulation/customers/customer_ui.h"
 #include "game/simulation/customers/customers_fabric.h"
+#include "game/startup/player/player_data.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -88,4 +91,35 @@ TEST(CustomersScenario, VisitorsComeAndGoFromAPoolThatNeverGrows) {
     EXPECT_GE(streetSpawns, visits / 2) << "most come in from the street";
     EXPECT_GE(walkedOut, 3u) << "customers leave again";
     EXPECT_LE(fabric->ActiveCustomers().size() + fabric->PooledCustomers().size(), poolSize);
+}
+
+TEST(CustomersScenario, AnImpatientCustomerMakesASceneAndFifteenTapsCalmIt) {
+    veloria::Playtest playtest(scenario::Options("customers-scandal"));
+    ASSERT_EQ(scenario::Play(playtest, BuildFirstSalon()), "");
+    veloria::CustomersFabric* fabric = FindFabric(playtest);
+    ASSERT_NE(fabric, nullptr);
+    // Nobody serves at the reception yet, so the line grows impatient.
+    veloria::Customer* scandalist = nullptr;
+    std::size_t sadLeavers = 0;
+    for (int step = 0; step < 1200 && scandalist == nullptr; ++step) {
+        playtest.Play(0.25);
+        for (veloria::Customer* customer : fabric->ActiveCustomers()) {
+            if (customer->CurrentMovingState() == veloria::MovingState::LeavingSad) ++sadLeavers;
+            auto* ui = customer->UI();
+            if (customer->GetCurrentStateType() == veloria::UnitStateType::Scandalist && ui &&
+                ui->IsAnnoyanceActive() && !ui->Annoyance()->IsOpening())
+                scandalist = customer;
+        }
+    }
+    ASSERT_NE(scandalist, nullptr) << "no customer made a scene in five minutes";
+    EXPECT_GT(sadLeavers, 0u) << "impatient customers walk out sad";
+    const auto coins = veloria::PlayerData::SoftMoney();
+    const std::string button = scandalist->GetNode().Name() + "/Bubble/Holder/Annoyance/AnnoyanceButton";
+    std::string taps = "reveal " + button + "\n";
+    for (int tap = 0; tap < veloria::CustomerAnnoyance::kPressesToCalm; ++tap)
+        taps += "tap " + button + "\nwait 0.3\n";
+    ASSERT_EQ(scenario::Play(playtest, taps + "wait 1"), "");
+    EXPECT_NE(scandalist->GetCurrentStateType(), veloria::UnitStateType::Scandalist) << "the scene is over";
+    EXPECT_EQ(scandalist->CurrentMovingState(), veloria::MovingState::LeavingNormal) << "calmed, not sad";
+    EXPECT_GT(veloria::PlayerData::SoftMoney(), coins) << "calming a scandalist pays";
 }
