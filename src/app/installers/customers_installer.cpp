@@ -16,6 +16,7 @@
 #include "game/salon/equipment/workplace_model.h"
 #include "game/salon/model/area.h"
 #include "game/salon/model/salon_container.h"
+#include "game/simulation/customers/common_game_config.h"
 #include "game/simulation/customers/customer_ui.h"
 #include "game/simulation/customers/customer_visualizer.h"
 #include "game/simulation/customers/customers_fabric.h"
@@ -216,6 +217,7 @@ struct CustomersWorld final : public IDynamicLoadableModule, public ICustomersFa
     engine::Property<bool> alwaysDay{true};
     engine::Property<bool> scandalistsEnabled{true};
     ScandalService scandals;
+    CommonGameConfig commonConfig;
     PathsController paths;
     std::unique_ptr<SalonFloor> floor;
     std::vector<std::unique_ptr<WorkPlaceQueue>> workplaceQueues;
@@ -444,6 +446,14 @@ void CustomersInstaller::InstallBindings(engine::Container& container) {
     _world->templateName = _template;
     _world->poolSize = _poolSize;
     _world->container = &container;
+    std::string error;
+    if (auto config =
+            CommonGameConfig::Load(options->contentDir / "design" / "CommonGameConfig.json", &error)) {
+        _world->commonConfig = *config;
+    } else {
+        engine::log::Error("The payoff shares keep their defaults: {}", error);
+    }
+    container.Bind<CommonGameConfig>().FromInstance(_world->commonConfig).WithoutInjection();
     _world->stateMachine = container.TryResolve<IApplicationStateMachine>();
     _world->input = container.TryResolve<IInputController>();
     _world->formulas = container.TryResolve<IFormulasService>();
