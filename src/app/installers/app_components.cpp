@@ -6,6 +6,7 @@
 #include "app/installers/preloader_installer.h"
 #include "app/installers/salon_installer.h"
 #include "app/installers/stations_installer.h"
+#include "app/installers/staff_installer.h"
 #include "app/installers/ui_installer.h"
 #include "engine/data/component_registry.h"
 // Scene files bind the installers' reference fields, which needs the full types.
@@ -32,6 +33,7 @@ void RegisterAppComponents() {
     registry.Register<SalonInstaller>("SalonInstaller");
     registry.Register<CustomersInstaller>("CustomersInstaller");
     registry.Register<StationsInstaller>("StationsInstaller");
+    registry.Register<StaffInstaller>("StaffInstaller");
 }
 
 }  // namespace veloria
