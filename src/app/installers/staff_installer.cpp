@@ -12,6 +12,7 @@
 #include "game/simulation/day_night/day_night_service.h"
 #include "game/simulation/employees/employee.h"
 #include "game/simulation/employees/salon_rest_seats.h"
+#include "game/simulation/navigation/paths_controller.h"
 #include "game/simulation/simulation_services.h"
 #include "game/startup/driver/game_clock.h"
 #include "game/startup/formulas/i_formulas_service.h"
@@ -90,6 +91,11 @@ void StaffInstaller::InstallBindings(engine::Container& container) {
     // in its records.
     for (Employee* employee : GetScene().FindComponents<Employee>(true)) {
         employee->SetClock([] { return GameClock::DeviceNow(); }, [] { return GameClock::TimeDifference(); });
+        // The salon's ways across the floor, which the customers' installer provides once the salon stands.
+        employee->SetPathFinder([&runtime = GetRuntime()](engine::Vec2 from, engine::Vec2 to) {
+            const PathsController* paths = runtime.Find<PathsController>();
+            return paths ? paths->CalculatePath(from, to) : std::nullopt;
+        });
         const ISalonEmployee& entry = *employee;
         container.Bind<Employee>()
             .FromInstance(*employee)

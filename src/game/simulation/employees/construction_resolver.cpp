@@ -3,6 +3,7 @@
 #include "engine/data/component_registry.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/states/mode_states.h"
 #include "game/salon/equipment/i_equipment.h"
@@ -51,6 +52,8 @@ void ConstructionResolver::SetColliderEnabled(IEquipment& equipment, bool enable
 }
 
 void ConstructionResolver::Enter() {
+    // The reception's line exists only once the salon stands; its installer provides it then.
+    if (!_mainQueue) _mainQueue = GetRuntime().Find<MainCustomersQueue>();
     if (_runtimeManager) _runtimeManager->PauseGame();
     _enteredAtConstruction = true;
     _previousPlacedWorkPlaces.clear();
