@@ -1,0 +1,107 @@
+// Buffs in the real game: an offer on the HUD after a minute, the coin buff taken in its window (one double
+// tap, one purchase), its countdown slot, doubled pay while it runs, the time left after a restart on the
+// game clock, and its end.
+#include "app/playtest/playtest.h"
+#include "engine/core/log.h"
+#include "game/boosts/buffs/baffs_container.h"
+#include "game/framework/inject/static_dependencies_resolver.h"
+#include "game/startup/modifiers/modifiers_service.h"
+#include "game/startup/player/player_data.h"
+#include "scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace {
+
+using veloria::BaffsContainer;
+using veloria::BaffType;
+
+BaffsContainer* Buffs() { return veloria::StaticDependenciesResolver::Resolve<BaffsContainer>(); }
+
+std::chrono::seconds CoinsLeft() {
+    auto* buffs = Buffs();
+    return buffs ? std::chrono::duration_cast<std::chrono::seconds>(
+                       buffs->GetTimeLeftForBaffType(BaffType::MultiplyCoins))
+                 : std::chrono::seconds(-1);
+}
+
+bool Shows(veloria::Playtest& playtest, std::string_view part) {
+    for (const auto& item : playtest.Screen())
+        if (item.path.find(part) != std::string::npos && !item.covered && !item.clipped) return true;
+    return false;
+}
+
+/// The middle of a tappable item on screen.
+std::optional<engine::Vec2> At(veloria::Playtest& playtest, std::string_view path) {
+    for (const auto& item : playtest.Screen())
+        if (item.path.ends_with(path) && item.tappable)
+            return engine::Vec2{item.x + item.width / 2, item.y + item.height / 2};
+    return std::nullopt;
+}
+
+/// A workplace earning 50 a service, and its customer, as the modifiers service prices a payment.
+struct Workplace final : veloria::IModifiedWorkplace {
+    std::optional<float> PropertyValue(veloria::EquipmentPropertyType type) const override {
+        return type == veloria::EquipmentPropertyType::Income ? std::optional<float>(50) : std::nullopt;
+    }
+    veloria::IModifiedEmployee* Employee() const override { return nullptr; }
+    bool IsAvailable() const override { return true; }
+    std::optional<float> DirtRevenueFactor() const override { return std::nullopt; }
+};
+struct Customer final : veloria::IModifiedCustomer {
+    bool IsUnderBaff() const override { return false; }
+};
+
+/// What a customer pays at that workplace with the game's own buffs.
+std::int64_t Payment() {
+    veloria::ModifiersService modifiers;
+    modifiers.Inject(Buffs(), nullptr, nullptr, nullptr, nullptr);
+    return modifiers.CalculatePay(Customer(), Workplace());
+}
+
+constexpr const char* kBoot =
+    "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil Marker_MainArea/Box/Sticker 20\n";
+
+}  // namespace
+
+TEST(BuffsScenario, TheCoinBuffIsTakenOnceCountsDownDoublesCoinsSurvivesARestartAndEnds) {
+    veloria::Playtest playtest(scenario::Options("buffs"));
+    const auto errorsBefore = engine::log::ErrorCount();
+    ASSERT_EQ(scenario::Play(playtest, std::string(kBoot) + "wait 61"), "");
+    EXPECT_TRUE(Shows(playtest, "BuffOffer1/Slide/OfferButton")) << "an offer a minute after the start";
+    EXPECT_FALSE(Shows(playtest, "BuffOffer2/Slide/OfferButton")) << "one offer a minute";
+
+    const auto gems = veloria::PlayerData::HardMoney();
+    ASSERT_EQ(scenario::Play(playtest, "tap CoinsBuffButton\nwait 0.6"), "");
+    const auto button = At(playtest, "SliderView/Buttons/GemsButton");
+    ASSERT_TRUE(button) << "the coin buff's window shows its gem button";
+    // Two taps on the same spot, as a quick finger gives them, while the window closes after the first.
+    const std::string tap = "tap " + std::to_string(button->x) + " " + std::to_string(button->y) + "\n";
+    ASSERT_EQ(scenario::Play(playtest, tap + tap + "wait 0.6"), "");
+    EXPECT_EQ(veloria::PlayerData::HardMoney(), gems - 10) << "a double tap takes the buff once";
+    EXPECT_GE(CoinsLeft(), std::chrono::minutes(30) - std::chrono::seconds(2)) << "30 minutes for gems";
+    EXPECT_TRUE(Shows(playtest, "BuffSlots/BuffSlot")) << "a countdown slot";
+
+    EXPECT_EQ(Payment(), 100) << "a customer pays twice as much while it runs";
+
+    const auto before = CoinsLeft();
+    ASSERT_EQ(scenario::Play(playtest, "wait 10"), "");
+    EXPECT_EQ(CoinsLeft(), before - std::chrono::seconds(10));
+
+    // Five minutes pass while the game is closed; the buff keeps its end on the game clock.
+    ASSERT_EQ(scenario::Play(playtest, "restart 300\nuntil Marker_MainArea/Box/Sticker 20\nwait 1"), "");
+    const auto left = CoinsLeft();
+    EXPECT_LE(left, before - std::chrono::seconds(10) - std::chrono::minutes(5));
+    EXPECT_GE(left, before - std::chrono::seconds(40) - std::chrono::minutes(5))
+        << "the boot takes a few seconds";
+
+    // In the background the buff runs on; it ends once its time is out.
+    ASSERT_EQ(scenario::Play(playtest, "away " + std::to_string(left.count() - 3) + "\nwait 5"), "");
+    EXPECT_FALSE(Buffs()->HasExistingBaff(BaffType::MultiplyCoins));
+    EXPECT_EQ(Payment(), 50) << "single pay again";
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}
