@@ -128,17 +128,17 @@ TEST_F(BuffsTest, ThePauseHoldsTheCountdownAndTheBackgroundRunsItOnTheWallClock)
     EXPECT_EQ(container->GetTimeLeftForBaffType(BaffType::MultiplyCoins), Minutes(10));
     container->OnResume();
 
-    container->OnFocusChanged(false);
+    container->OnUnfocusApp(false);
     Advance(7min);
-    container->OnFocusChanged(true);
+    container->OnUnfocusApp(true);
     EXPECT_EQ(container->GetTimeLeftForBaffType(BaffType::MultiplyCoins), Minutes(3));
     EXPECT_EQ(container->GetTimeLeftForBaffType(BaffType::IncreaseAllMoveSpeed), TimeSpan::zero());
     Play(1.05f);
     EXPECT_FALSE(container->HasExistingBaff(BaffType::IncreaseAllMoveSpeed)) << "ends at the next second";
 
-    container->OnFocusChanged(false);
+    container->OnUnfocusApp(false);
     Advance(-2h);  // the device clock set back while away
-    container->OnFocusChanged(true);
+    container->OnUnfocusApp(true);
     EXPECT_LE(container->GetTimeLeftForBaffType(BaffType::MultiplyCoins), Minutes(3)) << "no time given back";
 }
 

@@ -376,7 +376,7 @@ TimeSpan BaffsContainer::LongestPossible(const Baff& baff) const {
     return Minutes(minutes);
 }
 
-void BaffsContainer::OnFocusChanged(bool focused) {
+void BaffsContainer::OnUnfocusApp(bool focused) {
     if (focused == _isFocused) return;
     _isFocused = focused;
     if (!focused) {

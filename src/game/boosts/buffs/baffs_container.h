@@ -114,7 +114,7 @@ public:
     void OnPause() { _isPaused = true; }
     void OnResume() { _isPaused = false; }
     /// The application going to the background and back: the buffs keep running on the wall clock.
-    void OnFocusChanged(bool focused);
+    void OnUnfocusApp(bool focused);
 
 protected:
     void OnDestroy() override;
