@@ -60,7 +60,7 @@ public:
         // The countdown keeps to the wall clock while the game is in the background.
         if (auto* application = _container.TryResolve<engine::Application>())
             application->FocusChanged.Subscribe(
-                _buffs, [buffs = &_buffs](bool focused) { buffs->OnFocusChanged(focused); });
+                _buffs, [buffs = &_buffs](bool focused) { buffs->OnUnfocusApp(focused); });
         _buffs.OnCollected.Subscribe(_buffs, [this] {
             if (auto* serializer = _container.TryResolve<ProgressSerializer>()) serializer->Serialize();
         });
