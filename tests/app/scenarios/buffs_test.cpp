@@ -105,3 +105,26 @@ TEST(BuffsScenario, TheCoinBuffIsTakenOnceCountsDownDoublesCoinsSurvivesARestart
     EXPECT_EQ(Payment(), 50) << "single pay again";
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }
+
+TEST(BuffsScenario, ADeviceClockSetBackOrForwardGivesNoExtraOrNegativeTime) {
+    veloria::Playtest playtest(scenario::Options("buffs-clock"));
+    const auto errorsBefore = engine::log::ErrorCount();
+    ASSERT_EQ(scenario::Play(playtest, std::string(kBoot) + "wait 3\ntap CoinsBuffButton\nwait 0.6"), "");
+    const auto button = At(playtest, "SliderView/Buttons/GemsButton");
+    ASSERT_TRUE(button);
+    ASSERT_EQ(scenario::Play(playtest, "tap " + std::to_string(button->x) + " " + std::to_string(button->y) +
+                                           "\nwait 0.6"),
+              "");
+    ASSERT_GT(CoinsLeft(), std::chrono::minutes(29));
+
+    // Two hours back: the saved end now lies far ahead, but a buff never has more than its cap.
+    ASSERT_EQ(scenario::Play(playtest, "restart -7200\nuntil Marker_MainArea/Box/Sticker 20\nwait 1"), "");
+    EXPECT_LE(CoinsLeft(), std::chrono::minutes(60));
+    EXPECT_GT(CoinsLeft(), std::chrono::seconds(0));
+
+    // Three hours forward: it has ended, and nothing counts below zero.
+    ASSERT_EQ(scenario::Play(playtest, "restart 10800\nuntil Marker_MainArea/Box/Sticker 20\nwait 2"), "");
+    EXPECT_FALSE(Buffs()->HasExistingBaff(BaffType::MultiplyCoins));
+    EXPECT_EQ(CoinsLeft(), std::chrono::seconds(0));
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}
