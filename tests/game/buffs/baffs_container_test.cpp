@@ -5,6 +5,7 @@
 #include "game/framework/events/boost_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/hud/popups/daynight/i_night_skip.h"
 #include "game/startup/modifiers/result_events.h"
 #include "game/startup/rewards/reward_config.h"
 
@@ -84,6 +85,38 @@ TEST_F(BuffsTest, VisitorsWalkInOneASecondFiveForARandomEventElseThree) {
     container->CollectBaff(BaffType::InstantVisitors, BaffCollectType::Ads);
     Play(5);
     EXPECT_EQ(spawner.spawned, 8);
+}
+
+class Night final : public INightSkip {
+public:
+    const engine::ReadOnlyProperty<bool>& IsDay() const override { return isDay; }
+    const engine::ReadOnlyProperty<TimeSpan>& CurrentCounter() const override { return counter; }
+    int LeftStateTimeInSeconds() const override { return 0; }
+    std::int64_t GetSpeedupHardCost() const override { return 0; }
+    bool TryForceStartDay() override {
+        ++starts;
+        const bool wasNight = !isDay.Value();
+        isDay.Set(true);
+        return wasNight;
+    }
+    bool TryPurchaseDay() override { return false; }
+    engine::Property<bool> isDay{false};
+    engine::Property<TimeSpan> counter{};
+    int starts = 0;
+};
+
+TEST_F(BuffsTest, ANewDayBuffEndsTheNightWhateverWayItCame) {
+    BaffData day;
+    day.BaffType = BaffType::StartNewDay;
+    day.IsInstant = true;
+    handler.SetBaffs({day});
+    Night night;
+    container->SetBaffServices({.dayNight = &night});
+    container->CollectBaff(BaffType::StartNewDay, BaffCollectType::RandomEvent);
+    EXPECT_TRUE(night.isDay.Value());
+    container->CollectBaff(BaffType::StartNewDay, BaffCollectType::Ads);
+    EXPECT_EQ(night.starts, 2) << "by day it asks, and nothing happens";
+    EXPECT_EQ(container->Baffs().Count(), 0u);
 }
 
 TEST_F(BuffsTest, MultipliersCombineTheActiveKindsAndTheMoveSpeedBuffMakesServicesInstant) {
