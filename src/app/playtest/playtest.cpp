@@ -116,12 +116,14 @@ Playtest::Playtest(Options options) : _options(std::move(options)) {
 
 Playtest::~Playtest() { Shutdown(); }
 
-void Playtest::Boot() {
+void Playtest::Boot(bool draw) {
     engine::ApplicationOptions appOptions;
     appOptions.headless = true;
     appOptions.windowSize = {_options.width, _options.height};
     std::string error;
     _application = engine::Application::Create(appOptions, &error);
+    if (draw && !_application->EnableDrawing(&error))
+        engine::log::Error("The restarted game cannot draw: {}", error);
     auto& runtime = _application->GetRuntime();
     runtime.SetClock(engine::Clock([this] { return _virtualNow; }));
     _game = std::make_unique<Game>(*_application, _options.game);
@@ -135,10 +137,11 @@ void Playtest::Shutdown() {
     _application.reset();
 }
 
-void Playtest::Step() {
+void Playtest::Step(bool draw) {
     auto& runtime = _application->GetRuntime();
     const auto start = std::chrono::steady_clock::now();
-    const bool draw = _application->CanDraw();
+    // Only a screenshot's frame is drawn: drawing without a window is slow, and nothing else looks at it.
+    draw = draw && _application->CanDraw();
     _application->Frame(engine::Seconds(kFrame), draw);
     // Hand each drawn frame over, as a window would: the driver keeps every unswapped frame's buffers.
     if (draw) _application->GetDisplay()->Present();
@@ -388,7 +391,7 @@ bool Playtest::Run(std::string_view line, std::string& error) {
             if (!StartDrawing(error)) return false;
             Play(0.5);
         }
-        Step();
+        Step(true);
         return _application->SaveScreenshot(words[1], &error);
     }
     if (command == "away") {
@@ -403,9 +406,10 @@ bool Playtest::Run(std::string_view line, std::string& error) {
     }
     if (command == "restart") {
         const double seconds = argument(1).value_or(0);
+        const bool drawing = _application->CanDraw();
         Shutdown();
         _virtualNow += static_cast<std::int64_t>(std::llround(seconds * 1000));
-        Boot();
+        Boot(drawing);
         return true;
     }
     if (command == "stats") {
@@ -471,6 +475,9 @@ bool Playtest::StartDrawing(std::string& error) {
     // again into the real one.
     _application->GetRuntime().GetScenes().Clear();
     _game.reset();
+    // Without a window the drawing runs on the processor; two threads draw a screenshot quickly enough and
+    // leave the rest of the machine to tests that run beside this one. A value set by the caller wins.
+    ::setenv("LP_NUM_THREADS", "2", 0);
     if (!_application->EnableDrawing(&error)) return false;
     _game = std::make_unique<Game>(*_application, _options.game);
     _game->Start();

@@ -61,10 +61,12 @@ public:
     std::function<void(const std::string&)> output;
 
 private:
-    void Boot();
+    /// `draw`: with a drawing context from the first frame, as a restart of a drawing run keeps it.
+    void Boot(bool draw = false);
     bool StartDrawing(std::string& error);
     void Shutdown();
-    void Step();
+    /// One frame of game time; `draw` also draws it.
+    void Step(bool draw = false);
     /// Adds the graphics of a root canvas; `toWindow` maps its world space to window pixels.
     void AddVisible(engine::Canvas& canvas, const std::function<engine::Vec2(engine::Vec2)>& toWindow,
                     std::vector<Visible>& visible);

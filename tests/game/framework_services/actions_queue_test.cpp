@@ -1,12 +1,12 @@
 #include "game/framework/services/actions/actions_queue.h"
 
 #include "engine/core/process_state.h"
-#include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/framework/windows/window_gates.h"
 #include "game/framework/windows/window_registry.h"
 #include "game/startup/loading/i_loading_screen.h"
 #include "game/tutorial/visual/i_tutorial_visual_service.h"
+#include "support/state_machine_stub.h"
 
 #include <gtest/gtest.h>
 
@@ -16,28 +16,9 @@
 
 namespace {
 
-class FakeStateMachine : public veloria::IApplicationStateMachine {
-public:
-    bool main = true;
-    [[nodiscard]] bool IsLoading() const override { return false; }
-    [[nodiscard]] bool IsRunningMainState() const override { return main; }
-    [[nodiscard]] const engine::ReadOnlyProperty<veloria::ApplicationState*>& CurrentState() const override {
-        return _current;
-    }
-    [[nodiscard]] const engine::ReactiveCollection<veloria::ApplicationState*>& AvailableStates()
-        const override {
-        return _states;
-    }
-    void RunState(veloria::ApplicationState&, std::vector<std::any>) override {}
-    void ReloadGame() override {}
-
-protected:
-    void ReportMissingState(const char*) const override {}
-    void ReportWrongState(const char*) const override {}
-
-private:
-    engine::Property<veloria::ApplicationState*> _current{nullptr};
-    engine::ReactiveCollection<veloria::ApplicationState*> _states;
+/// The actions queue runs only in the main state.
+struct FakeStateMachine : veloria::testing::StateMachineStub {
+    FakeStateMachine() { main = true; }
 };
 
 class FakeDeferred : public veloria::IDeferredWindowsService {

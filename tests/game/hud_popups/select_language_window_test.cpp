@@ -4,10 +4,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/framework/localization/localization.h"
-#include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/windows/async_operation_indicator.h"
 #include "game/framework/windows/confirmation_popup.h"
 #include "popup_fakes.h"
+#include "support/state_machine_stub.h"
 
 #include <map>
 
@@ -15,28 +15,12 @@ namespace {
 
 using veloria::SelectLanguageWindow;
 
-class FakeStateMachine : public veloria::IApplicationStateMachine {
-public:
-    explicit FakeStateMachine(popups_test::Journal& journal) : _journal(journal) {}
-    bool IsLoading() const override { return false; }
-    bool IsRunningMainState() const override { return true; }
-    const engine::ReadOnlyProperty<veloria::ApplicationState*>& CurrentState() const override {
-        return _state;
+/// Journals the reload that a new language asks for.
+struct FakeStateMachine : veloria::testing::StateMachineStub {
+    explicit FakeStateMachine(popups_test::Journal& journal) {
+        main = true;
+        onReload = [&journal] { journal.calls.push_back("reload"); };
     }
-    const engine::ReactiveCollection<veloria::ApplicationState*>& AvailableStates() const override {
-        return _states;
-    }
-    void RunState(veloria::ApplicationState&, std::vector<std::any>) override {}
-    void ReloadGame() override { _journal.calls.push_back("reload"); }
-
-protected:
-    void ReportMissingState(const char*) const override {}
-    void ReportWrongState(const char*) const override {}
-
-private:
-    popups_test::Journal& _journal;
-    engine::Property<veloria::ApplicationState*> _state{nullptr};
-    engine::ReactiveCollection<veloria::ApplicationState*> _states;
 };
 
 class SelectLanguageWindowTest : public veloria::testing::WindowsTest {

@@ -4,7 +4,6 @@
 #include "engine/data/json_describe.h"
 #include "engine/tasks/scheduler.h"
 #include "game/framework/helpers/stamps.h"
-#include "game/framework/states/i_application_state_machine.h"
 #include "game/salon/equipment/construction_config.h"
 #include "game/salon/equipment/equipment_configs.h"
 #include "game/salon/equipment/equipment_prefabs_container.h"
@@ -14,6 +13,7 @@
 #include "game/salon/equipment/workplace_model.h"
 #include "game/salon/model/salon_container.h"
 #include "game/startup/player/player_data.h"
+#include "support/state_machine_stub.h"
 
 #include <algorithm>
 #include <map>
@@ -353,40 +353,8 @@ private:
 };
 
 /// A mode of the application by name only.
-class NamedState final : public ApplicationState {
-public:
-    explicit NamedState(std::string name) : _name(std::move(name)) {}
-    [[nodiscard]] std::string_view StateName() const override { return _name; }
-    void OnEnter(std::span<const std::any>) override {}
-    void OnExit() override {}
-
-private:
-    std::string _name;
-};
-
 /// The application's modes: whichever state a test sets, and whether it counts as loading.
-class TestStates final : public IApplicationStateMachine {
-public:
-    [[nodiscard]] bool IsLoading() const override { return loading; }
-    [[nodiscard]] bool IsRunningMainState() const override { return false; }
-    [[nodiscard]] const engine::ReadOnlyProperty<ApplicationState*>& CurrentState() const override {
-        return current;
-    }
-    [[nodiscard]] const engine::ReactiveCollection<ApplicationState*>& AvailableStates() const override {
-        return _states;
-    }
-    void RunState(ApplicationState& state, std::vector<std::any>) override { current.Set(&state); }
-    void ReloadGame() override {}
-    engine::Property<ApplicationState*> current{nullptr};
-    bool loading = false;
-
-protected:
-    void ReportMissingState(const char*) const override {}
-    void ReportWrongState(const char*) const override {}
-
-private:
-    engine::ReactiveCollection<ApplicationState*> _states;
-};
+using TestStates = StateMachineStub;
 
 class TestTime final : public ITimeService {
 public:

@@ -23,6 +23,7 @@
 #include "platform/file_preferences.h"
 #include "platform/file_writer.h"
 #include "platform/services.h"
+#include "support/state_machine_stub.h"
 
 #include <chrono>
 #include <filesystem>
@@ -43,17 +44,6 @@ public:
     std::function<bool()> done;
     std::string label;
     int tips = 0;
-};
-
-class NamedState final : public ApplicationState {
-public:
-    explicit NamedState(std::string name) : _name(std::move(name)) {}
-    [[nodiscard]] std::string_view StateName() const override { return _name; }
-    void OnEnter(std::span<const std::any>) override {}
-    void OnExit() override {}
-
-private:
-    std::string _name;
 };
 
 /// Holds the current state by hand; the receiver moves it to the main state as the real hand-over does.
