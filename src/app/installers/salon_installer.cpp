@@ -180,8 +180,6 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
     auto* connection = container.TryResolve<IConnectionChecker>();
     auto* application = container.TryResolve<engine::Application>();
     std::vector<ISavedPart*> parts{services->savedPart.get()};
-    // The parts of the services that installers before this one bound (the buffs' ...).
-    for (ISavedPart* part : container.ResolveAll<ISavedPart>()) parts.push_back(part);
     auto* features = container.TryResolve<IFeaturesAvailabilityService>();
     if (features) {
         services->featuresPart = std::make_unique<FeaturesSavedPart>(*features);

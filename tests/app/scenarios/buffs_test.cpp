@@ -1,6 +1,6 @@
-// Buffs in the real game: an offer on the HUD after a minute, the coin buff taken in its window (one double
-// tap, one purchase), its countdown slot, doubled pay while it runs, the time left after a restart on the
-// game clock, and its end.
+// Buffs in the real game: an offer on the HUD after a minute, the coin buff taken in its window by the
+// simulated advert and for gems (one double tap, one purchase), its countdown slot, doubled pay while it
+// runs, the time left after a restart on the game clock, and its end.
 #include "app/playtest/playtest.h"
 #include "engine/core/log.h"
 #include "game/boosts/buffs/baffs_container.h"
@@ -75,15 +75,23 @@ TEST(BuffsScenario, TheCoinBuffIsTakenOnceCountsDownDoublesCoinsSurvivesARestart
     EXPECT_TRUE(Shows(playtest, "BuffOffer1/Slide/OfferButton")) << "an offer a minute after the start";
     EXPECT_FALSE(Shows(playtest, "BuffOffer2/Slide/OfferButton")) << "one offer a minute";
 
+    // Taken by the simulated advert, and again in the same window: the coin buff stacks.
+    const std::string advert =
+        "tap SliderView/Buttons/AdsButton/Watch\nuntil CloseAdvert 5\nwait 16\ntap CloseAdvert\nwait 0.6\n";
+    ASSERT_EQ(scenario::Play(playtest, "tap CoinsBuffButton\nwait 0.6\n" + advert), "");
+    EXPECT_GE(CoinsLeft(), std::chrono::minutes(10) - std::chrono::seconds(2)) << "10 minutes an advert";
+    ASSERT_EQ(scenario::Play(playtest, advert), "") << "the window stays open for another";
+    EXPECT_GE(CoinsLeft(), std::chrono::minutes(20) - std::chrono::seconds(20));
+
     const auto gems = veloria::PlayerData::HardMoney();
-    ASSERT_EQ(scenario::Play(playtest, "tap CoinsBuffButton\nwait 0.6"), "");
     const auto button = At(playtest, "SliderView/Buttons/GemsButton");
     ASSERT_TRUE(button) << "the coin buff's window shows its gem button";
     // Two taps on the same spot, as a quick finger gives them, while the window closes after the first.
     const std::string tap = "tap " + std::to_string(button->x) + " " + std::to_string(button->y) + "\n";
     ASSERT_EQ(scenario::Play(playtest, tap + tap + "wait 0.6"), "");
     EXPECT_EQ(veloria::PlayerData::HardMoney(), gems - 10) << "a double tap takes the buff once";
-    EXPECT_GE(CoinsLeft(), std::chrono::minutes(30) - std::chrono::seconds(2)) << "30 minutes for gems";
+    EXPECT_GE(CoinsLeft(), std::chrono::minutes(50) - std::chrono::seconds(20)) << "30 minutes more for gems";
+    EXPECT_TRUE(Shows(playtest, "CoinsBuffPanel/Bar/BarText")) << "the coin button counts down";
     EXPECT_TRUE(Shows(playtest, "BuffSlots/BuffSlot")) << "a countdown slot";
 
     EXPECT_EQ(Payment(), 100) << "a customer pays twice as much while it runs";

@@ -223,6 +223,10 @@ TEST_F(BuffsTest, ASavedBuffComesBackWithItsWallClockTimeAndAnEndedOneDoesNot) {
     EXPECT_EQ(container->GetTimeLeftForBaffType(BaffType::IncreaseAllMoveSpeed), Minutes(30))
         << "its cap; the stamp 0 after it ends nothing";
 
+    container->Deserialize(&*saved);
+    EXPECT_EQ(container->GetTimeLeftForBaffType(BaffType::MultiplyCoins), Minutes(30))
+        << "read twice, not added";
+
     container->Deserialize(nullptr);
     EXPECT_EQ(container->Serialize()->CurrentRerollCount, 0);
 }

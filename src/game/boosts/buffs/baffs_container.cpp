@@ -417,6 +417,12 @@ void BaffsContainer::Deserialize(const SerializedBaffsData* data) {
         if (!baff) continue;
         // A clock set back since the save gives no extra time: nothing can have more left than it could get.
         const TimeSpan left = std::min(TimeUntil(record.ExpireDate), LongestPossible(*baff));
+        // A kind already running (a list naming it twice, or the part read twice) keeps the longer time:
+        // restoring never adds one entry's time to another's.
+        if (auto running = GetExistingBaffByType(baff->GetBaffType())) {
+            if (left > GetTimeLeftForBaff(*running)) _currentBaffs.Set(running, left);
+            continue;
+        }
         UpdateBaffData(std::move(baff), left);
     }
     _rerollCount = data->CurrentRerollCount;
