@@ -15,6 +15,7 @@
 #include "game/hud/popups/daynight/i_night_skip.h"
 #include "game/hud/seams/i_day_night_service.h"
 #include "game/salon/model/i_salon_container.h"
+#include "game/simulation/runtime/i_customers_fabric.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/holders/colors_holder_file.h"

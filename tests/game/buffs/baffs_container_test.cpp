@@ -6,6 +6,7 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/hud/popups/daynight/i_night_skip.h"
+#include "game/simulation/runtime/i_customers_fabric.h"
 #include "game/startup/modifiers/result_events.h"
 #include "game/startup/rewards/reward_config.h"
 
@@ -62,9 +63,13 @@ TEST_F(BuffsTest, AnInstantBuffActsOnceAndIsNeitherKeptNorAnnounced) {
     EXPECT_EQ(container->Baffs().Count(), 0u);
 }
 
-class CountingSpawner final : public ICustomersSpawner {
+class CountingSpawner final : public ICustomersFabric {
 public:
-    void SpawnCustomer() override { ++spawned; }
+    void Initialize() override {}
+    void SpawnInitialCustomers() override {}
+    void Get() override { ++spawned; }
+    void GetNearReception() override {}
+    void RemoveAllCustomers() override {}
     int spawned = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "game/framework/services/remote_config/remote_config.h"
 #include "game/hud/popups/daynight/i_night_skip.h"
 #include "game/hud/seams/i_day_night_service.h"
+#include "game/simulation/runtime/i_customers_fabric.h"
 #include "game/startup/driver/game_clock.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/modifiers/result_events.h"
@@ -65,7 +66,7 @@ TimeSpan TimeUntil(std::int64_t stamp) {
 }  // namespace
 
 void BaffsContainer::Inject(BaffsHandler* handler, IRuntimeManager* runtime, IFormulasService* formulas,
-                            ICustomersSpawner* customers, INightSkip* night, IDayNightService* dayNight,
+                            ICustomersFabric* customers, INightSkip* night, IDayNightService* dayNight,
                             IBaffOfferButtons* offers, BonusPopupWindow* popup) {
     _baffsHandler = handler;
     _runtime = runtime;
