@@ -2,7 +2,11 @@
 // simulated advert and for gems (one double tap, one purchase), its countdown slot, doubled pay while it
 // runs, the time left after a restart on the game clock, and its end.
 #include "app/playtest/playtest.h"
+#include "engine/app/application.h"
 #include "engine/core/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "game/boosts/buffs/baffs_container.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/startup/modifiers/modifiers_service.h"
@@ -56,11 +60,13 @@ struct Customer final : veloria::IModifiedCustomer {
     bool IsUnderBaff() const override { return false; }
 };
 
-/// What a customer pays at that workplace with the game's own buffs.
-std::int64_t Payment() {
-    veloria::ModifiersService modifiers;
-    modifiers.Inject(Buffs(), nullptr, nullptr, nullptr, nullptr);
-    return modifiers.CalculatePay(Customer(), Workplace());
+/// What a customer pays at that workplace, as the game's own modifiers service prices it at the register.
+std::int64_t Payment(veloria::Playtest& playtest) {
+    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
+        if (auto* modifiers = scene->FindComponent<veloria::ModifiersService>(true))
+            return modifiers->CalculatePay(Customer(), Workplace());
+    ADD_FAILURE() << "the main scene has no modifiers service";
+    return 0;
 }
 
 constexpr const char* kBoot =
@@ -94,7 +100,7 @@ TEST(BuffsScenario, TheCoinBuffIsTakenOnceCountsDownDoublesCoinsSurvivesARestart
     EXPECT_TRUE(Shows(playtest, "CoinsBuffPanel/Bar/BarText")) << "the coin button counts down";
     EXPECT_TRUE(Shows(playtest, "BuffSlots/BuffSlot")) << "a countdown slot";
 
-    EXPECT_EQ(Payment(), 100) << "a customer pays twice as much while it runs";
+    EXPECT_EQ(Payment(playtest), 100) << "a customer pays twice as much while it runs";
 
     const auto before = CoinsLeft();
     ASSERT_EQ(scenario::Play(playtest, "wait 10"), "");
@@ -110,7 +116,7 @@ TEST(BuffsScenario, TheCoinBuffIsTakenOnceCountsDownDoublesCoinsSurvivesARestart
     // In the background the buff runs on; it ends once its time is out.
     ASSERT_EQ(scenario::Play(playtest, "away " + std::to_string(left.count() - 3) + "\nwait 5"), "");
     EXPECT_FALSE(Buffs()->HasExistingBaff(BaffType::MultiplyCoins));
-    EXPECT_EQ(Payment(), 50) << "single pay again";
+    EXPECT_EQ(Payment(playtest), 50) << "single pay again";
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }
 
