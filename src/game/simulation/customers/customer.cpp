@@ -64,7 +64,7 @@ void Customer::Setup(const CustomerServices& services, bool isMale) {
     if (_ui == nullptr) _ui = GetNode().GetComponentInChildren<CustomerUI>(true);
     _visualizer->Setup(*this, services.states.random, _moveDuration);
     if (_ui) {
-        _ui->SetCustomer(this, isMale);
+        _ui->SetCustomer(this, isMale, services.isSimulationPaused);
         _ui->SetTiredAction([this] { SetState(UnitStateType::Resting); });
     }
 }
