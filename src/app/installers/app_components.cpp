@@ -10,6 +10,7 @@
 // Scene files bind the installers' reference fields, which needs the full types.
 #include "engine/graphics/camera.h"
 #include "game/boosts/cleaning/clean_manager.h"
+#include "game/boosts/gems/gem_spawner.h"
 #include "game/boosts/idle/idle_reward_window.h"
 #include "game/boosts/idle/welcome_back_popup.h"
 #include "game/framework/helpers/async_timer.h"

@@ -7,6 +7,7 @@
 #include "game/boosts/cleaning/clean_manager.h"
 #include "game/boosts/cleaning/cleaning_session.h"
 #include "game/boosts/cleaning/dirt_textures.h"
+#include "game/boosts/gems/gem_spawner.h"
 #include "game/boosts/i_lootbox_service.h"
 #include "game/boosts/idle/application_state_observer.h"
 #include "game/boosts/idle/idle_reward_window.h"
@@ -65,6 +66,19 @@ private:
     CleanManager& _dirt;
 };
 
+/// The gems' part of the save document: the gems lying about, what was collected and the period timers.
+class GemsSavedPart final : public ISavedPart {
+public:
+    explicit GemsSavedPart(GemSpawner& gems) : _gems(gems) {}
+    void WriteTo(SerializedInfo& save) const override { save.GemSpawner = _gems.Serialize(); }
+    void ReadFrom(const SerializedInfo& save) override {
+        _gems.Deserialize(save.GemSpawner ? &*save.GemSpawner : nullptr);
+    }
+
+private:
+    GemSpawner& _gems;
+};
+
 /// The dirt and the sponge's print, read from the baked art so that their pixels can be rubbed.
 bool LoadDirtTextures(const std::filesystem::path& art, DirtTextures& textures) {
     std::string error;
@@ -91,6 +105,7 @@ struct BoostsServices {
     DirtTextures dirtTextures;
     CleaningSession cleaningSession;
     std::optional<DirtSavedPart> dirtPart;
+    std::optional<GemsSavedPart> gemsPart;
 };
 
 BoostsInstaller::BoostsInstaller() = default;
@@ -143,6 +158,15 @@ void BoostsInstaller::InstallBindings(engine::Container& container) {
         .WithoutInjection()
         .NotAsSelf()
         .As<ISavedPart>();
+    // Gems on the floor.
+    if (_gemSpawner) {
+        services->gemsPart.emplace(*_gemSpawner);
+        container.Bind<GemsSavedPart>()
+            .FromInstance(*services->gemsPart)
+            .WithoutInjection()
+            .NotAsSelf()
+            .As<ISavedPart>();
+    }
     _services = std::move(services);
 }
 
