@@ -12,6 +12,7 @@
 #include "game/framework/events/reward_events.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/rewards/reward_config.h"
+#include "salon_script.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,6 @@
 #include <string>
 
 namespace {
-
-std::string TapMarker(const std::string& marker, const std::string& part) {
-    const std::string target = marker + "/Box/" + part;
-    return "reveal " + target + "\ntap " + target + "\nwait 0.2\n";
-}
 
 const veloria::Playtest::Visible* Find(const std::vector<veloria::Playtest::Visible>& screen,
                                        const std::string& part) {
@@ -39,20 +35,11 @@ veloria::CleanableArea* Hall(veloria::Playtest& playtest) {
     return nullptr;
 }
 
-constexpr const char* kFirstFurniture[] = {"Marker_MainArea_0", "Marker_MainArea_2", "Marker_MainArea_1"};
-
 }  // namespace
 
 TEST(CleaningScenario, TheHallGetsDirtyIsRubbedCleanAndPays) {
     veloria::Playtest playtest(scenario::Options("cleaning"));
-    std::string build =
-        "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil Marker_MainArea/Box/Sticker 20\nwait 3\n" +
-        TapMarker("Marker_MainArea", "Sticker") + TapMarker("Marker_MainArea", "BuyBubble") +
-        TapMarker("Marker_MainArea", "CompleteMarker") + "wait 3\n";
-    for (const char* slot : kFirstFurniture)
-        build += TapMarker(slot, "Sticker") + TapMarker(slot, "BuyBubble");
-    build += "wait 12\n";
-    for (const char* slot : kFirstFurniture) build += TapMarker(slot, "CompleteMarker");
+    const std::string build = scenario::FirstSalonScript();
     // A screenshot in the first script: the game draws from its start, and later shots need no new start.
     ASSERT_EQ(scenario::Play(playtest, build + "wait 1\nshot dirt_salon.png"), "");
     auto* hall = Hall(playtest);
@@ -83,14 +70,7 @@ TEST(CleaningScenario, TheHallGetsDirtyIsRubbedCleanAndPays) {
 
 TEST(CleaningScenario, DirtLeftDirtySurvivesARestart) {
     veloria::Playtest playtest(scenario::Options("cleaning-restart"));
-    std::string build =
-        "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil Marker_MainArea/Box/Sticker 20\nwait 3\n" +
-        TapMarker("Marker_MainArea", "Sticker") + TapMarker("Marker_MainArea", "BuyBubble") +
-        TapMarker("Marker_MainArea", "CompleteMarker") + "wait 3\n";
-    for (const char* slot : kFirstFurniture)
-        build += TapMarker(slot, "Sticker") + TapMarker(slot, "BuyBubble");
-    build += "wait 12\n";
-    for (const char* slot : kFirstFurniture) build += TapMarker(slot, "CompleteMarker");
+    const std::string build = scenario::FirstSalonScript();
     ASSERT_EQ(scenario::Play(playtest, build + "wait 301"), "");
     ASSERT_TRUE(Hall(playtest)->IsDirty());
     // The next save (any experience makes saves worth it) keeps the dirty hall.

@@ -10,6 +10,7 @@
 #include "game/framework/events/reward_events.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/rewards/reward_config.h"
+#include "salon_script.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -18,31 +19,17 @@
 
 namespace {
 
-std::string TapMarker(const std::string& marker, const std::string& part) {
-    const std::string target = marker + "/Box/" + part;
-    return "reveal " + target + "\ntap " + target + "\nwait 0.2\n";
-}
-
 veloria::GemSpawner* Spawner(veloria::Playtest& playtest) {
     for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
         if (auto* spawner = scene->FindComponent<veloria::GemSpawner>()) return spawner;
     return nullptr;
 }
 
-constexpr const char* kFirstFurniture[] = {"Marker_MainArea_0", "Marker_MainArea_2", "Marker_MainArea_1"};
-
 }  // namespace
 
 TEST(FloorGemsScenario, GemsComeAtLevelFourAreTakenOnceAndSurviveARestart) {
     veloria::Playtest playtest(scenario::Options("floor-gems"));
-    std::string build =
-        "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil Marker_MainArea/Box/Sticker 20\nwait 3\n" +
-        TapMarker("Marker_MainArea", "Sticker") + TapMarker("Marker_MainArea", "BuyBubble") +
-        TapMarker("Marker_MainArea", "CompleteMarker") + "wait 3\n";
-    for (const char* slot : kFirstFurniture)
-        build += TapMarker(slot, "Sticker") + TapMarker(slot, "BuyBubble");
-    build += "wait 12\n";
-    for (const char* slot : kFirstFurniture) build += TapMarker(slot, "CompleteMarker");
+    const std::string build = scenario::FirstSalonScript();
     ASSERT_EQ(scenario::Play(playtest, build + "wait 40\nshot gems_none.png"), "");
     auto* spawner = Spawner(playtest);
     ASSERT_NE(spawner, nullptr);

@@ -7,6 +7,7 @@
 #include "game/framework/events/reward_events.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/rewards/reward_config.h"
+#include "salon_script.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,6 @@
 #include <string>
 
 namespace {
-
-std::string TapMarker(const std::string& marker, const std::string& part) {
-    const std::string target = marker + "/Box/" + part;
-    return "reveal " + target + "\ntap " + target + "\nwait 0.2\n";
-}
 
 bool Shows(veloria::Playtest& playtest, const std::string& text) {
     for (const auto& item : playtest.Screen())
@@ -39,18 +35,9 @@ void WaitForLoading(veloria::Playtest& playtest) {
     FAIL() << "the loading screen stayed";
 }
 
-constexpr const char* kFirstFurniture[] = {"Marker_MainArea_0", "Marker_MainArea_2", "Marker_MainArea_1"};
-
 /// A player past the first level, with the first salon built, whose progress has just been saved.
 void StartSalon(veloria::Playtest& playtest) {
-    std::string build =
-        "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil Marker_MainArea/Box/Sticker 20\nwait 3\n" +
-        TapMarker("Marker_MainArea", "Sticker") + TapMarker("Marker_MainArea", "BuyBubble") +
-        TapMarker("Marker_MainArea", "CompleteMarker") + "wait 3\n";
-    for (const char* slot : kFirstFurniture)
-        build += TapMarker(slot, "Sticker") + TapMarker(slot, "BuyBubble");
-    build += "wait 12\n";
-    for (const char* slot : kFirstFurniture) build += TapMarker(slot, "CompleteMarker");
+    const std::string build = scenario::FirstSalonScript();
     ASSERT_EQ(scenario::Play(playtest, build + "wait 1"), "");
     // Experience stands in for the first customers' pay: it lifts the player to level 1.
     veloria::EventsHolder<veloria::OnGetReward>::Invoke(

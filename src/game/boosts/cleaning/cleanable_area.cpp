@@ -7,6 +7,7 @@
 #include "engine/tasks/scheduler.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/boosts/cleaning/cleanable_sprite.h"
 #include "game/framework/events/analytics_events.h"
 #include "game/framework/events/events_holder.h"
@@ -63,6 +64,10 @@ bool CleanableArea::CanBeDirty() const {
 }
 
 bool CleanableArea::IsDirty() const { return _cleanableFloor && _cleanableFloor->IsDirty(); }
+
+engine::RectTransform* CleanableArea::ButtonRT() const {
+    return _cleanButton ? _cleanButton->GetNode().GetComponent<engine::RectTransform>() : nullptr;
+}
 
 engine::Vec2 CleanableArea::CenterPosition() const { return GetNode().WorldPosition(); }
 

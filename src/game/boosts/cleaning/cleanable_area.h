@@ -15,6 +15,7 @@ namespace engine {
 class Button;
 class CancellationToken;
 class Canvas;
+class RectTransform;
 }  // namespace engine
 
 namespace veloria {
@@ -47,6 +48,8 @@ public:
     [[nodiscard]] DirtDebuff* Debuff() { return _debuff ? &*_debuff : nullptr; }
     [[nodiscard]] CleanableSprite* Floor() const { return _cleanableFloor; }
     [[nodiscard]] engine::Button* CleanButton() const { return _cleanButton; }
+    /// The clean button's rectangle, which the tutorial points at and the camera moves to.
+    [[nodiscard]] engine::RectTransform* ButtonRT() const;
 
     /// Without `force`, refused while cleaning is not available.
     void SetDirty(bool force);

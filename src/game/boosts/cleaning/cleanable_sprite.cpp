@@ -121,7 +121,7 @@ void CleanableSprite::Rub(std::optional<engine::Vec2> uv) {
         if (d.x * d.x + d.y * d.y < kSame) return;
         _mask->Stroke(*_previousCoordinate, *uv);
     } else {
-        _mask->Stamp(*uv);
+        _mask->CleanMask(*uv);
     }
     Upload();
     _previousCoordinate = uv;

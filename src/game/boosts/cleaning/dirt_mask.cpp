@@ -43,7 +43,7 @@ void DirtMask::Rebuild() {
     _dirtAmountTotal = total - total / 100 * _percentsOffset;
 }
 
-void DirtMask::Stamp(engine::Vec2 uv) {
+void DirtMask::CleanMask(engine::Vec2 uv) {
     const int y0 = static_cast<int>(std::floor(uv.y * static_cast<float>(_height))) - _brushHeight / 2;
     const int x0 = static_cast<int>(std::floor(uv.x * static_cast<float>(_width))) - _brushWidth / 2;
     for (int i = 0; i < _brushWidth; ++i) {
@@ -68,10 +68,10 @@ void DirtMask::Stamp(engine::Vec2 uv) {
 void DirtMask::Stroke(engine::Vec2 from, engine::Vec2 to) {
     const float d = std::hypot(to.x - from.x, to.y - from.y);
     if (d >= 5 || d <= 0) {
-        Stamp(from);
+        CleanMask(from);
         return;
     }
-    for (float t = 0; t <= 1; t += 1 / d) Stamp(from + (to - from) * std::min(t, 1.0f));
+    for (float t = 0; t <= 1; t += 1 / d) CleanMask(from + (to - from) * std::min(t, 1.0f));
 }
 
 float DirtMask::Progress() const { return _dirtAmountTotal > 0 ? _dirtAmount / _dirtAmountTotal : 1.0f; }

@@ -20,7 +20,7 @@ public:
     void Rebuild();
     /// One stamp with the brush centred at texture coordinate (u, v), v from the top; brush pixels beyond the
     /// mask's edges are skipped.
-    void Stamp(engine::Vec2 uv);
+    void CleanMask(engine::Vec2 uv);
     /// Stamps along the stroke from `from` to `to`, as the finger moved.
     void Stroke(engine::Vec2 from, engine::Vec2 to);
     /// 0..1; a mask with nothing removable counts as clean.

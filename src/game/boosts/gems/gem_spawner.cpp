@@ -159,6 +159,9 @@ void GemSpawner::Deserialize(const SerializedGemSpawner* data) {
     }
     const TimeSpan gemsLeft = Remaining(data->GemsTimerExpiresAt);
     const TimeSpan manyLeft = Remaining(data->ManyGemsTimerExpiresAt);
+    engine::log::Debug("Gems timer: {} saveDate: {}", ToMilliseconds(gemsLeft), data->GemsTimerExpiresAt);
+    engine::log::Debug("Many gems timer: {} saveDate: {}", ToMilliseconds(manyLeft),
+                       data->ManyGemsTimerExpiresAt);
     std::vector<GemSpawnPoint*> points;
     for (GemSpawnArea* area : Areas())
         for (GemSpawnPoint* point : area->Points()) points.push_back(point);
@@ -176,7 +179,9 @@ void GemSpawner::Deserialize(const SerializedGemSpawner* data) {
         _gemsTimer->SetCounter(gemsLeft);
     else
         ResetGems();
+    engine::log::Debug("Gems timer: {}", ToMilliseconds(_gemsTimer->Counter()));
     _manyGemsTimer->SetCounter(manyLeft > TimeSpan::zero() ? manyLeft : TimeSpan::zero());
+    engine::log::Debug("Many gems timer: {}", ToMilliseconds(_manyGemsTimer->Counter()));
     if (kManyGemsLimit == _availableManyGems + 1) StartTimerBetweenManyGems();
     StartTask(StartTimers(_cts.Token()));
 }
@@ -331,6 +336,9 @@ SerializedGemSpawner GemSpawner::Serialize() const {
     };
     data.GemsTimerExpiresAt = expiry(_gemsTimer.get());
     data.ManyGemsTimerExpiresAt = expiry(_manyGemsTimer.get());
+    engine::log::Debug("Save gems timers: {} many gems timer: {}",
+                       _gemsTimer ? ToMilliseconds(_gemsTimer->Counter()) : 0,
+                       _manyGemsTimer ? ToMilliseconds(_manyGemsTimer->Counter()) : 0);
     return data;
 }
 

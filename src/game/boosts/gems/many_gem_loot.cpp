@@ -2,8 +2,10 @@
 
 #include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
@@ -47,6 +49,26 @@ void ManyGemLoot::Bind() {
 void ManyGemLoot::OnDestroy() {
     EventsHolder<OnCloseLocalPopup>::Unsubscribe(*this, &ManyGemLoot::OnClosePopups);
     EventsHolder<OnOpenLocalPopup>::Unsubscribe(*this, &ManyGemLoot::OnOtherPopupOpened);
+}
+
+float ManyGemLoot::PopupScale(float orthographicSize) {
+    const float k = orthographicSize * 0.5f / 10;
+    if (k < 1) return 3;
+    if (k > 3) return 5;
+    return k + 2;
+}
+
+void ManyGemLoot::ChangeScale(float orthographicSize) {
+    _cameraSize = orthographicSize;
+    // The popup is drawn at its size up close; farther out it grows in step, up to 5/3 of it.
+    const float relative = PopupScale(orthographicSize) / PopupScale(0);
+    if (_popup) _popup->GetNode().SetLocalScale({relative, relative});
+}
+
+void ManyGemLoot::OnUpdate() {
+    engine::Node* node = GetScene().FindDeep("mainCam");
+    auto* camera = node ? node->GetComponent<engine::Camera>() : nullptr;
+    if (camera && camera->OrthographicSize() != _cameraSize) ChangeScale(camera->OrthographicSize());
 }
 
 void ManyGemLoot::Show() {

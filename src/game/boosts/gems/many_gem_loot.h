@@ -20,9 +20,15 @@ struct OnCloseLocalPopup;
 struct OnOpenLocalPopup;
 
 /// A bunch of gems on the floor: a tap opens a small popup that gives ten gems for a rewarded advert, once.
-class ManyGemLoot final : public Loot, public ILocalPopup {
+class ManyGemLoot final : public Loot, public ILocalPopup, public engine::Updatable {
 public:
     static constexpr std::int32_t ADS_REWARD = 10;
+
+    /// The popup's scale for a camera's orthographic size: 3 up close, 5 far out, growing between.
+    [[nodiscard]] static float PopupScale(float orthographicSize);
+    /// Keeps the popup readable as the camera zooms.
+    void ChangeScale(float orthographicSize);
+    void OnUpdate() override;
 
     [[nodiscard]] const char* TypeName() const override { return "ManyGemLoot"; }
     void Show() override;
@@ -44,6 +50,7 @@ private:
     bool _popupHidden = true;
     bool _collected = false;
     bool _bound = false;
+    float _cameraSize = 0;
     engine::Sequence _idle;
 
     engine::Button* _openBtn = nullptr;

@@ -149,7 +149,7 @@ void IdleRewardWindow::Open(std::int32_t minutes) {
     DeferredWindow::Open(fmt::format("OnCollect{}Minutes", minutes));
 }
 
-void IdleRewardWindow::Calculate() {
+void IdleRewardWindow::CalculateIdle() {
     // Everything restored from the save counts by now, the influencers' multipliers too.
     if (_salon) _salon->RecalculateIncomePerMinute();
     const auto minutes = static_cast<float>(_minutes);
@@ -190,7 +190,7 @@ void IdleRewardWindow::StartCounting() {
 BaseWindow* IdleRewardWindow::OnOpenFromQueue(std::string forcedSource) {
     engine::log::Debug("<color=yellow>[AB]</color> {} -- config: ", GetNode().Name());
     _inShopDetour = false;
-    if (!_claimed && !_calculated) Calculate();
+    if (!_claimed && !_calculated) CalculateIdle();
     StartCounting();
     // The window's own showing counts as a save, which marks the player as seen: one absence, one offer.
     OnNeedsToSave::Invoke();

@@ -85,6 +85,10 @@ std::int32_t IdleService::CapMinutes() const {
 
 std::int32_t IdleService::IdleMinutes(std::optional<std::int64_t> last, std::int64_t now,
                                       std::int32_t capMinutes) {
+    if (now <= 0) {
+        engine::log::Debug("Date is null");
+        return 0;
+    }
     if (last && *last > now) return 0;
     const double minutes = last ? static_cast<double>(now - *last) / static_cast<double>(kMinute)
                                 : static_cast<double>(capMinutes);
