@@ -57,6 +57,7 @@ constexpr SceneFile kScenes[] = {
     {104, "FullSalonNight", "salon_night.xml", false},
     {105, "HudGallery", "hud_gallery.xml", false},
     {106, "Popups", "popups_gallery.xml", false},
+    {107, "Services", "services.xml", false},
 };
 
 }  // namespace
@@ -85,7 +86,7 @@ Game::Game(engine::Application& application, GameOptions options)
     application.GetRuntime().Provide(*_ui);
     application.GetRuntime().Provide<engine::ITemplateInstantiator>(*this);
     _audio = std::make_unique<GameAudio>(application, _options.contentDir);
-    // Texts in scene files are keys; English until the language choice is wired to the start-up.
+    // Texts in scene files are keys, read in English until the player's language is known.
     constexpr int kEnglish = 1;
     auto languages = LocalizationContainer::LoadFolder(_options.contentDir / "text").LoadLanguages();
     if (auto it = languages.find(kEnglish); it != languages.end())
@@ -213,8 +214,15 @@ engine::BuildContext Game::MakeBuildContext() {
     context.lookup.sprite = [this](std::string_view name) { return _sprites->Find(name); };
     context.lookup.skeleton = [this](std::string_view name) { return Skeleton(name); };
     context.lookup.translate = [this](std::string_view key) -> std::string {
-        // A missing translation shows the key; plain words written straight into a scene stay as they are.
-        const std::string* found = _texts ? _texts->Find(key) : nullptr;
+        // The player's language as it is now, since a change of language rebuilds the scenes. A missing
+        // translation shows the key; plain words written straight into a scene stay as they are.
+        const Language* texts = _texts.get();
+        if (_localization) {
+            const auto& languages = _localization->Languages();
+            if (const auto it = languages.find(_localization->CurrentLanguageId()); it != languages.end())
+                texts = &it->second;
+        }
+        const std::string* found = texts ? texts->Find(key) : nullptr;
         return found ? *found : std::string(key);
     };
     return context;

@@ -36,6 +36,8 @@ FONTS = [
     "truetype/tlwg/Loma.ttf",
     "truetype/tlwg/Loma-Bold.ttf",
     "truetype/wqy/wqy-microhei.ttc",
+    "truetype/dejavu/DejaVuSans.ttf",
+    "truetype/dejavu/DejaVuSans-Bold.ttf",
 ]
 FONT_ROOT = pathlib.Path("/usr/share/fonts")
 

@@ -25,6 +25,7 @@
 #include "game/hud/popups/cleaning/clean_reward_popup.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
 #include "game/hud/seams/i_day_night_service.h"
+#include "game/hud/seams/i_rewarded_adverts.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/holders/colors_holder_file.h"

@@ -19,12 +19,13 @@ struct GameFont {
     int faceIndex;
 };
 
-// Quicksand draws Latin; the others fill in the scripts it lacks, in this order.
+// Quicksand draws Latin; the others fill in the scripts it lacks, in this order (DejaVu Sans for Arabic).
 constexpr std::array RegularFonts = {GameFont{"Quicksand-Regular.ttf", 0},
                                      GameFont{"Comfortaa-Regular.ttf", 0}, GameFont{"Loma.ttf", 0},
-                                     GameFont{"wqy-microhei.ttc", 0}};
+                                     GameFont{"wqy-microhei.ttc", 0}, GameFont{"DejaVuSans.ttf", 0}};
 constexpr std::array BoldFonts = {GameFont{"Quicksand-Bold.ttf", 0}, GameFont{"Comfortaa-Bold.ttf", 0},
-                                  GameFont{"Loma-Bold.ttf", 0}, GameFont{"wqy-microhei.ttc", 0}};
+                                  GameFont{"Loma-Bold.ttf", 0}, GameFont{"wqy-microhei.ttc", 0},
+                                  GameFont{"DejaVuSans-Bold.ttf", 0}};
 
 bool IsInvisible(char32_t c) {
     const auto type = u_charType(static_cast<UChar32>(c));

@@ -62,7 +62,7 @@ TEST(OfflineIncomeScenario, AnAbsenceIsOfferedOnceCappedAndTheWalletSurvivesTheN
     ASSERT_EQ(scenario::Play(playtest, "wait 1.5"), "");
     EXPECT_TRUE(Shows(playtest, "While you were away"));
     EXPECT_TRUE(Shows(playtest, "You were away 06:00"));
-    EXPECT_TRUE(Shows(playtest, "for up to 06:00"));
+    EXPECT_TRUE(Shows(playtest, "Up to 06:00"));
     ASSERT_EQ(scenario::Play(playtest, "tap TakeButton\nwait 1"), "");
     const std::int64_t collected = veloria::PlayerData::SoftMoney() - coinsBefore;
     EXPECT_GT(collected, 0);

@@ -23,20 +23,22 @@ TEST_F(FontLibraryTest, EachScriptFallsBackToTheFaceThatDrawsIt) {
         {U'美', FontStyle::Regular, "wqy-microhei"},
         {U'美', FontStyle::Bold, "wqy-microhei"},
         {U'。', FontStyle::Regular, "wqy-microhei"},
+        {U'ع', FontStyle::Regular, "DejaVuSans"},
+        {U'ع', FontStyle::Bold, "DejaVuSans-Bold"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fonts->FaceName(fonts->FaceFor(c.character, c.style)), c.face)
             << static_cast<unsigned>(c.character);
     }
     // Nobody draws this one: the first face shows its missing-glyph box.
-    EXPECT_EQ(fonts->FaceFor(U'\U0001F600', FontStyle::Regular),
+    EXPECT_EQ(fonts->FaceFor(U'\U0001FA77', FontStyle::Regular),
               fonts->FallbackChain(FontStyle::Regular).front());
 }
 
 TEST_F(FontLibraryTest, ReportsEachMissingCharacterOnce) {
-    EXPECT_TRUE(fonts->MissingGlyphs("Hello Привет สวัสดี 你好\n\t\u200B", FontStyle::Regular).empty());
-    EXPECT_EQ(fonts->MissingGlyphs("a\u20BFb\u20BF\U0001F600", FontStyle::Bold),
-              (std::vector<char32_t>{0x20BF, 0x1F600}));
+    EXPECT_TRUE(fonts->MissingGlyphs("Hello Привет สวัสดี 你好 مرحبا\n\t\u200B", FontStyle::Regular).empty());
+    EXPECT_EQ(fonts->MissingGlyphs("a\u20BFb\u20BF\U0001FA77", FontStyle::Bold),
+              (std::vector<char32_t>{0x20BF, 0x1FA77}));
 
     // With only the Latin face, every other script is reported.
     FontLibrary latinOnly;
