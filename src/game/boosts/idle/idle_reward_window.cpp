@@ -145,7 +145,8 @@ void IdleRewardWindow::Open(std::int32_t minutes) {
         _adsButton->SetInteractable(true);
         _adsButton->SetActive(true);
     }
-    if (_smallLootBoxIcon) _smallLootBoxIcon->GetNode().SetActive(true);
+    // The gem option promises its box only where lootboxes can be handed out.
+    if (_smallLootBoxIcon) _smallLootBoxIcon->GetNode().SetActive(_lootboxService != nullptr);
     DeferredWindow::Open(fmt::format("OnCollect{}Minutes", minutes));
 }
 
@@ -247,12 +248,11 @@ void IdleRewardWindow::OnGems() {
         EventsHolder<OnFailedPurchase>::Invoke({.CurrencyType = CurrencyType::Hard, .PreviousWindow = this});
         return;
     }
-    if (_lootboxService)
+    if (_lootboxService) {
         _lootboxService->Add(LootBoxType::Regular, TypeIdentity("IdleService"));
-    else
-        engine::log::Error("The offline income's lootbox has nowhere to go: there is no lootbox service");
-    if (auto* flights = CurrenciesAnimationsController::Instance(); flights && _gemsButton)
-        flights->Play(CurrencyType::LootBox_Regular, _gemsButton->GetNode().WorldPosition());
+        if (auto* flights = CurrenciesAnimationsController::Instance(); flights && _gemsButton)
+            flights->Play(CurrencyType::LootBox_Regular, _gemsButton->GetNode().WorldPosition());
+    }
     Grant(kGemMultiplier, _gemsButton);
 }
 
