@@ -1,8 +1,10 @@
+#include "../framework_windows/windows_fixture.h"
 #include "../salon_model/salon_fixture.h"
 #include "game/salon/equipment_window/equipment_info_view.h"
 #include "game/salon/equipment_window/equipment_property_upgrade_view.h"
 #include "game/salon/equipment_window/equipments_order_view.h"
 #include "game/salon/market/market_offers.h"
+#include "game/salon/market/market_place_slot.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +37,8 @@ AreaSettings Area(std::string id, std::int32_t level, std::vector<std::string> r
 
 /// A hall with a reception and a table but no seat, a side room (level 3) with a hair table and a sofa, and
 /// a terrace that needs the side room. Texts are not translated, so captions show their keys.
-class MarketTest : public ::testing::Test {
-protected:
-    void SetUp() override {
+struct SmallSalon {
+    SmallSalon() {
         PlayerData::SetSoft(1'000);
         PlayerData::SetHard(100);
         PlayerData::SetExp(0);
@@ -60,21 +61,9 @@ protected:
                         Area("TerraceArea", 5, {"SideArea"})};
         salon.Inject(catalogue, factory, layout, scheduler, time, &catalogue, &catalogue, &states, nullptr,
                      {}, nullptr);
-        ASSERT_TRUE(salon.InitializeSystem());
+        EXPECT_TRUE(salon.InitializeSystem());
         for (const auto& slot : salon.OwnSlots()) slot->SetPresenter(&presenter);
         salon.Deserialize(nullptr);
-    }
-
-    std::vector<std::string> Listed(MarketTab tab) {
-        std::vector<std::string> ids;
-        for (const auto& offer : ListMarketOffers(salon, tab))
-            ids.push_back(offer.item->ID() + "<" + offer.dependsOnArea);
-        return ids;
-    }
-    MarketTileState Tile(const std::string& id, std::string dependsOnArea = {}) {
-        IBuyable* item = salon.GetEquipment(id);
-        if (!item) item = salon.FindArea(id);
-        return DescribeMarketTile({item, std::move(dependsOnArea), {}}, salon, PlayerData::CurrentLevel());
     }
 
     TestCatalogue catalogue;
@@ -86,6 +75,21 @@ protected:
     TestSlotPresenter presenter;
     TestStates states;
     SalonContainer salon;
+};
+
+class MarketTest : public ::testing::Test, protected SmallSalon {
+protected:
+    std::vector<std::string> Listed(MarketTab tab) {
+        std::vector<std::string> ids;
+        for (const auto& offer : ListMarketOffers(salon, tab))
+            ids.push_back(offer.item->ID() + "<" + offer.dependsOnArea);
+        return ids;
+    }
+    MarketTileState Tile(const std::string& id, std::string dependsOnArea = {}) {
+        IBuyable* item = salon.GetEquipment(id);
+        if (!item) item = salon.FindArea(id);
+        return DescribeMarketTile({item, std::move(dependsOnArea), {}}, salon, PlayerData::CurrentLevel());
+    }
 };
 
 TEST_F(MarketTest, EachKindOfEquipmentNamesTheClosedAreaItWaitsFor) {
@@ -161,6 +165,58 @@ TEST_F(MarketTest, OnlyAGemPriceAboveZeroOffersTheGemButton) {
     EXPECT_FALSE(DescribeMarketTile({&withoutGems}, salon, 0).hardBuy) << "a gem price of 0 is no gem price";
     salon.Buy("MainArea");
     EXPECT_FALSE(Tile("ManicureTable").hardBuy);
+}
+
+/// A market tile built from its template, over the small salon.
+class MarketTileTest : public WindowsTest, protected SmallSalon {
+protected:
+    MarketPlaceSlot& Tile(IBuyable& item) {
+        engine::Node& canvas =
+            BuildMarkup(R"(<Canvas name="Market"><Use template="ui/market/market_tile"/></Canvas>)");
+        auto* tile = canvas.GetComponentInChildren<MarketPlaceSlot>();
+        EXPECT_NE(tile, nullptr);
+        tile->Inject(&salon);
+        tile->UpdateView(
+            {&item}, [] { return false; },
+            [this](IBuyable& bought, bool) {
+                delivered.push_back(bought.ID());
+                DeliverMarketPurchase(salon, bought);
+            });
+        Frame();
+        return *tile;
+    }
+    std::vector<std::string> delivered;
+};
+
+TEST_F(MarketTileTest, APurchaseIsPaidOnceAndHandedOver) {
+    salon.Buy("MainArea");
+    MarketPlaceSlot& tile = Tile(*salon.GetEquipment("ManicureTable"));
+    ASSERT_TRUE(tile.SoftButton()->GetNode().ActiveInHierarchy());
+    Tap(tile.SoftButton()->GetNode());
+    EXPECT_EQ(PlayerData::SoftMoney(), 1'000 - 100);
+    EXPECT_EQ(delivered, std::vector<std::string>{"ManicureTable"});
+    EXPECT_TRUE(salon.GetEquipment("ManicureTable")->IsAvailable());
+}
+
+TEST_F(MarketTileTest, EquipmentWithNowhereToStandTakesNoMoney) {
+    // The table's only slot holds the reception, so the table could not be placed: nothing is charged.
+    salon.Buy("MainArea");
+    salon.PlaceEquipment(*salon.GetEquipmentSlot("MainArea", EquipmentType::Workplace, 1),
+                         *salon.GetEquipment("Reception"));
+    MarketPlaceSlot& tile = Tile(*salon.GetEquipment("ManicureTable"));
+    Tap(tile.SoftButton()->GetNode());
+    EXPECT_EQ(PlayerData::SoftMoney(), 1'000);
+    EXPECT_TRUE(delivered.empty());
+    EXPECT_FALSE(salon.GetEquipment("ManicureTable")->IsGained());
+}
+
+TEST_F(MarketTileTest, AnUnaffordableItemStaysUnbought) {
+    salon.Buy("MainArea");
+    PlayerData::SetSoft(40);
+    MarketPlaceSlot& tile = Tile(*salon.GetEquipment("ManicureTable"));
+    Tap(tile.SoftButton()->GetNode());
+    EXPECT_EQ(PlayerData::SoftMoney(), 40);
+    EXPECT_TRUE(delivered.empty());
 }
 
 TEST(EquipmentPager, DotsKeepTheReceptionFirstTheRegisterAtFiftyAndItemsNotPlacedLast) {
