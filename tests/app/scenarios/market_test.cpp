@@ -16,6 +16,7 @@
 #include "game/salon/market/market_place_slot.h"
 #include "game/salon/market/market_place_window.h"
 #include "game/salon/views/equipment_view.h"
+#include "game/salon/views/equipment_visualizer.h"
 #include "game/startup/player/player_data.h"
 #include "scenario.h"
 
@@ -63,6 +64,15 @@ std::string TapItem(veloria::Playtest& playtest, std::string_view id, engine::Ve
                "\nwait 1.5\n";
     }
     return "fail no view of " + std::string(id) + "\n";
+}
+
+/// The look the item wears in the salon.
+std::string Worn(veloria::Playtest& playtest, std::string_view id) {
+    for (auto* view : FindAll<veloria::EquipmentView>(playtest))
+        if (view->ID() == id)
+            if (auto* visualizer = view->GetNode().GetComponent<veloria::EquipmentVisualizer>())
+                return visualizer->Look();
+    return "(no view)";
 }
 
 std::vector<std::string> TileTitles(veloria::Playtest& playtest) {
@@ -178,6 +188,7 @@ TEST(MarketScenario, BoughtInTheMarketUpgradedAndReskinnedInTheItemsWindowAndKep
     EXPECT_EQ(veloria::PlayerData::HardMoney(), gems - price);
     ASSERT_NE(reception->Skins().CurrentSkin().Value(), nullptr);
     EXPECT_EQ(reception->Skins().CurrentSkin().Value()->Id(), recolour->Id());
+    EXPECT_EQ(Worn(playtest, "Reception"), "recolor") << "the salon shows the new look";
 
     // Closing saves; after a restart everything stands as it was left.
     const std::int32_t tableLevel = table->Level().Value();
@@ -191,6 +202,7 @@ TEST(MarketScenario, BoughtInTheMarketUpgradedAndReskinnedInTheItemsWindowAndKep
     EXPECT_EQ(restoredTable->Level().Value(), tableLevel);
     ASSERT_NE(restoredReception->Skins().CurrentSkin().Value(), nullptr);
     EXPECT_EQ(restoredReception->Skins().CurrentSkin().Value()->Id(), recolourId);
+    EXPECT_EQ(Worn(playtest, "Reception"), "recolor");
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }
 
