@@ -1,20 +1,31 @@
 #include "app/installers/app_components.h"
 
+#include "app/installers/boosts_installer.h"
+#include "app/installers/buffs_installer.h"
 #include "app/installers/configs_installer.h"
+#include "app/installers/hud_installer.h"
 #include "app/installers/main_scene_installer.h"
+#include "app/installers/market_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/salon_installer.h"
 #include "app/installers/ui_installer.h"
 #include "engine/data/component_registry.h"
 // Scene files bind the installers' reference fields, which needs the full types.
 #include "engine/graphics/camera.h"
+#include "game/boosts/buffs/baffs_container.h"
+#include "game/boosts/idle/idle_reward_window.h"
+#include "game/boosts/idle/welcome_back_popup.h"
 #include "game/framework/input/input_controller.h"
+#include "game/framework/services/adverts/ad_mediation_handler.h"
+#include "game/framework/services/analytics/analytics_stat.h"
 #include "game/framework/states/application_state_machine.h"
 #include "game/framework/windows/async_operation_indicator.h"
 #include "game/framework/windows/confirmation_popup.h"
 #include "game/framework/windows/fade_panel.h"
 #include "game/framework/windows/in_game_toast_message.h"
+#include "game/salon/construction/construction_window.h"
 #include "game/salon/view/salon_view.h"
+#include "game/settings/privacy/privacy_policy_shower.h"
 #include "game/startup/connectivity/connection_checker.h"
 #include "game/startup/loading/loading_screen.h"
 #include "game/startup/persistence/progress_serializer.h"
@@ -27,7 +38,11 @@ void RegisterAppComponents() {
     registry.Register<MainSceneInstaller>("MainSceneInstaller");
     registry.Register<UIInstaller>("UIInstaller");
     registry.Register<ConfigsInstaller>("ConfigsInstaller");
+    registry.Register<BuffsInstaller>("BuffsInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");
+    registry.Register<HudInstaller>("HudInstaller");
+    registry.Register<MarketInstaller>("MarketInstaller");
+    registry.Register<BoostsInstaller>("BoostsInstaller");
 }
 
 }  // namespace veloria

@@ -3,6 +3,9 @@
 #include "app/game_options.h"
 #include "app/installers/startup_road.h"
 #include "engine/app/application.h"
+#include "game/framework/services/adverts/ad_mediation_handler.h"
+#include "game/framework/services/analytics/analytics_activator.h"
+#include "game/framework/services/analytics/analytics_stat.h"
 #include "game/framework/windows/in_game_toast_message.h"
 #include "game/startup/connectivity/connection_checker.h"
 #include "game/startup/loading/loading_screen.h"
@@ -10,13 +13,19 @@
 #include "game/startup/persistence/saves_queue_service.h"
 #include "game/startup/signin/credentials.h"
 #include "game/startup/steps/startup_services.h"
+#include "platform/desktop_device.h"
 #include "platform/device.h"
+#include "platform/file_preferences.h"
 #include "platform/preferences.h"
+#include "platform/report_services.h"
 #include "platform/services.h"
+#include "platform/simulated_adverts.h"
+#include "platform/store.h"
 #include "platform/web_client.h"
 
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/framework/scenes/scene_manager.h"
+#include "game/framework/services/entitlements/bills_data.h"
 #include "game/framework/states/application_state_machine.h"
 #include "game/framework/windows/fade_panel.h"
 #include "game/framework/windows/in_game_toast_message.h"
@@ -27,6 +36,37 @@
 namespace veloria {
 
 PreloaderInstaller::PreloaderInstaller() = default;
+
+void PreloaderInstaller::InstallAdverts(platform::Services& platform) {
+    if (!_adverts) return;
+    _adverts->Configure({.adverts = platform.Adverts(),
+                         .clock = GetRuntime().GetClock(),
+                         .applicationKey = platform.Settings().adverts.applicationKey,
+                         .attribution = &platform.Attribution(),
+                         .credentials = &_road->GetCredentials(),
+                         .notices = _connectionChecker});
+}
+
+void PreloaderInstaller::InstallAnalytics(engine::Container& container, platform::Services& platform,
+                                          engine::Application& application) {
+    AnalyticsActivator::Activate(platform.Analytics(), platform.Settings().analyticsKey);
+    if (!_analytics) return;
+    SavesQueueService& saves = _road->Saves();
+    _analytics->Configure({.analytics = platform.Analytics(),
+                           .attribution = platform.Attribution(),
+                           .crashes = platform.CrashReporter(),
+                           .clock = GetRuntime().GetClock(),
+                           .credentials = &_road->GetCredentials(),
+                           .currentSave = [&saves]() -> const SerializedInfo* {
+                               const auto& save = saves.CurrentlySave();
+                               return save ? &*save : nullptr;
+                           },
+                           .device = &platform.Device(),
+                           .preferences = &platform.Preferences(),
+                           .application = &application,
+                           .applicationVersion = VELORIA_VERSION});
+    container.Bind<AnalyticsStat>().FromInstance(*_analytics).WithoutInjection().As<IAnalytics>();
+}
 PreloaderInstaller::~PreloaderInstaller() = default;
 
 void PreloaderInstaller::InstallBindings(engine::Container& container) {
@@ -35,7 +75,6 @@ void PreloaderInstaller::InstallBindings(engine::Container& container) {
     if (_toastMessage) container.Bind<InGameToastMessage>().FromInstance(*_toastMessage);
     BindInstance<FadePanel, IFadePanel>(container, _fadePanel);
     // Localization is the process's one instance, bound beside the platform services.
-    // The analytics service binds here as IAnalytics.
     engine::SceneManager& scenes = GetRuntime().GetScenes();
     container.Bind<SceneManager>()
         .FromFactory([&scenes] { return std::make_unique<SceneManager>(scenes); })
@@ -54,12 +93,15 @@ void PreloaderInstaller::InstallBindings(engine::Container& container) {
         container.Bind<RDBService>().FromInstance(_road->Database());
         container.Bind<SavesQueueService>().FromInstance(_road->Saves()).As<ISaveGate>();
         container.Bind<StartupServices>().FromInstance(_road->Services());
+        InstallAnalytics(container, *platform, *application);
+        InstallAdverts(*platform);
     } else {
         engine::log::Error("The start-up road cannot be built: the platform services are missing");
     }
     // The consumables service binds here as IConsumableService and IRewardHandler.
     // The product service binds here as IProductService.
     // The paid entitlements bind here as IBillsData and IRewardHandler.
+    container.Bind<BillsData>().As<IBillsData>();
     // The player's data is handed the levels asset that the start-up driver holds: the shared design assets.
     container.Bind<PlayerData>();
     // The A/B test service binds here as IABTestService.

@@ -6,8 +6,17 @@
 
 #include <memory>
 
+namespace engine {
+class Application;
+}
+namespace platform {
+class Services;
+}
+
 namespace veloria {
 
+class AdMediationHandler;
+class AnalyticsStat;
 class ApplicationStateMachine;
 class ConnectionChecker;
 class FadePanel;
@@ -26,14 +35,21 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "PreloaderInstaller"; }
 
 private:
+    void InstallAnalytics(engine::Container& container, platform::Services& platform,
+                          engine::Application& application);
+    void InstallAdverts(platform::Services& platform);
+
     InGameToastMessage* _toastMessage = nullptr;
     ApplicationStateMachine* _stateMachine = nullptr;
     FadePanel* _fadePanel = nullptr;
     LoadingScreen* _loadingScreen = nullptr;
     ConnectionChecker* _connectionChecker = nullptr;
+    AnalyticsStat* _analytics = nullptr;
+    AdMediationHandler* _adverts = nullptr;
     std::unique_ptr<StartupRoad> _road;
     BOOST_DESCRIBE_CLASS(PreloaderInstaller, (), (), (),
-                         (_toastMessage, _stateMachine, _fadePanel, _loadingScreen, _connectionChecker))
+                         (_toastMessage, _stateMachine, _fadePanel, _loadingScreen, _connectionChecker,
+                          _analytics, _adverts))
 };
 
 }  // namespace veloria

@@ -160,6 +160,15 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
         .FromInstance(salon)
         .WithoutInjection()
         .As<ISalonContainer, IBaseDynamicModule, IDynamicLoadableModule>();
+    // Construction mode works on the same catalogue and view templates.
+    container.Bind<EquipmentsConfigs>()
+        .FromInstance(services->equipment.Configs)
+        .WithoutInjection()
+        .As<IEquipmentsConfigs>();
+    container.Bind<EquipmentPrefabsContainer>()
+        .FromInstance(services->equipment.Prefabs)
+        .WithoutInjection()
+        .As<IEquipmentPrefabsContainer>();
     container.Bind<SalonViewModule>()
         .FromInstance(*services->viewModule)
         .NotAsSelf()
@@ -171,6 +180,8 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
     auto* connection = container.TryResolve<IConnectionChecker>();
     auto* application = container.TryResolve<engine::Application>();
     std::vector<ISavedPart*> parts{services->savedPart.get()};
+    // The parts of the services that installers before this one bound (the buffs' ...).
+    for (ISavedPart* part : container.ResolveAll<ISavedPart>()) parts.push_back(part);
     auto* features = container.TryResolve<IFeaturesAvailabilityService>();
     if (features) {
         services->featuresPart = std::make_unique<FeaturesSavedPart>(*features);
@@ -191,6 +202,8 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
             if (ready) tutorial->OnSaveReady();
         });
     }
+    // The parts that other installers of the scene bound, after the salon's own.
+    for (ISavedPart* part : container.ResolveAll<ISavedPart>()) parts.push_back(part);
     if (_progressSerializer && saves && database && credentials && connection) {
         _progressSerializer->Configure(
             {*saves, *database, *credentials, *connection, container.TryResolve<LevelsHandler>(), nullptr,

@@ -116,12 +116,14 @@ Playtest::Playtest(Options options) : _options(std::move(options)) {
 
 Playtest::~Playtest() { Shutdown(); }
 
-void Playtest::Boot() {
+void Playtest::Boot(bool draw) {
     engine::ApplicationOptions appOptions;
     appOptions.headless = true;
     appOptions.windowSize = {_options.width, _options.height};
     std::string error;
     _application = engine::Application::Create(appOptions, &error);
+    if (draw && !_application->EnableDrawing(&error))
+        engine::log::Error("The restarted game cannot draw: {}", error);
     auto& runtime = _application->GetRuntime();
     runtime.SetClock(engine::Clock([this] { return _virtualNow; }));
     _game = std::make_unique<Game>(*_application, _options.game);
@@ -404,9 +406,10 @@ bool Playtest::Run(std::string_view line, std::string& error) {
     }
     if (command == "restart") {
         const double seconds = argument(1).value_or(0);
+        const bool drawing = _application->CanDraw();
         Shutdown();
         _virtualNow += static_cast<std::int64_t>(std::llround(seconds * 1000));
-        Boot();
+        Boot(drawing);
         return true;
     }
     if (command == "stats") {

@@ -61,7 +61,8 @@ public:
     std::function<void(const std::string&)> output;
 
 private:
-    void Boot();
+    /// `draw`: with a drawing context from the first frame, as a restart of a drawing run keeps it.
+    void Boot(bool draw = false);
     bool StartDrawing(std::string& error);
     void Shutdown();
     /// One frame of game time; `draw` also draws it.

@@ -219,3 +219,27 @@ TEST_F(RowsTest, SliderSparkleLastsItsLifetimeAndWhileTheButtonIsHeld) {
     slider.SetValue(0.9f);
     EXPECT_TRUE(effects.Running()) << "still reacts after being switched off and on";
 }
+
+// A window taller than the wide screen's height fits once the adaptation has measured the fitted canvas,
+// whatever the canvases measured before their first fitting; a canvas made later follows.
+TEST_F(RowsTest, TabletAdaptationFitsTheReferenceHeightOnAWideWindowAndFollowsTheWindow) {
+    auto& adaptation = scene().CreateRoot("Adaptation").AddComponent<TabletAdaptation>();
+    const auto fitAll = [this](engine::Vec2 window) {
+        for (engine::Canvas* root : scene().Canvases()) root->FitScreen(window);
+    };
+    for (const engine::Vec2 window :
+         {engine::Vec2{1920, 1080}, engine::Vec2{1080, 1920}, engine::Vec2{2048, 1536}}) {
+        fitAll(window);
+        Frame();
+        fitAll(window);
+        EXPECT_GE(canvas->LocalRect().height + 0.5f, 1920.0f) << window.x << "x" << window.y;
+        EXPECT_GE(canvas->LocalRect().width + 0.5f, 1080.0f) << window.x << "x" << window.y;
+    }
+    EXPECT_TRUE(TabletAdaptation::IsTablet()) << "the last window is a tablet's";
+
+    auto& later = scene().CreateRoot("LaterPopup").AddComponent<engine::Canvas>();
+    Frame();
+    later.FitScreen({2048, 1536});
+    EXPECT_GE(later.LocalRect().height + 0.5f, 1920.0f);
+    (void)adaptation;
+}

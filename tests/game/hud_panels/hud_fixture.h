@@ -5,6 +5,7 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/services/features/i_features_availability_service.h"
 #include "game/framework/widgets/button_colors.h"
+#include "game/framework/widgets/identified_objects_container.h"
 #include "game/framework_windows/windows_fixture.h"
 #include "game/hud/popups/tooltip/i_ui_tooltip.h"
 #include "game/hud/seams/i_day_night_service.h"
@@ -104,11 +105,15 @@ protected:
         container.Bind<FakeTooltip>().As<IUITooltip>().FromInstance(tooltip);
         container.Bind<FakeSalonTips>().As<ISalonTips>().FromInstance(salon);
         container.Bind<ColorsHolder>().FromInstance(colors);
+        container.Bind<IdentifiedObjectsContainer>().As<IIdentifiedObjectsContainer>().FromInstance(
+            identified);
         container.Build();
         context.container = &container;
         player.Inject(&bills, &levels, nullptr, nullptr);
         player.Initialize();
     }
+
+    IdentifiedObjectsContainer identified;
 
     static void Grant(RewardType type, std::int64_t amount) {
         OnGetReward reward;

@@ -3,9 +3,11 @@
 #include "engine/core/process_state.h"
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace veloria {
 
@@ -49,18 +51,31 @@ void TabletAdaptation::Apply(engine::Vec2 screenPixels) {
     auto& shared = engine::Global<ScreenClasses>::Get();
     shared.isTablet = classes.isTablet;
     shared.isQuadLike = classes.isQuadLike;
-    for (engine::Canvas* canvas : GetNode().GetComponentsInChildren<engine::Canvas>(true)) {
-        canvas->SetMatch(classes.match);
+    _applied = screenPixels;
+    _match = classes.match;
+    for (engine::Canvas* canvas : GetScene().Canvases()) {
+        canvas->SetMatch(_match);
         canvas->MarkLayoutDirty();
     }
 }
 
-void TabletAdaptation::OnStart() {
-    // The window's pixels: the root canvas's size at its scale.
-    auto* canvas = GetNode().GetComponentInChildren<engine::Canvas>(true);
-    if (!canvas) return;
-    const engine::Rect rect = canvas->LocalRect();
-    Apply({rect.width * canvas->Scale(), rect.height * canvas->Scale()});
+void TabletAdaptation::OnLateUpdate() {
+    // Canvases are fitted to the window as they are drawn, so the window is measured on one that has been
+    // drawn: its size at its scale. Measured before the first fitting, it would be the reference size.
+    for (engine::Canvas* canvas : GetScene().Canvases()) {
+        if (!canvas->IsActiveAndEnabled() || !canvas->IsRoot() ||
+            canvas->GetSpace() != engine::Canvas::Space::Screen)
+            continue;
+        const engine::Rect rect = canvas->LocalRect();
+        const engine::Vec2 pixels{rect.width * canvas->Scale(), rect.height * canvas->Scale()};
+        if (std::abs(pixels.x - _applied.x) > 0.5f || std::abs(pixels.y - _applied.y) > 0.5f) {
+            Apply(pixels);
+            return;
+        }
+        break;
+    }
+    // Windows made from templates after the last change scale as the rest; the next fitting lays them out.
+    for (engine::Canvas* canvas : GetScene().Canvases()) canvas->SetMatch(_match);
 }
 
 VELORIA_COMPONENT(TabletAdaptation);

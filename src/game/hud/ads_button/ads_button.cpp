@@ -1,5 +1,6 @@
 #include "game/hud/ads_button/ads_button.h"
 
+#include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -80,9 +81,10 @@ AdsButton& AdsButton::Setup(std::function<void()> onSuccess, std::string localiz
     RebuildLabel();
     _onPressed = [this, onSuccess = std::move(onSuccess), source = std::move(source)] {
         if (!_adverts) return;
+        // An advert outlasts a scene change: its reward reaches only a button that still lives.
         _adverts->ShowRewarded(
-            [onSuccess] {
-                if (onSuccess) onSuccess();
+            [self = engine::Ref<AdsButton>(this), onSuccess] {
+                if (self && onSuccess) onSuccess();
             },
             {}, source);
     };

@@ -32,6 +32,8 @@ public:
                 ConfirmationPopup* confirmation);
 
     [[nodiscard]] engine::Button* ShopButton() const { return _shopButton; }
+    /// The market lives beside the panel's template in the scene; its installer hands it over before start.
+    void SetMarketPlaceWindow(FullscreenWindow* window) { _marketPlaceWindow = window; }
     void DisableCanvas();
     void EnableCanvas();
     void OnClickConstruction();

@@ -12,6 +12,7 @@
 #include "game/framework/helpers/short_numbers.h"
 #include "game/framework/windows/base_window.h"
 #include "game/hud/clock/day_night_clock.h"
+#include "game/hud/popups/settings/settings_popup.h"
 #include "game/hud/seams/i_construction_mode.h"
 #include "game/hud/seams/i_day_night_service.h"
 #include "game/startup/player/i_bills_data.h"
@@ -32,8 +33,9 @@ constexpr int kFrontSortingOrder = 10;
 }  // namespace
 
 void TopPanel::Inject(IFeaturesAvailabilityService* features, IBillsData* bills, IDayNightService* dayNight,
-                      IConstructionMode* construction) {
+                      IConstructionMode* construction, SettingsPopup* settings) {
     _featuresAvailabilityService = features;
+    if (!_settingsPopup) _settingsPopup = settings;
     _constructionService = construction;
     _billsData = bills;
     _dayNightService = dayNight;

@@ -52,6 +52,11 @@ void ConstructionWindow::OnCreate() {
     FullscreenWindow::OnCreate();
     if (_buttonsRoot)
         _actionButtons = _buttonsRoot->GetNode().GetComponentsInChildren<ConstructionActionButton>(true);
+    // The service may be bound before or after the window is made, so the buttons ask for it when pressed.
+    for (ConstructionActionButton* button : _actionButtons)
+        button->SetCallback([this](ConstructionActionType type) {
+            if (_constructionService) _constructionService->PerformCurrentAction(type);
+        });
     if (_scroll) {
         MakeScrollHorizontal();
         for (ConstructionActionView* tile :
@@ -98,10 +103,6 @@ void ConstructionWindow::MakeScrollHorizontal() {
 void ConstructionWindow::Bind(IConstructionService& service, INotificationsObserver* notifications) {
     _constructionService = &service;
     _notifications = notifications;
-    for (ConstructionActionButton* button : _actionButtons)
-        button->SetCallback([this](ConstructionActionType type) {
-            if (_constructionService) _constructionService->PerformCurrentAction(type);
-        });
 }
 
 engine::Node* ConstructionWindow::PreviewTransform() {

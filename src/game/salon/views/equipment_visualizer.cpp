@@ -59,7 +59,17 @@ void EquipmentVisualizer::SetDesign(std::string floorPatch, std::string wipePart
 }
 
 void EquipmentVisualizer::SetController(ISkinsController& skins) {
+    _skins = &skins;
     skins.CurrentSkin().Subscribe(*this, [this](ISkin* const& skin) { Paint(SheetLook(skin)); });
+}
+
+void EquipmentVisualizer::PreviewSkin(const ISkin* skin) {
+    if (SheetLook(skin) != _look) Paint(SheetLook(skin));
+}
+
+void EquipmentVisualizer::ClearSkinPreview() {
+    const std::string current = SheetLook(_skins ? _skins->CurrentSkin().Value() : nullptr);
+    if (current != _look) Paint(current);
 }
 
 void EquipmentVisualizer::Paint(const std::string& look) {

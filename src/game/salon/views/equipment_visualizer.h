@@ -16,6 +16,7 @@
 
 namespace veloria {
 
+class ISkin;
 class ISkinsController;
 
 /// How a placed item looks: its current skin drawn under the view's node, the floor patch beneath it, its
@@ -42,6 +43,10 @@ public:
 
     /// Draws the controller's current skin now and on every change.
     void SetController(ISkinsController& skins);
+    /// Draws another of the item's looks for a while, owning nothing; the controller's next change or
+    /// `ClearSkinPreview` brings the current look back.
+    void PreviewSkin(const ISkin* skin);
+    void ClearSkinPreview();
     /// The skin kind currently drawn ("default" before any).
     [[nodiscard]] const std::string& Look() const { return _look; }
     [[nodiscard]] engine::Node* LookNode() const { return _lookNode.Get(); }
@@ -69,6 +74,7 @@ private:
     void ResetWipe(SpawnAnimation& wipe);
 
     Painter _painter;
+    ISkinsController* _skins = nullptr;
     Sprites _sprites;
     std::function<void()> _onRedrawn;
     std::string _look = "default";

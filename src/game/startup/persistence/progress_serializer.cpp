@@ -13,6 +13,7 @@
 #include "game/framework/events/window_events.h"
 #include "game/framework/helpers/stamps.h"
 #include "game/framework/localization/localization.h"
+#include "game/framework/services/analytics/analytics_stat.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/windows/base_window.h"
 #include "game/startup/connectivity/i_connection_checker.h"
@@ -179,9 +180,9 @@ SerializedInfo ProgressSerializer::CreateSnapshot() {
         current && current->AnalyticsData.FirstSignIn != 0 ? current->AnalyticsData.FirstSignIn : begin;
     if (current) {
         analytics.AdsWatchedCount = current->AnalyticsData.AdsWatchedCount;
-        analytics.SessionCount = current->AnalyticsData.SessionCount;
         analytics.RateData = current->AnalyticsData.RateData;
     }
+    analytics.SessionCount = AnalyticsStat::GetSessionCount(loaded ? &*loaded : nullptr);
     if (!state.durationBase) TakePlayTimeBase();
     analytics.GameDuration =
         *state.durationBase + std::max<std::int64_t>(0, (now - state.durationSince) / 1000);

@@ -1,0 +1,63 @@
+// The HUD in the real game: the lower panel offers what this salon has (construction), construction mode is
+// entered, used to buy an item and left again, and the settings open from the top panel and change the
+// language, which saves and brings the salon back in it.
+#include "app/playtest/playtest.h"
+#include "engine/core/log.h"
+#include "game/framework/localization/localization.h"
+#include "game/startup/player/player_data.h"
+#include "scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool Shows(veloria::Playtest& playtest, std::string_view path) {
+    for (const auto& item : playtest.Screen())
+        if (item.path.find(path) != std::string::npos) return true;
+    return false;
+}
+
+constexpr const char* kBoot =
+    "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil Marker_MainArea/Box/Sticker 20\nwait 3\n"
+    "tap Marker_MainArea/Box/Sticker\nwait 0.3\ntap Marker_MainArea/Box/BuyBubble\nwait 0.3\n"
+    "tap Marker_MainArea/Box/CompleteMarker\nwait 3\n";
+
+}  // namespace
+
+TEST(HudScenario, TheBuildButtonEntersConstructionModeWhereAnItemIsBoughtAndLeavesIt) {
+    veloria::Playtest playtest(scenario::Options("hud-construction"));
+    const auto errorsBefore = engine::log::ErrorCount();
+    ASSERT_EQ(scenario::Play(playtest, kBoot), "");
+    EXPECT_TRUE(Shows(playtest, "LowerPanel/Bar/Buttons/Build"));
+    EXPECT_TRUE(Shows(playtest, "LowerPanel/Bar/Buttons/Market")) << "the market window is in the scene";
+    for (const char* hidden : {"Buttons/Quests", "Buttons/Shop"})
+        EXPECT_FALSE(Shows(playtest, hidden)) << hidden << " has no window in this salon yet";
+
+    ASSERT_EQ(scenario::Play(playtest, "tap Build\nwait 1\nuntil \"Reception \"\nuntil BuySoft"), "");
+    EXPECT_FALSE(Shows(playtest, "HUD/TopPanel")) << "the HUD steps aside in construction mode";
+    const auto coins = veloria::PlayerData::SoftMoney();
+    ASSERT_EQ(scenario::Play(playtest, "tap BuySoft\nwait 1"), "");
+    EXPECT_EQ(veloria::PlayerData::SoftMoney(), coins - 60) << "the reception, paid once";
+    EXPECT_FALSE(Shows(playtest, "Marker_MainArea_0/Box/Sticker")) << "it stands in its slot";
+
+    ASSERT_EQ(scenario::Play(playtest, "tap Back\nwait 1\nuntil Settings"), "");
+    EXPECT_FALSE(Shows(playtest, "ConstructionWindow/Window"));
+    EXPECT_TRUE(Shows(playtest, "LowerPanel/Bar/Buttons/Build"));
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}
+
+TEST(HudScenario, SettingsOpenFromTheTopPanelAndTheChosenLanguageComesBackAfterTheReload) {
+    veloria::Playtest playtest(scenario::Options("hud-settings"));
+    ASSERT_EQ(scenario::Play(playtest, kBoot), "");
+    ASSERT_EQ(scenario::Play(playtest,
+                             "tap Settings\nwait 1\nuntil \"Delete account\"\ntap \"Language\"\n"
+                             "wait 1\ntap \"Français\"\nwait 0.5\ntap \"Yes\"\nwait 20\nuntil Settings 30"),
+              "");
+    ASSERT_NE(veloria::Localization::Instance(), nullptr);
+    EXPECT_EQ(veloria::Localization::Instance()->CurrentLanguageString(), "fr");
+    EXPECT_FALSE(Shows(playtest, "SelectLanguageWindow/Window"))
+        << "the reloaded salon opens without the list";
+}
