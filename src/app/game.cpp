@@ -57,6 +57,7 @@ constexpr SceneFile kScenes[] = {
     {104, "FullSalonNight", "salon_night.xml", false},
     {105, "HudGallery", "hud_gallery.xml", false},
     {106, "Popups", "popups_gallery.xml", false},
+    {107, "Services", "services.xml", false},
 };
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include "app/installers/boosts_installer.h"
 #include "app/installers/buffs_installer.h"
 #include "app/installers/configs_installer.h"
+#include "app/installers/customers_installer.h"
 #include "app/installers/hud_installer.h"
 #include "app/installers/main_scene_installer.h"
 #include "app/installers/market_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/salon_installer.h"
+#include "app/installers/stations_installer.h"
 #include "app/installers/ui_installer.h"
 #include "engine/data/component_registry.h"
 // Scene files bind the installers' reference fields, which needs the full types.
@@ -43,6 +45,8 @@ void RegisterAppComponents() {
     registry.Register<HudInstaller>("HudInstaller");
     registry.Register<MarketInstaller>("MarketInstaller");
     registry.Register<BoostsInstaller>("BoostsInstaller");
+    registry.Register<CustomersInstaller>("CustomersInstaller");
+    registry.Register<StationsInstaller>("StationsInstaller");
 }
 
 }  // namespace veloria

@@ -15,7 +15,8 @@ class SalonView;
 struct HudServices;
 
 /// Fills the main scene's container with what the HUD drives: construction mode over the salon with its
-/// window, and the settings popup's legal pages, saving and configuration. It follows the salon's installer.
+/// window, the settings popup's legal pages, saving and configuration, the advert buttons' facade and the
+/// application's paused and focused states. It follows the salon's installer.
 class HudInstaller final : public BaseInstaller {
 public:
     HudInstaller();

@@ -9,6 +9,7 @@
 #include "game/framework/windows/in_game_toast_message.h"
 #include "game/startup/connectivity/connection_checker.h"
 #include "game/startup/loading/loading_screen.h"
+#include "game/startup/persistence/i_runtime_manager.h"
 #include "game/startup/persistence/rdb_service.h"
 #include "game/startup/persistence/saves_queue_service.h"
 #include "game/startup/signin/credentials.h"
@@ -86,9 +87,10 @@ void PreloaderInstaller::InstallBindings(engine::Container& container) {
     auto* options = container.TryResolve<GameOptions>();
     auto* application = container.TryResolve<engine::Application>();
     if (platform && options && application && _loadingScreen && _connectionChecker) {
-        _road = std::make_unique<StartupRoad>(*platform, GetRuntime().GetScheduler(), *_connectionChecker,
-                                              *_loadingScreen, _toastMessage, options->dataDir,
-                                              [application] { application->Quit(); });
+        _road = std::make_unique<StartupRoad>(
+            *platform, GetRuntime().GetScheduler(), *_connectionChecker, *_loadingScreen, _toastMessage,
+            options->dataDir, [application] { application->Quit(); },
+            [&runtime = GetRuntime()] { return runtime.Find<IRuntimeManager>(); });
         container.Bind<Credentials>().FromInstance(_road->GetCredentials()).As<ICredentials>();
         container.Bind<RDBService>().FromInstance(_road->Database());
         container.Bind<SavesQueueService>().FromInstance(_road->Saves()).As<ISaveGate>();

@@ -16,7 +16,8 @@ namespace veloria {
 
 StartupRoad::StartupRoad(platform::Services& platform, engine::Scheduler& scheduler,
                          ConnectionChecker& notices, ILoadingScreen& loading, InGameToastMessage* toast,
-                         const std::filesystem::path& dataFolder, std::function<void()> quit) {
+                         const std::filesystem::path& dataFolder, std::function<void()> quit,
+                         std::function<IRuntimeManager*()> runtimeManager) {
     notices.Inject(&platform.Web(), toast);
     _credentials = std::make_unique<Credentials>(Credentials::Services{
         platform.GameService(), platform.Authentication(), platform.Database(), notices, scheduler,
@@ -28,8 +29,9 @@ StartupRoad::StartupRoad(platform::Services& platform, engine::Scheduler& schedu
                              [credentials](const std::string& token) { credentials->OnGetFCMToken(token); }});
     _database->UseToast(toast);
     // The runtime manager belongs to the salon's simulation; until it exists the queue pauses nothing.
+    if (!runtimeManager) runtimeManager = [] { return nullptr; };
     _saves = std::make_unique<SavesQueueService>(
-        SavesQueueService::Services{scheduler, *_database, notices, [] { return nullptr; }, quit});
+        SavesQueueService::Services{scheduler, *_database, notices, std::move(runtimeManager), quit});
     _credentials->UseSaveGate(_saves.get());
     _services = std::make_unique<StartupServices>(StartupServices{
         scheduler, loading, notices, *credentials, *_database, *_saves, platform.Authentication(),

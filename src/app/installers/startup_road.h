@@ -16,6 +16,7 @@ namespace veloria {
 class ConnectionChecker;
 class Credentials;
 class ILoadingScreen;
+class IRuntimeManager;
 class InGameToastMessage;
 class RDBService;
 class SavesQueueService;
@@ -27,7 +28,7 @@ class StartupRoad {
 public:
     StartupRoad(platform::Services& platform, engine::Scheduler& scheduler, ConnectionChecker& notices,
                 ILoadingScreen& loading, InGameToastMessage* toast, const std::filesystem::path& dataFolder,
-                std::function<void()> quit);
+                std::function<void()> quit, std::function<IRuntimeManager*()> runtimeManager = {});
     ~StartupRoad();
     StartupRoad(const StartupRoad&) = delete;
     StartupRoad& operator=(const StartupRoad&) = delete;

@@ -59,6 +59,21 @@ public:
     virtual void StartService() = 0;
     virtual void SetWorkplaceVisual(WorkType workType, int facing) = 0;
     virtual void GetAngry() = 0;
+
+    // The staging of a service at its station.
+    virtual void ChangeSorting(int order) = 0;
+    /// Hides the whole figure (inside a cabin) or shows it again.
+    virtual void SetVisible(bool visible) = 0;
+    /// The look a finished service leaves (a new haircut, a tan ...).
+    virtual void UpdateSkinAfterService(WorkType workType) = 0;
+    /// The served sticker over the customer.
+    virtual void ShowHappy() = 0;
+    /// The animation on the first track; empty when none plays.
+    [[nodiscard]] virtual std::string_view CurrentAnimation() const = 0;
+    virtual void SetSkeletonScaleX(float scaleX) = 0;
+    virtual void SetSkeletonTimeScale(float scale) = 0;
+    /// Runs `listener` whenever an animation starts or completes a loop; an empty one removes it.
+    virtual void OnAnimationCycle(std::function<void()> listener) = 0;
 };
 
 /// One visitor of the salon as its behaviour states drive it.
@@ -80,6 +95,8 @@ public:
     [[nodiscard]] virtual bool IsPaused() const = 0;
     /// The player's experience multiplier, for the popup's note.
     [[nodiscard]] virtual double ExperienceMultiplier() const = 0;
+    /// How many times faster than an ordinary customer this one is served (the tutorial's is quicker).
+    [[nodiscard]] virtual float ServiceMultiplier() const = 0;
 
     [[nodiscard]] virtual BaseUnitState* CurrentState() const = 0;
     /// The queue the customer stands in or walks to; null once that queue is destroyed, so keep it as an

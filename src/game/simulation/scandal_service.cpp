@@ -5,7 +5,7 @@
 namespace veloria {
 
 bool ScandalService::TryToAddScandalist(ICustomer* customer) {
-    if (customer == nullptr || _scandalists.size() > 1) return false;
+    if (customer == nullptr || _scandalists.size() >= kScandalistLimit) return false;
     _scandalists.push_back(customer);
     return true;
 }

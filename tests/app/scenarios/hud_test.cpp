@@ -61,3 +61,35 @@ TEST(HudScenario, SettingsOpenFromTheTopPanelAndTheChosenLanguageComesBackAfterT
     EXPECT_FALSE(Shows(playtest, "SelectLanguageWindow/Window"))
         << "the reloaded salon opens without the list";
 }
+
+TEST(HudScenario, ABuildIsSpedUpByAFullAdvertOnceAndFinishedByGems) {
+    veloria::Playtest playtest(scenario::Options("hud-speedup"));
+    const auto errorsBefore = engine::log::ErrorCount();
+    ASSERT_EQ(scenario::Play(playtest, kBoot), "");
+    // The manicure table builds for 10 s; the advert lasts 5 s, and a tap on the timer opens the speed-up.
+    ASSERT_EQ(scenario::Play(
+                  playtest,
+                  "reveal Marker_MainArea_2/Box/Sticker\ntap Marker_MainArea_2/Box/Sticker\nwait 0.3\n"
+                  "tap Marker_MainArea_2/Box/BuyBubble\nwait 0.3\ntap Marker_MainArea_2/Box/Timer\nwait 0.5\n"
+                  "until SpeedupBubble/AdsButton/Watch\ntap SpeedupBubble/AdsButton/Watch\nwait 1\n"
+                  "until CloseAdvert"),
+              "");
+    EXPECT_FALSE(Shows(playtest, "Marker_MainArea_2/Box/CompleteMarker"));
+    ASSERT_EQ(scenario::Play(playtest, "wait 4.5\ntap CloseAdvert\nwait 0.3"), "");
+    EXPECT_TRUE(Shows(playtest, "Marker_MainArea_2/Box/CompleteMarker"))
+        << "the advert took the rest of the build off, well before its 10 s";
+
+    // The cash register's build is finished for gems, paid once, and the item is taken into use at once.
+    const auto gems = veloria::PlayerData::HardMoney();
+    ASSERT_EQ(scenario::Play(
+                  playtest,
+                  "reveal Marker_MainArea_1/Box/Sticker\ntap Marker_MainArea_1/Box/Sticker\nwait 0.3\n"
+                  "tap Marker_MainArea_1/Box/BuyBubble\nwait 0.3\ntap Marker_MainArea_1/Box/Timer\nwait 0.5\n"
+                  "until Marker_MainArea_1/Box/SpeedupBubble/SpeedupGems\n"
+                  "tap Marker_MainArea_1/Box/SpeedupBubble/SpeedupGems\nwait 0.5"),
+              "");
+    EXPECT_LT(veloria::PlayerData::HardMoney(), gems);
+    EXPECT_GE(veloria::PlayerData::HardMoney(), gems - 2) << "one small price, paid once";
+    EXPECT_FALSE(Shows(playtest, "Marker_MainArea_1/Box/"));
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}

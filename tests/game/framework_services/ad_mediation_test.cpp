@@ -117,9 +117,9 @@ protected:
 };
 
 TEST_F(AdMediationTest, StartsOnceWithTheKeyFromTheSettings) {
-    EXPECT_FALSE(AdMediationHandler::IsInitiated());
+    EXPECT_FALSE(handler->IsInitiated());
     handler->Initialize();
-    EXPECT_TRUE(AdMediationHandler::IsInitiated());
+    EXPECT_TRUE(handler->IsInitiated());
     EXPECT_EQ(adverts.settings.applicationKey, "key-from-settings");
     EXPECT_TRUE(adverts.settings.rewarded);
 }

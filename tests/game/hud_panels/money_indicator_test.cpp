@@ -32,6 +32,8 @@ class FakePayoff final : public IPayoffService {
 public:
     std::int32_t MaxTipsCount() const override { return 3; }
     ICustomerQueue* TryRegisterPayer(ICustomer&) override { return nullptr; }
+    std::int64_t TryGetTips(std::int32_t, const IWorkplace&) const override { return 0; }
+    bool CanGiveTips(std::int32_t) override { return false; }
 };
 
 class MoneyIndicatorTest : public HudTest {

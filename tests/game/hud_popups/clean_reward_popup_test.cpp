@@ -9,6 +9,7 @@
 #include "game/framework/events/window_events.h"
 #include "game/hud/popups/cleaning/i_cleaning_session.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
+#include "game/hud/seams/i_rewarded_adverts.h"
 #include "game/startup/rewards/reward_config.h"
 
 namespace {
@@ -27,11 +28,12 @@ public:
     int finished = 0;
 };
 
-class Advert : public veloria::IRewardedAdvert {
+class Advert : public veloria::IRewardedAdverts {
 public:
-    void ShowRewarded(std::function<void()> onSuccess, std::function<void()>, std::string) override {
+    void ShowRewarded(std::function<void()> onSuccess, std::function<void()>, std::string_view) override {
         onSuccess();
     }
+    void ShowInterstial(std::string_view) override {}
 };
 
 class FakeShop : public veloria::BaseWindow {

@@ -6,6 +6,7 @@
 #include "game/framework/windows/deferred_windows_service.h"
 #include "game/hud/popups/daynight/i_night_skip.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
+#include "game/hud/seams/i_rewarded_adverts.h"
 
 namespace {
 
@@ -34,14 +35,15 @@ public:
     bool gemsSuffice = false;
 };
 
-class Advert : public veloria::IRewardedAdvert {
+class Advert : public veloria::IRewardedAdverts {
 public:
     void ShowRewarded(std::function<void()> onSuccess, std::function<void()>,
-                      std::string placement) override {
-        placements.push_back(placement);
+                      std::string_view placement) override {
+        placements.emplace_back(placement);
         onSuccess();
     }
     std::vector<std::string> placements;
+    void ShowInterstial(std::string_view) override {}
 };
 
 class DayNightPopupTest : public veloria::testing::WindowsTest {

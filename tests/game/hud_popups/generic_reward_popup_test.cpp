@@ -6,6 +6,7 @@
 #include "game/framework/events/window_events.h"
 #include "game/hud/popups/rewards/i_custom_collectable_service.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
+#include "game/hud/seams/i_rewarded_adverts.h"
 
 namespace {
 
@@ -45,15 +46,16 @@ public:
     int collected = 0;
 };
 
-class Advert : public veloria::IRewardedAdvert {
+class Advert : public veloria::IRewardedAdverts {
 public:
     void ShowRewarded(std::function<void()> onSuccess, std::function<void()>,
-                      std::string placement) override {
-        placements.push_back(placement);
+                      std::string_view placement) override {
+        placements.emplace_back(placement);
         success = std::move(onSuccess);
     }
     std::vector<std::string> placements;
     std::function<void()> success;
+    void ShowInterstial(std::string_view) override {}
 };
 
 class Flights : public veloria::ICurrencyFlights {

@@ -6,7 +6,7 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/window_events.h"
 #include "game/framework/input/input_controller.h"
-#include "game/salon/slots/construction_bubble.h"
+#include "game/salon/construction/ui/construction_slot_ui.h"
 #include "game/salon/slots/marker_state.h"
 #include "game/salon/slots/salon_markers.h"
 #include "game/salon/view/salon_plan.h"
@@ -67,13 +67,13 @@ protected:
     SalonMarkers& ShowMarkers() {
         auto& markers = scene().CreateRoot("Salon").AddComponent<SalonMarkers>();
         std::string error;
-        EXPECT_TRUE(markers.SetAttribute("bubble", "salon/construction_bubble", context, error));
+        EXPECT_TRUE(markers.SetAttribute("bubble", "salon/construction_slot_ui", context, error));
         markers.Show(*salon, plan);
         Frame();
         return markers;
     }
 
-    ConstructionBubble& Bubble(SalonMarkers& markers, const std::string& name) {
+    ConstructionSlotUI& Bubble(SalonMarkers& markers, const std::string& name) {
         for (const auto& ref : markers.Bubbles())
             if (ref.Get() && ref->GetNode().Name() == name) return *ref.Get();
         ADD_FAILURE() << "no marker " << name;
@@ -219,7 +219,7 @@ TEST_F(SlotMarkersTest, MarkersOfAnEndedSalonShowNothingAndIgnoreTaps) {
     SalonMarkers& markers = ShowMarkers();
     salon->Buy("MainArea");
     Frame();
-    ConstructionBubble& reception = Bubble(markers, "Marker_MainArea_0");
+    ConstructionSlotUI& reception = Bubble(markers, "Marker_MainArea_0");
     ASSERT_TRUE(Shown(reception.GetNode(), "Sticker"));
 
     salon.reset();

@@ -156,6 +156,7 @@ public:
     [[nodiscard]] bool IsTweening() const override { return false; }
     [[nodiscard]] bool IsPaused() const override { return paused; }
     [[nodiscard]] double ExperienceMultiplier() const override { return 1; }
+    [[nodiscard]] float ServiceMultiplier() const override { return 1; }
     [[nodiscard]] BaseUnitState* CurrentState() const override { return machine->CurrentState(); }
     [[nodiscard]] ICustomerQueue* CurrentQueue() const override { return currentQueue.Get(); }
     void ChangeCurrentQueue(ICustomerQueue* queue) override { currentQueue = queue; }
@@ -223,6 +224,16 @@ public:
     void StartService() override {}
     void SetWorkplaceVisual(WorkType, int) override {}
     void GetAngry() override {}
+    void ChangeSorting(int) override {}
+    void SetVisible(bool) override {}
+    void UpdateSkinAfterService(WorkType) override {}
+    void ShowHappy() override {}
+    [[nodiscard]] std::string_view CurrentAnimation() const override {
+        return animations.empty() ? std::string_view() : std::string_view(animations.back());
+    }
+    void SetSkeletonScaleX(float) override {}
+    void SetSkeletonTimeScale(float) override {}
+    void OnAnimationCycle(std::function<void()>) override {}
 
 private:
     char _tag = 0;
@@ -236,6 +247,8 @@ public:
         return queue && IsWorking(queue->Workplace()) ? queue : nullptr;
     }
     [[nodiscard]] std::int32_t MaxTipsCount() const override { return 0; }
+    [[nodiscard]] std::int64_t TryGetTips(std::int32_t, const IWorkplace&) const override { return 0; }
+    [[nodiscard]] bool CanGiveTips(std::int32_t) override { return false; }
 };
 
 /// The placed workplaces, as the salon announces them.

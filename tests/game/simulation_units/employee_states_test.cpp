@@ -60,7 +60,12 @@ public:
     }
     void PlayTeleportFX(bool) override {}
     void ChangeSorting(int) override {}
+    void ResetSorting() override {}
     void ShowWorkUI(bool show) override { workBubble = show; }
+    void UpdateFillWork(float) override {}
+    [[nodiscard]] engine::Vec2 Position() const override { return position; }
+    [[nodiscard]] float BoostMultiplier() const override { return 1; }
+    void OnDoneWork(ICustomer&) override {}
     void NoPlacesForRestTween() override { ++noPlaces; }
     void ForceSetFlow(float value) override { flow = std::clamp(value, 0.0f, 100.0f); }
     void Arrive() {

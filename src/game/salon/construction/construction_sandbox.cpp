@@ -10,6 +10,7 @@
 #include "game/salon/construction/construction_service.h"
 #include "game/salon/construction/construction_window.h"
 #include "game/salon/construction/permanent_equipment_handler.h"
+#include "game/salon/construction/salon_construction_world.h"
 #include "game/salon/model/area.h"
 #include "game/salon/model/equipment_slot.h"
 #include "game/salon/view/salon_sandbox.h"
@@ -33,12 +34,12 @@ ConstructionService* ConstructionSandbox::Service() {
         engine::log::Error("The construction sandbox on {} finds no construction window", GetNode().Path());
         return nullptr;
     }
-    _view = GetScene().FindComponent<SalonView>();
+    _world = std::make_unique<SalonConstructionWorld>(GetScene().FindComponent<SalonView>());
     _permanent = std::make_unique<PermanentEquipmentHandler>();
     _permanent->Inject(sandbox->Design().Configs);
     _service = std::make_unique<ConstructionService>();
     _service->Inject(*salon, sandbox->Design().Prefabs, GetRuntime().GetScheduler(), nullptr,
-                     GetScene().FindComponent<IInputController>(), nullptr, this, {_permanent.get()});
+                     GetScene().FindComponent<IInputController>(), nullptr, _world.get(), {_permanent.get()});
     _service->SetWindow(window);
     window->Bind(*_service);
     return _service.get();
@@ -49,16 +50,6 @@ void ConstructionSandbox::OnDestroy() {
         _service->TryExitConstructionMode();
         _service->Dispose();
     }
-}
-
-void ConstructionSandbox::PlayConstructionAnimation(EquipmentSlot& slot) {
-    if (_view) _view->PlayUpgradeAnimation(slot);
-}
-
-engine::Node* ConstructionSandbox::NodeOf(const ConstructionTarget& target) {
-    if (const EquipmentSlot* slot = TargetAs<EquipmentSlot>(target); slot && _view)
-        return _view->SlotNode(*slot);
-    return nullptr;
 }
 
 void ConstructionShortcut::OnCreate() {

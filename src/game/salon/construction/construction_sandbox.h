@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/salon/construction/construction_world.h"
 
 #include <boost/describe/class.hpp>
 
@@ -13,13 +12,13 @@ namespace veloria {
 class ConstructionService;
 class ConstructionWindow;
 class PermanentEquipmentHandler;
+class SalonConstructionWorld;
 class SalonSandbox;
-class SalonView;
 
 /// Construction mode for the developer gallery's salon: a construction service over the sandbox salon, shown
 /// by the scene's construction window, the camera following the chosen slot.
 ///     <ConstructionSandbox/>
-class ConstructionSandbox : public engine::Component, public IConstructionWorld {
+class ConstructionSandbox : public engine::Component {
 public:
     ConstructionSandbox();
     ~ConstructionSandbox() override;
@@ -27,19 +26,11 @@ public:
     /// Null until the sandbox salon has started.
     [[nodiscard]] ConstructionService* Service();
 
-    // IConstructionWorld: this salon has no walls or floors to dress, and shows no previews.
-    [[nodiscard]] IAreaPart* Wall(const BaseArea&) override { return nullptr; }
-    [[nodiscard]] IAreaPart* Floor(const BaseArea&) override { return nullptr; }
-    void PreviewEquipment(EquipmentSlot&, IEquipment&, float) override {}
-    void RemoveEquipmentPreview(EquipmentSlot&) override {}
-    void PlayConstructionAnimation(EquipmentSlot& slot) override;
-    [[nodiscard]] engine::Node* NodeOf(const ConstructionTarget& target) override;
-
 protected:
     void OnDestroy() override;
 
 private:
-    SalonView* _view = nullptr;
+    std::unique_ptr<SalonConstructionWorld> _world;
     std::unique_ptr<PermanentEquipmentHandler> _permanent;
     std::unique_ptr<ConstructionService> _service;
     BOOST_DESCRIBE_CLASS(ConstructionSandbox, (), (), (), ())

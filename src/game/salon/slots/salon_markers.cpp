@@ -5,14 +5,15 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/framework/events/events_holder.h"
+#include "game/framework/events/salon_events.h"
 #include "game/framework/events/window_events.h"
 #include "game/framework/input/i_input_controller.h"
+#include "game/salon/construction/ui/construction_slot_ui.h"
 #include "game/salon/effects/equipment_spawn_animation.h"
 #include "game/salon/effects/spawn_animations_container.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/model/area.h"
 #include "game/salon/model/salon_container.h"
-#include "game/salon/slots/construction_bubble.h"
 #include "game/salon/view/salon_plan.h"
 
 #include <any>
@@ -41,7 +42,7 @@ bool SalonMarkers::SetAttribute(std::string_view key, std::string_view value, en
     return true;
 }
 
-ConstructionBubble* SalonMarkers::Spawn(engine::Node& parent, std::string name) {
+ConstructionSlotUI* SalonMarkers::Spawn(engine::Node& parent, std::string name) {
     if (!_library) {
         engine::log::Error("SalonMarkers on {} has no templates to build its markers from", GetNode().Path());
         return nullptr;
@@ -52,9 +53,9 @@ ConstructionBubble* SalonMarkers::Spawn(engine::Node& parent, std::string name) 
     const engine::MarkupElement* element = _library->Get(_template, context, {});
     engine::Node* built = element ? &engine::TemplateBuilder::Build(parent, *element, context) : nullptr;
     for (const auto& problem : context.errors) engine::log::Error("{}", problem);
-    auto* bubble = built ? built->GetComponent<ConstructionBubble>() : nullptr;
+    auto* bubble = built ? built->GetComponent<ConstructionSlotUI>() : nullptr;
     if (!bubble) {
-        engine::log::Error("The template {} makes no ConstructionBubble", _template);
+        engine::log::Error("The template {} makes no ConstructionSlotUI", _template);
         if (built && built != &parent) built->Destroy();
         return nullptr;
     }
@@ -66,12 +67,12 @@ const engine::SpriteFrame* SalonMarkers::Sprite(std::string_view name) const {
     return _lookup.sprite ? _lookup.sprite(name) : nullptr;
 }
 
-void SalonMarkers::CloseOthers(const ConstructionBubble& selected) {
+void SalonMarkers::CloseOthers(const ConstructionSlotUI* selected) {
     for (const auto& ref : _bubbles)
-        if (ConstructionBubble* bubble = ref.Get(); bubble && bubble != &selected) bubble->SetSelected(false);
+        if (ConstructionSlotUI* bubble = ref.Get(); bubble && bubble != selected) bubble->SetSelected(false);
 }
 
-void SalonMarkers::AddBuildEffects(ConstructionBubble& bubble) {
+void SalonMarkers::AddBuildEffects(ConstructionSlotUI& bubble) {
     // The dust plays beside the marker, in the world, once the player confirms what was built.
     engine::Node& node = bubble.GetNode().Parent()->CreateChild(bubble.GetNode().Name() + "_Build");
     node.SetLocalPosition(bubble.GetNode().LocalPosition());
@@ -104,7 +105,7 @@ void SalonMarkers::GoTo(const OnGoTo& record) {
     auto* camera = GetScene().FindComponent<IInputController>();
     if (!camera) return;
     for (const Place& place : _places) {
-        ConstructionBubble* bubble = place.bubble.Get();
+        ConstructionSlotUI* bubble = place.bubble.Get();
         if (!bubble) continue;
         bool answers = false;
         if (place.slot) {
@@ -125,6 +126,15 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
     if (!_listening) {
         _listening = true;
         EventsHolder<OnGoTo>::Subscribe(*this, &SalonMarkers::GoTo);
+        // An open bubble closes when the player taps away from it, when any window opens, and while the
+        // salon is being cleaned the markers step aside.
+        EventsHolder<OnCloseLocalPopup>::Subscribe(
+            *this, std::function([this](const OnCloseLocalPopup&) { CloseOthers(nullptr); }));
+        EventsHolder<OnOpenWindow>::Subscribe(
+            *this, std::function([this](const OnOpenWindow&) { CloseOthers(nullptr); }));
+        EventsHolder<OnCleanModeChanged>::Subscribe(*this, std::function([this](const OnCleanModeChanged& r) {
+            if (engine::Node* root = _root.Get()) root->SetActive(!r.IsActive);
+        }));
     }
     _salonAlive = salon.GetLifetime().Weak();
     engine::Node& root = GetNode().CreateChild("Markers");
@@ -132,9 +142,14 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
     const engine::Vec2 origin = GetNode().WorldPosition();
     auto* camera = GetScene().FindComponent<IInputController>();
 
-    auto keep = [&](ConstructionBubble& bubble, engine::Vec2 position) {
+    auto keep = [&](ConstructionSlotUI& bubble, engine::Vec2 position) {
         bubble.GetNode().SetLocalPosition(position - origin);
-        bubble.OnSelected = [this](ConstructionBubble& selected) { CloseOthers(selected); };
+        bubble.OnSelected = [this, camera](ConstructionSlotUI& selected) {
+            CloseOthers(&selected);
+            // The speed-up bubble is wide: the camera brings it whole into view.
+            if (camera && selected.State().face == MarkerFace::Building)
+                camera->MoveCameraToTarget(&selected.GetNode(), nullptr, true, {}, 0.3f, true);
+        };
         if (camera)
             camera->CameraZoom().Subscribe(bubble,
                                            [&bubble](const float& size) { bubble.SetCameraSize(size); });
@@ -148,7 +163,7 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
         for (const auto& candidate : plan.slots)
             if (candidate.area == slot->AreaId() && candidate.index == slot->Index()) planned = &candidate;
         if (!planned) continue;
-        ConstructionBubble* bubble =
+        ConstructionSlotUI* bubble =
             Spawn(root, "Marker_" + slot->AreaId() + "_" + std::to_string(slot->Index()));
         if (!bubble) return;
         // The sticker shows what it sells: the first item allowed there.
@@ -163,10 +178,11 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
              .offerIcon = icon ? icon : Sprite("icons:build"),
              .payFace = Sprite("ui:button/green"),
              .refusedFace = Sprite("ui:button/disabled"),
-             .translate = _lookup.translate});
+             .translate = _lookup.translate,
+             .salon = &salon});
         keep(*bubble, planned->position);
         AddBuildEffects(*bubble);
-        _places.push_back({engine::Ref<ConstructionBubble>(*bubble), target, nullptr});
+        _places.push_back({engine::Ref<ConstructionSlotUI>(*bubble), target, nullptr});
     }
     for (BaseArea* area : salon.AreaList()) {
         engine::Vec2 centre{0, 0};
@@ -178,7 +194,7 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
             found = true;
         }
         if (!found) continue;
-        ConstructionBubble* bubble = Spawn(root, "Marker_" + area->ID());
+        ConstructionSlotUI* bubble = Spawn(root, "Marker_" + area->ID());
         if (!bubble) return;
         bubble->Bind(
             [alive = _salonAlive, area] { return alive.Alive() ? AreaMarker(*area) : MarkerState{}; },
@@ -189,9 +205,10 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
              .lockedIcon = Sprite("icons:lock"),
              .payFace = Sprite("ui:button/green"),
              .refusedFace = Sprite("ui:button/disabled"),
-             .translate = _lookup.translate});
+             .translate = _lookup.translate,
+             .salon = &salon});
         keep(*bubble, centre + engine::Vec2{0, kLockLift});
-        _places.push_back({engine::Ref<ConstructionBubble>(*bubble), nullptr, area});
+        _places.push_back({engine::Ref<ConstructionSlotUI>(*bubble), nullptr, area});
     }
 }
 

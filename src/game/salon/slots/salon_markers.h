@@ -16,7 +16,7 @@ class Node;
 namespace veloria {
 
 class BaseArea;
-class ConstructionBubble;
+class ConstructionSlotUI;
 class EquipmentSlot;
 struct OnGoTo;
 class SalonContainer;
@@ -24,7 +24,7 @@ struct SalonPlan;
 
 /// The in-world markers of a shown salon: one construction bubble over every slot, closed areas' slots
 /// included, and one over every area's lock. It sits beside the salon's view and is shown with it.
-///     <SalonMarkers bubble="salon/construction_bubble"/>
+///     <SalonMarkers bubble="salon/construction_slot_ui"/>
 class SalonMarkers : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "SalonMarkers"; }
@@ -34,28 +34,29 @@ public:
     /// Builds the markers of the salon's slots and areas at their places on the plan. Call it once the
     /// salon's slots exist and before its save is read, so no bought item misses its marker.
     void Show(SalonContainer& salon, const SalonPlan& plan);
-    [[nodiscard]] const std::vector<engine::Ref<ConstructionBubble>>& Bubbles() const { return _bubbles; }
+    [[nodiscard]] const std::vector<engine::Ref<ConstructionSlotUI>>& Bubbles() const { return _bubbles; }
 
 private:
-    ConstructionBubble* Spawn(engine::Node& parent, std::string name);
-    void CloseOthers(const ConstructionBubble& selected);
-    void AddBuildEffects(ConstructionBubble& bubble);
+    ConstructionSlotUI* Spawn(engine::Node& parent, std::string name);
+    /// Closes every open bubble but `selected` (all of them for none).
+    void CloseOthers(const ConstructionSlotUI* selected);
+    void AddBuildEffects(ConstructionSlotUI& bubble);
     /// A go-to without a window brings the camera to the marker of the item or area it names.
     void GoTo(const OnGoTo& record);
 
     struct Place {
-        engine::Ref<ConstructionBubble> bubble;
+        engine::Ref<ConstructionSlotUI> bubble;
         EquipmentSlot* slot = nullptr;
         BaseArea* area = nullptr;
     };
     [[nodiscard]] const engine::SpriteFrame* Sprite(std::string_view name) const;
 
-    std::string _template = "salon/construction_bubble";
+    std::string _template = "salon/construction_slot_ui";
     engine::TemplateLibrary* _library = nullptr;
     engine::ContentLookup _lookup;
     engine::LifetimeRef _salonAlive;
     engine::Ref<engine::Node> _root;
-    std::vector<engine::Ref<ConstructionBubble>> _bubbles;
+    std::vector<engine::Ref<ConstructionSlotUI>> _bubbles;
     std::vector<Place> _places;
     bool _listening = false;
 };

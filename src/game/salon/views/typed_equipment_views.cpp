@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/workplace_model.h"
+#include "game/simulation/stations/station_view_factory.h"
 
 #include <array>
 #include <utility>
@@ -88,8 +89,6 @@ const engine::ReadOnlyProperty<ConstructableState>& FunctionalEquipmentView::Sta
 
 bool FunctionalEquipmentView::IsAvailable() const { return Model() && Model()->IsAvailable(); }
 
-IWorkplace* WorkplaceView::Workplace() const { return dynamic_cast<IWorkplace*>(Model()); }
-
 EquipmentViewKind ViewKindOf(std::string_view viewClass, bool* known) {
     for (const auto& [name, kind] : kViewClasses) {
         if (name != viewClass) continue;
@@ -101,6 +100,7 @@ EquipmentViewKind ViewKindOf(std::string_view viewClass, bool* known) {
 }
 
 EquipmentView& AddEquipmentView(engine::Node& node, std::string_view viewClass) {
+    if (EquipmentView* station = AddStationView(node, viewClass)) return *station;
     bool known = false;
     switch (ViewKindOf(viewClass, &known)) {
         case Decor:

@@ -4,6 +4,7 @@
 #include "game/salon/equipment/constructable.h"
 #include "game/salon/views/equipment_property_old.h"
 #include "game/salon/views/equipment_view.h"
+#include "game/salon/views/workplace_view.h"
 
 #include <memory>
 #include <string_view>
@@ -30,14 +31,6 @@ public:
     /// `None` for a preview.
     [[nodiscard]] const engine::ReadOnlyProperty<ConstructableState>& State() const;
     [[nodiscard]] bool IsAvailable() const;
-};
-
-/// A place where an employee serves customers.
-class WorkplaceView : public EquipmentView {
-public:
-    [[nodiscard]] const char* TypeName() const override { return "WorkplaceView"; }
-    /// The model as a workplace; null for a preview or a model of another kind.
-    [[nodiscard]] IWorkplace* Workplace() const;
 };
 
 /// The outer label of the salon: a plain view that carries old-style properties.

@@ -8,6 +8,7 @@
 
 namespace veloria {
 
+class ICustomer;
 class IRestable;
 
 /// An employee as its behaviour states drive it: its walk, pose, bubble and flow.
@@ -34,7 +35,17 @@ public:
     /// The puff of a teleport: `fade` as the employee vanishes, otherwise as it appears.
     virtual void PlayTeleportFX(bool fade) = 0;
     virtual void ChangeSorting(int order) = 0;
+    /// Back to the draw order the employee walks with.
+    virtual void ResetSorting() = 0;
     virtual void ShowWorkUI(bool show) = 0;
+    /// The work ring: 1 when a service starts, 0 when it ends.
+    virtual void UpdateFillWork(float fill) = 0;
+    /// Where the employee stands on the walking plane.
+    [[nodiscard]] virtual engine::Vec2 Position() const = 0;
+    /// How much faster than plain time the employee serves.
+    [[nodiscard]] virtual float BoostMultiplier() const = 0;
+    /// A service at the workplace ended: tiredness, tips and the next state follow.
+    virtual void OnDoneWork(ICustomer& customer) = 0;
     virtual void NoPlacesForRestTween() = 0;
     /// Sets the flow, clamped to 0..100.
     virtual void ForceSetFlow(float flow) = 0;

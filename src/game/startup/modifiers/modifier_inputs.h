@@ -18,6 +18,7 @@ namespace baff_kinds {
 inline constexpr BaffType MultiplyCoins{1};
 inline constexpr BaffType IncreaseEmployersWorkSpeed{2};
 inline constexpr BaffType IncreaseAllMoveSpeed{3};
+inline constexpr BaffType IncreaseClientsAmount{4};
 inline constexpr BaffType MultiplyExp{6};
 inline constexpr BaffType SpecialVIP{8};
 inline constexpr BaffType SpecialCoinsMultiply{9};

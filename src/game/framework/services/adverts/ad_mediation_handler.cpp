@@ -2,7 +2,6 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "engine/core/process_state.h"
 #include "engine/data/component_registry.h"
 #include "game/framework/events/analytics_events.h"
 #include "game/framework/events/events_holder.h"
@@ -20,10 +19,6 @@ VELORIA_COMPONENT(AdMediationHandler);
 
 namespace {
 
-struct Initiation {
-    bool initiated = false;
-};
-
 constexpr const char* kNetwork = "mediation";
 
 /// The amount as the attribution service and analytics expect it, with a full stop in every culture.
@@ -35,10 +30,6 @@ std::string AmountText(double amount) {
 }
 
 }  // namespace
-
-bool AdMediationHandler::IsInitiated() {
-    return engine::Global<Initiation>::Exists() && engine::Global<Initiation>::Get().initiated;
-}
 
 void AdMediationHandler::Configure(Services services) {
     _services.emplace(std::move(services));
@@ -107,7 +98,7 @@ void AdMediationHandler::Initialize() {
         else
             engine::log::Error("[Ads] The advertising service did not start: {}", result.error);
     });
-    engine::Global<Initiation>::Get().initiated = true;
+    _isInitiated = true;
 }
 
 IRewardedVideoHandler& AdMediationHandler::SetPlacement(std::string placement) {
@@ -148,7 +139,8 @@ void AdMediationHandler::ShowRewardedVideo() {
         return;
     }
     // Without a video ready the request would wait for ever: it ends now as a failed load.
-    OnRewardedLoadFailed("no video ready");
+    OnRewardedLoadFailed(adverts.IsLoaded(platform::AdKind::Rewarded) ? "the video cannot be shown now"
+                                                                      : "no video ready");
 }
 
 void AdMediationHandler::ShowInterstitial() {

@@ -41,8 +41,8 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "AdMediationHandler"; }
     void Configure(Services services);
 
-    /// Whether the service has been started in this process.
-    [[nodiscard]] static bool IsInitiated();
+    /// Whether the service has been started; the handler lives with the start-up scene, so once a process.
+    [[nodiscard]] bool IsInitiated() const { return _isInitiated; }
     /// Starts the service unless it was started already.
     void Initialize();
 
@@ -82,6 +82,7 @@ private:
     bool _rewardedClosed = false;
     /// A request waits for its video to start; only such a request ends on a load failure.
     bool _waitingForVideo = false;
+    bool _isInitiated = false;
     std::int64_t _requestVideoTime = 0;
     BOOST_DESCRIBE_CLASS(AdMediationHandler, (), (), (),
                          (_enableMrec, _enableBanner, _enableInterstitial, _enableRewarded))

@@ -1,5 +1,7 @@
 #include "game/hud/popups/cleaning/clean_reward_popup.h"
 
+#include "game/hud/seams/i_rewarded_adverts.h"
+
 #include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
@@ -33,7 +35,8 @@ bool IsShop(const BaseWindow* window) { return window && window->GetWindowType()
 
 }  // namespace
 
-void CleanRewardPopup::Inject(ICleaningSession* session, IRewardedAdvert* advert, ICurrencyFlights* flights) {
+void CleanRewardPopup::Inject(ICleaningSession* session, IRewardedAdverts* advert,
+                              ICurrencyFlights* flights) {
     _session = session;
     _advert = advert;
     _flights = flights;

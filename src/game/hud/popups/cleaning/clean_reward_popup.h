@@ -18,7 +18,7 @@ namespace veloria {
 
 class ICleaningSession;
 class ICurrencyFlights;
-class IRewardedAdvert;
+class IRewardedAdverts;
 struct OnCloseWindow;
 struct OnOpenWindow;
 
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Others; }
     [[nodiscard]] const char* TypeName() const override { return "CleanRewardPopup"; }
 
-    void Inject(ICleaningSession* session, IRewardedAdvert* advert, ICurrencyFlights* flights);
+    void Inject(ICleaningSession* session, IRewardedAdverts* advert, ICurrencyFlights* flights);
 
     /// Computes and shows the reward of the cleaned zone.
     void Show(std::string areaId);
@@ -54,7 +54,7 @@ private:
     void OnWindowClosed(const OnCloseWindow& record);
 
     ICleaningSession* _session = nullptr;
-    IRewardedAdvert* _advert = nullptr;
+    IRewardedAdverts* _advert = nullptr;
     ICurrencyFlights* _flights = nullptr;
     std::int64_t _reward = 0;
     std::string _currentAreaId;

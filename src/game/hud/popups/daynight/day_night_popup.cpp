@@ -1,5 +1,7 @@
 #include "game/hud/popups/daynight/day_night_popup.h"
 
+#include "game/hud/seams/i_rewarded_adverts.h"
+
 #include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
@@ -32,7 +34,7 @@ constexpr float kMidFlightScale = 0.2f;
 }  // namespace
 
 void DayNightPopup::Inject(IDeferredWindowsService* windowsService, INightSkip* dayNight,
-                           IRewardedAdvert* advert) {
+                           IRewardedAdverts* advert) {
     DeferredWindow::Inject(windowsService);
     _dayNight = dayNight;
     _advert = advert;

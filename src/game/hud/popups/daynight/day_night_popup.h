@@ -14,7 +14,7 @@ class RectTransform;
 namespace veloria {
 
 class INightSkip;
-class IRewardedAdvert;
+class IRewardedAdverts;
 
 /// At night the salon is closed: the popup counts down to the morning and starts the day at once after an
 /// advert or for gems. It flies out of the day/night clock and back into it, and closes when day begins.
@@ -24,7 +24,7 @@ public:
 
     [[nodiscard]] const char* TypeName() const override { return "DayNightPopup"; }
 
-    void Inject(IDeferredWindowsService* windowsService, INightSkip* dayNight, IRewardedAdvert* advert);
+    void Inject(IDeferredWindowsService* windowsService, INightSkip* dayNight, IRewardedAdverts* advert);
 
     /// By day nothing opens (null).
     BaseWindow* Open(std::string source) override;
@@ -46,7 +46,7 @@ private:
     [[nodiscard]] bool IsDay() const;
 
     INightSkip* _dayNight = nullptr;
-    IRewardedAdvert* _advert = nullptr;
+    IRewardedAdverts* _advert = nullptr;
     bool _created = false;
     bool _bound = false;
     engine::Sequence _openAnimationSequence;

@@ -1,5 +1,7 @@
 #include "game/hud/popups/rewards/generic_reward_popup.h"
 
+#include "game/hud/seams/i_rewarded_adverts.h"
+
 #include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
 #include "engine/data/template_builder.h"
@@ -55,7 +57,7 @@ bool Holds(const std::vector<RewardConfig>& rewards, RewardType type) {
 
 }  // namespace
 
-void GenericRewardPopup::Inject(IBillsData* billsData, IRewardedAdvert* advert, ICurrencyFlights* flights) {
+void GenericRewardPopup::Inject(IBillsData* billsData, IRewardedAdverts* advert, ICurrencyFlights* flights) {
     _billsData = billsData;
     _advert = advert;
     _flights = flights;

@@ -25,7 +25,7 @@ struct SpriteFrame;
 namespace veloria {
 
 class ICurrencyFlights;
-class IRewardedAdvert;
+class IRewardedAdverts;
 class IBillsData;
 struct OnGetRewardThroughGenericWindow;
 struct OnOpenWindow;
@@ -41,7 +41,7 @@ public:
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Others; }
     [[nodiscard]] const char* TypeName() const override { return "GenericRewardPopup"; }
 
-    void Inject(IBillsData* billsData, IRewardedAdvert* advert, ICurrencyFlights* flights);
+    void Inject(IBillsData* billsData, IRewardedAdverts* advert, ICurrencyFlights* flights);
     /// `icons="Soft,icons:coin; Hard,icons:gem"`: the icon of each reward kind.
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
@@ -71,7 +71,7 @@ private:
     void ShowIcon(const std::vector<RewardConfig>& rewards);
 
     IBillsData* _billsData = nullptr;
-    IRewardedAdvert* _advert = nullptr;
+    IRewardedAdverts* _advert = nullptr;
     ICurrencyFlights* _flights = nullptr;
     RewardIcons _iconConfigs;
     BaseWindow* _previousWindow = nullptr;

@@ -8,15 +8,6 @@
 
 namespace veloria {
 
-/// A rewarded advert: `onSuccess` runs once the player has watched it to the end (or at once for an ads-free
-/// player or with an ad ticket), `onFail` when it was closed early or could not be shown.
-class IRewardedAdvert {
-public:
-    virtual ~IRewardedAdvert() = default;
-    virtual void ShowRewarded(std::function<void()> onSuccess, std::function<void()> onFail,
-                              std::string placement) = 0;
-};
-
 /// Currency icons flying from a point of the screen to their counter on the top panel.
 class ICurrencyFlights {
 public:

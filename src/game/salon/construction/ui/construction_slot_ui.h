@@ -20,15 +20,20 @@ class RectTransform;
 
 namespace veloria {
 
+class ConstructionBuyView;
+class ConstructionSpeedupView;
+class ConstructionTimeSlider;
+class ISalonContainer;
+
 /// The in-world marker of one slot or closed area, on a world canvas: the sticker or lock that opens a buy
 /// bubble, the bubble that pays, the timer of the build and the complete marker that confirms it. Only one
 /// bubble of the salon is open at a time.
-class ConstructionBubble : public engine::Component, public engine::Updatable {
+class ConstructionSlotUI : public engine::Component, public engine::Updatable {
 public:
     /// Reads the marker's state afresh; called every frame while the marker lives.
     using StateSource = std::function<MarkerState()>;
 
-    [[nodiscard]] const char* TypeName() const override { return "ConstructionBubble"; }
+    [[nodiscard]] const char* TypeName() const override { return "ConstructionSlotUI"; }
 
     /// How one marker looks: its title's text key, its zoom range, the level an area asks for as the player
     /// counts it, and the sticker's icon for sale and while locked.
@@ -43,6 +48,8 @@ public:
         const engine::SpriteFrame* refusedFace = nullptr;
         /// Texts where no language is loaded yet (the scene's own lookup).
         std::function<std::string(std::string_view)> translate;
+        /// Times and speeds up the builds; without it a build cannot be sped up.
+        ISalonContainer* salon = nullptr;
     };
 
     /// Starts following a slot or an area.
@@ -52,10 +59,11 @@ public:
 
     [[nodiscard]] MarkerState State() const { return _state; }
     [[nodiscard]] bool IsSelected() const { return _selected; }
-    /// Opens or closes the buy bubble; the marker closes it by itself once nothing is for sale.
+    /// Opens or closes the buy bubble, or the speed-up bubble of a build; the marker closes them by itself
+    /// once there is nothing to buy or speed up.
     void SetSelected(bool selected);
     /// Raised when the player taps the sticker or lock, so the others can close.
-    std::function<void(ConstructionBubble&)> OnSelected;
+    std::function<void(ConstructionSlotUI&)> OnSelected;
     /// Raised after the player confirmed a finished build here.
     std::function<void()> OnConfirmed;
 
@@ -66,6 +74,9 @@ private:
     void Buy();
     void Confirm();
     void ShowTimer();
+    void OpenSpeedup();
+    void Speedup(bool forHard);
+    [[nodiscard]] bool Selectable(MarkerFace face) const;
     [[nodiscard]] std::string Text(std::string_view key) const;
 
     engine::RectTransform* _box = nullptr;
@@ -77,9 +88,10 @@ private:
     engine::Image* _offerFace = nullptr;
     engine::Label* _offerPrice = nullptr;
     engine::Button* _timer = nullptr;
-    engine::Image* _timerFill = nullptr;
-    engine::Label* _timerText = nullptr;
     engine::Button* _complete = nullptr;
+    ConstructionBuyView* _buyView = nullptr;
+    ConstructionTimeSlider* _timeSlider = nullptr;
+    ConstructionSpeedupView* _speedup = nullptr;
 
     StateSource _source;
     MarkerState _state;
@@ -88,12 +100,11 @@ private:
     bool _bound = false;
     int _order = 0;
     std::int32_t _timerTotal = 0;
-    std::int32_t _shownLeft = -2;
     std::int64_t _shownPrice = -1;
     int _shownPayable = -1;
-    BOOST_DESCRIBE_CLASS(ConstructionBubble, (), (), (),
+    BOOST_DESCRIBE_CLASS(ConstructionSlotUI, (), (), (),
                          (_box, _marker, _markerIcon, _markerLevel, _offer, _offerTitle, _offerFace,
-                          _offerPrice, _timer, _timerFill, _timerText, _complete))
+                          _offerPrice, _timer, _complete, _buyView, _timeSlider, _speedup))
 };
 
 }  // namespace veloria

@@ -1,4 +1,4 @@
-#include "game/salon/slots/construction_bubble.h"
+#include "game/salon/construction/ui/construction_slot_ui.h"
 
 #include "engine/core/log.h"
 #include "engine/data/component_registry.h"
@@ -8,9 +8,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "game/framework/helpers/time_texts.h"
 #include "game/framework/localization/localization.h"
+#include "game/salon/construction/ui/construction_buy_view.h"
+#include "game/salon/construction/ui/construction_speedup_view.h"
+#include "game/salon/construction/ui/construction_time_slider.h"
 #include "game/salon/equipment/constructable.h"
+#include "game/salon/model/i_salon_container.h"
 #include "game/startup/player/player_data.h"
 
 #include <algorithm>
@@ -31,12 +34,13 @@ constexpr engine::Color kRefusedPrice{0xF5 / 255.0f, 0x47 / 255.0f, 0x5C / 255.0
 
 }  // namespace
 
-void ConstructionBubble::Bind(StateSource state, Look look) {
+void ConstructionSlotUI::Bind(StateSource state, Look look) {
     // The references bind after the component is made, so the buttons are wired here.
     if (!_bound) {
         if (_marker) _marker->Clicked.Subscribe(*this, [this] { SetSelected(true); });
         if (_offer) _offer->Clicked.Subscribe(*this, [this] { Buy(); });
         if (_complete) _complete->Clicked.Subscribe(*this, [this] { Confirm(); });
+        if (_timer) _timer->Clicked.Subscribe(*this, [this] { SetSelected(true); });
     }
     _source = std::move(state);
     _look = std::move(look);
@@ -49,22 +53,26 @@ void ConstructionBubble::Bind(StateSource state, Look look) {
     Refresh(true);
 }
 
-std::string ConstructionBubble::Text(std::string_view key) const {
+std::string ConstructionSlotUI::Text(std::string_view key) const {
     const Localization* localization = Localization::Instance();
     if (localization) return localization->GetText(key);
     return _look.translate ? _look.translate(key) : std::string(key);
 }
 
-void ConstructionBubble::SetCameraSize(float orthographicSize) {
+void ConstructionSlotUI::SetCameraSize(float orthographicSize) {
     if (!_box) return;
     const float scale =
         MarkerScale(orthographicSize, _look.workplaceType) / MarkerScale(kReferenceSize, _look.workplaceType);
     _box->GetNode().SetLocalScale({scale, scale});
 }
 
-void ConstructionBubble::SetSelected(bool selected) {
-    const bool selectable = _state.face == MarkerFace::Offer || _state.face == MarkerFace::Locked;
-    selected = selected && selectable;
+bool ConstructionSlotUI::Selectable(MarkerFace face) const {
+    if (face == MarkerFace::Building) return _speedup && _look.salon;
+    return face == MarkerFace::Offer || face == MarkerFace::Locked;
+}
+
+void ConstructionSlotUI::SetSelected(bool selected) {
+    selected = selected && Selectable(_state.face);
     if (_selected == selected) return;
     _selected = selected;
     // The open bubble draws and takes taps above the other markers.
@@ -74,7 +82,7 @@ void ConstructionBubble::SetSelected(bool selected) {
     Refresh(true);
 }
 
-void ConstructionBubble::Buy() {
+void ConstructionSlotUI::Buy() {
     if (!_selected || !_state.target || _state.face != MarkerFace::Offer) return;
     if (_state.target->TryBuy(nullptr)) {
         _selected = false;
@@ -82,29 +90,35 @@ void ConstructionBubble::Buy() {
     }
 }
 
-void ConstructionBubble::Confirm() {
+void ConstructionSlotUI::Confirm() {
+    Refresh(false);
     if (_state.face != MarkerFace::Complete || !_state.target) return;
     _state.target->OnCompletedPressed();
     Refresh(true);
     if (OnConfirmed) OnConfirmed();
 }
 
-void ConstructionBubble::OnUpdate() {
+void ConstructionSlotUI::OnUpdate() {
     if (_bound) Refresh(false);
 }
 
-void ConstructionBubble::Refresh(bool force) {
+void ConstructionSlotUI::Refresh(bool force) {
     const MarkerState state = _source ? _source() : MarkerState{};
     const bool changed = !(state == _state);
     _state = state;
-    if (changed && _selected && state.face != MarkerFace::Offer && state.face != MarkerFace::Locked)
-        _selected = false;
+    // Every change of state closes the open bubble: what it offered has changed.
+    if (changed && _selected) _selected = false;
     if (changed || force) {
         const bool waiting = state.face == MarkerFace::Offer || state.face == MarkerFace::Locked;
+        const bool building = state.face == MarkerFace::Building;
         Show(_marker, waiting && !_selected);
         Show(_offer, waiting && _selected);
-        Show(_timer, state.face == MarkerFace::Building);
+        Show(_timer, building && !_selected);
         Show(_complete, state.face == MarkerFace::Complete);
+        if (building && _selected)
+            OpenSpeedup();
+        else if (_speedup)
+            _speedup->Hide();
         if (_markerLevel) {
             _markerLevel->SetText(Text("LEVEL_SHORT") + " " + std::to_string(_look.level));
             // The level shows on its pill, which goes with it.
@@ -116,12 +130,17 @@ void ConstructionBubble::Refresh(bool force) {
                 state.face == MarkerFace::Locked && _look.lockedIcon ? _look.lockedIcon : _look.offerIcon;
             if (icon) _markerIcon->SetSprite(icon);
         }
-        if (state.face != MarkerFace::Building) _timerTotal = 0;
-        _shownLeft = -2;
+        if (building && !_selected) ShowTimer();
+        if (waiting && _selected && _buyView && state.target) {
+            // A locked room has no build to time yet.
+            const bool locked = state.face == MarkerFace::Locked;
+            _buyView->Open(Text(_look.title),
+                           !locked && _look.salon ? _look.salon->GetConstructionTime(*state.target) : 0,
+                           [this](std::string_view key) { return Text(key); });
+        }
         _shownPrice = -1;
         _shownPayable = -1;
     }
-    if (state.face == MarkerFace::Building) ShowTimer();
     if (_selected && state.target && _offerPrice) {
         const std::int64_t price = state.target->Cost();
         const bool locked = state.face == MarkerFace::Locked;
@@ -131,7 +150,8 @@ void ConstructionBubble::Refresh(bool force) {
             if (locked)
                 _offerPrice->SetText(Text("LEVEL_SHORT") + " " + std::to_string(_look.level));
             else
-                _offerPrice->SetMarkup(price > 0 ? "<sprite=1> " + state.target->CostString() : Text("FREE"));
+                _offerPrice->SetMarkup(
+                    ConstructionBuyView::CostText(price, [this](std::string_view key) { return Text(key); }));
         }
         const bool payable = !locked && PlayerData::SoftMoney() >= price;
         if (static_cast<int>(payable) != _shownPayable) {
@@ -145,17 +165,34 @@ void ConstructionBubble::Refresh(bool force) {
     }
 }
 
-void ConstructionBubble::ShowTimer() {
-    const std::int32_t left = std::max(0, _state.target ? _state.target->StateLeftTime().Value() : 0);
-    // The full time is the longest left seen since the build began.
-    _timerTotal = std::max(_timerTotal, left);
-    if (left == _shownLeft) return;
-    _shownLeft = left;
-    if (_timerText) _timerText->SetMarkup("<sprite=2> " + SecondsToFormattedTime(left));
-    if (_timerFill)
-        _timerFill->SetFillAmount(_timerTotal > 0 ? 1.0f - static_cast<float>(left) / _timerTotal : 1.0f);
+void ConstructionSlotUI::ShowTimer() {
+    if (!_timeSlider || !_state.target) return;
+    // The full time of the build; without the salon, the time left when the timer first shows.
+    const std::int32_t total = _look.salon ? _look.salon->GetConstructionTime(*_state.target)
+                                           : std::max(1, _state.target->StateLeftTime().Value());
+    _timeSlider->Show(*_state.target, total);
 }
 
-VELORIA_COMPONENT(ConstructionBubble);
+void ConstructionSlotUI::OpenSpeedup() {
+    if (!_speedup || !_look.salon || !_state.target) return;
+    if (!_speedup->Open(
+            *_state.target, *_look.salon, Text(_look.title), [this] { Speedup(false); },
+            [this] { Speedup(true); }))
+        SetSelected(false);
+}
+
+void ConstructionSlotUI::Speedup(bool forHard) {
+    IConstructable* target = _state.target;
+    if (!_look.salon || !target || _state.face != MarkerFace::Building) return;
+    // A gem speed-up finishes the build, which is then taken into use at once; an advert only takes time off.
+    auto self = engine::Ref<ConstructionSlotUI>(this);
+    _look.salon->TrySpeedup(*target, forHard,
+                            [self, target] {
+                                if (self && target->IsComplete()) self->Confirm();
+                            },
+                            {});
+}
+
+VELORIA_COMPONENT(ConstructionSlotUI);
 
 }  // namespace veloria

@@ -1,0 +1,91 @@
+// Customers in the real game: once the first salon stands, they come in from the street, queue at the
+// reception and walk out again, day after day, from a pool that is made once and never grows.
+#include "app/playtest/playtest.h"
+#include "engine/app/application.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/simulation/customers/customer.h"
+#include "game/simulation/customers/customers_fabric.h"
+#include "scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+std::string TapMarker(const std::string& marker, const std::string& part) {
+    const std::string target = marker + "/Box/" + part;
+    return "reveal " + target + "\ntap " + target + "\nwait 0.2\n";
+}
+
+std::string BuildFirstSalon() {
+    std::string script =
+        "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil Marker_MainArea/Box/Sticker 20\nwait 3\n" +
+        TapMarker("Marker_MainArea", "Sticker") + TapMarker("Marker_MainArea", "BuyBubble") +
+        TapMarker("Marker_MainArea", "CompleteMarker") + "wait 3\n";
+    const char* furniture[] = {"Marker_MainArea_0", "Marker_MainArea_2", "Marker_MainArea_1"};
+    for (const char* slot : furniture) script += TapMarker(slot, "Sticker") + TapMarker(slot, "BuyBubble");
+    script += "wait 12\n";
+    for (const char* slot : furniture) script += TapMarker(slot, "CompleteMarker");
+    return script;
+}
+
+veloria::CustomersFabric* FindFabric(veloria::Playtest& playtest) {
+    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
+        if (auto* fabric = scene->FindComponent<veloria::CustomersFabric>(true)) return fabric;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(CustomersScenario, VisitorsComeAndGoFromAPoolThatNeverGrows) {
+    veloria::Playtest playtest(scenario::Options("customers"));
+    ASSERT_EQ(scenario::Play(playtest, BuildFirstSalon()), "");
+    veloria::CustomersFabric* fabric = FindFabric(playtest);
+    ASSERT_NE(fabric, nullptr);
+    const std::size_t poolSize = fabric->CreatedCount();
+    EXPECT_GT(poolSize, 0u) << "the pool is made when the reception opens";
+
+    // 9,000 frames. A customer may wait in a line for as long as nobody serves it, but one that walks in or
+    // out never stands still, and the pool keeps its size.
+    struct Seen {
+        engine::Vec2 at;
+        double still = 0;
+    };
+    std::map<const veloria::Customer*, Seen> seen;
+    std::size_t visits = 0, streetSpawns = 0, walkedOut = 0;
+    for (int step = 0; step < 300; ++step) {
+        playtest.Play(0.5);
+        ASSERT_EQ(fabric->CreatedCount(), poolSize) << "the pool grew at " << step / 2.0 << " s";
+        std::map<const veloria::Customer*, Seen> now;
+        for (const veloria::Customer* customer : fabric->ActiveCustomers()) {
+            auto it = seen.find(customer);
+            if (it == seen.end()) {
+                ++visits;
+                const auto spawn = customer->SpawnPoint();
+                if (spawn == veloria::SpawnPoint::East || spawn == veloria::SpawnPoint::West) ++streetSpawns;
+            }
+            Seen next{customer->Position(), 0};
+            if (it != seen.end() && it->second.at == next.at) next.still = it->second.still + 0.5;
+            const auto state = customer->GetCurrentStateType();
+            const bool walking = state == veloria::UnitStateType::GoingToSalon ||
+                                 state == veloria::UnitStateType::Left ||
+                                 state == veloria::UnitStateType::Idle;
+            if (walking) {
+                EXPECT_LT(next.still, 10)
+                    << "a customer stood still while walking, at " << next.at.x << ", " << next.at.y;
+            }
+            now[customer] = next;
+        }
+        for (const auto& [customer, last] : seen)
+            if (!now.contains(customer)) ++walkedOut;
+        seen = std::move(now);
+    }
+    EXPECT_GE(visits, 5u) << "customers keep coming";
+    EXPECT_GE(streetSpawns, visits / 2) << "most come in from the street";
+    EXPECT_GE(walkedOut, 3u) << "customers leave again";
+    EXPECT_LE(fabric->ActiveCustomers().size() + fabric->PooledCustomers().size(), poolSize);
+}

@@ -1,0 +1,102 @@
+// The cash register in the real game: a served customer pays there once, the coins and experience reach the
+// wallet and stay after a restart, and a cloud out of reach pauses the salon behind its notice until it is
+// back.
+#include "app/playtest/playtest.h"
+#include "engine/app/application.h"
+#include "engine/core/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/framework/events/events_holder.h"
+#include "game/framework/events/simulation_events.h"
+#include "game/simulation/payoff/cash_register_view.h"
+#include "game/simulation/runtime/runtime_manager.h"
+#include "game/simulation/stations/station_services.h"
+#include "game/startup/player/player_data.h"
+#include "scenario.h"
+#include "support/stand_in_customer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string TapMarker(const std::string& marker, const std::string& part) {
+    const std::string target = marker + "/Box/" + part;
+    return "reveal " + target + "\ntap " + target + "\nwait 0.2\n";
+}
+
+constexpr const char* kFirstFurniture[] = {"Marker_MainArea_0", "Marker_MainArea_2", "Marker_MainArea_1"};
+
+/// The first salon a new player builds: the hall, the reception, the manicure table and the register.
+std::string BuildFirstSalon() {
+    std::string script =
+        "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil Marker_MainArea/Box/Sticker 20\nwait 3\n";
+    script += TapMarker("Marker_MainArea", "Sticker") + TapMarker("Marker_MainArea", "BuyBubble") +
+              TapMarker("Marker_MainArea", "CompleteMarker") + "wait 3\n";
+    for (const char* slot : kFirstFurniture)
+        script += TapMarker(slot, "Sticker") + TapMarker(slot, "BuyBubble");
+    script += "wait 12\n";
+    for (const char* slot : kFirstFurniture) script += TapMarker(slot, "CompleteMarker");
+    // The first picture starts the drawing display, which boots the game again: it comes first.
+    return "shot payoff-start.png\n" + script + "wait 1\n";
+}
+
+/// The register standing in the salon.
+veloria::CashRegisterView* Register(veloria::Playtest& playtest) {
+    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded()) {
+        for (auto* view : scene->FindComponents<veloria::CashRegisterView>(true)) {
+            if (!view->GetNode().Destroyed() && view->IsAvailable()) return view;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(PayoffScenario, APaymentReachesTheWalletOnceAndSurvivesARestart) {
+    veloria::Playtest playtest(scenario::Options("payoff"));
+    const auto errorsBefore = engine::log::ErrorCount();
+    ASSERT_EQ(scenario::Play(playtest, BuildFirstSalon()), "");
+    veloria::CashRegisterView* view = Register(playtest);
+    ASSERT_NE(view, nullptr) << "the built register is a cash register view";
+    ASSERT_TRUE(view->IsAvailable());
+    ASSERT_NE(view->PayoffQueue(), nullptr);
+    const std::int64_t coins = veloria::PlayerData::SoftMoney();
+    const auto experience = veloria::PlayerData::CurrentExperience();
+    test_support::StandInCustomer customer;
+    customer.wish = veloria::WorkType::Manicure;
+    view->TryRegisterCustomer(customer);
+    ASSERT_EQ(scenario::Play(playtest, "wait 0.3\nshot payoff-countdown.png\nwait 3\nshot payoff-paid.png"),
+              "");
+    const std::int64_t paid = veloria::PlayerData::SoftMoney() - coins;
+    EXPECT_GT(paid, 0) << "the manicure's income reached the wallet";
+    EXPECT_GT(veloria::PlayerData::CurrentExperience(), experience);
+    EXPECT_EQ(view->CurrentCustomer().Value(), nullptr);
+    ASSERT_EQ(scenario::Play(playtest, "wait 5"), "");
+    EXPECT_EQ(veloria::PlayerData::SoftMoney() - coins, paid) << "paid once";
+
+    const std::int64_t wallet = veloria::PlayerData::SoftMoney();
+    ASSERT_EQ(scenario::Play(playtest, "wait 6\nrestart\nuntil Marker_MainArea_3/Box/Sticker 30\nwait 2"),
+              "");
+    EXPECT_EQ(veloria::PlayerData::SoftMoney(), wallet) << "the payment was saved";
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}
+
+TEST(PayoffScenario, ACloudOutOfReachPausesTheSalonBehindItsNoticeUntilItIsBack) {
+    veloria::Playtest playtest(scenario::Options("payoff-offline"));
+    ASSERT_EQ(scenario::Play(playtest, BuildFirstSalon()), "");
+    veloria::CashRegisterView* view = Register(playtest);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(veloria::RuntimeManager::IsPaused().Value());
+
+    ASSERT_EQ(scenario::Play(playtest, "backend down"), "");
+    test_support::StandInCustomer customer;
+    view->TryRegisterCustomer(customer);
+    ASSERT_EQ(scenario::Play(playtest, "wait 3\nuntil \"OK\" 30\nshot payoff-offline.png"), "");
+    EXPECT_TRUE(veloria::RuntimeManager::IsPaused().Value()) << "the failed upload paused the salon";
+
+    ASSERT_EQ(scenario::Play(playtest, "backend up\ntap \"OK\"\nwait 3"), "");
+    EXPECT_FALSE(veloria::RuntimeManager::IsPaused().Value()) << "the retry went through and resumed it";
+}

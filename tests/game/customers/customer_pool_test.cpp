@@ -1,0 +1,127 @@
+#include "customers_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace customers_test {
+namespace {
+
+TEST(CustomerPoolTest, ThePoolIsMadeOnceAndKeepsItsCustomersAcrossDays) {
+    PoolFixture pool(4);
+    EXPECT_EQ(pool.fabric->ActiveCustomers().size(), 0u);
+    pool.fabric->Initialize();
+    ASSERT_EQ(pool.fabric->PooledCustomers().size(), 4u);
+    std::vector<bool> sexes;
+    for (const Customer* customer : pool.fabric->PooledCustomers()) {
+        sexes.push_back(customer->IsMale());
+        EXPECT_FALSE(customer->GetNode().ActiveSelf()) << "pooled customers wait inactive";
+    }
+    EXPECT_EQ(sexes, (std::vector<bool>{true, false, true, false}));
+
+    // A customer that stays in the salon overnight is still listed after the next dawn.
+    pool.fabric->Initialize();
+    EXPECT_EQ(pool.made, 4) << "a second day makes no new customers";
+    EXPECT_EQ(pool.fabric->PooledCustomers().size(), 4u);
+}
+
+TEST(CustomerPoolTest, ACustomerCanBeHadBeforeThePoolIsMadeAndComesBackAfterItsVisit) {
+    PoolFixture pool(2);
+    Customer* first = pool.fabric->Get();
+    ASSERT_NE(first, nullptr) << "an empty pool makes a customer on demand";
+    // No queue to join: the visit ends at once and the customer goes back to the pool.
+    pool.Frames(2);
+    EXPECT_TRUE(pool.fabric->ActiveCustomers().empty());
+    EXPECT_EQ(pool.fabric->PooledCustomers().size(), 1u);
+    EXPECT_FALSE(first->GetNode().ActiveSelf());
+
+    for (int i = 0; i < 50; ++i) {
+        pool.fabric->Get();
+        pool.Frames(1);
+    }
+    EXPECT_EQ(pool.made, 1) << "visits one after another reuse the same customer";
+}
+
+TEST(CustomerPoolTest, SpawnPointsFollowTheStreetOrTheForcedPlace) {
+    PoolFixture pool(0);
+    std::map<SpawnPoint, int> seen;
+    for (int i = 0; i < 400; ++i) {
+        Customer* customer = pool.fabric->Get();
+        ++seen[customer->SpawnPoint()];
+        pool.fabric->Pool(*customer);
+    }
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_GT(seen[SpawnPoint::East], 150);
+    EXPECT_GT(seen[SpawnPoint::West], 150);
+
+    Customer* entrance = pool.fabric->GetNearReception();
+    EXPECT_EQ(entrance->SpawnPoint(), SpawnPoint::Entrance);
+    EXPECT_EQ(entrance->Position(), engine::Vec2(-20.4f, -23.2f));
+    Customer* inside = pool.fabric->GetInSalon();
+    EXPECT_EQ(inside->SpawnPoint(), SpawnPoint::Salon);
+    EXPECT_EQ(inside->Position(), engine::Vec2(10.5f, -18.4f));
+    Customer* street = pool.fabric->Get();
+    EXPECT_TRUE(street->SpawnPoint() == SpawnPoint::East || street->SpawnPoint() == SpawnPoint::West)
+        << "the forced place lasts one spawn";
+}
+
+TEST(CustomerPoolTest, RemovingEveryoneTellsOfEachCustomerInEitherList) {
+    PoolFixture pool(3);
+    pool.fabric->Initialize();
+    pool.fabric->Get();
+    std::multiset<const ICustomer*> left;
+    EventsHolder<OnCustomerLeft>::Subscribe(
+        pool.listeners, [&](const OnCustomerLeft& event) { left.insert(event.Customer); });
+    pool.fabric->RemoveAllCustomers();
+    EXPECT_EQ(left.size(), 3u);
+    EXPECT_EQ(std::set<const ICustomer*>(left.begin(), left.end()).size(), 3u) << "each customer once";
+    EXPECT_TRUE(pool.fabric->ActiveCustomers().empty());
+    EXPECT_EQ(pool.fabric->PooledCustomers().size(), 3u);
+}
+
+TEST(CustomerPoolTest, ASpawnResetsTipsAndPatience) {
+    PoolFixture pool(0);
+    for (int i = 0; i < 300; ++i) {
+        Customer* customer = pool.fabric->Get();
+        EXPECT_GE(customer->TipsPercent(), 20);
+        EXPECT_LE(customer->TipsPercent(), 50);
+        EXPECT_FALSE(customer->IsForcedToGiveTips()) << "a normal spawn waits too little to tip for sure";
+        EXPECT_EQ(customer->CurrentPatience(), 30);
+        customer->OnTipsEvent(1, 50);
+        EXPECT_EQ(customer->TipsPercent(), 50);
+        pool.fabric->Pool(*customer);
+    }
+}
+
+TEST(CustomerPoolTest, TheTiredButtonKeepsTheCustomerAndTellsTheSalon) {
+    PoolFixture pool(0);
+    Customer* customer = pool.fabric->Get();
+    const UnitStateType before = customer->GetCurrentStateType();
+    int sent = 0;
+    EventsHolder<OnSentToRest>::Subscribe(pool.listeners, [&](const OnSentToRest& event) {
+        EXPECT_EQ(event.Restable, customer->AsRestable());
+        ++sent;
+    });
+    customer->SetState(UnitStateType::Resting);
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(customer->GetCurrentStateType(), before) << "a customer has no rest state to enter";
+}
+
+TEST(CustomerPoolTest, PausingReachesOnlyCustomersInTheSalon) {
+    PoolFixture pool(2);
+    pool.fabric->Initialize();
+    pool.fabric->OnPause();
+    for (const Customer* customer : pool.fabric->PooledCustomers()) EXPECT_FALSE(customer->IsPaused());
+    // A customer just spawned, whose states were stopped.
+    Customer* customer = pool.fabric->PooledCustomers().front();
+    customer->GetNode().SetActive(true);
+    customer->ForceStopStates();
+    customer->OnPause();
+    EXPECT_TRUE(customer->IsPaused()) << "a customer without a state pauses without one";
+    customer->OnResume();
+    EXPECT_FALSE(customer->IsPaused());
+}
+
+}  // namespace
+}  // namespace customers_test
