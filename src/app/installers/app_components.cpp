@@ -9,6 +9,7 @@
 #include "app/installers/market_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/salon_installer.h"
+#include "app/installers/staff_installer.h"
 #include "app/installers/stations_installer.h"
 #include "app/installers/ui_installer.h"
 #include "engine/data/component_registry.h"
@@ -42,6 +43,7 @@ void RegisterAppComponents() {
     registry.Register<ConfigsInstaller>("ConfigsInstaller");
     registry.Register<BuffsInstaller>("BuffsInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");
+    registry.Register<StaffInstaller>("StaffInstaller");
     registry.Register<HudInstaller>("HudInstaller");
     registry.Register<MarketInstaller>("MarketInstaller");
     registry.Register<BoostsInstaller>("BoostsInstaller");

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 
 namespace {
@@ -28,6 +30,12 @@ std::string TapMarker(const std::string& marker, const std::string& part) {
 }
 
 constexpr const char* kFirstFurniture[] = {"Marker_MainArea_0", "Marker_MainArea_2", "Marker_MainArea_1"};
+
+/// Where a picture of this test goes: beside the other scratch files, never in the source tree.
+std::string Shot(const char* name) {
+    return (std::filesystem::temp_directory_path() / (std::string("veloria-payoff-") + name + ".png"))
+        .string();
+}
 
 /// The first salon a new player builds: the hall, the reception, the manicure table and the register.
 std::string BuildFirstSalon() {
@@ -40,7 +48,7 @@ std::string BuildFirstSalon() {
     script += "wait 12\n";
     for (const char* slot : kFirstFurniture) script += TapMarker(slot, "CompleteMarker");
     // The first picture starts the drawing display, which boots the game again: it comes first.
-    return "shot payoff-start.png\n" + script + "wait 1\n";
+    return "shot " + Shot("start") + "\n" + script + "wait 1\n";
 }
 
 /// The register standing in the salon.
@@ -68,8 +76,9 @@ TEST(PayoffScenario, APaymentReachesTheWalletOnceAndSurvivesARestart) {
     test_support::StandInCustomer customer;
     customer.wish = veloria::WorkType::Manicure;
     view->TryRegisterCustomer(customer);
-    ASSERT_EQ(scenario::Play(playtest, "wait 0.3\nshot payoff-countdown.png\nwait 3\nshot payoff-paid.png"),
-              "");
+    ASSERT_EQ(
+        scenario::Play(playtest, "wait 0.3\nshot " + Shot("countdown") + "\nwait 3\nshot " + Shot("paid")),
+        "");
     const std::int64_t paid = veloria::PlayerData::SoftMoney() - coins;
     EXPECT_GT(paid, 0) << "the manicure's income reached the wallet";
     EXPECT_GT(veloria::PlayerData::CurrentExperience(), experience);
@@ -94,7 +103,7 @@ TEST(PayoffScenario, ACloudOutOfReachPausesTheSalonBehindItsNoticeUntilItIsBack)
     ASSERT_EQ(scenario::Play(playtest, "backend down"), "");
     test_support::StandInCustomer customer;
     view->TryRegisterCustomer(customer);
-    ASSERT_EQ(scenario::Play(playtest, "wait 3\nuntil \"OK\" 30\nshot payoff-offline.png"), "");
+    ASSERT_EQ(scenario::Play(playtest, "wait 3\nuntil \"OK\" 30\nshot " + Shot("offline")), "");
     EXPECT_TRUE(veloria::RuntimeManager::IsPaused().Value()) << "the failed upload paused the salon";
 
     ASSERT_EQ(scenario::Play(playtest, "backend up\ntap \"OK\"\nwait 3"), "");

@@ -109,10 +109,10 @@ void CashRegisterView::TryRegisterCustomer(ICustomer& customer) {
     _countdown.emplace();
     _currentCustomer.Set(&customer);
     SetIsBusyCondition();
-    GetRuntime().GetScheduler().Start(*this, ProcessCustomer(customer, _countdown->Token()));
+    GetRuntime().GetScheduler().Start(*this, ProcessCustomerAsync(customer, _countdown->Token()));
 }
 
-engine::Task<> CashRegisterView::ProcessCustomer(ICustomer& customer, engine::CancellationToken token) {
+engine::Task<> CashRegisterView::ProcessCustomerAsync(ICustomer& customer, engine::CancellationToken token) {
     const IWorkplace* workplace = Workplace();
     const ModifiersService* modifiers = Services().modifiers;
     double time = 1;
@@ -134,6 +134,10 @@ engine::Task<> CashRegisterView::ProcessCustomer(ICustomer& customer, engine::Ca
     }
     // A cancelled countdown belongs to a customer whom the forced stop has already paid.
     if (token.IsCancellationRequested()) co_return;
+    FinishProcessing(customer);
+}
+
+void CashRegisterView::FinishProcessing(ICustomer& customer) {
     HideUI();
     PayOff(customer);
     if (Customer() == &customer) _currentCustomer.Set(nullptr);

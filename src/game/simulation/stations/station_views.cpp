@@ -15,6 +15,7 @@
 #include "game/salon/views/equipment_visualizer.h"
 #include "game/simulation/employees/i_employee.h"
 #include "game/simulation/i_customer.h"
+#include "game/simulation/payoff/reception_visualisator.h"
 #include "game/simulation/stations/station_services.h"
 
 #include <algorithm>
@@ -22,6 +23,12 @@
 namespace veloria {
 
 // ---- Reception ----
+
+void ReceptionView::Initialize(IEquipment& model) {
+    WorkplaceView::Initialize(model);
+    if (GetNode().GetComponent<ReceptionVisualisator>() == nullptr)
+        GetNode().AddComponent<ReceptionVisualisator>();
+}
 
 void ReceptionView::OnEndService(bool own) {
     if (own && Customer() != nullptr) Customer()->Presentation().ResetSkeletonPosition();
