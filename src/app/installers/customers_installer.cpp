@@ -25,6 +25,7 @@
 #include "game/simulation/queues/payoff_queue.h"
 #include "game/simulation/queues/workplace_queue.h"
 #include "game/simulation/runtime/i_customers_fabric.h"
+#include "game/simulation/runtime/runtime_manager.h"
 #include "game/simulation/simulation_services.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/player/i_bills_data.h"
@@ -361,6 +362,7 @@ struct CustomersWorld final : public IDynamicLoadableModule, public ICustomersFa
             runtime->GetScheduler(), runtime->GetRandom(), scandals, scandalsOn, floor.get(), nullptr};
         CustomerServices services{
             states, runtime->GetTweens(), paths, mainQueue.get(), salon, formulas, bills, {}, {}};
+        services.isSimulationPaused = [] { return RuntimeManager::IsPaused().Value(); };
         std::string error;
         const auto design = contentDir / "design";
         auto male = CustomerClothData::Load(design / "CustomerClothData_male.json", &error);

@@ -16,6 +16,7 @@
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/i_equipment_property.h"
 #include "game/salon/equipment/workplace_model.h"
+#include "game/simulation/employees/i_employee.h"
 #include "game/simulation/i_customer.h"
 #include "game/simulation/queues/payoff_queue.h"
 #include "game/simulation/stations/service_figures.h"
@@ -140,6 +141,11 @@ engine::Task<> CashRegisterView::ProcessCustomerAsync(ICustomer& customer, engin
 void CashRegisterView::FinishProcessing(ICustomer& customer) {
     HideUI();
     PayOff(customer);
+    if (Customer() != &customer) return;
+    // What the workplace's own end of service does for its employee and customer, done once here, as this
+    // register's countdown stands in for that timer.
+    if (IEmployee* employee = AssignedEmployee()) employee->OnDoneWork(customer);
+    customer.Presentation().ShowHappy();
     if (Customer() == &customer) _currentCustomer.Set(nullptr);
 }
 

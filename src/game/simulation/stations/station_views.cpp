@@ -91,8 +91,9 @@ void DepilationChairView::ForceStopWork() {
 void CouchForWrapsView::TryRegisterCustomer(ICustomer& customer) {
     WorkplaceView::TryRegisterCustomer(customer);
     if (Customer() != &customer || AssignedEmployee() == nullptr) return;
-    customer.Presentation().OnAnimationCycle([this, &customer] {
-        if (!IsReadyToServe() || Customer() != &customer) return;
+    // The customer may outlive this couch (it is taken down): the hook asks first whether it still stands.
+    customer.Presentation().OnAnimationCycle([this, &customer, life = engine::LifetimeOf(*this).Weak()] {
+        if (!life || !IsReadyToServe() || Customer() != &customer) return;
         if (IServiceSounds* sounds = Services().sounds)
             sounds->Play(customer.WishedWorkType(), customer.IsMale(), 0, false, true);
     });
