@@ -9,13 +9,13 @@
 #include "game/boosts/cleaning/dirt_textures.h"
 #include "game/boosts/gems/gem_spawner.h"
 #include "game/boosts/i_lootbox_service.h"
-#include "game/boosts/idle/application_state_observer.h"
 #include "game/boosts/idle/idle_reward_window.h"
 #include "game/boosts/idle/idle_service.h"
 #include "game/boosts/idle/welcome_back_popup.h"
 #include "game/devtools/dev_config.h"
 #include "game/framework/helpers/async_timer.h"
 #include "game/framework/input/input_controller.h"
+#include "game/framework/services/analytics/application_state_observer.h"
 #include "game/framework/services/features/i_features_availability_service.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/widgets/button_colors.h"
@@ -126,7 +126,7 @@ void BoostsInstaller::InstallBindings(engine::Container& container) {
         container.Bind<ColorsHolder>().FromInstance(*services->colors).WithoutInjection();
     }
     if (auto* application = container.TryResolve<engine::Application>()) {
-        services->focus.emplace(*application);
+        services->focus.emplace(application);
         container.Bind<ApplicationStateObserver>()
             .FromInstance(*services->focus)
             .WithoutInjection()

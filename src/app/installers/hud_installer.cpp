@@ -4,7 +4,6 @@
 #include "engine/scene/runtime.h"
 #include "game/framework/input/i_input_controller.h"
 #include "game/framework/services/adverts/rewarded_adverts.h"
-#include "game/framework/services/analytics/application_state_observer.h"
 #include "game/framework/services/features/i_features_availability_service.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/hud/popups/i_game_saving.h"
@@ -63,7 +62,6 @@ struct HudServices {
     std::unique_ptr<ScenePages> pages;
     std::unique_ptr<ProgressSaving> saving;
     RewardedAdverts adverts;
-    std::unique_ptr<ApplicationStateObserver> applicationState;
     SettingsConfig settings{VELORIA_VERSION, "help@veloria.example"};
 };
 

@@ -3,12 +3,12 @@
 #include "../framework_windows/windows_fixture.h"
 #include "engine/core/clock.h"
 #include "game/boosts/i_lootbox_service.h"
-#include "game/boosts/idle/i_application_state_observer.h"
 #include "game/boosts/idle/idle_reward_window.h"
 #include "game/boosts/idle/idle_service.h"
 #include "game/boosts/idle/welcome_back_popup.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/services/analytics/application_state_observer.h"
 #include "game/framework/services/entitlements/bills_data.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/startup/design/levels_handler.h"
@@ -56,7 +56,9 @@ public:
 
 class Focus : public veloria::IApplicationStateObserver {
 public:
+    const engine::ReadOnlyProperty<bool>& IsPaused() const override { return paused; }
     const engine::ReadOnlyProperty<bool>& IsFocused() const override { return focused; }
+    engine::Property<bool> paused{false};
     engine::Property<bool> focused{true};
 };
 
