@@ -107,4 +107,10 @@ void StaffInstaller::InstallBindings(engine::Container& container) {
     _staff = std::move(staff);
 }
 
+void StaffInstaller::OnDestroy() {
+    // The day's clock stops with the scene, before the services it asks are gone: the scene's container is
+    // emptied in the same teardown, and the clock would tick once more before its parts are freed.
+    if (_staff && _staff->dayNight) _staff->dayNight->Dispose();
+}
+
 }  // namespace veloria

@@ -17,6 +17,9 @@ public:
     void InstallBindings(engine::Container& container) override;
     [[nodiscard]] const char* TypeName() const override { return "StaffInstaller"; }
 
+protected:
+    void OnDestroy() override;
+
 private:
     std::unique_ptr<StaffServices> _staff;
 };
