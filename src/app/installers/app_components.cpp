@@ -9,22 +9,29 @@
 #include "app/installers/market_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/salon_installer.h"
+#include "app/installers/staff_installer.h"
 #include "app/installers/stations_installer.h"
 #include "app/installers/ui_installer.h"
 #include "engine/data/component_registry.h"
 // Scene files bind the installers' reference fields, which needs the full types.
 #include "engine/graphics/camera.h"
 #include "game/boosts/buffs/baffs_container.h"
+#include "game/boosts/cleaning/clean_manager.h"
+#include "game/boosts/gems/gem_spawner.h"
 #include "game/boosts/idle/idle_reward_window.h"
 #include "game/boosts/idle/welcome_back_popup.h"
+#include "game/framework/helpers/async_timer.h"
 #include "game/framework/input/input_controller.h"
 #include "game/framework/services/adverts/ad_mediation_handler.h"
 #include "game/framework/services/analytics/analytics_stat.h"
 #include "game/framework/states/application_state_machine.h"
+#include "game/framework/widgets/objects_states_container.h"
 #include "game/framework/windows/async_operation_indicator.h"
 #include "game/framework/windows/confirmation_popup.h"
 #include "game/framework/windows/fade_panel.h"
 #include "game/framework/windows/in_game_toast_message.h"
+#include "game/hud/popups/cleaning/clean_reward_popup.h"
+#include "game/hud/popups/rewards/i_reward_feedback.h"
 #include "game/salon/construction/construction_window.h"
 #include "game/salon/view/salon_view.h"
 #include "game/settings/privacy/privacy_policy_shower.h"
@@ -42,6 +49,7 @@ void RegisterAppComponents() {
     registry.Register<ConfigsInstaller>("ConfigsInstaller");
     registry.Register<BuffsInstaller>("BuffsInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");
+    registry.Register<StaffInstaller>("StaffInstaller");
     registry.Register<HudInstaller>("HudInstaller");
     registry.Register<MarketInstaller>("MarketInstaller");
     registry.Register<BoostsInstaller>("BoostsInstaller");

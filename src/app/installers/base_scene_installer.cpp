@@ -30,7 +30,7 @@ void BaseSceneInstaller::InstallCommon(engine::Container& container) {
     // queue, boosts container and visualiser, paths controller, notifications observer, remote resources
     // loader, progress serializer, tutorial visuals, cleaning manager, customers factory, top and lower
     // panels bind here as their owners add them.
-    BindModule<InertToDoManager, IToDoManager>(container);
+    BindModule<InertToDoManager, IToDoManager, IToDoListIds>(container);
     BindModule<InertTutorialService, ITutorialService>(container);
     BindInstance<InputController, IInputController>(container, _inputController);
 

@@ -8,12 +8,16 @@
 
 namespace veloria {
 
+class CleanManager;
+class CleanRewardPopup;
+class GemSpawner;
 class IdleRewardWindow;
 class WelcomeBackPopup;
 struct BoostsServices;
 
 /// Fills the main scene's container with the boosts laid over the salon: the offline income with its windows
-/// and the focus it follows. Their save parts join the progress serializer's.
+/// and the focus it follows, the dirt with its cleaning mode and reward, and the gems on the floor. Their
+/// save parts join the progress serializer's.
 class BoostsInstaller final : public BaseInstaller {
 public:
     BoostsInstaller();
@@ -27,8 +31,13 @@ protected:
 private:
     IdleRewardWindow* _idleRewardWindow = nullptr;
     WelcomeBackPopup* _welcomeBackPopup = nullptr;
+    CleanManager* _cleanManager = nullptr;
+    CleanRewardPopup* _cleanRewardPopup = nullptr;
+    GemSpawner* _gemSpawner = nullptr;
     std::unique_ptr<BoostsServices> _services;
-    BOOST_DESCRIBE_CLASS(BoostsInstaller, (), (), (), (_idleRewardWindow, _welcomeBackPopup))
+    BOOST_DESCRIBE_CLASS(BoostsInstaller, (), (), (),
+                         (_idleRewardWindow, _welcomeBackPopup, _cleanManager, _cleanRewardPopup,
+                          _gemSpawner))
 };
 
 }  // namespace veloria

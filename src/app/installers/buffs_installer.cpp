@@ -1,6 +1,7 @@
 #include "app/installers/buffs_installer.h"
 
 #include "app/game_options.h"
+#include "engine/app/application.h"
 #include "engine/data/json_describe.h"
 #include "game/boosts/buffs/baff_color_pallet_holder.h"
 #include "game/boosts/buffs/baffs_container.h"
@@ -9,12 +10,15 @@
 #include "game/boosts/buffs/bonus_popup_window.h"
 #include "game/framework/services/adverts/is_handler.h"
 #include "game/framework/states/dynamic_modules.h"
+#include "game/framework/widgets/button_colors.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/hud/popups/daynight/i_night_skip.h"
 #include "game/hud/seams/i_day_night_service.h"
 #include "game/salon/model/i_salon_container.h"
+#include "game/simulation/runtime/i_customers_fabric.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/formulas/i_formulas_service.h"
+#include "game/startup/holders/colors_holder_file.h"
 #include "game/startup/persistence/i_runtime_manager.h"
 #include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/persistence/progress_serializer.h"
@@ -54,6 +58,10 @@ public:
         ISHandler::UseVipBuffCheck([buffs = engine::Ref<BaffsContainer>(&_buffs)] {
             return buffs && buffs->IsUnderSpecialBaff(BaffType::SpecialVIP);
         });
+        // The countdown keeps to the wall clock while the game is in the background.
+        if (auto* application = _container.TryResolve<engine::Application>())
+            application->FocusChanged.Subscribe(
+                _buffs, [buffs = &_buffs](bool focused) { buffs->OnUnfocusApp(focused); });
         _buffs.OnCollected.Subscribe(_buffs, [this] {
             if (auto* serializer = _container.TryResolve<ProgressSerializer>()) serializer->Serialize();
         });
@@ -81,6 +89,7 @@ void LoadInto(const std::filesystem::path& path, T& asset) {
 struct BuffsServices {
     BaffsHandler handler;
     BaffColorPalletHolder pallets;
+    ColorsHolder colors;
     std::unique_ptr<BuffsSavedPart> savedPart;
     std::unique_ptr<BuffsWiringModule> wiring;
 };
@@ -103,6 +112,12 @@ void BuffsInstaller::InstallBindings(engine::Container& container) {
         !text || !buffs->handler.Load(*text, &error))
         engine::log::Error("The buffs cannot be read: {}", error);
     LoadInto(design / "BaffColorPalletHolder.json", buffs->pallets);
+    // The offer window's advert buttons are coloured from the presets; bound here until the HUD binds them.
+    if (!container.TryResolve<ColorsHolder>()) {
+        if (!LoadColorsHolder(design / "ColorsHolder.json", buffs->colors, &error))
+            engine::log::Error("The colour presets cannot be read: {}", error);
+        container.Bind<ColorsHolder>().FromInstance(buffs->colors).WithoutInjection();
+    }
     buffs->savedPart = std::make_unique<BuffsSavedPart>(*_baffsContainer);
     buffs->wiring = std::make_unique<BuffsWiringModule>(*_baffsContainer, container);
 

@@ -16,6 +16,7 @@
 #include "game/salon/equipment/workplace_model.h"
 #include "game/salon/model/area.h"
 #include "game/salon/model/salon_container.h"
+#include "game/simulation/customers/common_game_config.h"
 #include "game/simulation/customers/customer_ui.h"
 #include "game/simulation/customers/customer_visualizer.h"
 #include "game/simulation/customers/customers_fabric.h"
@@ -24,13 +25,16 @@
 #include "game/simulation/queues/payoff_queue.h"
 #include "game/simulation/queues/workplace_queue.h"
 #include "game/simulation/runtime/i_customers_fabric.h"
+#include "game/simulation/runtime/runtime_manager.h"
 #include "game/simulation/simulation_services.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/player/i_bills_data.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -64,7 +68,33 @@ struct CustomersPlan {
     std::map<std::string, Line, std::less<>> lines;
     std::string receptionSlot, registerSlot;
     std::vector<std::string> workplaceOrder;
+    /// What stands in a slot blocks its footprint.
+    struct Footprint {
+        std::string area;
+        int index = 0;
+        std::string type;
+        std::vector<engine::Vec2> polygon;
+    };
+    std::vector<Footprint> footprints;
+    /// The solid stretches of the walls between rooms, as thin strips.
+    std::vector<std::vector<engine::Vec2>> partitions;
 };
+
+/// A strip `width` wide along the segment from `a` to `b`.
+std::vector<engine::Vec2> Strip(engine::Vec2 a, engine::Vec2 b, float width) {
+    const float dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    if (length <= 0) return {};
+    const float nx = -dy / length * width / 2, ny = dx / length * width / 2;
+    return {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+}
+
+/// A footprint of w x d floor tiles around a slot's position, on the 2:1 floor grid.
+std::vector<engine::Vec2> TileFootprint(engine::Vec2 centre, float w, float d) {
+    std::vector<engine::Vec2> corners;
+    for (const auto [a, b] : {std::pair{-w / 2, -d / 2}, {w / 2, -d / 2}, {w / 2, d / 2}, {-w / 2, d / 2}})
+        corners.push_back({centre.x + 1.6f * (a - b), centre.y - 0.8f * (a + b)});
+    return corners;
+}
 
 std::optional<CustomersPlan> ReadPlan(const std::string& text) {
     const auto document = nlohmann::json::parse(text, nullptr, false);
@@ -94,6 +124,13 @@ std::optional<CustomersPlan> ReadPlan(const std::string& text) {
         for (const auto& area : document.at("areas"))
             plan.areaFloors[area.at("id").get<std::string>()] = ReadPolygon(area.at("floor"));
         for (const auto& slot : document.at("slots")) {
+            if (slot.contains("footprint") && slot.at("footprint").size() == 2) {
+                plan.footprints.push_back(
+                    {slot.at("area").get<std::string>(), slot.at("index").get<int>(),
+                     slot.value("type", std::string()),
+                     TileFootprint(ReadPoint(slot.at("position")), slot.at("footprint")[0].get<float>(),
+                                   slot.at("footprint")[1].get<float>())});
+            }
             if (!slot.contains("queue")) continue;
             CustomersPlan::Line line;
             line.area = slot.at("area").get<std::string>();
@@ -101,6 +138,32 @@ std::optional<CustomersPlan> ReadPlan(const std::string& text) {
             const float facing = slot.value("facing", 1.0f);
             for (const auto& point : slot.at("queue")) line.points.push_back({ReadPoint(point), facing});
             plan.lines[slot.at("id").get<std::string>()] = std::move(line);
+        }
+        for (const auto& wall : document.at("walls")) {
+            if (wall.value("type", std::string()) != "partition") continue;
+            const engine::Vec2 from = ReadPoint(wall.at("from")), to = ReadPoint(wall.at("to"));
+            const float length = std::hypot(to.x - from.x, to.y - from.y);
+            if (length <= 0) continue;
+            // The run from one opening to the next is solid.
+            std::vector<std::pair<float, float>> gaps;
+            for (const auto& opening : wall.value("openings", nlohmann::json::array())) {
+                const auto along = [&](engine::Vec2 p) {
+                    return ((p.x - from.x) * (to.x - from.x) + (p.y - from.y) * (to.y - from.y)) / length;
+                };
+                float a = along(ReadPoint(opening.at("from"))), b = along(ReadPoint(opening.at("to")));
+                gaps.emplace_back(std::min(a, b), std::max(a, b));
+            }
+            std::sort(gaps.begin(), gaps.end());
+            float at = 0;
+            const auto point = [&](float t) {
+                return engine::Vec2{from.x + (to.x - from.x) * t / length,
+                                    from.y + (to.y - from.y) * t / length};
+            };
+            for (const auto& [start, end] : gaps) {
+                if (start > at) plan.partitions.push_back(Strip(point(at), point(start), 0.4f));
+                at = std::max(at, end);
+            }
+            if (at < length) plan.partitions.push_back(Strip(point(at), point(length), 0.4f));
         }
         plan.receptionSlot = document.at("reception_queue").at("slot").get<std::string>();
         for (const auto& id : document.at("reception_queue").at("workplace_queues"))
@@ -155,6 +218,7 @@ struct CustomersWorld final : public IDynamicLoadableModule, public ICustomersFa
     engine::Property<bool> alwaysDay{true};
     engine::Property<bool> scandalistsEnabled{true};
     ScandalService scandals;
+    CommonGameConfig commonConfig;
     PathsController paths;
     std::unique_ptr<SalonFloor> floor;
     std::vector<std::unique_ptr<WorkPlaceQueue>> workplaceQueues;
@@ -162,6 +226,7 @@ struct CustomersWorld final : public IDynamicLoadableModule, public ICustomersFa
     std::unique_ptr<PayoffQueue> payoffQueue;
     CustomersFabric* fabric = nullptr;
     std::optional<CustomersPlan> plan;
+    int builtCount = 0;
     SubscriptionSet subscriptions;
 
     [[nodiscard]] std::int32_t PriorityOrder() const override { return 1; }
@@ -173,7 +238,19 @@ struct CustomersWorld final : public IDynamicLoadableModule, public ICustomersFa
             if (auto it = plan->areaFloors.find(area->ID()); it != plan->areaFloors.end())
                 walkable.push_back(it->second);
         }
-        paths.SetFloor(walkable, {});
+        std::vector<std::vector<engine::Vec2>> blocked = plan->partitions;
+        for (const auto& footprint : plan->footprints) {
+            if (footprint.type != "Workplace" && footprint.type != "FunctionalEquipment") continue;
+            const EquipmentSlot* slot = FindSlot(footprint.area, footprint.type, footprint.index);
+            if (slot != nullptr && slot->CurrentEquipment() != nullptr) blocked.push_back(footprint.polygon);
+        }
+        paths.SetFloor(walkable, blocked);
+    }
+
+    [[nodiscard]] EquipmentSlot* FindSlot(const std::string& area, const std::string& type, int index) const {
+        const EquipmentType kind =
+            type == "Workplace" ? EquipmentType::Workplace : EquipmentType::FunctionalEquipment;
+        return salon->GetEquipmentSlot(area, kind, index);
     }
 
     bool InitializeSystem() override {
@@ -187,6 +264,13 @@ struct CustomersWorld final : public IDynamicLoadableModule, public ICustomersFa
             return true;
         }
         RebuildFloor();
+        // Furniture bought, moved or sold changes where walkers can go.
+        for (const auto& footprint : plan->footprints) {
+            if (footprint.type != "Workplace" && footprint.type != "FunctionalEquipment") continue;
+            if (EquipmentSlot* slot = FindSlot(footprint.area, footprint.type, footprint.index))
+                slot->CurrentEquipmentProperty().SubscribeChanges(subscriptions,
+                                                                  [this](IEquipment*) { RebuildFloor(); });
+        }
         salon->AvailableAreaList().CountChanged.AsObservable().Subscribe(
             subscriptions, [this](std::size_t) { RebuildFloor(); });
         if (!isDay) isDay = &alwaysDay;
@@ -246,7 +330,8 @@ struct CustomersWorld final : public IDynamicLoadableModule, public ICustomersFa
             built.Destroy();
             return nullptr;
         }
-        built.SetName(isMale ? "CustomerMale" : "CustomerFemale");
+        // Each customer has a name of its own, so that a tap finds its bubble.
+        built.SetName(fmt::format("{}{}", isMale ? "CustomerMale" : "CustomerFemale", ++builtCount));
         if (isMale) {
             if (auto* figure = built.GetComponentInChildren<CustomerVisualizer>(true))
                 figure->SetRigData({"customer_male", figure->RigData().RigScale});
@@ -277,6 +362,7 @@ struct CustomersWorld final : public IDynamicLoadableModule, public ICustomersFa
             runtime->GetScheduler(), runtime->GetRandom(), scandals, scandalsOn, floor.get(), nullptr};
         CustomerServices services{
             states, runtime->GetTweens(), paths, mainQueue.get(), salon, formulas, bills, {}, {}};
+        services.isSimulationPaused = [] { return RuntimeManager::IsPaused().Value(); };
         std::string error;
         const auto design = contentDir / "design";
         auto male = CustomerClothData::Load(design / "CustomerClothData_male.json", &error);
@@ -362,6 +448,14 @@ void CustomersInstaller::InstallBindings(engine::Container& container) {
     _world->templateName = _template;
     _world->poolSize = _poolSize;
     _world->container = &container;
+    std::string error;
+    if (auto config =
+            CommonGameConfig::Load(options->contentDir / "design" / "CommonGameConfig.json", &error)) {
+        _world->commonConfig = *config;
+    } else {
+        engine::log::Error("The payoff shares keep their defaults: {}", error);
+    }
+    container.Bind<CommonGameConfig>().FromInstance(_world->commonConfig).WithoutInjection();
     _world->stateMachine = container.TryResolve<IApplicationStateMachine>();
     _world->input = container.TryResolve<IInputController>();
     _world->formulas = container.TryResolve<IFormulasService>();

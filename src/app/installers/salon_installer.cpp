@@ -13,6 +13,7 @@
 #include "game/salon/model/clock_time_service.h"
 #include "game/salon/model/salon_container.h"
 #include "game/salon/model/salon_layout.h"
+#include "game/salon/model/salon_parts.h"
 #include "game/salon/slots/salon_markers.h"
 #include "game/salon/view/salon_view.h"
 #include "game/startup/connectivity/connection_checker.h"
@@ -147,7 +148,8 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
                              &services->formulas, nullptr, nullptr);
     salon.Inject(services->equipment.Configs, services->factory, *services->layout, runtime.GetScheduler(),
                  *services->time, &services->equipment.Construction, &services->equipment.Prefabs,
-                 stateMachine, &services->formulas, {}, &runtime.GetRandom());
+                 stateMachine, &services->formulas, container.ResolveAll<ISalonEmployee>(),
+                 &runtime.GetRandom());
     services->savedPart = std::make_unique<SalonSavedPart>(salon);
     services->viewModule = std::make_unique<SalonViewModule>(_salonView, salon);
 
@@ -180,8 +182,6 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
     auto* connection = container.TryResolve<IConnectionChecker>();
     auto* application = container.TryResolve<engine::Application>();
     std::vector<ISavedPart*> parts{services->savedPart.get()};
-    // The parts of the services that installers before this one bound (the buffs' ...).
-    for (ISavedPart* part : container.ResolveAll<ISavedPart>()) parts.push_back(part);
     auto* features = container.TryResolve<IFeaturesAvailabilityService>();
     if (features) {
         services->featuresPart = std::make_unique<FeaturesSavedPart>(*features);

@@ -1,15 +1,23 @@
 #pragma once
 
+#include "game/framework/services/features/feature_rule_sources.h"
 #include "game/goals/i_to_do_manager.h"
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace veloria {
 
 /// Stands for the to-do lists until they are built: the list that opens cleaning counts as done.
-class InertToDoManager final : public IToDoManager {
+class InertToDoManager final : public IToDoManager, public IToDoListIds {
 public:
+    [[nodiscard]] std::vector<std::string> CompletedListIds() const override {
+        return {std::string(kCleaningList)};
+    }
+    [[nodiscard]] std::optional<std::string> CurrentListId() const override { return std::nullopt; }
     [[nodiscard]] bool IsListCompleted(std::string_view listId) const override {
         return std::ranges::equal(listId, kCleaningList, [](char a, char b) {
             return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));

@@ -222,8 +222,8 @@ void EventSystem::SetFocus(Component* component) {
     Component* current = _focused.Get();
     if (component == current) return;
     _focused = component;
-    if (auto* old = dynamic_cast<FocusHandler*>(current)) old->OnFocusChanged(false);
-    if (auto* now = dynamic_cast<FocusHandler*>(component)) now->OnFocusChanged(true);
+    if (auto* old = dynamic_cast<FocusHandler*>(current)) old->OnUnfocusApp(false);
+    if (auto* now = dynamic_cast<FocusHandler*>(component)) now->OnUnfocusApp(true);
     const bool on = _focused.Get() != nullptr;
     if (on != _textEntryOn) {
         _textEntryOn = on;

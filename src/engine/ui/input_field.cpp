@@ -85,7 +85,7 @@ bool InputField::Append(std::string_view typed) {
     return changed;
 }
 
-void InputField::OnFocusChanged(bool focused) {
+void InputField::OnUnfocusApp(bool focused) {
     _focused = focused && _interactable;
     _keepFocus = _interactable;  // a field that cannot be used lets the focus go at once
     _blink = 0;

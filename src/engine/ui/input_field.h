@@ -50,7 +50,7 @@ public:
     /// Raised with the text when Return is pressed; the field then gives the keyboard up.
     Subject<const std::string&> Submitted;
 
-    void OnFocusChanged(bool focused) override;
+    void OnUnfocusApp(bool focused) override;
     void OnKeyboard(const Input& input) override;
     [[nodiscard]] bool KeepsFocus() const override { return _keepFocus; }
     void OnUpdate() override;

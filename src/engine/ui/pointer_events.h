@@ -44,7 +44,7 @@ public:
 class FocusHandler {
 public:
     virtual ~FocusHandler() = default;
-    virtual void OnFocusChanged(bool focused) = 0;
+    virtual void OnUnfocusApp(bool focused) = 0;
     /// Every frame while focused, after the pointers.
     virtual void OnKeyboard(const Input& input) = 0;
     /// False gives the focus up at the end of the frame (a text field after Return).

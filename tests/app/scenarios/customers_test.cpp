@@ -6,7 +6,11 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/simulation/customers/customer.h"
+#include "game/simulation/customers/customer_annoyance.h"
+#include "game/simulation/customers/customer_ui.h"
 #include "game/simulation/customers/customers_fabric.h"
+#include "game/simulation/queues/main_customers_queue.h"
+#include "game/startup/player/player_data.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +51,7 @@ TEST(CustomersScenario, VisitorsComeAndGoFromAPoolThatNeverGrows) {
     veloria::CustomersFabric* fabric = FindFabric(playtest);
     ASSERT_NE(fabric, nullptr);
     const std::size_t poolSize = fabric->CreatedCount();
+    const auto coinsAtStart = veloria::PlayerData::SoftMoney();
     EXPECT_GT(poolSize, 0u) << "the pool is made when the reception opens";
 
     // 9,000 frames. A customer may wait in a line for as long as nobody serves it, but one that walks in or
@@ -87,5 +92,37 @@ TEST(CustomersScenario, VisitorsComeAndGoFromAPoolThatNeverGrows) {
     EXPECT_GE(visits, 5u) << "customers keep coming";
     EXPECT_GE(streetSpawns, visits / 2) << "most come in from the street";
     EXPECT_GE(walkedOut, 3u) << "customers leave again";
+    EXPECT_GT(veloria::PlayerData::SoftMoney(), coinsAtStart) << "served customers pay at the register";
     EXPECT_LE(fabric->ActiveCustomers().size() + fabric->PooledCustomers().size(), poolSize);
+}
+
+TEST(CustomersScenario, AScandalistShoutsAtTheReceptionAndFifteenTapsCalmIt) {
+    veloria::Playtest playtest(scenario::Options("customers-scandal"));
+    ASSERT_EQ(scenario::Play(playtest, BuildFirstSalon()), "");
+    veloria::CustomersFabric* fabric = FindFabric(playtest);
+    ASSERT_NE(fabric, nullptr);
+    // The random event that makes the next customer at the reception make a scene.
+    auto* reception = playtest.GetApplication().GetRuntime().Find<veloria::MainCustomersQueue>();
+    ASSERT_NE(reception, nullptr) << "the reception's line is there once the salon has started";
+    reception->ForceNextScandalist();
+    veloria::Customer* scandalist = nullptr;
+    for (int step = 0; step < 1200 && scandalist == nullptr; ++step) {
+        playtest.Play(0.25);
+        for (veloria::Customer* customer : fabric->ActiveCustomers()) {
+            auto* ui = customer->UI();
+            if (customer->GetCurrentStateType() == veloria::UnitStateType::Scandalist && ui &&
+                ui->IsAnnoyanceActive() && !ui->Annoyance()->IsOpening())
+                scandalist = customer;
+        }
+    }
+    ASSERT_NE(scandalist, nullptr) << "no customer made a scene in five minutes";
+    const auto coins = veloria::PlayerData::SoftMoney();
+    const std::string button = scandalist->GetNode().Name() + "/Bubble/Holder/Annoyance/AnnoyanceButton";
+    std::string taps = "reveal " + button + "\n";
+    for (int tap = 0; tap < veloria::CustomerAnnoyance::kPressesToCalm; ++tap)
+        taps += "tap " + button + "\nwait 0.3\n";
+    ASSERT_EQ(scenario::Play(playtest, taps + "wait 1"), "");
+    EXPECT_NE(scandalist->GetCurrentStateType(), veloria::UnitStateType::Scandalist) << "the scene is over";
+    EXPECT_EQ(scandalist->CurrentMovingState(), veloria::MovingState::LeavingNormal) << "calmed, not sad";
+    EXPECT_GT(veloria::PlayerData::SoftMoney(), coins) << "calming a scandalist pays";
 }

@@ -1,12 +1,17 @@
 // A player who comes back to the real game after time away: the offline income is offered once, capped, taken
 // by a tap, and the wallet it leaves is the one the next start finds. A clock set back offers nothing.
 #include "app/playtest/playtest.h"
+#include "engine/app/application.h"
 #include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/boosts/idle/idle_reward_window.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/rewards/reward_config.h"
+#include "salon_script.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +19,6 @@
 #include <string>
 
 namespace {
-
-std::string TapMarker(const std::string& marker, const std::string& part) {
-    const std::string target = marker + "/Box/" + part;
-    return "reveal " + target + "\ntap " + target + "\nwait 0.2\n";
-}
 
 bool Shows(veloria::Playtest& playtest, const std::string& text) {
     for (const auto& item : playtest.Screen())
@@ -39,18 +39,9 @@ void WaitForLoading(veloria::Playtest& playtest) {
     FAIL() << "the loading screen stayed";
 }
 
-constexpr const char* kFirstFurniture[] = {"Marker_MainArea_0", "Marker_MainArea_2", "Marker_MainArea_1"};
-
 /// A player past the first level, with the first salon built, whose progress has just been saved.
 void StartSalon(veloria::Playtest& playtest) {
-    std::string build =
-        "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil Marker_MainArea/Box/Sticker 20\nwait 3\n" +
-        TapMarker("Marker_MainArea", "Sticker") + TapMarker("Marker_MainArea", "BuyBubble") +
-        TapMarker("Marker_MainArea", "CompleteMarker") + "wait 3\n";
-    for (const char* slot : kFirstFurniture)
-        build += TapMarker(slot, "Sticker") + TapMarker(slot, "BuyBubble");
-    build += "wait 12\n";
-    for (const char* slot : kFirstFurniture) build += TapMarker(slot, "CompleteMarker");
+    const std::string build = scenario::FirstSalonScript();
     ASSERT_EQ(scenario::Play(playtest, build + "wait 1"), "");
     // Experience stands in for the first customers' pay: it lifts the player to level 1.
     veloria::EventsHolder<veloria::OnGetReward>::Invoke(
@@ -117,4 +108,32 @@ TEST(OfflineIncomeScenario, Screenshots) {
                              "restart 36000\nuntil \"While you were away\" 30\nwait 6\n"
                              "shot offline_income.png\ntap TakeButton\nwait 1\nshot offline_taken.png"),
               "");
+}
+
+TEST(OfflineIncomeScenario, AWatchedAdvertDoublesTheIncomeOnce) {
+    veloria::Playtest playtest(scenario::Options("offline-advert"));
+    StartSalon(playtest);
+    ASSERT_EQ(scenario::Play(playtest, "restart 3600"), "");
+    WaitForLoading(playtest);
+    ASSERT_EQ(scenario::Play(playtest, "wait 1.5"), "");
+    veloria::IdleRewardWindow* window = nullptr;
+    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
+        if (auto* found = scene->FindComponent<veloria::IdleRewardWindow>()) window = found;
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->IsHidden());
+    const std::int64_t offered = window->CurrentMoney();
+    ASSERT_GT(offered, 0);
+    const std::int64_t coins = veloria::PlayerData::SoftMoney();
+    ASSERT_EQ(
+        scenario::Play(playtest,
+                       "tap IdleRewardWindow/Window/AdvertButton/Watch\nuntil CloseAdvert 10\nwait 0.5\n"
+                       "tap CloseAdvert\nwait 1.5"),
+        "");
+    EXPECT_TRUE(window->IsHidden());
+    // The shown coins, twice, and nothing more for a second close.
+    const std::int64_t paid = veloria::PlayerData::SoftMoney() - coins;
+    EXPECT_GE(paid, 2 * offered);
+    EXPECT_LT(paid, 2 * offered + 50) << "customers' pay meanwhile is small beside the doubled income";
+    window->Hide();
+    EXPECT_EQ(veloria::PlayerData::SoftMoney() - coins, paid);
 }

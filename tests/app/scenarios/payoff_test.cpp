@@ -18,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +31,12 @@ std::string TapMarker(const std::string& marker, const std::string& part) {
 }
 
 constexpr const char* kFirstFurniture[] = {"Marker_MainArea_0", "Marker_MainArea_2", "Marker_MainArea_1"};
+
+/// Where a picture of this test goes: beside the other scratch files, never in the source tree.
+std::string Shot(const char* name) {
+    return (std::filesystem::temp_directory_path() / (std::string("veloria-payoff-") + name + ".png"))
+        .string();
+}
 
 /// The first salon a new player builds: the hall, the reception, the manicure table and the register.
 std::string BuildFirstSalon() {
@@ -40,7 +49,7 @@ std::string BuildFirstSalon() {
     script += "wait 12\n";
     for (const char* slot : kFirstFurniture) script += TapMarker(slot, "CompleteMarker");
     // The first picture starts the drawing display, which boots the game again: it comes first.
-    return "shot payoff-start.png\n" + script + "wait 1\n";
+    return "shot " + Shot("start") + "\n" + script + "wait 1\n";
 }
 
 /// The register standing in the salon.
@@ -63,23 +72,32 @@ TEST(PayoffScenario, APaymentReachesTheWalletOnceAndSurvivesARestart) {
     ASSERT_NE(view, nullptr) << "the built register is a cash register view";
     ASSERT_TRUE(view->IsAvailable());
     ASSERT_NE(view->PayoffQueue(), nullptr);
-    const std::int64_t coins = veloria::PlayerData::SoftMoney();
-    const auto experience = veloria::PlayerData::CurrentExperience();
+    // Other customers of the salon may pay meanwhile: the stand-in's own payments are counted.
     test_support::StandInCustomer customer;
     customer.wish = veloria::WorkType::Manicure;
+    std::vector<veloria::OnCustomerPaidOff> payments;
+    engine::Lifetime life;
+    veloria::EventsHolder<veloria::OnCustomerPaidOff>::Subscribe(life,
+                                                                 [&](const veloria::OnCustomerPaidOff& paid) {
+                                                                     if (paid.Customer == &customer)
+                                                                         payments.push_back(paid);
+                                                                 });
+    const std::int64_t coins = veloria::PlayerData::SoftMoney();
+    const double experience = veloria::PlayerData::CurrentExperience();
     view->TryRegisterCustomer(customer);
-    ASSERT_EQ(scenario::Play(playtest, "wait 0.3\nshot payoff-countdown.png\nwait 3\nshot payoff-paid.png"),
+    ASSERT_EQ(scenario::Play(playtest, "wait 0.3\nshot " + Shot("countdown") + "\nwait 3\nshot " +
+                                           Shot("paid") + "\nwait 5"),
               "");
-    const std::int64_t paid = veloria::PlayerData::SoftMoney() - coins;
-    EXPECT_GT(paid, 0) << "the manicure's income reached the wallet";
+    ASSERT_EQ(payments.size(), 1u) << "paid once";
+    EXPECT_GT(payments[0].Money, 1) << "the manicure's income, not the fallback coin";
+    EXPECT_EQ(payments[0].CashRegister, view);
+    EXPECT_GE(veloria::PlayerData::SoftMoney() - coins, payments[0].Money) << "the coins reached the wallet";
     EXPECT_GT(veloria::PlayerData::CurrentExperience(), experience);
     EXPECT_EQ(view->CurrentCustomer().Value(), nullptr);
-    ASSERT_EQ(scenario::Play(playtest, "wait 5"), "");
-    EXPECT_EQ(veloria::PlayerData::SoftMoney() - coins, paid) << "paid once";
 
+    // Nothing runs between reading the wallet and the restart, so the saved game must hold exactly this.
     const std::int64_t wallet = veloria::PlayerData::SoftMoney();
-    ASSERT_EQ(scenario::Play(playtest, "wait 6\nrestart\nuntil Marker_MainArea_3/Box/Sticker 30\nwait 2"),
-              "");
+    ASSERT_EQ(scenario::Play(playtest, "restart\nuntil Marker_MainArea_3/Box/Sticker 30\nwait 2"), "");
     EXPECT_EQ(veloria::PlayerData::SoftMoney(), wallet) << "the payment was saved";
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }
@@ -94,7 +112,7 @@ TEST(PayoffScenario, ACloudOutOfReachPausesTheSalonBehindItsNoticeUntilItIsBack)
     ASSERT_EQ(scenario::Play(playtest, "backend down"), "");
     test_support::StandInCustomer customer;
     view->TryRegisterCustomer(customer);
-    ASSERT_EQ(scenario::Play(playtest, "wait 3\nuntil \"OK\" 30\nshot payoff-offline.png"), "");
+    ASSERT_EQ(scenario::Play(playtest, "wait 3\nuntil \"OK\" 30\nshot " + Shot("offline")), "");
     EXPECT_TRUE(veloria::RuntimeManager::IsPaused().Value()) << "the failed upload paused the salon";
 
     ASSERT_EQ(scenario::Play(playtest, "backend up\ntap \"OK\"\nwait 3"), "");

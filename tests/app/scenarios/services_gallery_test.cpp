@@ -11,14 +11,24 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
+
+namespace {
+
+/// Where a picture of this test goes: beside the other scratch files, never in the source tree.
+std::string Shot(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / ("veloria-services-" + name + ".png")).string();
+}
+
+}  // namespace
 
 TEST(ServicesGalleryScenario, EveryStationServesItsCustomerCloseUp) {
     veloria::Playtest playtest(scenario::GalleryOptions("services-gallery"));
     const auto errorsBefore = engine::log::ErrorCount();
     // The first picture starts the drawing display, which boots the game again: it comes first.
-    ASSERT_EQ(scenario::Play(playtest, "shot services-gallery.png\nwait 1\ntap \"Services\"\nwait 3"), "");
+    ASSERT_EQ(scenario::Play(playtest, "shot " + Shot("gallery") + "\nwait 1\ntap \"Services\"\nwait 3"), "");
     veloria::ServicesShowcase* showcase = nullptr;
     engine::Scene* scene = nullptr;
     for (engine::Scene* loaded : playtest.GetApplication().GetRuntime().GetScenes().Loaded()) {
@@ -37,7 +47,7 @@ TEST(ServicesGalleryScenario, EveryStationServesItsCustomerCloseUp) {
         }
         for (const auto& item : playtest.Screen())
             if (item.path.find("Title/Caption") != std::string::npos) captions.insert(item.text);
-        const std::string shot = "shot services-" + std::to_string(station) + ".png\n";
+        const std::string shot = "shot " + Shot(std::to_string(station)) + "\n";
         ASSERT_EQ(scenario::Play(playtest, shot + "tap Next\nwait 2.5"), "");
     }
     EXPECT_EQ(served.size(), 11u) << "every service has a customer in it";

@@ -5,6 +5,8 @@
 #include "game/framework/events/boost_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/hud/popups/daynight/i_night_skip.h"
+#include "game/simulation/runtime/i_customers_fabric.h"
 #include "game/startup/modifiers/result_events.h"
 #include "game/startup/rewards/reward_config.h"
 
@@ -61,9 +63,13 @@ TEST_F(BuffsTest, AnInstantBuffActsOnceAndIsNeitherKeptNorAnnounced) {
     EXPECT_EQ(container->Baffs().Count(), 0u);
 }
 
-class CountingSpawner final : public ICustomersSpawner {
+class CountingSpawner final : public ICustomersFabric {
 public:
-    void SpawnCustomer() override { ++spawned; }
+    void Initialize() override {}
+    void SpawnInitialCustomers() override {}
+    void Get() override { ++spawned; }
+    void GetNearReception() override {}
+    void RemoveAllCustomers() override {}
     int spawned = 0;
 };
 
@@ -84,6 +90,38 @@ TEST_F(BuffsTest, VisitorsWalkInOneASecondFiveForARandomEventElseThree) {
     container->CollectBaff(BaffType::InstantVisitors, BaffCollectType::Ads);
     Play(5);
     EXPECT_EQ(spawner.spawned, 8);
+}
+
+class Night final : public INightSkip {
+public:
+    const engine::ReadOnlyProperty<bool>& IsDay() const override { return isDay; }
+    const engine::ReadOnlyProperty<TimeSpan>& CurrentCounter() const override { return counter; }
+    int LeftStateTimeInSeconds() const override { return 0; }
+    std::int64_t GetSpeedupHardCost() const override { return 0; }
+    bool TryForceStartDay() override {
+        ++starts;
+        const bool wasNight = !isDay.Value();
+        isDay.Set(true);
+        return wasNight;
+    }
+    bool TryPurchaseDay() override { return false; }
+    engine::Property<bool> isDay{false};
+    engine::Property<TimeSpan> counter{};
+    int starts = 0;
+};
+
+TEST_F(BuffsTest, ANewDayBuffEndsTheNightWhateverWayItCame) {
+    BaffData day;
+    day.BaffType = BaffType::StartNewDay;
+    day.IsInstant = true;
+    handler.SetBaffs({day});
+    Night night;
+    container->SetBaffServices({.dayNight = &night});
+    container->CollectBaff(BaffType::StartNewDay, BaffCollectType::RandomEvent);
+    EXPECT_TRUE(night.isDay.Value());
+    container->CollectBaff(BaffType::StartNewDay, BaffCollectType::Ads);
+    EXPECT_EQ(night.starts, 2) << "by day it asks, and nothing happens";
+    EXPECT_EQ(container->Baffs().Count(), 0u);
 }
 
 TEST_F(BuffsTest, MultipliersCombineTheActiveKindsAndTheMoveSpeedBuffMakesServicesInstant) {
@@ -128,17 +166,17 @@ TEST_F(BuffsTest, ThePauseHoldsTheCountdownAndTheBackgroundRunsItOnTheWallClock)
     EXPECT_EQ(container->GetTimeLeftForBaffType(BaffType::MultiplyCoins), Minutes(10));
     container->OnResume();
 
-    container->OnFocusChanged(false);
+    container->OnUnfocusApp(false);
     Advance(7min);
-    container->OnFocusChanged(true);
+    container->OnUnfocusApp(true);
     EXPECT_EQ(container->GetTimeLeftForBaffType(BaffType::MultiplyCoins), Minutes(3));
     EXPECT_EQ(container->GetTimeLeftForBaffType(BaffType::IncreaseAllMoveSpeed), TimeSpan::zero());
     Play(1.05f);
     EXPECT_FALSE(container->HasExistingBaff(BaffType::IncreaseAllMoveSpeed)) << "ends at the next second";
 
-    container->OnFocusChanged(false);
+    container->OnUnfocusApp(false);
     Advance(-2h);  // the device clock set back while away
-    container->OnFocusChanged(true);
+    container->OnUnfocusApp(true);
     EXPECT_LE(container->GetTimeLeftForBaffType(BaffType::MultiplyCoins), Minutes(3)) << "no time given back";
 }
 
@@ -189,6 +227,10 @@ TEST_F(BuffsTest, ASavedBuffComesBackWithItsWallClockTimeAndAnEndedOneDoesNot) {
     EXPECT_EQ(container->GetTimeLeftForBaffType(BaffType::MultiplyExp), Minutes(60));
     EXPECT_EQ(container->GetTimeLeftForBaffType(BaffType::IncreaseAllMoveSpeed), Minutes(30))
         << "its cap; the stamp 0 after it ends nothing";
+
+    container->Deserialize(&*saved);
+    EXPECT_EQ(container->GetTimeLeftForBaffType(BaffType::MultiplyCoins), Minutes(30))
+        << "read twice, not added";
 
     container->Deserialize(nullptr);
     EXPECT_EQ(container->Serialize()->CurrentRerollCount, 0);

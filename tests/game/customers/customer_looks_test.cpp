@@ -4,12 +4,14 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/skeleton/skeleton_renderer.h"
+#include "game/simulation/customers/common_game_config.h"
 #include "game/simulation/customers/customer_animation_controller.h"
 #include "game/simulation/customers/customer_cloth_data.h"
 #include "game/simulation/navigation/paths_controller.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 namespace veloria {
@@ -106,6 +108,31 @@ TEST(PathsControllerTest, NamedPathsStartWhereTheWalkerStands) {
     const auto around = paths.CalculatePathToPoint({-5, 0}, {5, 0});
     ASSERT_GE(around.size(), 3u) << "the way goes around what blocks it";
     EXPECT_EQ(around.back(), engine::Vec2(5, 0));
+}
+
+}  // namespace
+}  // namespace veloria
+
+namespace veloria {
+namespace {
+
+TEST(CommonGameConfigTest, SharesAreCutTowardZeroInSinglePrecision) {
+    const CommonGameConfig config;
+    EXPECT_EQ(config.CalculateEmployeeTips(1000), 330);
+    EXPECT_EQ(config.CalculateEmployeeTips(-10), -3);
+    EXPECT_EQ(config.CalculateCustomerSavedMoney(0), 0);
+    CommonGameConfig all;
+    all.EmployeeTipsInPercents = 100;
+    EXPECT_EQ(all.CalculateEmployeeTips(16'777'217), 16'777'216) << "single precision, as designed";
+    all.EmployeeTipsInPercents = 1'000'000;
+    EXPECT_EQ(all.CalculateEmployeeTips(std::numeric_limits<std::int64_t>::max()),
+              std::numeric_limits<std::int64_t>::max())
+        << "saturated";
+    const auto loaded =
+        CommonGameConfig::Load(std::string(VELORIA_SOURCE_DIR) + "/content/design/CommonGameConfig.json");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->EmployeeTipsInPercents, 33);
+    EXPECT_FALSE(CommonGameConfig::Load("/nonexistent/CommonGameConfig.json"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/boosts/idle/income_section.h"
 #include "game/framework/events/window_events.h"
 #include "game/hud/ads_button/ads_button.h"
 
@@ -120,6 +121,18 @@ TEST(IdleMaxTimeLabel, NamesTheCapOfTheEntitlement) {
                  {360, true, "12:00"}};
     for (const auto& c : cases)
         EXPECT_EQ(veloria::IdleRewardWindow::MaxTimeLabel(c.minutes, c.vip), c.label) << c.minutes;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IncomeSectionShortNumber, ScalesFromNineHundredWithOneDecimal) {
+    const struct {
+        std::int64_t value;
+        const char* text;
+    } cases[] = {{899, "899"}, {950, "0.9k"}, {1234, "1.2k"}, {1000, "1k"}, {2'500'000, "2.5M"}};
+    for (const auto& c : cases) EXPECT_EQ(veloria::IncomeSection::ShortNumber(c.value), c.text) << c.value;
 }
 
 }  // namespace

@@ -94,6 +94,14 @@ TEST_F(IdleServiceTest, SixDaysAwayBringTheWelcomeBackBoxOnce) {
     EXPECT_EQ(lootboxes.added, std::vector{veloria::LootBoxType::Epic});
 }
 
+TEST_F(IdleServiceTest, WithoutLootboxesTheWelcomeBoxWaitsInTheSave) {
+    service.Inject(window, popup, nullptr, &baffs, &bills, &focus, nullptr);
+    ReadSaveAfter(6 * 24 * 60 * kMinute);
+    ASSERT_EQ(queue.filed.size(), 1u) << "the income only: no popup promising a box that cannot come";
+    EXPECT_FALSE(service.TryObtainWelcomeReward());
+    EXPECT_TRUE(service.Serialize().HasWelcomeReward);
+}
+
 TEST_F(IdleServiceTest, AWaitingWelcomeBoxSurvivesAQuitAndASaveWithoutStampUsesTheDailyRewardStamp) {
     service.Deserialize({.LastActionStamp = 0, .HasWelcomeReward = true}, kStart - 10 * kMinute);
     EXPECT_TRUE(service.Serialize().HasWelcomeReward);

@@ -82,8 +82,12 @@ TEST_F(EquipmentContent, EveryItemHasConfigEntryTemplateAndArt) {
             EXPECT_TRUE(sprites.contains(sprite)) << sprite;
         for (const EquipmentOrnament& ornament : view->Ornaments()) EXPECT_LE(ornament._index, 8);
         if (config->Type() == EquipmentType::Workplace) {
-            for (const char* point : {"CustomerPoint", "EmployeePoint", "CustomerOverrideServicePos"})
+            for (const char* point : {"CustomerPoint", "EmployeePoint"})
                 EXPECT_NE(view->FindPoint(point), nullptr) << point;
+            // Only the stations that move their customer for the service have a spot for it; at the others
+            // the customer is served where it stands.
+            const bool moves = id == "Pilling" || id == "Solarium";
+            EXPECT_EQ(view->FindPoint("CustomerOverrideServicePos") != nullptr, moves) << id;
         }
         if (id == "CashRegister") EXPECT_NE(view->FindPoint("PayoffQueue0"), nullptr);
         static const std::set<std::string> kSeats = {"RestSofa", "SecondFloorSofa", "VisitorsSofa",

@@ -4,6 +4,7 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/tasks/scheduler.h"
 #include "game/salon/view/salon_builder.h"
+#include "game/simulation/characters/spinner_boy.h"
 #include "staff_fixture.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,14 @@ TEST_F(EmployeeVisualizerTest, FadesOutInHalfTheFadeInTimeAndACancelledFadeSaysN
     cts.Cancel();
     Seconds(1);
     EXPECT_EQ(completed, 0);
+}
+
+TEST(SpinnerBoyTest, RollsPickTheAnimationsByTheirWeights) {
+    SpinnerBoy promoter;
+    const std::pair<int, const char*> cases[] = {
+        {0, "sw_spinner_idle"}, {10, "sw_spinner_idle"}, {11, "sw_spinner_1"}, {45, "sw_spinner_1"},
+        {46, "sw_spinner_2"},   {79, "sw_spinner_2"},    {80, "sw_spinner_3"}, {99, "sw_spinner_3"}};
+    for (auto [roll, name] : cases) EXPECT_EQ(promoter.RandomizeAnimation(roll), name) << roll;
 }
 
 }  // namespace

@@ -73,14 +73,14 @@ public:
     void SetAnimation(std::string_view, float) override {}
     void PlayTeleportFX(bool) override {}
     void ChangeSorting(int) override {}
-    void ShowWorkUI(bool) override {}
-    void NoPlacesForRestTween() override {}
-    void ForceSetFlow(float) override {}
     void ResetSorting() override {}
+    void ShowWorkUI(bool) override {}
     void UpdateFillWork(float) override {}
-    engine::Vec2 Position() const override { return {}; }
+    engine::Vec2 Position() const override { return {0, 0}; }
     float BoostMultiplier() const override { return 1; }
     void OnDoneWork(veloria::ICustomer&) override {}
+    void NoPlacesForRestTween() override {}
+    void ForceSetFlow(float) override {}
 
     veloria::IWorkplace* workplace = nullptr;
     float moveDuration = 1;

@@ -53,6 +53,8 @@ TEST_F(RegisterTest, ACustomerPaysTheWishedServiceOnceWhenTheCountdownEnds) {
     EXPECT_EQ(payments.records[0].Experience, 1);
     EXPECT_EQ(payments.records[0].CashRegister, &view);
     EXPECT_EQ(view.CurrentCustomer().Value(), nullptr);
+    EXPECT_EQ(employee.done, std::vector<ICustomer*>{&customer}) << "the cashier's service is done once";
+    EXPECT_EQ(customer.happy, 1);
     Run(2);
     EXPECT_EQ(payments.records.size(), 1u);
 }

@@ -133,6 +133,19 @@ TEST_F(StationTest, TheWrapsRustleWithEachRoundOfTheAnimationOnlyDuringTheServic
     EXPECT_EQ(sounds.plays, started + 1);
     Run(1);
     EXPECT_FALSE(customer.cycle) << "unhooked at the end";
+
+    // A customer taken out of the salon keeps its hook; the couch taken down after it must not answer.
+    Customer left;
+    left.wish = WorkType::Wrapping;
+    Arrive(view, left);
+    view.TryRegisterCustomer(left);
+    EventsHolder<OnCustomerLeft>::Invoke(OnCustomerLeft{&left});
+    ASSERT_TRUE(left.cycle);
+    view.GetNode().Destroy();
+    Run(kFrame);
+    const int beforeGone = sounds.plays;
+    left.cycle();
+    EXPECT_EQ(sounds.plays, beforeGone);
 }
 
 TEST_F(StationTest, APillingCustomerInTheBodyPoseLiesInTheBathMirrored) {

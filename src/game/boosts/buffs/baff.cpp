@@ -10,6 +10,7 @@
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/hud/flights/currencies_animations_controller.h"
 #include "game/hud/popups/daynight/i_night_skip.h"
+#include "game/simulation/runtime/i_customers_fabric.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
@@ -95,10 +96,10 @@ void InstantVisitorsBaff::OnCollectBaff(BaffCollectType type) {
         Services().startTask(SpawnVisitors(Services().customers, count));
 }
 
-engine::Task<> InstantVisitorsBaff::SpawnVisitors(ICustomersSpawner* spawner, int count) {
+engine::Task<> InstantVisitorsBaff::SpawnVisitors(ICustomersFabric* customers, int count) {
     for (; count > 0; --count) {
         co_await engine::Delay(kVisitorsGap);
-        spawner->SpawnCustomer();
+        customers->Get();
     }
 }
 

@@ -11,20 +11,14 @@
 
 namespace veloria {
 
+class ICustomersFabric;
 class IFormulasService;
 class INightSkip;
-
-/// Brings customers into the salon at once, one at a time, as the customer pool spawns them.
-class ICustomersSpawner {
-public:
-    virtual ~ICustomersSpawner() = default;
-    virtual void SpawnCustomer() = 0;
-};
 
 /// What an instant buff acts on. Every member may be missing; the buff then skips that part.
 struct BaffServices {
     IFormulasService* formulas = nullptr;
-    ICustomersSpawner* customers = nullptr;
+    ICustomersFabric* customers = nullptr;
     INightSkip* dayNight = nullptr;
     /// Runs a loop that ends with the buffs' owner.
     std::function<void(engine::Task<>)> startTask;

@@ -14,11 +14,12 @@ struct SpriteFrame;
 
 namespace veloria {
 
-/// The icon of every buff kind from one sheet, named after the kind ("buffs" gives "buffs:MultiplyCoins"),
-/// as a template names the sheet; other sprites by full name through the same lookup.
+/// The icon of every buff kind, as a template names them: a sheet whose icons carry the kind's name ("buffs"
+/// gives "buffs:MultiplyCoins") or a pattern ("inline:{}_Baff"); other sprites by full name through the same
+/// lookup.
 class BaffIcons {
 public:
-    /// Reads the sheet name; false with `error` set when the sheet lacks the icon of a kind with a class.
+    /// False with `error` set when an icon is missing.
     bool Read(std::string_view sheet, engine::BuildContext& context, std::string& error);
     [[nodiscard]] const engine::SpriteFrame* Find(BaffType type) const;
     /// A sprite by "sheet:name"; null when unknown.

@@ -67,7 +67,7 @@ public:
     void OnCollectBaff(BaffCollectType type) override;
 
 private:
-    static engine::Task<> SpawnVisitors(ICustomersSpawner* spawner, int count);
+    static engine::Task<> SpawnVisitors(ICustomersFabric* customers, int count);
 };
 
 /// Ends the night at once; by day it does nothing.

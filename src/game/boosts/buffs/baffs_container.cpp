@@ -14,6 +14,7 @@
 #include "game/framework/services/remote_config/remote_config.h"
 #include "game/hud/popups/daynight/i_night_skip.h"
 #include "game/hud/seams/i_day_night_service.h"
+#include "game/simulation/runtime/i_customers_fabric.h"
 #include "game/startup/driver/game_clock.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/modifiers/result_events.h"
@@ -65,7 +66,7 @@ TimeSpan TimeUntil(std::int64_t stamp) {
 }  // namespace
 
 void BaffsContainer::Inject(BaffsHandler* handler, IRuntimeManager* runtime, IFormulasService* formulas,
-                            ICustomersSpawner* customers, INightSkip* night, IDayNightService* dayNight,
+                            ICustomersFabric* customers, INightSkip* night, IDayNightService* dayNight,
                             IBaffOfferButtons* offers, BonusPopupWindow* popup) {
     _baffsHandler = handler;
     _runtime = runtime;
@@ -376,7 +377,7 @@ TimeSpan BaffsContainer::LongestPossible(const Baff& baff) const {
     return Minutes(minutes);
 }
 
-void BaffsContainer::OnFocusChanged(bool focused) {
+void BaffsContainer::OnUnfocusApp(bool focused) {
     if (focused == _isFocused) return;
     _isFocused = focused;
     if (!focused) {
@@ -417,6 +418,12 @@ void BaffsContainer::Deserialize(const SerializedBaffsData* data) {
         if (!baff) continue;
         // A clock set back since the save gives no extra time: nothing can have more left than it could get.
         const TimeSpan left = std::min(TimeUntil(record.ExpireDate), LongestPossible(*baff));
+        // A kind already running (a list naming it twice, or the part read twice) keeps the longer time:
+        // restoring never adds one entry's time to another's.
+        if (auto running = GetExistingBaffByType(baff->GetBaffType())) {
+            if (left > GetTimeLeftForBaff(*running)) _currentBaffs.Set(running, left);
+            continue;
+        }
         UpdateBaffData(std::move(baff), left);
     }
     _rerollCount = data->CurrentRerollCount;

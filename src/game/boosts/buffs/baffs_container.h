@@ -8,6 +8,7 @@
 #include "game/boosts/buffs/baff.h"
 #include "game/framework/helpers/time_span.h"
 #include "game/framework/states/dynamic_modules.h"
+#include "game/simulation/runtime/i_pausable.h"
 #include "game/startup/modifiers/modifier_inputs.h"
 #include "game/startup/player/wallet_services.h"
 #include "game/startup/save/serialized_boosts.h"
@@ -38,7 +39,8 @@ using ActiveBaffs = engine::ReactiveDictionary<std::shared_ptr<Baff>, TimeSpan>;
 class BaffsContainer final : public engine::Component,
                              public IDynamicLoadableModule,
                              public IBaffMultipliers,
-                             public IWalletBuffs {
+                             public IWalletBuffs,
+                             public IPausable {
 public:
     static constexpr float kCoinsFactor = 2;
     static constexpr float kExpFactor = 2;
@@ -53,7 +55,7 @@ public:
     /// Everything but the handler may be missing: without `runtime` only `OnPause` holds the countdown,
     /// without offer buttons nothing is offered, and instant buffs skip what they cannot reach.
     void Inject(BaffsHandler* handler, IRuntimeManager* runtime, IFormulasService* formulas = nullptr,
-                ICustomersSpawner* customers = nullptr, INightSkip* night = nullptr,
+                ICustomersFabric* customers = nullptr, INightSkip* night = nullptr,
                 IDayNightService* dayNight = nullptr, IBaffOfferButtons* offers = nullptr,
                 BonusPopupWindow* popup = nullptr);
     /// What instant buffs act on.
@@ -111,10 +113,10 @@ public:
     void Deserialize(const SerializedBaffsData* data);
 
     /// The pause of the simulation: nothing is counted in between.
-    void OnPause() { _isPaused = true; }
-    void OnResume() { _isPaused = false; }
+    void OnPause() override { _isPaused = true; }
+    void OnResume() override { _isPaused = false; }
     /// The application going to the background and back: the buffs keep running on the wall clock.
-    void OnFocusChanged(bool focused);
+    void OnUnfocusApp(bool focused);
 
 protected:
     void OnDestroy() override;

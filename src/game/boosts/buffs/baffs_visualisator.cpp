@@ -17,6 +17,20 @@ namespace veloria {
 
 VELORIA_COMPONENT(BaffSlot);
 VELORIA_COMPONENT(BaffsVisualisator);
+VELORIA_COMPONENT(ManagerBaffInfoSlot);
+
+void ManagerBaffInfoSlot::SetText(std::string_view text) {
+    _text = text;
+    if (_description) _description->SetMarkup(_text);
+}
+
+void ManagerBaffInfoSlot::AddTextPrefix(std::string_view prefix) {
+    SetText(std::string(prefix) + " " + _text);
+}
+
+void ManagerBaffInfoSlot::SetColor(const engine::Color& color) {
+    if (_background) _background->SetColor(color);
+}
 
 void BaffSlot::UpdateView(TimeSpan left, const engine::SpriteFrame* sprite) {
     if (_mainImage && sprite) _mainImage->SetSprite(sprite);

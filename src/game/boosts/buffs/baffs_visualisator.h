@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/draw_types.h"
 #include "engine/scene/component.h"
 #include "game/boosts/buffs/baff_icons.h"
 #include "game/boosts/buffs/baffs_hud_handler.h"
@@ -11,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -38,6 +41,24 @@ private:
     engine::Label* _counterText = nullptr;
     BOOST_DESCRIBE_CLASS(BaffSlot, (), (), (), (_mainImage, _counterText))
 };
+
+/// One line of a manager's buff list: a coloured background and its description.
+class ManagerBaffInfoSlot final : public engine::Component {
+public:
+    [[nodiscard]] const char* TypeName() const override { return "ManagerBaffInfoSlot"; }
+    void SetText(std::string_view text);
+    /// The prefix, a space, then the text it had.
+    void AddTextPrefix(std::string_view prefix);
+    void SetColor(const engine::Color& color);
+
+private:
+    engine::Image* _background = nullptr;
+    engine::Label* _description = nullptr;
+    std::string _text;
+    BOOST_DESCRIBE_CLASS(ManagerBaffInfoSlot, (), (), (), (_background, _description))
+};
+using ManagerBaffInfoSlotsPool = ChildrenPool<ManagerBaffInfoSlot>;
+using BaffSlotsPool = ChildrenPool<BaffSlot>;
 
 /// The HUD side of the buffs: a countdown slot for every running buff shown on the HUD, back to the pool a
 /// second after the buff ends, and the row of offer buttons on which the offer cycle puts its kinds.
@@ -71,7 +92,7 @@ private:
     BaffIcons _sprites;
     engine::RectTransform* _slots = nullptr;
     engine::RectTransform* _buttons = nullptr;
-    std::optional<ChildrenPool<BaffSlot>> _pool;
+    std::optional<BaffSlotsPool> _pool;
     std::vector<BonusHUDButton*> _baffHUDButtons;
     std::map<std::shared_ptr<Baff>, BaffSlot*> _usedSlots;
     bool _created = false;

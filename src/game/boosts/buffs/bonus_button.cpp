@@ -1,10 +1,15 @@
 #include "game/boosts/buffs/bonus_button.h"
 
+#include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/tasks/scheduler.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/framework/helpers/time_texts.h"
+#include "game/framework/windows/button_action.h"
+#include "game/framework/windows/popup_window.h"
 #include "game/startup/formulas/i_formulas_service.h"
 
 #include <chrono>
@@ -18,6 +23,23 @@ namespace {
 constexpr auto kSecond = std::chrono::seconds(1);
 
 }  // namespace
+
+bool BonusButton::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
+                               std::string& error) {
+    if (key != "sprites") return false;
+    return _spritesHolder.Read(value, context, error);
+}
+
+void BonusButton::SetIcon(BaffType type) {
+    if (const auto* sprite = _spritesHolder.Find(type); _icon && sprite) _icon->SetSprite(sprite);
+}
+
+void BonusButton::SetWindowToOpen(PopupWindow* popup) {
+    if (!_eventButton) return;
+    ButtonAction::Set(*_eventButton, [popup = engine::Ref<PopupWindow>(popup)] {
+        if (popup) popup->Open({});
+    });
+}
 
 void BonusButton::Initialize(std::function<void()> refuse) {
     _timer = _formulasService ? _formulasService->GetRandomEventButtonShowTimer() : 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tasks/cancellation.h"
+#include "game/boosts/buffs/baff_icons.h"
 #include "game/hud/buttons/hud_button.h"
 
 #include <boost/describe/class.hpp>
@@ -8,12 +9,16 @@
 #include <functional>
 
 namespace engine {
+struct BuildContext;
+class Button;
+class Image;
 class Label;
 }  // namespace engine
 
 namespace veloria {
 
 class IFormulasService;
+class PopupWindow;
 
 /// The top panel's random-event button: it counts down from the formula's time each time it shows, hides
 /// itself at zero, and each time it goes tells the random events to start counting to the next one.
@@ -25,6 +30,12 @@ public:
     /// `refuse` runs whenever the button goes, its countdown ended or not.
     void Initialize(std::function<void()> refuse);
     [[nodiscard]] double TimerSeconds() const { return _timer; }
+    /// Markup: `sprites="inline:{}_Baff"`, the icon of each kind.
+    bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
+                      std::string& error);
+    void SetIcon(BaffType type);
+    /// The button's only action becomes opening that popup.
+    void SetWindowToOpen(PopupWindow* popup);
 
 protected:
     void OnEnable() override;
@@ -37,10 +48,13 @@ private:
 
     IFormulasService* _formulasService = nullptr;
     engine::Label* _timerText = nullptr;
+    engine::Image* _icon = nullptr;
+    engine::Button* _eventButton = nullptr;
+    BaffIcons _spritesHolder;
     double _timer = 0;
     engine::CancellationSource _cts;
     std::function<void()> _refuse;
-    BOOST_DESCRIBE_CLASS(BonusButton, (HudButton), (), (), (_timerText))
+    BOOST_DESCRIBE_CLASS(BonusButton, (HudButton), (), (), (_timerText, _icon, _eventButton))
 };
 
 }  // namespace veloria

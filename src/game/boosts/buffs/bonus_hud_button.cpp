@@ -98,7 +98,12 @@ void BonusTimedHUDButton::OnCreate() {
         _additionalText->SetMarkup(Localize("BONUS_X2_INCOME_HUD_BUTTON"));
         _additionalText->GetNode().SetActive(true);
     }
-    if (_slider) _slider->GetNode().SetActive(false);
+    if (_slider) {
+        // A countdown, not a control: no handle to drag.
+        _slider->SetInteractable(false);
+        if (engine::Node* handle = _slider->GetNode().FindDeep("Handle")) handle->SetActive(false);
+        _slider->GetNode().SetActive(false);
+    }
     if (_animation) _animation->GetNode().SetActive(false);
     Bind();
 }

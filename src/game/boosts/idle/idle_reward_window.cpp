@@ -145,11 +145,12 @@ void IdleRewardWindow::Open(std::int32_t minutes) {
         _adsButton->SetInteractable(true);
         _adsButton->SetActive(true);
     }
-    if (_smallLootBoxIcon) _smallLootBoxIcon->GetNode().SetActive(true);
+    // The gem option promises its box only where lootboxes can be handed out.
+    if (_smallLootBoxIcon) _smallLootBoxIcon->GetNode().SetActive(_lootboxService != nullptr);
     DeferredWindow::Open(fmt::format("OnCollect{}Minutes", minutes));
 }
 
-void IdleRewardWindow::Calculate() {
+void IdleRewardWindow::CalculateIdle() {
     // Everything restored from the save counts by now, the influencers' multipliers too.
     if (_salon) _salon->RecalculateIncomePerMinute();
     const auto minutes = static_cast<float>(_minutes);
@@ -190,7 +191,7 @@ void IdleRewardWindow::StartCounting() {
 BaseWindow* IdleRewardWindow::OnOpenFromQueue(std::string forcedSource) {
     engine::log::Debug("<color=yellow>[AB]</color> {} -- config: ", GetNode().Name());
     _inShopDetour = false;
-    if (!_claimed && !_calculated) Calculate();
+    if (!_claimed && !_calculated) CalculateIdle();
     StartCounting();
     // The window's own showing counts as a save, which marks the player as seen: one absence, one offer.
     OnNeedsToSave::Invoke();
@@ -247,12 +248,11 @@ void IdleRewardWindow::OnGems() {
         EventsHolder<OnFailedPurchase>::Invoke({.CurrencyType = CurrencyType::Hard, .PreviousWindow = this});
         return;
     }
-    if (_lootboxService)
+    if (_lootboxService) {
         _lootboxService->Add(LootBoxType::Regular, TypeIdentity("IdleService"));
-    else
-        engine::log::Error("The offline income's lootbox has nowhere to go: there is no lootbox service");
-    if (auto* flights = CurrenciesAnimationsController::Instance(); flights && _gemsButton)
-        flights->Play(CurrencyType::LootBox_Regular, _gemsButton->GetNode().WorldPosition());
+        if (auto* flights = CurrenciesAnimationsController::Instance(); flights && _gemsButton)
+            flights->Play(CurrencyType::LootBox_Regular, _gemsButton->GetNode().WorldPosition());
+    }
     Grant(kGemMultiplier, _gemsButton);
 }
 

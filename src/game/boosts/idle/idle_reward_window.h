@@ -71,7 +71,7 @@ protected:
 private:
     void GetReward(float multiplier);
     void Grant(float multiplier, engine::Button* from);
-    void Calculate();
+    void CalculateIdle();
     void StartCounting();
     void OnWindowOpened(const OnOpenWindow& record);
     void OnWindowClosed(const OnCloseWindow& record);

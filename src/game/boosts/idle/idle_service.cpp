@@ -44,13 +44,11 @@ void IdleService::Initialize() {
 void IdleService::Dispose() { GetLifetime().End(); }
 
 bool IdleService::TryObtainWelcomeReward() {
-    if (!_hasWelcomeReward) return false;
+    // Without lootboxes in the game the box stays waiting in the save rather than being lost.
+    if (!_hasWelcomeReward || !_lootboxService) return false;
     // Cleared before the box is added, so that a save written on the way never offers it twice.
     _hasWelcomeReward = false;
-    if (_lootboxService)
-        _lootboxService->Add(LootBoxType::Epic, TypeIdentity("WelcomeBackPopup"));
-    else
-        engine::log::Error("The welcome-back lootbox has nowhere to go: there is no lootbox service");
+    _lootboxService->Add(LootBoxType::Epic, TypeIdentity("WelcomeBackPopup"));
     return true;
 }
 
@@ -69,7 +67,8 @@ void IdleService::Deserialize(const SerializedIdleServiceData& data, std::int64_
         _hasWelcomeReward = !away || *away > WELCOME_THRESHOLD_DAYS * kDay;
     }
     TryOpenIdleWindow(!_applicationStateObserver || _applicationStateObserver->IsFocused().Value());
-    if (_hasWelcomeReward && _welcomeBackPopup) _welcomeBackPopup->Open(std::string());
+    // The popup promises a box: it shows only where lootboxes can be handed out.
+    if (_hasWelcomeReward && _welcomeBackPopup && _lootboxService) _welcomeBackPopup->Open(std::string());
 }
 
 std::optional<std::int64_t> IdleService::AwayMilliseconds(std::int64_t now) const {
@@ -85,6 +84,10 @@ std::int32_t IdleService::CapMinutes() const {
 
 std::int32_t IdleService::IdleMinutes(std::optional<std::int64_t> last, std::int64_t now,
                                       std::int32_t capMinutes) {
+    if (now <= 0) {
+        engine::log::Debug("Date is null");
+        return 0;
+    }
     if (last && *last > now) return 0;
     const double minutes = last ? static_cast<double>(now - *last) / static_cast<double>(kMinute)
                                 : static_cast<double>(capMinutes);

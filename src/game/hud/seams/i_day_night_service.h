@@ -13,6 +13,12 @@ public:
     [[nodiscard]] virtual const engine::ReadOnlyProperty<TimeSpan>& CurrentCounter() const = 0;
     [[nodiscard]] virtual float DayDurationInMin() const = 0;
     [[nodiscard]] virtual float NightDurationInMin() const = 0;
+
+    /// The phase of the running cycle, for code with no service at hand; day when none runs.
+    [[nodiscard]] static bool IsDayNow();
+
+protected:
+    static void SetDayNow(bool isDay);
 };
 
 }  // namespace veloria

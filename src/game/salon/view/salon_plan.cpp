@@ -100,6 +100,11 @@ std::optional<SalonPlan> SalonPlan::Parse(std::string_view text, std::string* er
         const auto& camera = document.at("camera");
         plan.cameraStart = ReadPoint(camera.at("start"));
         plan.cameraStartSize = camera.at("start_half_height").get<float>();
+        if (const auto tint = document.find("night_tint"); tint != document.end()) {
+            const auto channels = tint->get<std::vector<float>>();
+            if (channels.size() != 3) throw std::invalid_argument("the night tint needs three channels");
+            plan.nightTint = {channels[0] / 255, channels[1] / 255, channels[2] / 255, 1};
+        }
         for (const auto& area : document.at("areas")) {
             plan.areas.push_back({area.at("id").get<std::string>(), ReadPoints(area.at("floor"))});
             if (area.contains("floor_marker"))

@@ -49,6 +49,8 @@ struct SalonPlan {
 
     engine::Vec2 cameraStart{0, 0};
     float cameraStartSize = 25;
+    /// Multiplied into the salon's colours at night.
+    engine::Color nightTint = engine::Color::White();
     std::vector<Area> areas;
     std::vector<WallRun> walls;
     std::vector<engine::Vec2> wallCorners;

@@ -4,7 +4,6 @@
 #include "engine/data/component_registry.h"
 #include "engine/data/template_builder.h"
 #include "engine/data/value_parse.h"
-#include "engine/render/atlas.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -14,6 +13,7 @@
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/tween_manager.h"
 #include "game/salon/view/salon_builder.h"
+#include "game/simulation/characters/skin_skeleton.h"
 #include "game/simulation/employees/i_employee.h"
 #include "game/simulation/i_service_station.h"
 #include "game/startup/skins/rig_combiner.h"
@@ -79,32 +79,7 @@ void EmployeeVisualizer::OnDestroy() {
 
 void EmployeeVisualizer::UpdateSkeleton(const SkinMaterial& material, const SkinPackage& package) {
     if (!HasRoot() || !_renderer) return;
-    if (!package.SkeletonData || !package.SkeletonAtlas) {
-        engine::log::Warning("Skin {} has no skeleton or atlas", _rigData.Name);
-        return;
-    }
-    std::string error;
-    auto atlas = engine::Atlas::Parse(*package.SkeletonAtlas, _rigData.Name + ".atlas", &error);
-    if (!atlas) {
-        engine::log::Warning("Skin {}: {}", _rigData.Name, error);
-        return;
-    }
-    // A downloaded skin is one sheet over one texture: every picture it names lies in it.
-    engine::SpriteFrame frame;
-    auto sprites = [&](std::string_view, std::string_view sprite) -> const engine::SpriteFrame* {
-        const engine::SpriteFrame* found = atlas->Frame(sprite);
-        if (!found) return nullptr;
-        frame = *found;
-        frame.texture = material.Texture;
-        return &frame;
-    };
-    auto data = engine::SkeletonData::Parse(*package.SkeletonData, _rigData.Name, sprites,
-                                            {.scale = _rigData.RigScale}, &error);
-    if (!data) {
-        engine::log::Warning("Skin {}: {}", _rigData.Name, error);
-        return;
-    }
-    UseSkeleton(std::move(data));
+    UseSkeleton(BuildSkinSkeleton(_rigData, material, package));
 }
 
 void EmployeeVisualizer::UseSkeleton(std::shared_ptr<const engine::SkeletonData> data) {
@@ -207,10 +182,13 @@ engine::Task<> EmployeeVisualizer::PlayTeleportAnimation(bool visible, engine::C
         const double seconds = visible ? _duration : _duration / 2;
         engine::Accessor<engine::Color> colour{[&renderer] { return renderer.GetColor(); },
                                                [&renderer](const engine::Color& c) { renderer.SetColor(c); }};
+        // The newer fade wins: a dawn right after dusk ends visible.
+        _fadeTween.Kill();
         auto tween = GetRuntime()
                          .GetTweens()
                          .To(renderer, std::move(colour), to, engine::Seconds(seconds))
                          .SetTarget(renderer);
+        _fadeTween = tween;
         const auto status =
             co_await engine::WaitUntil([tween] { return !tween.IsActive(); }, token).WithStatus();
         if (status == engine::WaitStatus::Cancelled) co_return;

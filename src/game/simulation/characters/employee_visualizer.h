@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/task.h"
+#include "engine/tween/tween.h"
 #include "game/startup/skins/dynamic_loadable_rig.h"
 
 #include <boost/describe/class.hpp>
@@ -110,6 +111,7 @@ protected:
 private:
     IEmployee* _root = nullptr;
     EmployerRigData _rigData;
+    engine::Tween _fadeTween;
     /// The skins baked with the game, when the template named its rig.
     std::function<std::shared_ptr<const engine::SkeletonData>(std::string_view)> _bakedSkins;
     BOOST_DESCRIBE_CLASS(EmployeeVisualizer, (), (),

@@ -35,6 +35,15 @@ constexpr float kSpawnPatience = 30;
 
 engine::Vec2 Centre(const engine::Rect& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
 
+/// Coins for the player, named by what granted them.
+void GrantCoins(std::int64_t coins, std::string sender) {
+    OnGetReward reward;
+    reward.Rewards.emplace_back(RewardType::Soft, std::string(), std::string(), coins, 0.0, std::string(),
+                                false);
+    reward.Sender = TypeIdentity(std::move(sender));
+    EventsHolder<OnGetReward>::Invoke(reward);
+}
+
 bool IsPointInCircle(engine::Vec2 point, engine::Vec2 centre, float radius) {
     return std::hypot(point.x - centre.x, point.y - centre.y) < radius;
 }
@@ -55,7 +64,7 @@ void Customer::Setup(const CustomerServices& services, bool isMale) {
     if (_ui == nullptr) _ui = GetNode().GetComponentInChildren<CustomerUI>(true);
     _visualizer->Setup(*this, services.states.random, _moveDuration);
     if (_ui) {
-        _ui->SetCustomer(this, isMale);
+        _ui->SetCustomer(this, isMale, services.isSimulationPaused);
         _ui->SetTiredAction([this] { SetState(UnitStateType::Resting); });
     }
 }
@@ -234,11 +243,7 @@ void Customer::SaveMoney(std::int64_t value) { _savedMoney.Set(_savedMoney.Value
 
 void Customer::TryCollectMoney(const std::function<void()>& onSuccess) {
     if (_savedMoney.Value() <= 0) return;
-    OnGetReward reward;
-    reward.Rewards.emplace_back(RewardType::Soft, std::string(), std::string(), _savedMoney.Value(), 0.0,
-                                std::string(), false);
-    reward.Sender = TypeIdentity("Customer");
-    EventsHolder<OnGetReward>::Invoke(reward);
+    GrantCoins(_savedMoney.Value(), "Customer");
     _savedMoney.Set(0);
     if (onSuccess) onSuccess();
 }
@@ -261,13 +266,8 @@ void Customer::OnCalmedDown(const OnScandalistCalmedDown& event) {
             SetState(UnitStateType::Left);
             return;
         }
-        OnGetReward reward;
-        const std::int64_t coins =
-            _services && _services->formulas ? _services->formulas->GetScandalistReward() : 0;
-        reward.Rewards.emplace_back(RewardType::Soft, std::string(), std::string(), coins, 0.0, std::string(),
-                                    false);
-        reward.Sender = TypeIdentity("OnScandalistCalmedDown");
-        EventsHolder<OnGetReward>::Invoke(reward);
+        GrantCoins(_services && _services->formulas ? _services->formulas->GetScandalistReward() : 0,
+                   "OnScandalistCalmedDown");
         ChangeQueuingState(MovingState::LeavingNormal);
         SetState(UnitStateType::Left);
         return;

@@ -45,6 +45,8 @@ struct CustomerServices {
     const IBillsData* bills = nullptr;
     /// The walking-speed buff; 1 without one.
     std::function<float()> moveSpeedBuff;
+    /// Whether the salon stands paused: the calming countdown holds meanwhile.
+    std::function<bool()> isSimulationPaused;
     /// Takes a customer that walked out back into its pool.
     std::function<void(Customer&)> onReturn;
 };

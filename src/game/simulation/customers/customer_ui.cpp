@@ -54,6 +54,11 @@ void CustomerUI::Wire() {
             SetActive(_emojiButtonSkeleton, false);
         });
     }
+    // The figures over the buttons never take a tap meant for the button beneath.
+    for (engine::Graphic* figure : {static_cast<engine::Graphic*>(_animatedSticker),
+                                    static_cast<engine::Graphic*>(_emojiButtonSkeleton),
+                                    static_cast<engine::Graphic*>(_emojiArtSkeleton)})
+        if (figure) figure->SetRaycastTarget(false);
     SetActive(_animatedSticker, false);
     SetActive(_emojiArtSkeleton, false);
     SetActive(_emojiButtonSkeleton, false);

@@ -102,6 +102,9 @@ void CustomerNavigation::WalkLeg(std::uint64_t walk, std::size_t index) {
         }
         _walker.visualizer.OnMove(corner);
         const float speed = CurrentSpeed();
+        // The steps keep pace with the walk, so that feet never slide, whatever speeds it up.
+        if (_walker.plantedSpeed > 0 && speed > 0)
+            _walker.visualizer.AnimationController().SetTimeScale(speed / _walker.plantedSpeed);
         _walker.visualizer.SpeedBonusFX(speed > WalkingSpeed());
         // A speed of 0 would never arrive: such a walker is put on the corner at once.
         if (speed <= 0) {

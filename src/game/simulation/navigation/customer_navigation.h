@@ -31,6 +31,8 @@ public:
         float moveDuration = 1;
         /// World units per second.
         float speedMove = 4;
+        /// The speed at which the walk animation's planted foot keeps still on the floor at time scale 1.
+        float plantedSpeed = 1.4f;
     };
 
     CustomerNavigation(Walker walker, PathsController& paths, engine::TweenManager& tweens,

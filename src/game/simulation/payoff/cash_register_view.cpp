@@ -16,6 +16,7 @@
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/i_equipment_property.h"
 #include "game/salon/equipment/workplace_model.h"
+#include "game/simulation/employees/i_employee.h"
 #include "game/simulation/i_customer.h"
 #include "game/simulation/queues/payoff_queue.h"
 #include "game/simulation/stations/service_figures.h"
@@ -109,10 +110,10 @@ void CashRegisterView::TryRegisterCustomer(ICustomer& customer) {
     _countdown.emplace();
     _currentCustomer.Set(&customer);
     SetIsBusyCondition();
-    GetRuntime().GetScheduler().Start(*this, ProcessCustomer(customer, _countdown->Token()));
+    GetRuntime().GetScheduler().Start(*this, ProcessCustomerAsync(customer, _countdown->Token()));
 }
 
-engine::Task<> CashRegisterView::ProcessCustomer(ICustomer& customer, engine::CancellationToken token) {
+engine::Task<> CashRegisterView::ProcessCustomerAsync(ICustomer& customer, engine::CancellationToken token) {
     const IWorkplace* workplace = Workplace();
     const ModifiersService* modifiers = Services().modifiers;
     double time = 1;
@@ -134,8 +135,17 @@ engine::Task<> CashRegisterView::ProcessCustomer(ICustomer& customer, engine::Ca
     }
     // A cancelled countdown belongs to a customer whom the forced stop has already paid.
     if (token.IsCancellationRequested()) co_return;
+    FinishProcessing(customer);
+}
+
+void CashRegisterView::FinishProcessing(ICustomer& customer) {
     HideUI();
     PayOff(customer);
+    if (Customer() != &customer) return;
+    // What the workplace's own end of service does for its employee and customer, done once here, as this
+    // register's countdown stands in for that timer.
+    if (IEmployee* employee = AssignedEmployee()) employee->OnDoneWork(customer);
+    customer.Presentation().ShowHappy();
     if (Customer() == &customer) _currentCustomer.Set(nullptr);
 }
 

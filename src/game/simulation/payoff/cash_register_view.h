@@ -52,7 +52,9 @@ protected:
     engine::Task<> Timer(engine::CancellationToken) override { co_return; }
 
 private:
-    engine::Task<> ProcessCustomer(ICustomer& customer, engine::CancellationToken token);
+    engine::Task<> ProcessCustomerAsync(ICustomer& customer, engine::CancellationToken token);
+    /// The countdown is over: the customer pays and the register is free again.
+    void FinishProcessing(ICustomer& customer);
     void PayOff(ICustomer& customer);
     void OnCollectMoney(std::int64_t money);
     void ShowUI();

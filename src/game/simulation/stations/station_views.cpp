@@ -15,6 +15,7 @@
 #include "game/salon/views/equipment_visualizer.h"
 #include "game/simulation/employees/i_employee.h"
 #include "game/simulation/i_customer.h"
+#include "game/simulation/payoff/reception_visualisator.h"
 #include "game/simulation/stations/station_services.h"
 
 #include <algorithm>
@@ -22,6 +23,12 @@
 namespace veloria {
 
 // ---- Reception ----
+
+void ReceptionView::Initialize(IEquipment& model) {
+    WorkplaceView::Initialize(model);
+    if (GetNode().GetComponent<ReceptionVisualisator>() == nullptr)
+        GetNode().AddComponent<ReceptionVisualisator>();
+}
 
 void ReceptionView::OnEndService(bool own) {
     if (own && Customer() != nullptr) Customer()->Presentation().ResetSkeletonPosition();
@@ -84,8 +91,9 @@ void DepilationChairView::ForceStopWork() {
 void CouchForWrapsView::TryRegisterCustomer(ICustomer& customer) {
     WorkplaceView::TryRegisterCustomer(customer);
     if (Customer() != &customer || AssignedEmployee() == nullptr) return;
-    customer.Presentation().OnAnimationCycle([this, &customer] {
-        if (!IsReadyToServe() || Customer() != &customer) return;
+    // The customer may outlive this couch (it is taken down): the hook asks first whether it still stands.
+    customer.Presentation().OnAnimationCycle([this, &customer, life = engine::LifetimeOf(*this).Weak()] {
+        if (!life || !IsReadyToServe() || Customer() != &customer) return;
         if (IServiceSounds* sounds = Services().sounds)
             sounds->Play(customer.WishedWorkType(), customer.IsMale(), 0, false, true);
     });

@@ -39,6 +39,8 @@ public:
 class ReceptionView final : public WorkplaceView {
 public:
     [[nodiscard]] const char* TypeName() const override { return "ReceptionView"; }
+    /// Also stands the payments' flying coins at the reception.
+    void Initialize(IEquipment& model) override;
 
 protected:
     void PlayServiceSound() override {}

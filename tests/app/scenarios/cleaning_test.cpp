@@ -1,0 +1,84 @@
+// Dirt in the real game: a zone of the open hall gets dirty on its timer, the clean button opens the cleaning
+// mode, rubbing wipes it, the reward pays at 99 %, and dirt left dirty survives a restart.
+#include "app/playtest/playtest.h"
+#include "engine/app/application.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/boosts/cleaning/clean_manager.h"
+#include "game/boosts/cleaning/cleanable_area.h"
+#include "game/framework/events/app_events.h"
+#include "game/framework/events/events_holder.h"
+#include "game/framework/events/reward_events.h"
+#include "game/startup/player/player_data.h"
+#include "game/startup/rewards/reward_config.h"
+#include "salon_script.h"
+#include "scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const veloria::Playtest::Visible* Find(const std::vector<veloria::Playtest::Visible>& screen,
+                                       const std::string& part) {
+    for (const auto& item : screen)
+        if (item.path.find(part) != std::string::npos && !item.covered) return &item;
+    return nullptr;
+}
+
+veloria::CleanableArea* Hall(veloria::Playtest& playtest) {
+    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
+        if (auto* manager = scene->FindComponent<veloria::CleanManager>())
+            return manager->GetArea("MainArea");
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(CleaningScenario, TheHallGetsDirtyIsRubbedCleanAndPays) {
+    veloria::Playtest playtest(scenario::Options("cleaning"));
+    const std::string build = scenario::FirstSalonScript();
+    // A screenshot in the first script: the game draws from its start, and later shots need no new start.
+    ASSERT_EQ(scenario::Play(playtest, build + "wait 1\nshot dirt_salon.png"), "");
+    auto* hall = Hall(playtest);
+    ASSERT_NE(hall, nullptr);
+    EXPECT_FALSE(hall->IsDirty());
+    // Four to five minutes of day later, the only open area is dirty.
+    ASSERT_EQ(scenario::Play(playtest, "wait 301"), "");
+    ASSERT_TRUE(hall->IsDirty());
+    ASSERT_EQ(scenario::Play(playtest, "reveal CleanButton_MainArea\nwait 0.5\nshot dirt_hall.png"), "");
+    const std::int64_t coins = veloria::PlayerData::SoftMoney();
+    ASSERT_EQ(scenario::Play(playtest, "tap CleanButton_MainArea\nwait 1\nshot dirt_cleaning.png"), "");
+    auto screen = playtest.Screen();
+    ASSERT_NE(Find(screen, "CleanPercent"), nullptr) << "the cleaning mode shows its progress";
+    EXPECT_EQ(Find(screen, "TopPanel"), nullptr) << "the HUD steps aside";
+    std::string rub;
+    for (int row = 0; row < 14; ++row) {
+        if (row == 3) rub += "shot dirt_rubbing.png\n";
+        const int y = 380 + row * 14;
+        rub += "drag 60 " + std::to_string(y) + " 480 " + std::to_string(y + 30) + " 0.5\n";
+        rub += "drag 480 " + std::to_string(y + 7) + " 60 " + std::to_string(y + 37) + " 0.5\n";
+    }
+    ASSERT_EQ(
+        scenario::Play(playtest, rub + "wait 0.2\nshot dirt_rubbed.png\nwait 1.5\nshot dirt_reward.png"), "");
+    EXPECT_FALSE(hall->IsDirty());
+    ASSERT_EQ(scenario::Play(playtest, "tap TakeButton\nwait 1"), "");
+    EXPECT_GT(veloria::PlayerData::SoftMoney(), coins);
+}
+
+TEST(CleaningScenario, DirtLeftDirtySurvivesARestart) {
+    veloria::Playtest playtest(scenario::Options("cleaning-restart"));
+    const std::string build = scenario::FirstSalonScript();
+    ASSERT_EQ(scenario::Play(playtest, build + "wait 301"), "");
+    ASSERT_TRUE(Hall(playtest)->IsDirty());
+    // The next save (any experience makes saves worth it) keeps the dirty hall.
+    veloria::EventsHolder<veloria::OnGetReward>::Invoke(
+        {.Rewards = {veloria::RewardConfig(veloria::RewardType::Experience, std::nullopt, std::nullopt, 0, 1,
+                                           std::nullopt, false)}});
+    veloria::OnNeedsToSave::Invoke();
+    ASSERT_EQ(scenario::Play(playtest, "restart 30\nwait 8"), "");
+    ASSERT_NE(Hall(playtest), nullptr);
+    EXPECT_TRUE(Hall(playtest)->IsDirty());
+}

@@ -1,0 +1,82 @@
+// The salon's staff and its day and night in the real game: the first salon's furniture takes its employees,
+// the clock runs the day out, the salon darkens and closes for the night, and the morning opens it again.
+#include "app/playtest/playtest.h"
+#include "engine/app/application.h"
+#include "engine/core/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/hud/seams/i_day_night_service.h"
+#include "game/simulation/day_night/night_tint.h"
+#include "game/simulation/employees/employee.h"
+#include "scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string TapMarker(const std::string& marker, const std::string& part) {
+    const std::string target = marker + "/Box/" + part;
+    return "reveal " + target + "\ntap " + target + "\nwait 0.2\n";
+}
+
+std::string BuildFirstSalon() {
+    std::string script =
+        "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil Marker_MainArea/Box/Sticker 20\nwait 3\n";
+    script += TapMarker("Marker_MainArea", "Sticker") + TapMarker("Marker_MainArea", "BuyBubble") +
+              TapMarker("Marker_MainArea", "CompleteMarker") + "wait 3\n";
+    const char* furniture[] = {"Marker_MainArea_0", "Marker_MainArea_2", "Marker_MainArea_1"};
+    for (const char* slot : furniture) script += TapMarker(slot, "Sticker") + TapMarker(slot, "BuyBubble");
+    script += "wait 12\n";
+    for (const char* slot : furniture) script += TapMarker(slot, "CompleteMarker");
+    return script + "wait 1\n";
+}
+
+template <class T>
+std::vector<T*> Find(veloria::Playtest& playtest) {
+    std::vector<T*> found;
+    for (auto* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded()) {
+        auto more = scene->FindComponents<T>(true);
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(StaffScenario, TheFirstSalonTakesItsEmployeesAndTheNightDarkensAndEmptiesIt) {
+    veloria::Playtest playtest(scenario::Options("staff"));
+    const auto errorsBefore = engine::log::ErrorCount();
+    ASSERT_EQ(scenario::Play(playtest, BuildFirstSalon()), "");
+
+    std::vector<std::string> assigned;
+    for (veloria::Employee* employee : Find<veloria::Employee>(playtest)) {
+        if (employee->AssignedWorkplace() && employee->AssignedWorkplace()->IsAvailable())
+            assigned.emplace_back(static_cast<const veloria::IEmployee&>(*employee).Name());
+    }
+    std::sort(assigned.begin(), assigned.end());
+    EXPECT_EQ(assigned, (std::vector<std::string>{"Jane", "Monica", "Tamara"}))
+        << "the reception, the register and the manicure table each have their employee";
+
+    const auto tints = Find<veloria::NightTint>(playtest);
+    ASSERT_EQ(tints.size(), 1u);
+    EXPECT_TRUE(veloria::IDayNightService::IsDayNow());
+    EXPECT_EQ(tints[0]->Amount(), 0);
+
+    ASSERT_EQ(scenario::Play(playtest, "wait 482"), "");
+    EXPECT_FALSE(veloria::IDayNightService::IsDayNow()) << "eight minutes make a day";
+    EXPECT_EQ(tints[0]->Amount(), 1) << "the salon is dark";
+    for (veloria::Employee* employee : Find<veloria::Employee>(playtest))
+        EXPECT_EQ(employee->CurrentStateType(), veloria::UnitStateType::Idle)
+            << static_cast<const veloria::IEmployee&>(*employee).Name();
+
+    ASSERT_EQ(scenario::Play(playtest, "wait 481"), "");
+    EXPECT_TRUE(veloria::IDayNightService::IsDayNow()) << "and eight minutes a night";
+    ASSERT_EQ(scenario::Play(playtest, "wait 2"), "");
+    EXPECT_EQ(tints[0]->Amount(), 0);
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}
