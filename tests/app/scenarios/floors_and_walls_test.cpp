@@ -1,8 +1,15 @@
-// Construction mode re-dresses the hall in the real game: the floor and walls markers open their looks, a
-// look bought with gems is worn at once, and both looks are still worn after a restart.
+// The hall dressed in the real game: construction mode's floor and walls markers open their looks, a look
+// bought with gems is worn at once and still worn after a restart; decor bought in the market stands in its
+// place in the hall and is still there after a restart.
 #include "app/playtest/playtest.h"
+#include "engine/app/application.h"
 #include "engine/core/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/salon/views/typed_equipment_views.h"
 #include "game/startup/player/player_data.h"
+#include "salon_script.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +17,6 @@
 #include <string>
 
 namespace {
-
-std::string TapMarker(const std::string& marker, const std::string& part) {
-    const std::string target = marker + "/Box/" + part;
-    return "reveal " + target + "\ntap " + target + "\nwait 0.3\n";
-}
 
 bool Shows(veloria::Playtest& playtest, const std::string& fragment) {
     for (const auto& item : playtest.Screen())
@@ -34,9 +36,6 @@ bool IsWorn(veloria::Playtest& playtest, const std::string& caption) {
     return false;
 }
 
-constexpr const char* kOpenHall =
-    "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil Marker_MainArea/Box/Sticker 20\nwait 3\n";
-
 /// Taps a floor or walls marker, first dragging the salon up from under the construction window when the
 /// marker lies beneath it, as a player would.
 std::string TapPartMarker(veloria::Playtest& playtest, const std::string& marker) {
@@ -55,19 +54,10 @@ std::string TapPartMarker(veloria::Playtest& playtest, const std::string& marker
     return scenario::Play(playtest, "tap " + target + "\nwait 1");
 }
 
-/// The first salon a new player builds, which is what starts the saves: the hall, the reception, the manicure
-/// table and the register. The first picture starts the drawing display, which boots the game again: it
-/// comes first.
+/// The first salon a new player builds, which is what starts the saves. The first picture starts the drawing
+/// display, which boots the game again: it comes first.
 std::string BuildFirstSalon() {
-    constexpr const char* kFirstFurniture[] = {"Marker_MainArea_0", "Marker_MainArea_2", "Marker_MainArea_1"};
-    std::string script = "shot floors_start.png\n" + std::string(kOpenHall) +
-                         TapMarker("Marker_MainArea", "Sticker") + TapMarker("Marker_MainArea", "BuyBubble") +
-                         TapMarker("Marker_MainArea", "CompleteMarker") + "wait 3\n";
-    for (const char* slot : kFirstFurniture)
-        script += TapMarker(slot, "Sticker") + TapMarker(slot, "BuyBubble");
-    script += "wait 12\n";
-    for (const char* slot : kFirstFurniture) script += TapMarker(slot, "CompleteMarker");
-    return script + "wait 1\n";
+    return "shot floors_start.png\n" + scenario::FirstSalonScript() + "wait 1\n";
 }
 
 /// Enters construction mode and, when it opened on an offer, goes back to the choice of what to edit,
@@ -82,6 +72,16 @@ void EnterChoosing(veloria::Playtest& playtest) {
 void Reenter(veloria::Playtest& playtest) {
     ASSERT_EQ(scenario::Play(playtest, "tap Back\nwait 1\ntap Back\nwait 1"), "");
     EnterChoosing(playtest);
+}
+
+/// The decor standing in the salon, by id.
+std::vector<std::string> StandingDecor(veloria::Playtest& playtest) {
+    std::vector<std::string> ids;
+    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
+        for (auto* view : scene->FindComponents<veloria::DecorView>(true))
+            if (!view->GetNode().Destroyed() && view->GetNode().ActiveInHierarchy())
+                ids.push_back(view->ID());
+    return ids;
 }
 
 }  // namespace
@@ -131,5 +131,33 @@ TEST(FloorsAndWallsScenario, BoughtLooksDressTheHallAndSurviveARestart) {
     ASSERT_EQ(TapPartMarker(playtest, "Marker_MainArea_Wall"), "");
     EXPECT_TRUE(IsWorn(playtest, "Pomella ")) << "the bought walls are still worn";
     EXPECT_FALSE(Shows(playtest, "Buttons/BuyHard")) << "and owned";
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}
+
+TEST(FloorsAndWallsScenario, DecorBoughtInTheMarketStandsInTheHallAndSurvivesARestart) {
+    veloria::Playtest playtest(scenario::Options("floors-decor"));
+    const auto errorsBefore = engine::log::ErrorCount();
+    ASSERT_EQ(scenario::Play(playtest, BuildFirstSalon()), "");
+    veloria::PlayerData::SetExp(1);
+    veloria::PlayerData::SetSoft(1000);
+    EXPECT_TRUE(StandingDecor(playtest).empty());
+    EXPECT_TRUE(Shows(playtest, "Marker_MainArea_8/Box")) << "unbought decor offers itself in the hall too";
+
+    ASSERT_EQ(
+        scenario::Play(playtest, "tap Market\nwait 1\ntap DecorTab\nwait 1\nuntil \"Manicure Kit Box\""), "");
+    ASSERT_EQ(scenario::Play(playtest, "tap \"150\"\nwait 1"), "");
+    EXPECT_EQ(veloria::PlayerData::SoftMoney(), 850);
+    bool listed = false;
+    for (const auto& item : playtest.Screen()) listed = listed || item.text == "Manicure Kit Box";
+    EXPECT_FALSE(listed) << "a bought item leaves the market";
+    ASSERT_EQ(scenario::Play(playtest, "tap CloseButton\nwait 1\nshot floors_decor.png"), "");
+    EXPECT_EQ(StandingDecor(playtest), std::vector<std::string>{"ManicureEquipmentBox"});
+    EXPECT_FALSE(Shows(playtest, "Marker_MainArea_8/Box")) << "its place offers nothing more";
+
+    ASSERT_EQ(
+        scenario::Play(playtest, "wait 6\nrestart\nuntil Build 30\nwait 2\nshot floors_decor_restart.png"),
+        "");
+    EXPECT_EQ(StandingDecor(playtest), std::vector<std::string>{"ManicureEquipmentBox"});
+    EXPECT_EQ(veloria::PlayerData::SoftMoney(), 850);
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }

@@ -263,7 +263,13 @@ bool SalonBuilder::StandPiece(engine::Node& parent, const std::string& piece, co
             break;
         }
     }
-    if (!sheet) return false;
+    if (!sheet) {
+        // Decor is one picture in the decor sheet; its other looks are items of their own.
+        const std::string decor = "world_decor:" + piece;
+        if (look != "default" || !_sprites || !_sprites(decor)) return false;
+        Stand(parent, "base", decor, position, position.y);
+        return true;
+    }
     const std::string prefix = std::string(sheet) + ":" + piece + "/" + look + "/";
     Stand(parent, "base", prefix + "base", position, position.y);
     for (const char* part : kFrontParts) {
