@@ -105,7 +105,7 @@ protected:
         ASSERT_TRUE(parsed) << error;
         plan = std::move(*parsed);
     }
-    engine::Node& Build(std::set<std::string> open) {
+    engine::Node& Build(std::set<std::string> open, const SalonBuilder::Looks& looks = {}) {
         auto lookup = [this](std::string_view name) -> const engine::SpriteFrame* {
             const std::string key(name);
             // Pieces have no stool or door here, as most have none.
@@ -121,6 +121,7 @@ protected:
         };
         auto& root = runtime.GetScenes().Persistent().CreateRoot("Salon");
         builder = std::make_unique<SalonBuilder>(plan, lookup, std::move(open));
+        builder->SetLooks(looks);
         builder->Build(root);
         return root;
     }
@@ -169,6 +170,23 @@ TEST_F(SalonBuilderTest, OpenAreasTakeTheirOwnLookAndLoseTheirDustSheets) {
         EXPECT_EQ(names[wall->Sprite()->texture].find("locked"), std::string::npos)
             << wall->GetNode().Path() << " looks shut in an open salon";
     }
+}
+
+TEST_F(SalonBuilderTest, AnOpenRoomWearsTheLooksPickedForItsFloorAndWalls) {
+    engine::Node& root =
+        Build({"MainArea", "RestArea"}, {.floors = {{"MainArea", "white_gold"}, {"OldCafeArea", "pomella"}},
+                                         .walls = {{"MainArea", "pomella"}}});
+    EXPECT_EQ(FloorOf(*root.Find("MainArea")), "world_floors:MainArea/white_gold");
+    EXPECT_EQ(FloorOf(*root.Find("RestArea")), "world_floors:RestArea/default");
+    EXPECT_EQ(FloorOf(*root.Find("OldCafeArea")), "world_floors:locked")
+        << "a shut room keeps its closed look";
+    int dressed = 0;
+    for (auto* wall : root.GetComponentsInChildren<engine::SpriteRenderer>()) {
+        const std::string& name = names[wall->Sprite()->texture];
+        EXPECT_EQ(name.find("MainArea/default/back"), std::string::npos) << wall->GetNode().Path();
+        if (name.starts_with("world_walls:MainArea/pomella/back_")) ++dressed;
+    }
+    EXPECT_GT(dressed, 0) << "the hall's back walls wear their look";
 }
 
 TEST_F(SalonBuilderTest, StandingThingsSortFrontToBackAndFlatThingsUnderThem) {

@@ -77,7 +77,7 @@ TEST(SalonDesignTest, EverythingBoughtPlacedAndReskinnedIsTheSameAfterARestart) 
     }
     const std::size_t placed = first.salon.PlacedEquipments().size();
     EXPECT_EQ(placed, ids.size()) << "every item of the plan stands in a slot of its own";
-    EXPECT_EQ(ids.size(), 21u);
+    EXPECT_EQ(ids.size(), 45u) << "the 21 pieces of equipment and 24 decor items";
     for (IEquipment* model : first.salon.PlacedEquipments()) {
         auto& skins = model->Skins();
         if (skins.AllSkins().size() < 2) continue;

@@ -1,12 +1,10 @@
-// The scene side of skins: what a view shows for a skin, previews that change no state, and the floor and
-// wall parts that wear their area's saved skin once it opens.
+// The scene side of skins: what a view shows for a skin and previews that change no state.
 #include "game/salon/skins/skins_view.h"
-#include "../salon_slots/test_salon.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
-#include "game/salon/slots/area_part.h"
+#include "game/salon/equipment/skins_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +13,6 @@
 
 namespace veloria {
 namespace {
-
-using namespace veloria::testing;
 
 /// A view of two parts, "Top" and "Base", with three skins; the pomella skin leaves the base alone.
 class SkinsViewTest : public ::testing::Test {
@@ -85,35 +81,6 @@ TEST_F(SkinsViewTest, PreviewsDressTheNamedPartsAndLeaveTheStateAlone) {
     view->Dispose();
     controller.SetCurrentSkin("default");
     EXPECT_EQ(Shows(*top), Frame("top/gold")) << "a disposed view follows nothing";
-}
-
-/// A floor whose area the test opens.
-class AreaPartTest : public SkinsViewTest, public TestSalon {
-protected:
-    AreaPartTest() {
-        AddArea("MainArea", "MainArea");
-        EXPECT_TRUE(Start());
-        area = salon->FindArea("MainArea");
-    }
-    ~AreaPartTest() override { salon.reset(); }
-
-    BaseArea* area = nullptr;
-};
-
-TEST_F(AreaPartTest, AFloorWearsItsSavedSkinOnceItsAreaOpens) {
-    AreaPart floor(AreaPart::Kind::Floor, *area, *view);
-    const SerializedSkinsData saved{.CurrentSkin = "", .AvailableSkins = {"pomella", "white_gold"}};
-    floor.DeserializeSkins(&saved);
-    EXPECT_EQ(top->Sprite(), nullptr) << "a closed area's floor waits";
-    EXPECT_FALSE(floor.IsSelectable(true));
-
-    salon->Buy("MainArea");
-    EXPECT_EQ(Shows(*top), Frame("top/pomella")) << "no chosen skin: the first owned one";
-    EXPECT_TRUE(floor.IsSelectable(true));
-    EXPECT_FALSE(floor.IsSelectable(false)) << "only while construction mode chooses a slot";
-    const SerializedSkinsData written = floor.SerializeSkins();
-    EXPECT_EQ(written.CurrentSkin, "pomella");
-    EXPECT_EQ(written.AvailableSkins, (std::vector<std::string>{"pomella", "white_gold"}));
 }
 
 }  // namespace

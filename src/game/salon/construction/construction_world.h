@@ -31,6 +31,12 @@ public:
     [[nodiscard]] virtual ISkinsView& SkinsView() = 0;
 };
 
+/// An area's floor.
+class IFloor : public virtual IAreaPart {};
+
+/// An area's walls.
+class IWall : public virtual IAreaPart {};
+
 /// Whether construction mode may offer an item in a slot; a slot offers an item only when every filter
 /// passes it.
 class IEquipmentSlotFilter {

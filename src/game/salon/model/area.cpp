@@ -16,6 +16,7 @@
 #include "game/salon/equipment/i_time_service.h"
 #include "game/salon/model/equipment_slot.h"
 #include "game/salon/model/i_salon_container.h"
+#include "game/salon/slots/area_part.h"
 #include "game/startup/player/player_data.h"
 
 #include <boost/describe/enum_to_string.hpp>
@@ -26,7 +27,12 @@
 namespace veloria {
 
 BaseArea::BaseArea(AreaSettings settings, AreaServices services)
-    : _settings(std::move(settings)), _services(services) {}
+    : _settings(std::move(settings)),
+      _services(services),
+      _floor(std::make_unique<veloria::Floor>(*this)),
+      _wall(std::make_unique<veloria::Wall>(*this)) {}
+
+BaseArea::~BaseArea() = default;
 
 std::int64_t BaseArea::Cost() {
     const ConstructableConfig* entry =
@@ -179,14 +185,14 @@ SerializedArea BaseArea::Serialize() const {
     record.ID = ID();
     record.State = static_cast<std::int32_t>(_state.Value());
     record.StateEndTime = _stateEndTime;
-    record.FloorSkinData = _floorSkins;
-    record.WallSkinData = _wallSkins;
+    record.FloorSkinData = _floor->SerializeSkins();
+    record.WallSkinData = _wall->SerializeSkins();
     return record;
 }
 
 void BaseArea::Deserialize(const SerializedArea* record) {
-    _floorSkins = record ? record->FloorSkinData : SerializedSkinsData{};
-    _wallSkins = record ? record->WallSkinData : SerializedSkinsData{};
+    _wall->DeserializeSkins(record ? &record->WallSkinData : nullptr);
+    _floor->DeserializeSkins(record ? &record->FloorSkinData : nullptr);
     if (!record) {
         SetState(ConstructableState::None);
         return;

@@ -19,6 +19,8 @@ class IEquipment;
 class ISalonContainer;
 class ITimeService;
 class EquipmentSlot;
+class Floor;
+class Wall;
 
 /// How an area shows its opening in the world: the camera flies to it, the build effect plays, the room
 /// appears. The salon's view implements it; without one an area opens at once.
@@ -70,6 +72,7 @@ struct AreaServices {
 class BaseArea : public IArea, public engine::Owner {
 public:
     BaseArea(AreaSettings settings, AreaServices services);
+    ~BaseArea() override;
 
     // IBuyable
     [[nodiscard]] const std::string& ID() const override { return _settings.id; }
@@ -103,6 +106,9 @@ public:
 
     [[nodiscard]] const std::vector<EquipmentSlot*>& Slots() const override { return _slots; }
     void AddSlot(EquipmentSlot& slot) { _slots.push_back(&slot); }
+    /// The area's floor and walls, dressed in the looks the player picks in construction mode.
+    [[nodiscard]] veloria::Floor& Floor() const { return *_floor; }
+    [[nodiscard]] veloria::Wall& Wall() const { return *_wall; }
     [[nodiscard]] std::vector<IEquipment*> GetAllInstalledEquipment() const override;
     [[nodiscard]] std::vector<IEquipment*> GetAllInstalledWorkPlaces() const override;
 
@@ -136,8 +142,8 @@ private:
     std::int64_t _stateEndTime = 0;
     std::string _costString;
     std::vector<EquipmentSlot*> _slots;
-    // Skins of the floor and wall as last read, written back unchanged while the area has no such parts.
-    SerializedSkinsData _floorSkins, _wallSkins;
+    std::unique_ptr<veloria::Floor> _floor;
+    std::unique_ptr<veloria::Wall> _wall;
 };
 
 /// The salon's first room: it costs nothing.

@@ -8,12 +8,15 @@
 #include "game/framework/events/salon_events.h"
 #include "game/framework/events/window_events.h"
 #include "game/framework/input/i_input_controller.h"
+#include "game/framework/localization/localization.h"
 #include "game/salon/construction/ui/construction_slot_ui.h"
 #include "game/salon/effects/equipment_spawn_animation.h"
 #include "game/salon/effects/spawn_animations_container.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/model/area.h"
 #include "game/salon/model/salon_container.h"
+#include "game/salon/slots/area_part.h"
+#include "game/salon/slots/area_part_marker.h"
 #include "game/salon/view/salon_plan.h"
 
 #include <any>
@@ -37,12 +40,18 @@ bool SalonMarkers::SetAttribute(std::string_view key, std::string_view value, en
                                 std::string&) {
     _library = context.library;
     _lookup = context.lookup;
-    if (key != "bubble") return false;
-    _template = value;
-    return true;
+    if (key == "bubble") {
+        _template = value;
+        return true;
+    }
+    if (key == "part") {
+        _partTemplate = value;
+        return true;
+    }
+    return false;
 }
 
-ConstructionSlotUI* SalonMarkers::Spawn(engine::Node& parent, std::string name) {
+engine::Node* SalonMarkers::Build(engine::Node& parent, const std::string& templateName) {
     if (!_library) {
         engine::log::Error("SalonMarkers on {} has no templates to build its markers from", GetNode().Path());
         return nullptr;
@@ -50,9 +59,14 @@ ConstructionSlotUI* SalonMarkers::Spawn(engine::Node& parent, std::string name) 
     engine::BuildContext context;
     context.library = _library;
     context.lookup = _lookup;
-    const engine::MarkupElement* element = _library->Get(_template, context, {});
+    const engine::MarkupElement* element = _library->Get(templateName, context, {});
     engine::Node* built = element ? &engine::TemplateBuilder::Build(parent, *element, context) : nullptr;
     for (const auto& problem : context.errors) engine::log::Error("{}", problem);
+    return built;
+}
+
+ConstructionSlotUI* SalonMarkers::Spawn(engine::Node& parent, std::string name) {
+    engine::Node* built = Build(parent, _template);
     auto* bubble = built ? built->GetComponent<ConstructionSlotUI>() : nullptr;
     if (!bubble) {
         engine::log::Error("The template {} makes no ConstructionSlotUI", _template);
@@ -209,6 +223,49 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
              .salon = &salon});
         keep(*bubble, centre + engine::Vec2{0, kLockLift});
         _places.push_back({engine::Ref<ConstructionSlotUI>(*bubble), nullptr, area});
+    }
+    ShowAreaParts(salon, plan, root);
+}
+
+void SalonMarkers::ShowAreaParts(SalonContainer& salon, const SalonPlan& plan, engine::Node& root) {
+    _partMarkers.clear();
+    if (!_construction) return;
+    const engine::Vec2 origin = GetNode().WorldPosition();
+    auto* camera = GetScene().FindComponent<IInputController>();
+    const Localization* localization = Localization::Instance();
+    auto text = [&](std::string_view key) {
+        if (localization) return localization->GetText(key);
+        return _lookup.translate ? _lookup.translate(key) : std::string(key);
+    };
+    for (BaseArea* area : salon.AreaList()) {
+        const SalonPlan::Area* planned = nullptr;
+        for (const auto& candidate : plan.areas)
+            if (candidate.id == area->ID()) planned = &candidate;
+        if (!planned) continue;
+        const struct {
+            AreaPart& part;
+            engine::Vec2 position;
+            const char* title;
+            const char* icon;
+        } parts[] = {{area->Floor(), plan.FloorPoint(*planned), "CONSTRUCTION_FLOOR", "icons:build"},
+                     {area->Wall(), plan.WallPoint(*planned), "CONSTRUCTION_WALLS", "icons:skins"}};
+        for (const auto& entry : parts) {
+            engine::Node* built = Build(root, _partTemplate);
+            auto* marker = built ? built->GetComponent<AreaPartMarker>() : nullptr;
+            if (!marker) {
+                engine::log::Error("The template {} makes no AreaPartMarker", _partTemplate);
+                if (built && built != &root) built->Destroy();
+                return;
+            }
+            built->SetName("Marker_" + area->ID() +
+                           (entry.part.PartKind() == IAreaPart::Kind::Floor ? "_Floor" : "_Wall"));
+            built->SetLocalPosition(entry.position - origin);
+            marker->Bind(entry.part, *_construction, _salonAlive, Sprite(entry.icon), text(entry.title));
+            if (camera)
+                camera->CameraZoom().Subscribe(*marker,
+                                               [marker](const float& size) { marker->SetCameraSize(size); });
+            _partMarkers.emplace_back(*marker);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 #include "engine/data/template_builder.h"
 #include "engine/scene/component.h"
+#include "game/salon/construction/i_construction_service.h"
 
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@ namespace veloria {
 
 class BaseArea;
 class ConstructionSlotUI;
+class AreaPartMarker;
 class EquipmentSlot;
 struct OnGoTo;
 class SalonContainer;
@@ -24,10 +26,12 @@ struct SalonPlan;
 
 /// The in-world markers of a shown salon: one construction bubble over every slot, closed areas' slots
 /// included, and one over every area's lock. It sits beside the salon's view and is shown with it.
-///     <SalonMarkers bubble="salon/construction_slot_ui"/>
+///     <SalonMarkers bubble="salon/construction_slot_ui" part="salon/area_part_marker"/>
 class SalonMarkers : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "SalonMarkers"; }
+    /// Without construction mode no room offers its floor and walls to re-dress.
+    void Inject(IConstructionService* construction) { _construction = construction; }
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
 
@@ -37,7 +41,10 @@ public:
     [[nodiscard]] const std::vector<engine::Ref<ConstructionSlotUI>>& Bubbles() const { return _bubbles; }
 
 private:
+    engine::Node* Build(engine::Node& parent, const std::string& templateName);
     ConstructionSlotUI* Spawn(engine::Node& parent, std::string name);
+    /// The floor and walls markers of every room, shown in construction mode while the room is open.
+    void ShowAreaParts(SalonContainer& salon, const SalonPlan& plan, engine::Node& root);
     /// Closes every open bubble but `selected` (all of them for none).
     void CloseOthers(const ConstructionSlotUI* selected);
     void AddBuildEffects(ConstructionSlotUI& bubble);
@@ -52,11 +59,14 @@ private:
     [[nodiscard]] const engine::SpriteFrame* Sprite(std::string_view name) const;
 
     std::string _template = "salon/construction_slot_ui";
+    std::string _partTemplate = "salon/area_part_marker";
+    IConstructionService* _construction = nullptr;
     engine::TemplateLibrary* _library = nullptr;
     engine::ContentLookup _lookup;
     engine::LifetimeRef _salonAlive;
     engine::Ref<engine::Node> _root;
     std::vector<engine::Ref<ConstructionSlotUI>> _bubbles;
+    std::vector<engine::Ref<AreaPartMarker>> _partMarkers;
     std::vector<Place> _places;
     bool _listening = false;
 };

@@ -64,6 +64,13 @@ const engine::SpriteFrame* SalonBuilder::Find(const std::string& name) {
     return frame;
 }
 
+const std::string& SalonBuilder::LookOf(const std::map<std::string, std::string>& looks,
+                                        const std::string& area) {
+    static const std::string kDefault = "default";
+    const auto found = looks.find(area);
+    return found == looks.end() ? kDefault : found->second;
+}
+
 engine::Node& SalonBuilder::AreaNode(std::string_view area) {
     if (area.empty()) return *_building;
     for (const auto& child : _root->Children()) {
@@ -148,8 +155,9 @@ void SalonBuilder::Street() {
 
 void SalonBuilder::Floors() {
     for (const auto& area : _plan.areas) {
-        const std::string sprite =
-            IsOpen(area.id) ? "world_floors:" + area.id + "/default" : "world_floors:locked";
+        const std::string sprite = IsOpen(area.id)
+                                       ? "world_floors:" + area.id + "/" + LookOf(_looks.floors, area.id)
+                                       : "world_floors:locked";
         Fill(AreaNode(area.id), "Floor", sprite, area.floor, Floor);
     }
 }
@@ -186,8 +194,9 @@ void SalonBuilder::WallPiece(SalonPlan::WallType type, bool alongX, Vec2 p, Vec2
     const bool nearOpen = near && IsOpen(near->id);
     std::string sprite;
     if (type == SalonPlan::WallType::Back) {
-        sprite = nearOpen ? "world_walls:" + near->id + "/default/back_" + facing
-                          : "world_walls:locked/back_" + facing;
+        sprite = nearOpen
+                     ? "world_walls:" + near->id + "/" + LookOf(_looks.walls, near->id) + "/back_" + facing
+                     : "world_walls:locked/back_" + facing;
     } else if (type == SalonPlan::WallType::Front) {
         sprite = "world_walls:front_" + facing;
     } else {
@@ -257,7 +266,13 @@ bool SalonBuilder::StandPiece(engine::Node& parent, const std::string& piece, co
             break;
         }
     }
-    if (sheet.empty()) return false;
+    if (sheet.empty()) {
+        // Decor is one picture in the decor sheet; its other looks are items of their own.
+        const std::string decor = "world_decor:" + piece;
+        if (look != "default" || !_sprites || !_sprites(decor)) return false;
+        Stand(parent, "base", decor, position, position.y);
+        return true;
+    }
     const std::string prefix = sheet + ":" + piece + "/" + look + "/";
     Stand(parent, "base", prefix + "base", position, position.y);
     for (const char* part : kFrontParts) {

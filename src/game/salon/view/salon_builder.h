@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -46,11 +47,20 @@ public:
     bool StandPiece(engine::Node& parent, const std::string& piece, const std::string& look,
                     engine::Vec2 position, bool ornaments = false);
 
+    /// The looks open rooms wear, by area id: the art's skin name of the floor and of the back walls. A room
+    /// not named wears "default".
+    struct Looks {
+        std::map<std::string, std::string> floors, walls;
+    };
+    void SetLooks(const Looks& looks) { _looks = looks; }
+
     /// Sprites the plan names that no sheet has.
     [[nodiscard]] const std::vector<std::string>& Missing() const { return _missing; }
 
 private:
     [[nodiscard]] bool IsOpen(std::string_view area) const { return _open.contains(std::string(area)); }
+    [[nodiscard]] static const std::string& LookOf(const std::map<std::string, std::string>& looks,
+                                                   const std::string& area);
     const engine::SpriteFrame* Find(const std::string& name);
     engine::Node& AreaNode(std::string_view area);
 
@@ -74,6 +84,7 @@ private:
     const SalonPlan& _plan;
     SpriteLookup _sprites;
     std::set<std::string> _open;
+    Looks _looks;
     bool _withEquipment = true;
     engine::Node* _root = nullptr;
     engine::Node* _street = nullptr;

@@ -1,5 +1,6 @@
 #include "game/salon/view/salon_plan.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace veloria {
@@ -56,6 +57,35 @@ bool PolygonContains(const std::vector<engine::Vec2>& polygon, engine::Vec2 poin
     return inside;
 }
 
+engine::Vec2 SalonPlan::Area::Centre() const {
+    engine::Vec2 centre{0, 0};
+    for (const engine::Vec2 corner : floor) centre += corner;
+    return floor.empty() ? centre : centre / static_cast<float>(floor.size());
+}
+
+engine::Vec2 SalonPlan::FloorPoint(const Area& area) const {
+    return area.floorMarker.value_or(area.Centre());
+}
+
+engine::Vec2 SalonPlan::WallPoint(const Area& area) const {
+    if (area.wallMarker) return *area.wallMarker;
+    // Back walls stand 5 units tall; a piece belongs to the room right in front of its foot, as it is drawn.
+    constexpr float kHalfHeight = 2.5f;
+    constexpr float kStep = 0.5f;
+    std::vector<engine::Vec2> feet;
+    for (const auto& run : walls) {
+        if (run.type != WallType::Back) continue;
+        const engine::Vec2 along = run.to - run.from;
+        const float length = std::hypot(along.x, along.y);
+        for (float t = kStep * 0.5f; t < length; t += kStep) {
+            const engine::Vec2 foot = run.from + along * (t / length);
+            if (AreaAt({foot.x, foot.y - 0.5f}) == &area) feet.push_back(foot);
+        }
+    }
+    if (feet.empty()) return area.Centre() + engine::Vec2{0, 2 * kHalfHeight};
+    return feet[feet.size() / 2] + engine::Vec2{0, kHalfHeight};
+}
+
 const SalonPlan::Area* SalonPlan::AreaAt(engine::Vec2 point) const {
     for (const auto& area : areas) {
         if (PolygonContains(area.floor, point)) return &area;
@@ -77,6 +107,10 @@ std::optional<SalonPlan> SalonPlan::Parse(std::string_view text, std::string* er
         }
         for (const auto& area : document.at("areas")) {
             plan.areas.push_back({area.at("id").get<std::string>(), ReadPoints(area.at("floor"))});
+            if (area.contains("floor_marker"))
+                plan.areas.back().floorMarker = ReadPoint(area.at("floor_marker"));
+            if (area.contains("wall_marker"))
+                plan.areas.back().wallMarker = ReadPoint(area.at("wall_marker"));
             if (plan.areas.back().floor.size() < 3)
                 throw std::invalid_argument("an area's floor needs three corners");
         }

@@ -16,6 +16,10 @@ struct SalonPlan {
     struct Area {
         std::string id;
         std::vector<engine::Vec2> floor;
+        /// Where the markers of its floor and walls stand in construction mode, when the plan says.
+        std::optional<engine::Vec2> floorMarker, wallMarker;
+        /// The middle of the floor's corners.
+        [[nodiscard]] engine::Vec2 Centre() const;
     };
     enum class WallType : std::uint8_t { Back, Front, Partition };
     struct WallRun {
@@ -56,6 +60,11 @@ struct SalonPlan {
     std::vector<engine::Vec2> pavement, road;
     engine::Vec2 kerbFrom{0, 0}, kerbTo{0, 0};
 
+    /// Where the area's floor marker stands: as the plan says, else the middle of its corners.
+    [[nodiscard]] engine::Vec2 FloorPoint(const Area& area) const;
+    /// Where the area's walls marker stands: as the plan says, else half-way up the middle of the back
+    /// walls along its floor, or above its centre without any.
+    [[nodiscard]] engine::Vec2 WallPoint(const Area& area) const;
     /// The area whose floor holds the point, or null.
     [[nodiscard]] const Area* AreaAt(engine::Vec2 point) const;
     /// The plan read from its JSON text, or nothing with a reason in `error`.

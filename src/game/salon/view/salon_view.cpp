@@ -12,6 +12,7 @@
 #include "game/framework/input/i_input_controller.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/model/salon_container.h"
+#include "game/salon/slots/area_part.h"
 #include "game/salon/view/salon_builder.h"
 #include "game/salon/views/equipment_view.h"
 #include "game/salon/views/equipment_view_spawner.h"
@@ -29,6 +30,10 @@ constexpr double kFlight = 0.6;
 constexpr double kEffect = 0.9;
 
 std::string NodeName(const EquipmentSlot& slot) { return slot.AreaId() + "_" + std::to_string(slot.Index()); }
+
+std::string NodeName(const AreaPart& part) {
+    return part.Area().ID() + (part.PartKind() == IAreaPart::Kind::Floor ? "_Floor" : "_Wall");
+}
 
 }  // namespace
 
@@ -99,6 +104,7 @@ void SalonView::Rebuild() {
     _layout = &layout;
     // Without a model the plan's furniture stands in every open room, as a picture of the salon.
     SalonBuilder builder(*_plan, _sprites, _openAreas, _salon == nullptr);
+    builder.SetLooks({_floorLooks, _wallLooks});
     builder.Build(layout);
     for (const auto& missing : builder.Missing()) engine::log::Error("{}: no sprite {}", _planPath, missing);
 }
@@ -117,7 +123,21 @@ void SalonView::Show(SalonContainer& salon) {
         }
         slot->SetPresenter(this);
     }
-    for (BaseArea* area : salon.AreaList()) area->SetPresenter(this);
+    if (auto* previous = _parts.Get()) previous->Destroy();
+    engine::Node& parts = GetNode().CreateChild("AreaParts");
+    _parts = &parts;
+    for (BaseArea* area : salon.AreaList()) {
+        area->SetPresenter(this);
+        for (const auto& planned : _plan ? _plan->areas : std::vector<SalonPlan::Area>{}) {
+            if (planned.id != area->ID()) continue;
+            parts.CreateChild(NodeName(area->Floor()))
+                .SetLocalPosition(_plan->FloorPoint(planned) - GetNode().WorldPosition());
+            parts.CreateChild(NodeName(area->Wall()))
+                .SetLocalPosition(_plan->WallPoint(planned) - GetNode().WorldPosition());
+        }
+        FollowLooks(area->Floor());
+        FollowLooks(area->Wall());
+    }
     _openAreas.clear();
     for (BaseArea* area : salon.AvailableAreaList()) _openAreas.insert(area->ID());
     Rebuild();
@@ -130,6 +150,34 @@ engine::Node* SalonView::SlotNode(const EquipmentSlot& slot) const {
     for (const auto& child : slots->Children())
         if (child->Name() == name) return child.get();
     return nullptr;
+}
+
+engine::Node* SalonView::PartNode(const AreaPart& part) const {
+    engine::Node* parts = _parts.Get();
+    if (!parts) return nullptr;
+    const std::string name = NodeName(part);
+    for (const auto& child : parts->Children())
+        if (child->Name() == name) return child.get();
+    return nullptr;
+}
+
+void SalonView::FollowLooks(AreaPart& part) {
+    auto& looks = part.PartKind() == IAreaPart::Kind::Floor ? _floorLooks : _wallLooks;
+    part.ShownLook().Subscribe(*this, [this, &looks, id = part.Area().ID()](const std::string& look) {
+        if (looks[id] == look) return;
+        looks[id] = look;
+        RebuildSoon();
+    });
+}
+
+void SalonView::RebuildSoon() {
+    if (_rebuildPending) return;
+    _rebuildPending = true;
+    StartTask([](SalonView& view) -> engine::Task<> {
+        co_await engine::NextFrame();
+        view._rebuildPending = false;
+        view.Rebuild();
+    }(*this));
 }
 
 void SalonView::UpdateView(const BaseArea& area) {

@@ -9,6 +9,7 @@
 #include "game/salon/view/salon_plan.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -21,6 +22,7 @@ struct BuildContext;
 
 namespace veloria {
 
+class AreaPart;
 class SalonBuilder;
 class SalonContainer;
 
@@ -52,6 +54,8 @@ public:
     void PlayUpgradeAnimation(EquipmentSlot& slot) override;
     /// Where the slot stands in the world; null while it is not shown.
     [[nodiscard]] engine::Node* SlotNode(const EquipmentSlot& slot) const;
+    /// The point of an area's floor or walls that construction mode shows; null while it is not shown.
+    [[nodiscard]] engine::Node* PartNode(const AreaPart& part) const;
 
 protected:
     void OnCreate() override;
@@ -59,6 +63,9 @@ protected:
 
 private:
     void Rebuild();
+    /// Re-dresses the rooms on the next frame, once for every change of looks made meanwhile.
+    void RebuildSoon();
+    void FollowLooks(AreaPart& part);
     engine::Task<> Opening(engine::Vec2 centre, float zoom, std::function<void()> onReady,
                            std::function<void()> onComplete);
     void Puffs(engine::Vec2 centre);
@@ -74,6 +81,9 @@ private:
     engine::LifetimeRef _salonAlive;
     engine::Ref<engine::Node> _layout;
     engine::Ref<engine::Node> _slots;
+    engine::Ref<engine::Node> _parts;
+    std::map<std::string, std::string> _floorLooks, _wallLooks;
+    bool _rebuildPending = false;
 };
 
 }  // namespace veloria

@@ -1,0 +1,163 @@
+// The hall dressed in the real game: construction mode's floor and walls markers open their looks, a look
+// bought with gems is worn at once and still worn after a restart; decor bought in the market stands in its
+// place in the hall and is still there after a restart.
+#include "app/playtest/playtest.h"
+#include "engine/app/application.h"
+#include "engine/core/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/salon/views/typed_equipment_views.h"
+#include "game/startup/player/player_data.h"
+#include "salon_script.h"
+#include "scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+bool Shows(veloria::Playtest& playtest, const std::string& fragment) {
+    for (const auto& item : playtest.Screen())
+        if (item.path.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+/// Whether the tile captioned `caption` carries the tick of the look worn now.
+bool IsWorn(veloria::Playtest& playtest, const std::string& caption) {
+    const auto screen = playtest.Screen();
+    for (const auto& card : screen) {
+        if (card.text != caption || !card.path.ends_with("/Card")) continue;
+        for (const auto& tick : screen)
+            if (tick.path.ends_with("/ActionTile/InUse") && tick.x >= card.x && tick.x <= card.x + card.width)
+                return true;
+    }
+    return false;
+}
+
+/// Taps a floor or walls marker, first dragging the salon up from under the construction window when the
+/// marker lies beneath it, as a player would.
+std::string TapPartMarker(veloria::Playtest& playtest, const std::string& marker) {
+    const std::string target = marker + "/Box/Marker";
+    for (int drag = 0; drag < 3; ++drag) {
+        if (const std::string failure = scenario::Play(playtest, "reveal " + target); !failure.empty())
+            return failure;
+        bool covered = false;
+        for (const auto& item : playtest.Screen())
+            if (item.path.ends_with(target)) covered = item.covered;
+        if (!covered) break;
+        if (const std::string failure = scenario::Play(playtest, "drag 270 420 270 220 0.4\nwait 0.5");
+            !failure.empty())
+            return failure;
+    }
+    return scenario::Play(playtest, "tap " + target + "\nwait 1");
+}
+
+/// The first salon a new player builds, which is what starts the saves. The first picture starts the drawing
+/// display, which boots the game again: it comes first.
+std::string BuildFirstSalon() {
+    return "shot floors_start.png\n" + scenario::FirstSalonScript() + "wait 1\n";
+}
+
+/// Enters construction mode and, when it opened on an offer, goes back to the choice of what to edit,
+/// where the open rooms' floor and walls markers show.
+void EnterChoosing(veloria::Playtest& playtest) {
+    ASSERT_EQ(scenario::Play(playtest, "tap Build\nwait 1"), "");
+    if (!Shows(playtest, "Marker_MainArea_Floor/Box/Marker"))
+        ASSERT_EQ(scenario::Play(playtest, "tap Back\nwait 1"), "");
+}
+
+/// Back out of the mode and in again, which brings the camera back to the hall.
+void Reenter(veloria::Playtest& playtest) {
+    ASSERT_EQ(scenario::Play(playtest, "tap Back\nwait 1\ntap Back\nwait 1"), "");
+    EnterChoosing(playtest);
+}
+
+/// The decor standing in the salon, by id.
+std::vector<std::string> StandingDecor(veloria::Playtest& playtest) {
+    std::vector<std::string> ids;
+    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
+        for (auto* view : scene->FindComponents<veloria::DecorView>(true))
+            if (!view->GetNode().Destroyed() && view->GetNode().ActiveInHierarchy())
+                ids.push_back(view->ID());
+    return ids;
+}
+
+}  // namespace
+
+TEST(FloorsAndWallsScenario, BoughtLooksDressTheHallAndSurviveARestart) {
+    veloria::Playtest playtest(scenario::Options("floors-walls"));
+    const auto errorsBefore = engine::log::ErrorCount();
+    ASSERT_EQ(scenario::Play(playtest, BuildFirstSalon()), "");
+    // The game saves once a first customer has paid, which the experience tells; gems for two looks.
+    veloria::PlayerData::SetExp(1);
+    veloria::PlayerData::SetHard(600);
+
+    EnterChoosing(playtest);
+    ASSERT_TRUE(Shows(playtest, "Marker_MainArea_Floor/Box/Marker"));
+    ASSERT_TRUE(Shows(playtest, "Marker_MainArea_Wall/Box/Marker"));
+    EXPECT_FALSE(Shows(playtest, "Marker_AdditionalZoneArea_Floor")) << "a shut room offers no looks";
+
+    ASSERT_EQ(TapPartMarker(playtest, "Marker_MainArea_Floor"), "");
+    EXPECT_TRUE(IsWorn(playtest, "Classic ")) << "a new hall wears its free floor";
+    ASSERT_EQ(scenario::Play(playtest, "tap \"Premium \"\nwait 0.5\nuntil BuyHard\ntap BuyHard\nwait 1"), "");
+    EXPECT_EQ(veloria::PlayerData::HardMoney(), 350);
+    EXPECT_TRUE(IsWorn(playtest, "Premium "));
+    EXPECT_FALSE(Shows(playtest, "Buttons/BuyHard")) << "the worn look has nothing left to buy";
+    ASSERT_EQ(scenario::Play(playtest, "shot floors_premium.png"), "");
+
+    Reenter(playtest);
+    ASSERT_EQ(TapPartMarker(playtest, "Marker_MainArea_Wall"), "");
+    ASSERT_EQ(scenario::Play(playtest, "tap \"Pomella \"\nwait 0.5\nuntil BuyHard\ntap BuyHard\nwait 1"), "");
+    EXPECT_EQ(veloria::PlayerData::HardMoney(), 100);
+    EXPECT_TRUE(IsWorn(playtest, "Pomella "));
+
+    // Trying a look on and leaving it costs nothing and keeps the worn one.
+    ASSERT_EQ(scenario::Play(playtest,
+                             "tap \"Classic \"\nwait 0.5\nuntil Apply\ntap Back\nwait 0.5\ntap Back\nwait 1"),
+              "");
+    EXPECT_FALSE(Shows(playtest, "ConstructionWindow/Window/Frame")) << "construction mode is left";
+    ASSERT_EQ(scenario::Play(playtest,
+                             "shot floors_left.png\nwait 6\nrestart\nuntil Build 30\nwait 2\nshot "
+                             "floors_restart.png"),
+              "");
+    EXPECT_EQ(veloria::PlayerData::HardMoney(), 100) << "the gems spent were saved";
+
+    EnterChoosing(playtest);
+    ASSERT_EQ(TapPartMarker(playtest, "Marker_MainArea_Floor"), "");
+    EXPECT_TRUE(IsWorn(playtest, "Premium ")) << "the bought floor is still worn";
+    Reenter(playtest);
+    ASSERT_EQ(TapPartMarker(playtest, "Marker_MainArea_Wall"), "");
+    EXPECT_TRUE(IsWorn(playtest, "Pomella ")) << "the bought walls are still worn";
+    EXPECT_FALSE(Shows(playtest, "Buttons/BuyHard")) << "and owned";
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}
+
+TEST(FloorsAndWallsScenario, DecorBoughtInTheMarketStandsInTheHallAndSurvivesARestart) {
+    veloria::Playtest playtest(scenario::Options("floors-decor"));
+    const auto errorsBefore = engine::log::ErrorCount();
+    ASSERT_EQ(scenario::Play(playtest, BuildFirstSalon()), "");
+    veloria::PlayerData::SetExp(1);
+    veloria::PlayerData::SetSoft(1000);
+    EXPECT_TRUE(StandingDecor(playtest).empty());
+    EXPECT_TRUE(Shows(playtest, "Marker_MainArea_8/Box")) << "unbought decor offers itself in the hall too";
+
+    ASSERT_EQ(
+        scenario::Play(playtest, "tap Market\nwait 1\ntap DecorTab\nwait 1\nuntil \"Manicure Kit Box\""), "");
+    ASSERT_EQ(scenario::Play(playtest, "tap \"150\"\nwait 1"), "");
+    EXPECT_EQ(veloria::PlayerData::SoftMoney(), 850);
+    bool listed = false;
+    for (const auto& item : playtest.Screen()) listed = listed || item.text == "Manicure Kit Box";
+    EXPECT_FALSE(listed) << "a bought item leaves the market";
+    ASSERT_EQ(scenario::Play(playtest, "tap CloseButton\nwait 1\nshot floors_decor.png"), "");
+    EXPECT_EQ(StandingDecor(playtest), std::vector<std::string>{"ManicureEquipmentBox"});
+    EXPECT_FALSE(Shows(playtest, "Marker_MainArea_8/Box")) << "its place offers nothing more";
+
+    ASSERT_EQ(
+        scenario::Play(playtest, "wait 6\nrestart\nuntil Build 30\nwait 2\nshot floors_decor_restart.png"),
+        "");
+    EXPECT_EQ(StandingDecor(playtest), std::vector<std::string>{"ManicureEquipmentBox"});
+    EXPECT_EQ(veloria::PlayerData::SoftMoney(), 850);
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}
