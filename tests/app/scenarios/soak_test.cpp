@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -99,15 +100,19 @@ struct Figures {
 /// Counts each visit's services and payments through the event bus.
 class VisitLedger {
 public:
-    VisitLedger() {
+    VisitLedger() { Subscribe(); }
+
+    /// A restart makes the event bus anew, so the ledger listens again after each.
+    void Subscribe() {
+        _life.emplace();
         veloria::EventsHolder<veloria::OnSpawnCustomer>::Subscribe(
-            _life, std::function<void(const veloria::OnSpawnCustomer&)>(
-                       [this](const veloria::OnSpawnCustomer& e) { Begin(e.Customer); }));
+            *_life, std::function<void(const veloria::OnSpawnCustomer&)>(
+                        [this](const veloria::OnSpawnCustomer& e) { Begin(e.Customer); }));
         veloria::EventsHolder<veloria::OnCustomerPaidOff>::Subscribe(
-            _life, std::function<void(const veloria::OnCustomerPaidOff&)>(
-                       [this](const veloria::OnCustomerPaidOff& e) {
-                           if (e.Customer) ++_visits[e.Customer].payments;
-                       }));
+            *_life, std::function<void(const veloria::OnCustomerPaidOff&)>(
+                        [this](const veloria::OnCustomerPaidOff& e) {
+                            if (e.Customer) ++_visits[e.Customer].payments;
+                        }));
     }
 
     /// Seen at a workplace other than the reception and the register: served there.
@@ -135,7 +140,7 @@ private:
         if (visit.payments > 1) ++figures->paidTwice;
         if (visit.served && visit.payments == 0 && !cutShort) ++figures->servedUnpaid;
     }
-    engine::Lifetime _life;
+    std::optional<engine::Lifetime> _life;
     std::map<const veloria::ICustomer*, Visit> _visits;
 };
 
@@ -196,6 +201,15 @@ public:
         _ledger.EndAll();
         std::string failure;
         _playtest.Run("restart", failure);
+        _ledger.Subscribe();
+        // The welcome back after the time away is taken, as a player would before playing on.
+        _playtest.Play(3);
+        for (const auto& visible : _playtest.Screen()) {
+            if (visible.text == "Take" && visible.tappable && !visible.covered) {
+                scenario::Play(_playtest, "tap \"Take\"\nwait 1");
+                break;
+            }
+        }
         _fabric = nullptr;
         _seen.clear();
         _seenEmployees.clear();
@@ -205,6 +219,13 @@ public:
     void VisitConstructionMode() {
         // Construction mode is entered from the HUD and left by its back button, as a player does; a chosen
         // slot's page takes one more step back.
+        if (!ShowsBuildButton()) {
+            std::string texts;
+            for (const auto& visible : _playtest.Screen())
+                if (!visible.text.empty()) texts += " \"" + visible.text + "\"";
+            _figures.constructionFailures.push_back("Build is not on screen:" + texts);
+            return;
+        }
         std::string failure = scenario::Play(_playtest, "tap Build\nwait 1");
         for (int step = 0; failure.empty() && step < 3 && !ShowsBuildButton(); ++step)
             failure = scenario::Play(_playtest, "tap Back\nwait 1");
@@ -367,7 +388,12 @@ TEST(SoakScenario, AFullSalonRunsADayAndANightWithoutJamsOrDoublePayments) {
     ASSERT_NE(salon, nullptr);
     EXPECT_EQ(salon->AvailableAreaList().Count(), salon->AreaList().size()) << "every room is open";
     EXPECT_EQ(UnboughtFurniture(*salon).size(), soak.KeptForLater()) << "all but the kept furniture stands";
-    soak.Run(DaySeconds());
+    // The seeded moments are few in one day, so one of each is made at noon too.
+    soak.Run(DaySeconds() / 4);
+    soak.Restart();
+    soak.VisitConstructionMode();
+    soak.BuyOneLater();
+    soak.Run(DaySeconds() * 3 / 4);
     std::cout << "[soak] one day: " << Describe(soak.Result()) << "\n";
     ExpectSound(soak.Result());
 }
