@@ -117,6 +117,10 @@ public:
 
     /// Seen at a workplace other than the reception and the register: served there.
     void MarkServed(const veloria::ICustomer* customer) { _visits[customer].served = true; }
+    /// The last state seen, which says where an unpaid visit ended.
+    void MarkState(const veloria::ICustomer* customer, int state, int moving) {
+        _visits[customer].lastSeen = std::to_string(state) + "/" + std::to_string(moving);
+    }
     void Begin(const veloria::ICustomer* customer) {
         if (auto it = _visits.find(customer); it != _visits.end()) Close(it->second);
         _visits[customer] = {};
@@ -128,17 +132,22 @@ public:
     }
 
     Figures* figures = nullptr;
+    std::function<void(const std::string&)> onUnpaid;
 
 private:
     struct Visit {
         bool served = false;
         int payments = 0;
+        std::string lastSeen;
     };
     void Close(const Visit& visit, bool cutShort = false) {
         figures->servicesEnded += visit.served ? 1 : 0;
         figures->payments += visit.payments;
         if (visit.payments > 1) ++figures->paidTwice;
-        if (visit.served && visit.payments == 0 && !cutShort) ++figures->servedUnpaid;
+        if (visit.served && visit.payments == 0 && !cutShort) {
+            ++figures->servedUnpaid;
+            if (onUnpaid) onUnpaid(visit.lastSeen);
+        }
     }
     std::optional<engine::Lifetime> _life;
     std::map<const veloria::ICustomer*, Visit> _visits;
@@ -148,6 +157,9 @@ class Soak {
 public:
     Soak(veloria::Playtest& playtest, unsigned seed) : _playtest(playtest), _random(seed) {
         _ledger.figures = &_figures;
+        _ledger.onUnpaid = [this](const std::string& last) {
+            Note("a served customer left without paying, last seen in state/moving " + last);
+        };
     }
 
     /// The first salon by taps, then every room and all its furniture but a few pieces kept for later.
@@ -300,6 +312,8 @@ private:
         for (const veloria::Customer* customer : _fabric->ActiveCustomers()) {
             if (!_seen.contains(customer)) ++_figures.visits;
             const auto state = customer->GetCurrentStateType();
+            _ledger.MarkState(customer, static_cast<int>(state),
+                              static_cast<int>(customer->CurrentMovingState()));
             const Still still = Track(_seen, customer, customer->Position(), state);
             now[customer] = still;
             if (Walking(state)) {
