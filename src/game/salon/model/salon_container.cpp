@@ -828,6 +828,15 @@ void SalonContainer::DeserializeEquipment(const std::vector<SerializedEquipment>
         if (!record->PlacedArea.empty()) {
             EquipmentSlot* slot =
                 GetEquipmentSlot(record->PlacedArea, model->Config().Type(), record->PlacedIndex);
+            // A slot may be of another type than the items it allows (the cat's bed stands in a decor slot).
+            if (!slot && _configs) {
+                for (const IEquipmentSlotConfig* config : _configs->GetSlotsForEquipment(model->ID())) {
+                    if (config->Area() == record->PlacedArea && config->Index() == record->PlacedIndex) {
+                        slot = GetEquipmentSlot(*config);
+                        break;
+                    }
+                }
+            }
             if (!slot) {
                 engine::log::Error("There is no slot for {} it {} at index {}", model->ID(),
                                    record->PlacedArea, record->PlacedIndex);
