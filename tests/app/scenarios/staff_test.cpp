@@ -80,3 +80,17 @@ TEST(StaffScenario, TheFirstSalonTakesItsEmployeesAndTheNightDarkensAndEmptiesIt
     EXPECT_EQ(tints[0]->Amount(), 0);
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }
+
+TEST(StaffScenario, AtNightTheClockOffersTheMorningForAnAdvert) {
+    veloria::Playtest playtest(scenario::Options("night-skip"));
+    const auto errorsBefore = engine::log::ErrorCount();
+    ASSERT_EQ(scenario::Play(playtest, BuildFirstSalon() + "wait 482"), "");
+    ASSERT_FALSE(veloria::IDayNightService::IsDayNow());
+    ASSERT_EQ(scenario::Play(playtest,
+                             "tap clockButton\nwait 1\nuntil DayNightPopup/Window/Buttons/AdvertButton\n"
+                             "tap DayNightPopup/Window/Buttons/AdvertButton\nwait 1\nuntil CloseAdvert"),
+              "");
+    ASSERT_EQ(scenario::Play(playtest, "wait 5\ntap CloseAdvert\nwait 2"), "");
+    EXPECT_TRUE(veloria::IDayNightService::IsDayNow()) << "the watched advert brought the morning";
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}

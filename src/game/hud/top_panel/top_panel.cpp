@@ -12,6 +12,7 @@
 #include "game/framework/helpers/short_numbers.h"
 #include "game/framework/windows/base_window.h"
 #include "game/hud/clock/day_night_clock.h"
+#include "game/hud/popups/daynight/day_night_popup.h"
 #include "game/hud/popups/settings/settings_popup.h"
 #include "game/hud/seams/i_construction_mode.h"
 #include "game/hud/seams/i_day_night_service.h"
@@ -33,9 +34,10 @@ constexpr int kFrontSortingOrder = 10;
 }  // namespace
 
 void TopPanel::Inject(IFeaturesAvailabilityService* features, IBillsData* bills, IDayNightService* dayNight,
-                      IConstructionMode* construction, SettingsPopup* settings) {
+                      IConstructionMode* construction, SettingsPopup* settings, DayNightPopup* nightPopup) {
     _featuresAvailabilityService = features;
     if (!_settingsPopup) _settingsPopup = settings;
+    if (!_dayNightPopup) _dayNightPopup = nightPopup;
     _constructionService = construction;
     _billsData = bills;
     _dayNightService = dayNight;

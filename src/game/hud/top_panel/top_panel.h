@@ -3,7 +3,8 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "game/framework/services/features/i_features_availability_service.h"
-// Injected by its full type.
+// Injected by their full types.
+#include "game/hud/popups/daynight/day_night_popup.h"
 #include "game/hud/popups/settings/settings_popup.h"
 
 #include <boost/describe/class.hpp>
@@ -43,9 +44,9 @@ public:
 
     [[nodiscard]] const char* TypeName() const override { return "TopPanel"; }
 
-    /// The settings popup comes from scene data, or else from the windows the scene binds.
+    /// The settings and day/night popups come from scene data, or else from the windows the scene binds.
     void Inject(IFeaturesAvailabilityService* features, IBillsData* bills, IDayNightService* dayNight,
-                IConstructionMode* construction, SettingsPopup* settings);
+                IConstructionMode* construction, SettingsPopup* settings, DayNightPopup* nightPopup);
 
     [[nodiscard]] veloria::FeatureType GetFeatureType() const override { return veloria::FeatureType::HUD; }
     void SetupFeatureAvailability(const engine::ReadOnlyProperty<bool>& available) override;
