@@ -15,6 +15,7 @@
 #include "game/framework/localization/localize.h"
 #include "game/framework/widgets/generic_button.h"
 #include "game/framework/windows/confirmation_popup.h"
+#include "game/hud/popups/popup_texts.h"
 #include "game/hud/top_panel/top_panel.h"
 #include "game/startup/player/player_data.h"
 
@@ -60,6 +61,10 @@ void SocialCompaniesWindow::OnCreate() {
     if (_plusButtonDuration) _plusButtonDuration->SetListener([this] { StepDuration(+1); });
     if (_minusButtonDuration) _minusButtonDuration->SetListener([this] { StepDuration(-1); });
     if (_beginButton) _beginButton->SetListener([this] { OnBeginPressed(); });
+    // The steppers carry only their plus and minus signs.
+    for (GenericButton* stepper :
+         {_plusButtonCustomers, _minusButtonCustomers, _plusButtonDuration, _minusButtonDuration})
+        if (stepper) stepper->SetText("").SetColor(Colors::Blue);
     // Both levels run 1 to 5: a level 0 has no price and a length of 0 would be a free campaign of no time.
     for (engine::Slider* slider : {_sliderCustomers, _sliderDuration}) {
         if (!slider) continue;
@@ -139,8 +144,10 @@ void SocialCompaniesWindow::UpdateView(bool active) {
     SetShown(_infoBlock, active);
     Paint(_plusButtonCustomers, !active, Colors::Blue, Colors::Grey);
     Paint(_minusButtonCustomers, !active, Colors::Blue, Colors::Grey);
+    Paint(_minusButtonDuration, true, Colors::Blue, Colors::Grey);
+    if (!active) Paint(_plusButtonDuration, true, Colors::Blue, Colors::Grey);
     if (_sliderCustomers) _sliderCustomers->SetInteractable(!active);
-    if (_beginButton) _beginButton->SetText(fmt::format("<sprite=0> {}", CalculateGemsCost(active)));
+    if (_beginButton) SetButtonCaption(_beginButton, fmt::format("<sprite=0> {}", CalculateGemsCost(active)));
     if (active && _extendHourValue) _extendHourValue->SetText(std::to_string(_currentHourExtendValue));
 }
 
@@ -151,14 +158,14 @@ void SocialCompaniesWindow::UpdatePurchaseButton() {
                              std::chrono::duration_cast<TimeSpan>(
                                  std::chrono::minutes(static_cast<int>(SocialCampaign::MaxIdleMinutes)));
         Paint(_beginButton, allowed, Colors::Orange, Colors::Grey);
-        _beginButton->SetText(fmt::format("<sprite=0> {}", CalculateGemsCost(true)));
+        SetButtonCaption(_beginButton, fmt::format("<sprite=0> {}", CalculateGemsCost(true)));
         if (_beginText)
             _beginText->SetText(
                 Localize(allowed ? "ADS_CAMPAIGNS_BUTTON_EXTEND" : "ADS_CAMPAIGNS_BUTTON_START"));
         return;
     }
     Paint(_beginButton, true, Colors::Orange, Colors::Grey);
-    _beginButton->SetText(fmt::format("<sprite=0> {}", CalculateGemsCost(false)));
+    SetButtonCaption(_beginButton, fmt::format("<sprite=0> {}", CalculateGemsCost(false)));
     if (_beginText) _beginText->SetText(Localize("ADS_CAMPAIGNS_BUTTON_START"));
 }
 
