@@ -115,6 +115,7 @@ TEST(CampaignsScenario, TheBannerSellsACampaignThatBringsCustomersSurvivesAResta
     EXPECT_GE(Left(), left - std::chrono::minutes(10) - std::chrono::seconds(30))
         << "the boot takes a few seconds";
     EXPECT_EQ(SocialCampaign::CurrentData()->PercentType, 5);
+    EXPECT_TRUE(Find(playtest, "TimerHolder/Timer")) << "a banner made while a campaign runs shows its timer";
 
     // It ends when its time is out, and the factor is back to 1.
     ASSERT_EQ(
