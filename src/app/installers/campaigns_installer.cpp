@@ -1,6 +1,7 @@
 #include "app/installers/campaigns_installer.h"
 
 #include "game/boosts/campaigns/social_campaign.h"
+#include "game/boosts/campaigns/social_campaigns_service.h"
 #include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/save/serialized_info.h"
 
@@ -19,6 +20,7 @@ public:
 
 struct CampaignsServices {
     CampaignSavedPart savedPart;
+    SocialCampaignsService feature;
 };
 
 CampaignsInstaller::CampaignsInstaller() = default;
@@ -29,6 +31,9 @@ void CampaignsInstaller::InstallBindings(engine::Container& container) {
     _services = std::make_unique<CampaignsServices>();
     SocialCampaign::UseScheduler(&GetRuntime().GetScheduler());
     container.Bind<CampaignSavedPart>().FromInstance(_services->savedPart).NotAsSelf().As<ISavedPart>();
+    container.Bind<SocialCampaignsService>()
+        .FromInstance(_services->feature)
+        .As<ISocialCampaignsService, ISwitchableFeature>();
 }
 
 void CampaignsInstaller::OnDestroy() {
