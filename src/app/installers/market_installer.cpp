@@ -1,5 +1,6 @@
 #include "app/installers/market_installer.h"
 
+#include "engine/app/application.h"
 #include "engine/scene/scene.h"
 #include "game/framework/input/i_input_controller.h"
 #include "game/goals/i_notifications_observer.h"

@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 
+#include "engine/core/process_state.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/graphic.h"
@@ -61,9 +62,24 @@ void Button::ApplyLook() {
 
 void Button::OnEnable() { ApplyLook(); }
 
+namespace {
+
+struct PressFeedback {
+    std::function<void()> feedback;
+};
+
+}  // namespace
+
+void Button::SetPressFeedback(std::function<void()> feedback) {
+    Global<PressFeedback>::Get().feedback = std::move(feedback);
+}
+
 void Button::OnPointerDown(const PointerEvent&) {
     if (!_interactable.Value()) return;
     _pressed = true;
+    if (Global<PressFeedback>::Exists()) {
+        if (const auto& feedback = Global<PressFeedback>::Get().feedback) feedback();
+    }
 }
 
 void Button::OnPointerUp(const PointerEvent&) { _pressed = false; }

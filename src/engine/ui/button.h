@@ -7,6 +7,7 @@
 #include "engine/ui/pointer_events.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -33,6 +34,10 @@ public:
     Subject<> Clicked;
     /// Raised on a tap while not interactable (to explain why, or to offer a purchase).
     Subject<> ClickedWhileDisabled;
+
+    /// What every press of a usable button sounds like, for the whole game: the owner of the interface sound
+    /// sets it and clears it when it goes. None by default.
+    static void SetPressFeedback(std::function<void()> feedback);
 
     /// The node that sinks when pressed (the button's first child by default).
     void SetContent(Node* content) { _content = content; }

@@ -18,6 +18,8 @@ inline veloria::Playtest::Options Options(std::string_view name) {
     options.game.dataDir = std::filesystem::temp_directory_path() /
                            ("veloria-" + std::string(name) + "-test-" + std::to_string(::getpid()));
     options.game.seed = 7;
+    // Scenarios find things by their English texts, whatever language the machine runs in.
+    options.game.locale = "en";
     options.startUnixMilliseconds = 1'800'000'000'000;
     return options;
 }

@@ -17,7 +17,8 @@ const std::filesystem::path kTexts = std::filesystem::path(VELORIA_SOURCE_DIR) /
 /// What a text must keep in any language: the values the code puts in and the rich-text tags.
 struct Markers {
     std::map<char, int> placeholders;  ///< count of each of '*', '@' and '#' outside tags
-    std::vector<std::string> tags;     ///< every "{...}" tag, sorted, since a translation may move them
+    std::vector<std::string>
+        tags;  ///< every "{...}" or "<...>" tag, sorted, since a translation may move them
 
     bool operator==(const Markers&) const = default;
 };
@@ -25,8 +26,8 @@ struct Markers {
 Markers MarkersOf(const std::string& text) {
     Markers markers;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '{') {
-            const auto end = text.find('}', i);
+        if (text[i] == '{' || text[i] == '<') {
+            const auto end = text.find(text[i] == '{' ? '}' : '>', i);
             if (end == std::string::npos) {
                 markers.tags.push_back(text.substr(i));
                 break;
@@ -137,9 +138,9 @@ TEST(Translations, LanguageNamesStayInTheirOwnScript) {
 
 TEST(Translations, MarkersAreFoundOutsideTags) {
     // The marker count itself must be right, or every comparison above passes vacuously.
-    const auto markers = MarkersOf("{color=#FF0000}Buy * for @{/color} #");
+    const auto markers = MarkersOf("{color=#FF0000}Buy * for @{/color} # <sprite=0>");
     EXPECT_EQ(markers.placeholders, (std::map<char, int>{{'*', 1}, {'@', 1}, {'#', 1}}));
-    EXPECT_EQ(markers.tags, (std::vector<std::string>{"{/color}", "{color=#FF0000}"}));
+    EXPECT_EQ(markers.tags, (std::vector<std::string>{"<sprite=0>", "{/color}", "{color=#FF0000}"}));
     EXPECT_NE(MarkersOf("Yours in * days"), MarkersOf("Yours in days"));
 }
 

@@ -1,5 +1,4 @@
 #include "engine/ui/button.h"
-#include "game/hud/sound/button_sounds.h"
 #include "game/hud/sound/music_manager.h"
 #include "sound_fixture.h"
 
@@ -176,12 +175,15 @@ TEST(SoundManagerInAScene, OutlivesItsSceneWithoutTakingTheSceneAlong) {
     engine::ProcessState::ResetAll();
 }
 
-TEST_F(SoundManagerTest, ButtonsBelowTheHookClick) {
+TEST_F(SoundManagerTest, EveryUsableButtonClicksWhenPressedWhileTheManagerLives) {
     engine::Node& panel = runtime.GetScenes().Persistent().CreateRoot("Panel");
     auto& button = panel.CreateChild("Buy").AddComponent<engine::Button>();
-    panel.AddComponent<veloria::ButtonSounds>();
     Run(0.02);
-    button.Clicked.Raise();
+    button.SetInteractable(false);
+    button.OnPointerDown({});
+    EXPECT_FALSE(Source(SoundSourceType::UI).IsPlaying()) << "a button that cannot be used stays silent";
+    button.SetInteractable(true);
+    button.OnPointerDown({});
     EXPECT_EQ(ClipOn(SoundSourceType::UI), "vt_click3");
     EXPECT_TRUE(Source(SoundSourceType::UI).IsPlaying());
 }

@@ -13,7 +13,6 @@
 #include "game/framework/helpers/time_texts.h"
 #include "game/framework/localization/localize.h"
 #include "game/hud/markup_lookups.h"
-#include "game/hud/sound/sound_manager.h"
 
 #include <chrono>
 
@@ -79,7 +78,6 @@ void BonusHUDButton::PlayAnimation() {
 }
 
 void BonusHUDButton::OpenWindow() {
-    SoundManager::Play(SoundSourceType::UI, "vt_click3", true, false);
     if (_bonusWindow && _baffType != BaffType::None) _bonusWindow->Open(_baffType, _onRefuse);
 }
 

@@ -16,7 +16,6 @@
 #include "game/framework/services/features/i_features_availability_service.h"
 #include "game/framework/widgets/generic_button.h"
 #include "game/hud/seams/i_rewarded_adverts.h"
-#include "game/hud/sound/sound_manager.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/rewards/reward_config.h"
 
@@ -124,13 +123,11 @@ void AdsButton::RebuildLabel() {
 }
 
 void AdsButton::PressMain() {
-    SoundManager::Play(SoundSourceType::UI, "vt_click3", true, false);
     if (_onPressed) _onPressed();
 }
 
 void AdsButton::PressSwitch() {
     if (!_watchAdsButton || !_watchAdsButton->GetNode().ActiveInHierarchy() || !Interactable()) return;
-    SoundManager::Play(SoundSourceType::UI, "vt_click3", true, false);
     if (!_billsData) return;
     if (_billsData->TryUseAdTickets().Value() || _billsData->AdTickets().Value() != 0) {
         RebuildLabel();

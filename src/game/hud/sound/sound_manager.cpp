@@ -8,6 +8,7 @@
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/button.h"
 #include "game/hud/sound/music_manager.h"
 #include "game/hud/sound/sounds_holder.h"
 
@@ -83,6 +84,8 @@ void SoundManager::OnCreate() {
 
     state.generalSoundVolume.Subscribe(*this, [this](float value) { OnChangeSoundVolume(value); });
     TryToStartMusicManager();
+    // Every usable button answers a press with the interface click.
+    engine::Button::SetPressFeedback([] { PlayButtonClick(); });
     if (_context) {
         _context->Mode().SubscribeChanges(*this,
                                           [this](ApplicationMode mode) { OnChangeApplicationState(mode); });
@@ -91,6 +94,7 @@ void SoundManager::OnCreate() {
 
 void SoundManager::OnDestroy() {
     if (State().instance != this) return;
+    engine::Button::SetPressFeedback(nullptr);
     DisposeMusicManager();
     State().instance = nullptr;
 }

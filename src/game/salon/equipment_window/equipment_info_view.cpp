@@ -12,6 +12,7 @@
 #include "game/framework/helpers/decimal_text.h"
 #include "game/framework/localization/localize.h"
 #include "game/salon/equipment/i_equipment.h"
+#include "game/salon/market/shop_parts.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/startup/formulas/i_formulas_service.h"
 
@@ -28,6 +29,8 @@ VELORIA_COMPONENT(EquipmentInfoView);
 
 namespace {
 
+using shop_parts::SetActive;
+
 constexpr engine::Seconds kPulse{0.15f};
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -43,11 +46,6 @@ std::string LevelText(std::int32_t level) { return std::to_string(level) + " " +
 void DisposeAll(std::vector<engine::Subscription>& subscriptions) {
     for (auto& subscription : subscriptions) subscription.Dispose();
     subscriptions.clear();
-}
-
-template <class T>
-void SetActive(T* part, bool active) {
-    if (part) part->GetNode().SetActive(active);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/salon/equipment_window/equipment_info_window.h"
 
+#include "engine/app/application.h"
 #include "engine/data/component_registry.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/node.h"
@@ -35,6 +36,10 @@ VELORIA_COMPONENT(EquipmentInfoWindow);
 namespace {
 
 constexpr float kCameraTime = 0.5f;
+/// The salon seen above the panel on the shortest screens, in layout units.
+constexpr float kLeastSalonStrip = 440;
+/// The HUD's top bar, which the item should not hide behind.
+constexpr float kTopBar = 190;
 
 }  // namespace
 
@@ -107,6 +112,7 @@ BaseWindow* EquipmentInfoWindow::Open(IEquipment* equipment) {
     ShowEquipment(*equipment);
     if (IsHidden()) {
         if (_canvas) _canvas->SetEnabled(true);
+        FitToScreen();
         DefaultOpen();
         FullscreenWindow::Open(equipment->ID());
     }
@@ -114,6 +120,24 @@ BaseWindow* EquipmentInfoWindow::Open(IEquipment* equipment) {
     // The salon stays in view above the window.
     if (_mainCamera) _mainCamera->SetEnabled(true);
     return this;
+}
+
+void EquipmentInfoWindow::FitToScreen() {
+    // A short screen (a landscape window) shrinks the panel to leave a strip of salon above it, where the
+    // camera puts the item.
+    if (!_canvas || !_rect) return;
+    // A hidden canvas is not fitted to the window; it is fitted now, before it is measured.
+    if (_application) _canvas->FitScreen(_application->FramebufferSize());
+    const float screenHeight = _canvas->LocalRect().height;
+    const float panelHeight = _rect->SizeDelta().y;
+    if (screenHeight <= 0 || panelHeight <= 0) return;
+    const float scale = std::min(1.0f, (screenHeight - kLeastSalonStrip) / panelHeight);
+    _rect->GetNode().SetLocalScale({scale, scale});
+    if (_previewPositionTransform && scale < 1) {
+        const engine::Vec2 at = _previewPositionTransform->AnchoredPosition();
+        const float strip = screenHeight - panelHeight * scale;
+        _previewPositionTransform->SetAnchoredPosition({at.x, kTopBar + (strip - kTopBar) / 2});
+    }
 }
 
 void EquipmentInfoWindow::OpenAsReturnable(std::string) {

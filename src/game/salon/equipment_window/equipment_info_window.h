@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace engine {
+class Application;
 class RectTransform;
 }  // namespace engine
 
@@ -47,7 +48,10 @@ class EquipmentInfoWindow final : public FullscreenWindow, public IReturnableWin
 public:
     [[nodiscard]] const char* TypeName() const override { return "EquipmentInfoWindow"; }
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::EquipmentInfo; }
-    void Inject(IInputController* inputController) { _inputController = inputController; }
+    void Inject(IInputController* inputController, engine::Application* application) {
+        _inputController = inputController;
+        _application = application;
+    }
 
     EquipmentInfoWindow();
     ~EquipmentInfoWindow() override;
@@ -80,11 +84,13 @@ private:
     void OnSelectEquipment(const veloria::OnSelectEquipment& record);
     void OnOpenWindow(const veloria::OnOpenWindow& record);
     void EnsureTabs();
+    void FitToScreen();
     void SwitchTab(EquipmentInfoTab tab);
     void MoveCamera(IEquipment& equipment);
     void SetContentHeight(float height, bool animate);
 
     IInputController* _inputController = nullptr;
+    engine::Application* _application = nullptr;
     engine::RectTransform* _tabsContainer = nullptr;
     engine::RectTransform* _previewPositionTransform = nullptr;
     engine::RectTransform* _contentRect = nullptr;

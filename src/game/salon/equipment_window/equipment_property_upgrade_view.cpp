@@ -13,6 +13,7 @@
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/i_equipment_property.h"
 #include "game/salon/equipment_window/equipment_info_view.h"
+#include "game/salon/market/shop_parts.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/startup/player/player_data.h"
 
@@ -26,10 +27,7 @@ VELORIA_COMPONENT(EquipmentPropertyUpgradeView);
 
 namespace {
 
-template <class T>
-void SetActive(T* part, bool active) {
-    if (part) part->GetNode().SetActive(active);
-}
+using shop_parts::SetActive;
 
 template <class T>
 T* FindPart(engine::Node& root, std::string_view name) {

@@ -10,6 +10,7 @@
 #include "game/framework/localization/localize.h"
 #include "game/salon/equipment/skin.h"
 #include "game/salon/equipment/skins_controller.h"
+#include "game/salon/market/shop_parts.h"
 #include "game/salon/views/equipment_view.h"
 #include "game/salon/views/equipment_visualizer.h"
 #include "game/startup/player/player_data.h"
@@ -23,10 +24,7 @@ VELORIA_COMPONENT(EquipmentSkinsTab);
 
 namespace {
 
-template <class T>
-void SetActive(T* part, bool active) {
-    if (part) part->GetNode().SetActive(active);
-}
+using shop_parts::SetActive;
 
 bool Owns(const ISkinsController& skins, const ISkin& skin) {
     const auto& owned = skins.AvailableSkins();

@@ -9,6 +9,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "game/salon/equipment/i_equipment.h"
+#include "game/salon/market/shop_parts.h"
 #include "game/salon/model/i_salon_container.h"
 
 #include <algorithm>
@@ -21,12 +22,9 @@ VELORIA_COMPONENT(EquipmentsOrderView);
 
 namespace {
 
-constexpr std::string_view kDotTemplate = "ui/equipment/equipment_dot";
+using shop_parts::SetActive;
 
-template <class T>
-void SetActive(T* part, bool active) {
-    if (part) part->GetNode().SetActive(active);
-}
+constexpr std::string_view kDotTemplate = "ui/equipment/equipment_dot";
 
 }  // namespace
 

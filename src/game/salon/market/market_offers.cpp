@@ -5,6 +5,7 @@
 #include "game/salon/equipment/equipment_config.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/workplace_model.h"
+#include "game/salon/market/shop_parts.h"
 #include "game/salon/model/area.h"
 #include "game/salon/model/i_salon_container.h"
 
@@ -16,11 +17,7 @@ namespace veloria {
 
 namespace {
 
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
-}
+using shop_parts::Upper;
 
 std::string WaitsFor(std::string_view id) { return Localize("BUY_AREA") + " " + Localize(Upper(id)); }
 

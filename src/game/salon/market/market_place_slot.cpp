@@ -13,6 +13,7 @@
 #include "game/framework/localization/localize.h"
 #include "game/framework/services/adverts/is_handler.h"
 #include "game/salon/equipment/constructable.h"
+#include "game/salon/market/shop_parts.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/rewards/reward_type.h"
@@ -25,18 +26,10 @@ VELORIA_COMPONENT(MarketPlaceSlot);
 
 namespace {
 
+using shop_parts::SetActive;
+using shop_parts::Upper;
+
 constexpr std::string_view kSender = "marketplace_buy";
-
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
-}
-
-template <class T>
-void SetActive(T* part, bool active) {
-    if (part) part->GetNode().SetActive(active);
-}
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "game/salon/equipment/constructable.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/market/market_place_slot.h"
+#include "game/salon/market/shop_parts.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/startup/player/player_data.h"
 
@@ -36,12 +37,9 @@ VELORIA_COMPONENT(MarketPlaceWindow);
 
 namespace {
 
-constexpr std::string_view kTileTemplate = "ui/market/market_tile";
+using shop_parts::SetActive;
 
-template <class T>
-void SetActive(T* part, bool active) {
-    if (part) part->GetNode().SetActive(active);
-}
+constexpr std::string_view kTileTemplate = "ui/market/market_tile";
 
 }  // namespace
 

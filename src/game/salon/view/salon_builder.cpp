@@ -247,15 +247,18 @@ void SalonBuilder::Equipment() {
 bool SalonBuilder::StandPiece(engine::Node& parent, const std::string& piece, const std::string& look,
                               Vec2 position, bool ornaments) {
     const std::string base = piece + "/" + look + "/base";
-    const char* sheet = nullptr;
+    std::string sheet;
+    // Each look other than the default has sheets of its own: equipment_front_recolor, ...
+    const std::string suffix = look == "default" ? std::string() : "_" + look;
     for (const char* candidate : kEquipmentSheets) {
-        if (_sprites && _sprites(std::string(candidate) + ":" + base)) {
-            sheet = candidate;
+        const std::string name = std::string(candidate) + suffix;
+        if (_sprites && _sprites(name + ":" + base)) {
+            sheet = name;
             break;
         }
     }
-    if (!sheet) return false;
-    const std::string prefix = std::string(sheet) + ":" + piece + "/" + look + "/";
+    if (sheet.empty()) return false;
+    const std::string prefix = sheet + ":" + piece + "/" + look + "/";
     Stand(parent, "base", prefix + "base", position, position.y);
     for (const char* part : kFrontParts) {
         if (!_sprites(prefix + part)) continue;
