@@ -2,6 +2,7 @@
 
 #include "app/installers/boosts_installer.h"
 #include "app/installers/buffs_installer.h"
+#include "app/installers/campaigns_installer.h"
 #include "app/installers/configs_installer.h"
 #include "app/installers/customers_installer.h"
 #include "app/installers/hud_installer.h"
@@ -48,6 +49,7 @@ void RegisterAppComponents() {
     registry.Register<UIInstaller>("UIInstaller");
     registry.Register<ConfigsInstaller>("ConfigsInstaller");
     registry.Register<BuffsInstaller>("BuffsInstaller");
+    registry.Register<CampaignsInstaller>("CampaignsInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");
     registry.Register<StaffInstaller>("StaffInstaller");
     registry.Register<HudInstaller>("HudInstaller");

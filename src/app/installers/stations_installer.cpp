@@ -1,6 +1,7 @@
 #include "app/installers/stations_installer.h"
 
 #include "engine/scene/node.h"
+#include "game/boosts/campaigns/social_campaign.h"
 #include "game/framework/services/features/i_features_availability_service.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/hud/seams/i_day_night_service.h"
@@ -94,6 +95,7 @@ void StationsInstaller::InstallBindings(engine::Container& container) {
                 const std::array kinds{baff_kinds::IncreaseClientsAmount};
                 return baffs ? baffs->GetBaffMultiplier(kinds) : 1.0f;
             },
+        .campaignFactor = [] { return static_cast<float>(SocialCampaign::GetMultiplier()); },
     });
     services->runtime->Initialize();
     if (features)

@@ -1,6 +1,7 @@
 #include "game/simulation/stations/station_view_factory.h"
 
 #include "engine/scene/node.h"
+#include "game/boosts/campaigns/ads_banner_view.h"
 #include "game/simulation/payoff/cash_register_view.h"
 #include "game/simulation/stations/seat_views.h"
 #include "game/simulation/stations/station_views.h"
@@ -20,7 +21,7 @@ EquipmentView& Make(engine::Node& node) {
     return node.AddComponent<View>();
 }
 
-constexpr std::array<std::pair<std::string_view, Maker>, 19> kMakers{{
+constexpr std::array<std::pair<std::string_view, Maker>, 20> kMakers{{
     {"ReceptionView", &Make<ReceptionView>},
     {"CashRegisterView", &Make<CashRegisterView>},
     {"ManicureTableView", &Make<ManicureTableView>},
@@ -40,6 +41,7 @@ constexpr std::array<std::pair<std::string_view, Maker>, 19> kMakers{{
     {"VisitorsSofaView", &Make<VisitorsSofaView>},
     {"VisitorsChairView", &Make<VisitorsChairView>},
     {"TipsTumbaView", &Make<TipsTumbaView>},
+    {"AdsBannerView", &Make<AdsBannerView>},
 }};
 
 }  // namespace
