@@ -1,5 +1,6 @@
 #include "game/startup/import/balance_import.h"
 #include "engine/core/process_state.h"
+#include "game/boosts/buffs/baffs_handler.h"
 #include "game/salon/services/service_data.h"
 #include "game/startup/balance/balance_snapshots_container.h"
 #include "game/startup/design/design_asset_file.h"
@@ -277,6 +278,39 @@ TEST_F(BalanceImport, ServicePagesUpdateTheListedServicesByTheirIds) {
     const ServiceData& hair = services._services[1];
     EXPECT_EQ(hair.LevelRequired(), 4);
     EXPECT_FLOAT_EQ(hair.RandomWeight(), 3);
+}
+
+TEST_F(BalanceImport, BuffRowsUpdateTheirBuffAndEachWayToCollectIt) {
+    testing_support::SheetServer server({
+        {Page("list", 1), "parse,name,group,version,id\n+,main-A,A,1,docA\n"},
+        {Page("docA", 8),
+         "buff,level,max,way,minutes,value\nMultiplyCoins,3,90,Ads,12,2\nMultiplyCoins,,,Gems,40,\n"
+         "MultiplyExp,,,,,\n"},
+    });
+    testing_support::TemporaryFolder design;
+    std::ofstream(design.Path() / "BaffsHandler.json") << R"({"SerializedBaffs": [
+        {"BaffType": "MultiplyCoins", "LevelRequired": 0, "MaxDuration": 60,
+         "AvailableCollectTypes": [{"CollectType": "Ads", "DurationInMinutes": 10, "BaffValue": 0}]}]})";
+    BalanceParserSettings settings;
+    settings._tablesDocument = "list";
+    settings._tables = {"1", 1, -1};
+    settings._baffs = {"8", 1, -1};
+    LocalLoader local(server);
+    std::string error;
+    ASSERT_TRUE(ImportBalance(design.Path(), settings, local.loader, error)) << error;
+
+    SerializedBaffs baffs;
+    ASSERT_TRUE(LoadDesignAsset(design.Path() / "BaffsHandler.json", baffs, &error)) << error;
+    ASSERT_EQ(baffs.SerializedBaffs.size(), 1u) << "a buff the design data lacks is not invented";
+    const BaffData& coins = baffs.SerializedBaffs[0];
+    EXPECT_EQ(coins.LevelRequired, 3);
+    EXPECT_EQ(coins.MaxDuration, 90);
+    ASSERT_TRUE(coins.AvailableCollectTypes);
+    ASSERT_EQ(coins.AvailableCollectTypes->size(), 2u);
+    EXPECT_EQ((*coins.AvailableCollectTypes)[0].DurationInMinutes, 12);
+    EXPECT_EQ((*coins.AvailableCollectTypes)[0].BaffValue, 2);
+    EXPECT_EQ((*coins.AvailableCollectTypes)[1].CollectType, BaffCollectType::Gems);
+    EXPECT_EQ((*coins.AvailableCollectTypes)[1].DurationInMinutes, 40);
 }
 
 TEST_F(BalanceImport, AFailedImportWritesNothing) {

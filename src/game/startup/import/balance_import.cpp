@@ -1,6 +1,7 @@
 #include "game/startup/import/balance_import.h"
 
 #include "engine/data/json_describe.h"
+#include "game/boosts/buffs/baffs_handler.h"
 #include "game/salon/services/service_data.h"
 #include "game/startup/balance/balance_snapshots_container.h"
 #include "game/startup/balance/design_asset.h"
@@ -40,6 +41,7 @@ struct ImportedAssets {
     EquipmentPricesHandler equipmentPrices;
     AreasCostsHandler areaCosts;
     CustomerServicesHandler services;
+    SerializedBaffs baffs;
     std::vector<std::unique_ptr<IDesignAsset>> handles;
 
     template <class T>
@@ -58,7 +60,8 @@ struct ImportedAssets {
                Add(folder, "EquipmentPropertyHandler", properties, error) &&
                Add(folder, "EquipmentPricesHandler", equipmentPrices, error) &&
                Add(folder, "AreasCostsHandler", areaCosts, error) &&
-               Add(folder, "CustomerServicesHandler", services, error);
+               Add(folder, "CustomerServicesHandler", services, error) &&
+               Add(folder, "BaffsHandler", baffs, error);
     }
 };
 

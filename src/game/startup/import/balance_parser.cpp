@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/data/json_describe.h"
 #include "engine/data/json_value.h"
+#include "game/boosts/buffs/baffs_handler.h"
 #include "game/startup/balance/balance_snapshots_container.h"
 #include "game/startup/balance/design_asset.h"
 #include "game/startup/balance/migration_rewards_config.h"
@@ -237,6 +238,37 @@ void ParseServices(BalanceTable& table, const SheetParseHandler& handler, Servic
                        engine::WriteJson(engine::JsonValue(*services)));
 }
 
+/// Buffs: buff type, level required, longest duration in minutes, a way to collect it, its duration in
+/// minutes and its value. A buff may take several rows, one per way; empty cells keep the figure, and only
+/// buffs the design data lists are touched, since the sheet does not say how they show.
+void ParseBaffs(BalanceTable& table, const SheetParseHandler& handler) {
+    auto baffs = engine::FromJsonText<SerializedBaffs>(handler.Target("BaffsHandler").FieldJson())
+                     .value_or(SerializedBaffs{});
+    for (auto& row : table.Rows) {
+        if (!HasKey(row)) continue;
+        const BaffType type = row.GetEnum<BaffType>(0);
+        auto found = std::find_if(baffs.SerializedBaffs.begin(), baffs.SerializedBaffs.end(),
+                                  [type](const BaffData& baff) { return baff.BaffType == type; });
+        if (found == baffs.SerializedBaffs.end()) {
+            engine::log::Warning("Buff {} is not in the design data; its row is left out", row.GetRaw(0));
+            continue;
+        }
+        if (!row.GetRaw(1).empty()) found->LevelRequired = row.GetInt(1);
+        if (!row.GetRaw(2).empty()) found->MaxDuration = row.GetInt(2);
+        if (row.GetRaw(3).empty()) continue;
+        const BaffCollectType collect = row.GetEnum<BaffCollectType>(3);
+        if (!found->AvailableCollectTypes) found->AvailableCollectTypes.emplace();
+        auto& ways = *found->AvailableCollectTypes;
+        auto way = std::find_if(ways.begin(), ways.end(), [collect](const BaffCollectTypeConfig& config) {
+            return config.CollectType == collect;
+        });
+        if (way == ways.end()) way = ways.insert(ways.end(), BaffCollectTypeConfig{collect, 0, 0});
+        if (!row.GetRaw(4).empty()) way->DurationInMinutes = row.GetInt(4);
+        if (const auto value = OptionalLong(row, 5)) way->BaffValue = *value;
+    }
+    handler.WriteField("BaffsHandler", "SerializedBaffs", engine::ToJsonText(baffs.SerializedBaffs));
+}
+
 }  // namespace
 
 const ParseDictionary<WorkType>& WorkTypes() {
@@ -307,6 +339,7 @@ BalanceParser::BalanceParser(BalanceParserSettings settings, DesignAssets assets
         [this](BalanceTable& table, const SheetParseHandler& handler) {
             ParseAreaCosts(table, handler, _settings._areaCodes);
         });
+    add(_settings._baffs, "BaffsParseHandler", ParseBaffs);
     const std::pair<const GoogleSheetSetup*, ServicesPage> servicePages[] = {
         {&_settings._services, ServicesPage::Prices},
         {&_settings._serviceLevels, ServicesPage::Levels},

@@ -100,6 +100,7 @@ struct BalanceParserSettings {
     GoogleSheetSetup _equipmentProperties;
     GoogleSheetSetup _equipmentPrices;
     GoogleSheetSetup _areaCosts;
+    GoogleSheetSetup _baffs;
     /// The customer services: prices, unlock levels and weights.
     GoogleSheetSetup _services;
     GoogleSheetSetup _serviceLevels;
@@ -109,7 +110,7 @@ struct BalanceParserSettings {
 };
 BOOST_DESCRIBE_STRUCT(BalanceParserSettings, (),
                       (_tablesDocument, _tables, _formulas, _levels, _migration, _employees,
-                       _equipmentProperties, _equipmentPrices, _areaCosts, _services, _serviceLevels,
+                       _equipmentProperties, _equipmentPrices, _areaCosts, _baffs, _services, _serviceLevels,
                        _serviceWeights, _areaCodes))
 
 /// The design-time import: reads the table list, parses every page of each table into the design assets
