@@ -26,7 +26,8 @@ StartupRoad::StartupRoad(platform::Services& platform, engine::Scheduler& schedu
     _database = std::make_unique<RDBService>(
         RDBService::Services{platform.Database(), platform.Files(), *credentials, notices, dataFolder,
                              VELORIA_VERSION, &platform.Preferences(), &platform.Web(), &platform.Device(),
-                             [credentials](const std::string& token) { credentials->OnGetFCMToken(token); }});
+                             [credentials](const std::string& token) { credentials->OnGetFCMToken(token); },
+                             &platform.Authentication()});
     _database->UseToast(toast);
     // The runtime manager belongs to the salon's simulation; until it exists the queue pauses nothing.
     if (!runtimeManager) runtimeManager = [] { return nullptr; };

@@ -1,5 +1,7 @@
 #include "game/startup/import/balance_import.h"
 #include "engine/core/process_state.h"
+#include "game/boosts/buffs/baffs_handler.h"
+#include "game/salon/services/service_data.h"
 #include "game/startup/balance/balance_snapshots_container.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/design/employee_progress_handler.h"
@@ -238,6 +240,77 @@ TEST_F(BalanceImport, ImportFillsTheDesignFilesAndRecordsSnapshots) {
     EXPECT_EQ(kept, R"({"_rewards": [{"Level": 1, "SoftReward": 5}]})")
         << "an asset no sheet changed keeps its file as written";
     EXPECT_FALSE(std::filesystem::exists(design.Path() / "AreasCostsHandler.json"));
+}
+
+TEST_F(BalanceImport, ServicePagesUpdateTheListedServicesByTheirIds) {
+    testing_support::SheetServer server({
+        {Page("list", 1), "parse,name,group,version,id\n+,main-A,A,1,docA\n"},
+        {Page("docA", 5), "id,purchase,begin,per level,profit\nNails,120,30,\"1,5\",14\nGhost,1,1,1,1\n"},
+        {Page("docA", 6), "id,level\nNails,\nHair,4\n"},
+        {Page("docA", 7), "id,weight\nHair,3\n"},
+    });
+    testing_support::TemporaryFolder design;
+    std::ofstream(design.Path() / "CustomerServicesHandler.json")
+        << R"({"_services": [{"_id": "Nails", "_workType": 1, "_levelRequired": 2, "_profit": 10},
+                             {"_id": "Hair", "_workType": 2, "_randomWeight": 1}]})";
+    BalanceParserSettings settings;
+    settings._tablesDocument = "list";
+    settings._tables = {"1", 1, -1};
+    settings._services = {"5", 1, -1};
+    settings._serviceLevels = {"6", 1, -1};
+    settings._serviceWeights = {"7", 1, -1};
+    LocalLoader local(server);
+    std::string error;
+    ASSERT_TRUE(ImportBalance(design.Path(), settings, local.loader, error)) << error;
+
+    CustomerServicesHandler services;
+    ASSERT_TRUE(LoadDesignAsset(design.Path() / "CustomerServicesHandler.json", services, &error)) << error;
+    ASSERT_EQ(services._services.size(), 2u) << "a service the design data lacks is not invented";
+    const ServiceData& nails = services._services[0];
+    EXPECT_EQ(nails.GetCurrentCost(false), 120);
+    EXPECT_EQ(nails.Cost(), 30);
+    EXPECT_EQ(nails.Profit(), 14);
+    EXPECT_EQ(nails.LevelRequired(), 2) << "an empty cell keeps the figure";
+    EXPECT_EQ(nails.WorkType(), WorkType::Manicure);
+    ServiceData raised = nails;
+    ASSERT_TRUE(raised.TryUpgrade() && raised.TryUpgrade());
+    EXPECT_EQ(raised.Cost(), 33) << "1.5 a level read from a decimal comma";
+    const ServiceData& hair = services._services[1];
+    EXPECT_EQ(hair.LevelRequired(), 4);
+    EXPECT_FLOAT_EQ(hair.RandomWeight(), 3);
+}
+
+TEST_F(BalanceImport, BuffRowsUpdateTheirBuffAndEachWayToCollectIt) {
+    testing_support::SheetServer server({
+        {Page("list", 1), "parse,name,group,version,id\n+,main-A,A,1,docA\n"},
+        {Page("docA", 8),
+         "buff,level,max,way,minutes,value\nMultiplyCoins,3,90,Ads,12,2\nMultiplyCoins,,,Gems,40,\n"
+         "MultiplyExp,,,,,\n"},
+    });
+    testing_support::TemporaryFolder design;
+    std::ofstream(design.Path() / "BaffsHandler.json") << R"({"SerializedBaffs": [
+        {"BaffType": "MultiplyCoins", "LevelRequired": 0, "MaxDuration": 60,
+         "AvailableCollectTypes": [{"CollectType": "Ads", "DurationInMinutes": 10, "BaffValue": 0}]}]})";
+    BalanceParserSettings settings;
+    settings._tablesDocument = "list";
+    settings._tables = {"1", 1, -1};
+    settings._baffs = {"8", 1, -1};
+    LocalLoader local(server);
+    std::string error;
+    ASSERT_TRUE(ImportBalance(design.Path(), settings, local.loader, error)) << error;
+
+    SerializedBaffs baffs;
+    ASSERT_TRUE(LoadDesignAsset(design.Path() / "BaffsHandler.json", baffs, &error)) << error;
+    ASSERT_EQ(baffs.SerializedBaffs.size(), 1u) << "a buff the design data lacks is not invented";
+    const BaffData& coins = baffs.SerializedBaffs[0];
+    EXPECT_EQ(coins.LevelRequired, 3);
+    EXPECT_EQ(coins.MaxDuration, 90);
+    ASSERT_TRUE(coins.AvailableCollectTypes);
+    ASSERT_EQ(coins.AvailableCollectTypes->size(), 2u);
+    EXPECT_EQ((*coins.AvailableCollectTypes)[0].DurationInMinutes, 12);
+    EXPECT_EQ((*coins.AvailableCollectTypes)[0].BaffValue, 2);
+    EXPECT_EQ((*coins.AvailableCollectTypes)[1].CollectType, BaffCollectType::Gems);
+    EXPECT_EQ((*coins.AvailableCollectTypes)[1].DurationInMinutes, 40);
 }
 
 TEST_F(BalanceImport, AFailedImportWritesNothing) {

@@ -112,7 +112,8 @@ protected:
                                                                      nullptr,
                                                                      &platform->Web(),
                                                                      &platform->Device(),
-                                                                     {}});
+                                                                     {},
+                                                                     &platform->Authentication()});
         saves = std::make_unique<SavesQueueService>(
             SavesQueueService::Services{runtime.GetScheduler(), *database, *checker,
                                         [this] { return &simulation; }, [this] { ++quits; }});

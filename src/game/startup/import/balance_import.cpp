@@ -1,6 +1,8 @@
 #include "game/startup/import/balance_import.h"
 
 #include "engine/data/json_describe.h"
+#include "game/boosts/buffs/baffs_handler.h"
+#include "game/salon/services/service_data.h"
 #include "game/startup/balance/balance_snapshots_container.h"
 #include "game/startup/balance/design_asset.h"
 #include "game/startup/balance/migration_rewards_config.h"
@@ -38,6 +40,8 @@ struct ImportedAssets {
     EquipmentPropertyHandler properties;
     EquipmentPricesHandler equipmentPrices;
     AreasCostsHandler areaCosts;
+    CustomerServicesHandler services;
+    SerializedBaffs baffs;
     std::vector<std::unique_ptr<IDesignAsset>> handles;
 
     template <class T>
@@ -55,7 +59,9 @@ struct ImportedAssets {
                Add(folder, "EmployeeProgressHandler", employees, error) &&
                Add(folder, "EquipmentPropertyHandler", properties, error) &&
                Add(folder, "EquipmentPricesHandler", equipmentPrices, error) &&
-               Add(folder, "AreasCostsHandler", areaCosts, error);
+               Add(folder, "AreasCostsHandler", areaCosts, error) &&
+               Add(folder, "CustomerServicesHandler", services, error) &&
+               Add(folder, "BaffsHandler", baffs, error);
     }
 };
 

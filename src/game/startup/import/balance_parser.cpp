@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/data/json_describe.h"
+#include "engine/data/json_value.h"
+#include "game/boosts/buffs/baffs_handler.h"
 #include "game/startup/balance/balance_snapshots_container.h"
 #include "game/startup/balance/design_asset.h"
 #include "game/startup/balance/migration_rewards_config.h"
@@ -11,6 +13,7 @@
 #include "game/startup/design/gd_math_helper.h"
 #include "game/startup/formulas/formula.h"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <type_traits>
@@ -177,6 +180,95 @@ void ParseAreaCosts(BalanceTable& table, const SheetParseHandler& handler,
     handler.WriteField("AreasCostsHandler", "_costWrappers", engine::ToJsonText(costs));
 }
 
+/// Which page of the services a sheet is.
+enum class ServicesPage { Prices, Levels, Weights };
+
+/// Sets a member of a record, adding it when the record lacks it.
+void SetMember(engine::JsonValue& record, std::string_view key, engine::JsonValue value) {
+    if (auto* member = record.Find(key)) {
+        *member = std::move(value);
+    } else {
+        record.Add(std::string(key), std::move(value));
+    }
+}
+
+/// Customer services by id: prices (id, purchase cost, begin cost, cost per level, start profit), unlock
+/// levels (id, level) or weights (id, weight). Empty cells keep the figure; an id the design data does not
+/// list is left out, since the sheet does not say which work it is.
+void ParseServices(BalanceTable& table, const SheetParseHandler& handler, ServicesPage page) {
+    auto asset = engine::ParseJson(handler.Target("CustomerServicesHandler").FieldJson());
+    engine::JsonValue::Array* services = nullptr;
+    if (asset) {
+        if (auto* list = asset->Find("_services")) services = list->AsArray();
+    }
+    if (services == nullptr) throw std::runtime_error("the customer services hold no list");
+    const auto rows = KeyedRows(table, [page](BalanceRow& row) {
+        std::pair<std::string, ServiceDataParseDTO> read{row.GetRaw(0), {}};
+        auto& dto = read.second;
+        if (page == ServicesPage::Prices) {
+            dto.PurchaseCost = OptionalLong(row, 1);
+            dto.BeginCost = OptionalLong(row, 2);
+            dto.CostPerLevel = OptionalFloat(row, 3);
+            dto.StartProfit = OptionalLong(row, 4);
+        } else if (page == ServicesPage::Levels) {
+            if (!row.GetRaw(1).empty()) dto.RequiredLevel = row.GetInt(1);
+        } else if (!row.GetRaw(1).empty()) {
+            dto.RandomWeight = row.GetInt(1);
+        }
+        return read;
+    });
+    for (const auto& [id, dto] : rows) {
+        auto found =
+            std::find_if(services->begin(), services->end(), [&id](const engine::JsonValue& service) {
+                const auto* key = service.Find("_id");
+                return key && key->AsString() && *key->AsString() == id;
+            });
+        if (found == services->end()) {
+            engine::log::Warning("Service {} is not in the design data; its row is left out", id);
+            continue;
+        }
+        if (dto.PurchaseCost) SetMember(*found, "_purchaseCost", *dto.PurchaseCost);
+        if (dto.BeginCost) SetMember(*found, "_beginCost", *dto.BeginCost);
+        if (dto.CostPerLevel) SetMember(*found, "_costPerLevel", static_cast<double>(*dto.CostPerLevel));
+        if (dto.StartProfit) SetMember(*found, "_profit", *dto.StartProfit);
+        if (dto.RequiredLevel) SetMember(*found, "_levelRequired", *dto.RequiredLevel);
+        if (dto.RandomWeight) SetMember(*found, "_randomWeight", *dto.RandomWeight);
+    }
+    handler.WriteField("CustomerServicesHandler", "_services",
+                       engine::WriteJson(engine::JsonValue(*services)));
+}
+
+/// Buffs: buff type, level required, longest duration in minutes, a way to collect it, its duration in
+/// minutes and its value. A buff may take several rows, one per way; empty cells keep the figure, and only
+/// buffs the design data lists are touched, since the sheet does not say how they show.
+void ParseBaffs(BalanceTable& table, const SheetParseHandler& handler) {
+    auto baffs = engine::FromJsonText<SerializedBaffs>(handler.Target("BaffsHandler").FieldJson())
+                     .value_or(SerializedBaffs{});
+    for (auto& row : table.Rows) {
+        if (!HasKey(row)) continue;
+        const BaffType type = row.GetEnum<BaffType>(0);
+        auto found = std::find_if(baffs.SerializedBaffs.begin(), baffs.SerializedBaffs.end(),
+                                  [type](const BaffData& baff) { return baff.BaffType == type; });
+        if (found == baffs.SerializedBaffs.end()) {
+            engine::log::Warning("Buff {} is not in the design data; its row is left out", row.GetRaw(0));
+            continue;
+        }
+        if (!row.GetRaw(1).empty()) found->LevelRequired = row.GetInt(1);
+        if (!row.GetRaw(2).empty()) found->MaxDuration = row.GetInt(2);
+        if (row.GetRaw(3).empty()) continue;
+        const BaffCollectType collect = row.GetEnum<BaffCollectType>(3);
+        if (!found->AvailableCollectTypes) found->AvailableCollectTypes.emplace();
+        auto& ways = *found->AvailableCollectTypes;
+        auto way = std::find_if(ways.begin(), ways.end(), [collect](const BaffCollectTypeConfig& config) {
+            return config.CollectType == collect;
+        });
+        if (way == ways.end()) way = ways.insert(ways.end(), BaffCollectTypeConfig{collect, 0, 0});
+        if (!row.GetRaw(4).empty()) way->DurationInMinutes = row.GetInt(4);
+        if (const auto value = OptionalLong(row, 5)) way->BaffValue = *value;
+    }
+    handler.WriteField("BaffsHandler", "SerializedBaffs", engine::ToJsonText(baffs.SerializedBaffs));
+}
+
 }  // namespace
 
 const ParseDictionary<WorkType>& WorkTypes() {
@@ -247,6 +339,16 @@ BalanceParser::BalanceParser(BalanceParserSettings settings, DesignAssets assets
         [this](BalanceTable& table, const SheetParseHandler& handler) {
             ParseAreaCosts(table, handler, _settings._areaCodes);
         });
+    add(_settings._baffs, "BaffsParseHandler", ParseBaffs);
+    const std::pair<const GoogleSheetSetup*, ServicesPage> servicePages[] = {
+        {&_settings._services, ServicesPage::Prices},
+        {&_settings._serviceLevels, ServicesPage::Levels},
+        {&_settings._serviceWeights, ServicesPage::Weights}};
+    for (const auto& [setup, page] : servicePages) {
+        add(*setup, "ServicesParseHandler", [page](BalanceTable& table, const SheetParseHandler& handler) {
+            ParseServices(table, handler, page);
+        });
+    }
     for (auto& handler : _handlers) handler->SetTargets(&_assets);
 }
 

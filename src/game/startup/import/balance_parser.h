@@ -100,12 +100,18 @@ struct BalanceParserSettings {
     GoogleSheetSetup _equipmentProperties;
     GoogleSheetSetup _equipmentPrices;
     GoogleSheetSetup _areaCosts;
+    GoogleSheetSetup _baffs;
+    /// The customer services: prices, unlock levels and weights.
+    GoogleSheetSetup _services;
+    GoogleSheetSetup _serviceLevels;
+    GoogleSheetSetup _serviceWeights;
     /// Area codes of the sheets to area ids.
     ParseDictionary<std::string> _areaCodes;
 };
 BOOST_DESCRIBE_STRUCT(BalanceParserSettings, (),
                       (_tablesDocument, _tables, _formulas, _levels, _migration, _employees,
-                       _equipmentProperties, _equipmentPrices, _areaCosts, _areaCodes))
+                       _equipmentProperties, _equipmentPrices, _areaCosts, _baffs, _services, _serviceLevels,
+                       _serviceWeights, _areaCodes))
 
 /// The design-time import: reads the table list, parses every page of each table into the design assets
 /// and records them as a balance snapshot under the table's name and group.

@@ -1,6 +1,7 @@
 #include "game/startup/persistence/rdb_service.h"
 
 #include "engine/core/log.h"
+#include "engine/data/json_describe.h"
 
 #include <charconv>
 #include "game/framework/windows/in_game_toast_message.h"
@@ -8,6 +9,7 @@
 #include "game/startup/persistence/awaiting.h"
 #include "game/startup/signin/i_credentials.h"
 #include "game/startup/signin/user_id.h"
+#include "platform/authentication.h"
 #include "platform/cloud_database.h"
 #include "platform/device.h"
 #include "platform/file_writer.h"
@@ -185,6 +187,69 @@ engine::Task<std::optional<std::int64_t>> RDBService::LoadCurrentTime() {
                       reply ? (reply->error.empty() ? reply->body : reply->error) : "");
     ShowConnectionToast();
     co_return std::nullopt;
+}
+
+engine::Task<bool> RDBService::LoadRewardsData() {
+    platform::ICloudDatabase* database = &_services.database;
+    auto answer = co_await AwaitCallback<platform::NodeRead>(
+        [database](std::function<void(const platform::NodeRead&)> done) {
+            database->Read("dailyrewardsv2", std::move(done));
+        });
+    if (!answer || answer->state == platform::NodeState::Failed ||
+        answer->state == platform::NodeState::Cancelled) {
+        engine::log::Info("[Loading Rewards] Task {} \n {}",
+                          answer && answer->state == platform::NodeState::Cancelled ? "cancelled" : "failed",
+                          answer ? answer->error : std::string());
+        co_return false;
+    }
+    engine::log::Info("[REWARDS] {}", answer->json);
+    std::string error;
+    auto rows = engine::FromJsonText<std::vector<DailyRewardData>>(
+        answer->state == platform::NodeState::Missing ? "[]" : answer->json, &error);
+    if (!rows) {
+        engine::log::Error("The daily-reward table does not read: {}", error);
+        co_return false;
+    }
+    rows->insert(rows->begin(), DailyRewardData{});
+    _rewards = std::move(rows);
+    co_return true;
+}
+
+engine::Task<void> RDBService::CheckOnReward() {
+    platform::IAuthentication* authentication = _services.authentication;
+    platform::IWebClient* web = _services.web;
+    if (!authentication || !web || !authentication->CurrentUser()) co_return;
+    const auto token = co_await AwaitCallback<platform::TokenResult>(
+        [authentication](std::function<void(const platform::TokenResult&)> done) {
+            authentication->GetIdToken(true, std::move(done));
+        });
+    if (!token || !token->result.Ok()) {
+        engine::log::Info("[REWARD] Failed to get token. Exception:\n{}", token ? token->result.error : "");
+        co_return;
+    }
+    if (token->token.empty()) {
+        engine::log::Info("Token is null");
+        co_return;
+    }
+    const auto reply = co_await AwaitCallback<platform::WebResponse>(
+        [web, address = web->FunctionAddress("getRewardsV2Prod"),
+         bearer = "Bearer " + token->token](std::function<void(const platform::WebResponse&)> done) {
+            web->Get(address, {{"Authorization", bearer}}, std::move(done));
+        });
+    if (!reply || !reply->Ok()) {
+        engine::log::Info("[REWARD] Exception:\n{}",
+                          reply ? (reply->error.empty() ? reply->body : reply->error) : "");
+        co_return;
+    }
+    engine::log::Info("[REWARD] {}", reply->body);
+    std::string error;
+    auto info = engine::FromJsonText<DailyRewardsData>(reply->body, &error);
+    if (!info) {
+        engine::log::Error("The daily reward does not read: {}", error);
+        co_return;
+    }
+    if (info->reward) --info->reward->RewardsInARow;
+    _rewardInfo = std::move(info);
 }
 
 void RDBService::NativeShareSave() {

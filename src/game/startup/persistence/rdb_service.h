@@ -3,6 +3,7 @@
 #include "engine/core/lifetime.h"
 #include "engine/core/ref.h"
 #include "engine/tasks/task.h"
+#include "game/startup/persistence/daily_reward_data.h"
 #include "game/startup/save/serialized_info.h"
 
 #include <cstdint>
@@ -10,9 +11,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 class FileWriter;
+class IAuthentication;
 class ICloudDatabase;
 class IDevice;
 class IWebClient;
@@ -63,7 +66,18 @@ public:
         platform::IDevice* device = nullptr;
         /// Hands a stored push token to the sign-in when it has none yet.
         std::function<void(const std::string&)> pushTokenHandler;
+        /// The signed-in user's ID token for the rewards function; without it the reward is not asked for.
+        platform::IAuthentication* authentication = nullptr;
     };
+
+    /// The rewards function's answer: the player's day in the daily-reward cycle.
+    struct DailyRewardsData {
+        std::optional<DailyRewardData> reward;
+        std::int64_t timestamp = 0;
+        std::int32_t CurrentDailyRewardIndex = 0;
+        bool IsDailyRewardClaimed = false;
+    };
+
     explicit RDBService(Services services);
 
     void UseToast(InGameToastMessage* toast);
@@ -91,6 +105,17 @@ public:
 
     /// The backend's time in unix milliseconds; none when it cannot be had (the lost-connection toast shows).
     engine::Task<std::optional<std::int64_t>> LoadCurrentTime();
+    /// Reads the daily-reward table; on success `CurrentRewards` holds a default row at 0 and the table's
+    /// rows from 1 on. False when the read fails or the table does not read.
+    engine::Task<bool> LoadRewardsData();
+    /// Asks the rewards function for the signed-in user's day into `CurrentRewardInfo`; nothing without a
+    /// user.
+    engine::Task<void> CheckOnReward();
+    [[nodiscard]] const std::optional<DailyRewardsData>& CurrentRewardInfo() const { return _rewardInfo; }
+    [[nodiscard]] const std::optional<std::vector<DailyRewardData>>& CurrentRewards() const {
+        return _rewards;
+    }
+
     /// Hands the loaded save to the player as a text file; nothing without one.
     void NativeShareSave();
 
@@ -104,6 +129,10 @@ private:
     Services _services;
     engine::Ref<InGameToastMessage> _toast;
     std::optional<SerializedInfo> _loaded;
+    std::optional<DailyRewardsData> _rewardInfo;
+    std::optional<std::vector<DailyRewardData>> _rewards;
 };
+BOOST_DESCRIBE_STRUCT(RDBService::DailyRewardsData, (),
+                      (reward, timestamp, CurrentDailyRewardIndex, IsDailyRewardClaimed))
 
 }  // namespace veloria
