@@ -11,6 +11,7 @@
 #include "game/simulation/customers/customers_fabric.h"
 #include "game/simulation/queues/main_customers_queue.h"
 #include "game/startup/player/player_data.h"
+#include "salon_script.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -19,23 +20,6 @@
 #include <string>
 
 namespace {
-
-std::string TapMarker(const std::string& marker, const std::string& part) {
-    const std::string target = marker + "/Box/" + part;
-    return "reveal " + target + "\ntap " + target + "\nwait 0.2\n";
-}
-
-std::string BuildFirstSalon() {
-    std::string script =
-        "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil Marker_MainArea/Box/Sticker 20\nwait 3\n" +
-        TapMarker("Marker_MainArea", "Sticker") + TapMarker("Marker_MainArea", "BuyBubble") +
-        TapMarker("Marker_MainArea", "CompleteMarker") + "wait 3\n";
-    const char* furniture[] = {"Marker_MainArea_0", "Marker_MainArea_2", "Marker_MainArea_1"};
-    for (const char* slot : furniture) script += TapMarker(slot, "Sticker") + TapMarker(slot, "BuyBubble");
-    script += "wait 12\n";
-    for (const char* slot : furniture) script += TapMarker(slot, "CompleteMarker");
-    return script;
-}
 
 veloria::CustomersFabric* FindFabric(veloria::Playtest& playtest) {
     for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
@@ -47,7 +31,7 @@ veloria::CustomersFabric* FindFabric(veloria::Playtest& playtest) {
 
 TEST(CustomersScenario, VisitorsComeAndGoFromAPoolThatNeverGrows) {
     veloria::Playtest playtest(scenario::Options("customers"));
-    ASSERT_EQ(scenario::Play(playtest, BuildFirstSalon()), "");
+    ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript()), "");
     veloria::CustomersFabric* fabric = FindFabric(playtest);
     ASSERT_NE(fabric, nullptr);
     const std::size_t poolSize = fabric->CreatedCount();
@@ -98,7 +82,7 @@ TEST(CustomersScenario, VisitorsComeAndGoFromAPoolThatNeverGrows) {
 
 TEST(CustomersScenario, AScandalistShoutsAtTheReceptionAndFifteenTapsCalmIt) {
     veloria::Playtest playtest(scenario::Options("customers-scandal"));
-    ASSERT_EQ(scenario::Play(playtest, BuildFirstSalon()), "");
+    ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript()), "");
     veloria::CustomersFabric* fabric = FindFabric(playtest);
     ASSERT_NE(fabric, nullptr);
     // The random event that makes the next customer at the reception make a scene.

@@ -13,6 +13,7 @@
 #include "game/simulation/runtime/runtime_manager.h"
 #include "game/simulation/stations/station_services.h"
 #include "game/startup/player/player_data.h"
+#include "salon_script.h"
 #include "scenario.h"
 #include "support/stand_in_customer.h"
 
@@ -25,13 +26,6 @@
 
 namespace {
 
-std::string TapMarker(const std::string& marker, const std::string& part) {
-    const std::string target = marker + "/Box/" + part;
-    return "reveal " + target + "\ntap " + target + "\nwait 0.2\n";
-}
-
-constexpr const char* kFirstFurniture[] = {"Marker_MainArea_0", "Marker_MainArea_2", "Marker_MainArea_1"};
-
 /// Where a picture of this test goes: beside the other scratch files, never in the source tree.
 std::string Shot(const char* name) {
     return (std::filesystem::temp_directory_path() / (std::string("veloria-payoff-") + name + ".png"))
@@ -40,16 +34,8 @@ std::string Shot(const char* name) {
 
 /// The first salon a new player builds: the hall, the reception, the manicure table and the register.
 std::string BuildFirstSalon() {
-    std::string script =
-        "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil Marker_MainArea/Box/Sticker 20\nwait 3\n";
-    script += TapMarker("Marker_MainArea", "Sticker") + TapMarker("Marker_MainArea", "BuyBubble") +
-              TapMarker("Marker_MainArea", "CompleteMarker") + "wait 3\n";
-    for (const char* slot : kFirstFurniture)
-        script += TapMarker(slot, "Sticker") + TapMarker(slot, "BuyBubble");
-    script += "wait 12\n";
-    for (const char* slot : kFirstFurniture) script += TapMarker(slot, "CompleteMarker");
     // The first picture starts the drawing display, which boots the game again: it comes first.
-    return "shot " + Shot("start") + "\n" + script + "wait 1\n";
+    return "shot " + Shot("start") + "\n" + scenario::FirstSalonScript() + "wait 1\n";
 }
 
 /// The register standing in the salon.

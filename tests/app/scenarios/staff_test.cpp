@@ -9,6 +9,7 @@
 #include "game/hud/seams/i_day_night_service.h"
 #include "game/simulation/day_night/night_tint.h"
 #include "game/simulation/employees/employee.h"
+#include "salon_script.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -18,23 +19,6 @@
 #include <vector>
 
 namespace {
-
-std::string TapMarker(const std::string& marker, const std::string& part) {
-    const std::string target = marker + "/Box/" + part;
-    return "reveal " + target + "\ntap " + target + "\nwait 0.2\n";
-}
-
-std::string BuildFirstSalon() {
-    std::string script =
-        "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil Marker_MainArea/Box/Sticker 20\nwait 3\n";
-    script += TapMarker("Marker_MainArea", "Sticker") + TapMarker("Marker_MainArea", "BuyBubble") +
-              TapMarker("Marker_MainArea", "CompleteMarker") + "wait 3\n";
-    const char* furniture[] = {"Marker_MainArea_0", "Marker_MainArea_2", "Marker_MainArea_1"};
-    for (const char* slot : furniture) script += TapMarker(slot, "Sticker") + TapMarker(slot, "BuyBubble");
-    script += "wait 12\n";
-    for (const char* slot : furniture) script += TapMarker(slot, "CompleteMarker");
-    return script + "wait 1\n";
-}
 
 template <class T>
 std::vector<T*> Find(veloria::Playtest& playtest) {
@@ -51,7 +35,7 @@ std::vector<T*> Find(veloria::Playtest& playtest) {
 TEST(StaffScenario, TheFirstSalonTakesItsEmployeesAndTheNightDarkensAndEmptiesIt) {
     veloria::Playtest playtest(scenario::Options("staff"));
     const auto errorsBefore = engine::log::ErrorCount();
-    ASSERT_EQ(scenario::Play(playtest, BuildFirstSalon()), "");
+    ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript() + "wait 1\n"), "");
 
     std::vector<std::string> assigned;
     for (veloria::Employee* employee : Find<veloria::Employee>(playtest)) {
@@ -84,7 +68,7 @@ TEST(StaffScenario, TheFirstSalonTakesItsEmployeesAndTheNightDarkensAndEmptiesIt
 TEST(StaffScenario, AtNightTheClockOffersTheMorningForAnAdvert) {
     veloria::Playtest playtest(scenario::Options("night-skip"));
     const auto errorsBefore = engine::log::ErrorCount();
-    ASSERT_EQ(scenario::Play(playtest, BuildFirstSalon() + "wait 482"), "");
+    ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript() + "wait 1\nwait 482"), "");
     ASSERT_FALSE(veloria::IDayNightService::IsDayNow());
     ASSERT_EQ(scenario::Play(playtest,
                              "tap clockButton\nwait 1\nuntil DayNightPopup/Window/Buttons/AdvertButton\n"
