@@ -123,16 +123,6 @@ private:
     }
 };
 
-inline EquipmentSlotConfig SlotConfig(std::string area, EquipmentType type, std::int32_t index,
-                                      const std::vector<std::string>& allowed) {
-    EquipmentSlotConfig config;
-    config._area = std::move(area);
-    config._type = type;
-    config._index = index;
-    for (const auto& id : allowed) config.AddAllowedEquipment(id);
-    return config;
-}
-
 /// A small salon: an open hall with the reception, two workplace slots that take either table, and a
 /// decor slot; a closed side room with one more workplace slot. Walls and floors in both.
 class ConstructionTest : public ::testing::Test {

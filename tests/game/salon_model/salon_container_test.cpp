@@ -13,16 +13,6 @@ namespace {
 
 using namespace veloria::testing;
 
-EquipmentSlotConfig SlotConfig(std::string area, EquipmentType type, std::int32_t index,
-                               std::vector<std::string> allowed) {
-    EquipmentSlotConfig config;
-    config._area = std::move(area);
-    config._type = type;
-    config._index = index;
-    for (auto& id : allowed) config.AddAllowedEquipment(id);
-    return config;
-}
-
 AreaSettings Area(std::string id, std::string kind, std::int32_t level,
                   std::vector<std::string> requires_ = {}) {
     AreaSettings settings;

@@ -503,4 +503,15 @@ public:
     TestView view;
 };
 
+/// A slot of `area` at `index` that takes the listed items.
+inline EquipmentSlotConfig SlotConfig(std::string area, EquipmentType type, std::int32_t index,
+                                      const std::vector<std::string>& allowed) {
+    EquipmentSlotConfig config;
+    config._area = std::move(area);
+    config._type = type;
+    config._index = index;
+    for (const auto& id : allowed) config.AddAllowedEquipment(id);
+    return config;
+}
+
 }  // namespace veloria::testing
