@@ -74,15 +74,21 @@ float TableIncome(veloria::Playtest& playtest) {
     return income ? income->Value() : -1;
 }
 
-std::string Shot(const std::string& name) {
+std::string ShotFile(const std::string& name) {
     return "shot " + (std::filesystem::temp_directory_path() / ("influencers_" + name + ".png")).string() +
            "\n";
 }
 
-}  // namespace
-
-TEST(InfluencersScenario, CardsOpenLevelAndSeatAnInfluencerWhoseBonusShowsInIncomeAndSurvivesARestart) {
-    veloria::Playtest playtest(scenario::Options("influencers"));
+/// From a new player's first salon to an influencer levelled and seated at the manicure table, on a screen of
+/// that size; the pictures are named after it.
+void Journey(float width, float height, bool restart) {
+    auto options = scenario::Options("influencers");
+    options.width = width;
+    options.height = height;
+    veloria::Playtest playtest(options);
+    const std::string size =
+        std::to_string(static_cast<int>(width)) + "x" + std::to_string(static_cast<int>(height));
+    const auto Shot = [&size](const std::string& name) { return ShotFile(name + "_" + size); };
     // The first picture starts the drawing display, which boots the game again: it comes first.
     ASSERT_EQ(Play(playtest, Shot("start") + scenario::FirstSalonScript() + "wait 2\n"), "");
     const float before = TableIncome(playtest);
@@ -106,13 +112,15 @@ TEST(InfluencersScenario, CardsOpenLevelAndSeatAnInfluencerWhoseBonusShowsInInco
     EXPECT_EQ(odessa->Level().Value(), 1);
     EXPECT_EQ(odessa->Cards().Value(), 2);
 
-    // Levelled in the popup; a second tap on the closed popup's button does nothing more.
+    // Levelled in the popup, which closes; its button is gone, so a second tap levels nothing more.
     ASSERT_EQ(
         Play(playtest, "tap \"@Odessa\"\nwait 0.6\n" + Shot("level_up") +
                            "tap InfluencerLevelUpPopup/Window/UpgradeButton\nwait 1.5\n" + Shot("levelled")),
         "");
+    EXPECT_NE(Play(playtest, "tap InfluencerLevelUpPopup/Window/UpgradeButton"), "");
     EXPECT_EQ(odessa->Level().Value(), 2);
     EXPECT_EQ(odessa->Cards().Value(), 0);
+    EXPECT_EQ(collection->Cards().front()->Influencer(), odessa);
 
     // Seated at the manicure table through the equipment window's influencers tab.
     ASSERT_EQ(Play(playtest, "tap InfluencersPopup/Window/CloseButton\nwait 1\n"), "");
@@ -128,6 +136,7 @@ TEST(InfluencersScenario, CardsOpenLevelAndSeatAnInfluencerWhoseBonusShowsInInco
     EXPECT_NEAR(seated / before, odessa->Multiplier().Value(), 1e-3) << before << " -> " << seated;
     EXPECT_GT(seated, before);
 
+    if (!restart) return;
     // The seat, the level and the income come back after a restart.
     ASSERT_EQ(Play(playtest,
                    "tap EquipmentInfoWindow/Window/CloseButton\nwait 2\nrestart\nuntil "
@@ -135,4 +144,10 @@ TEST(InfluencersScenario, CardsOpenLevelAndSeatAnInfluencerWhoseBonusShowsInInco
                        Shot("restarted")),
               "");
     EXPECT_NEAR(TableIncome(playtest), seated, 1e-3);
+}
+
+}  // namespace
+
+TEST(InfluencersScenario, CardsOpenLevelAndSeatAnInfluencerWhoseBonusShowsInIncomeAndSurvivesARestart) {
+    Journey(540, 960, true);
 }
