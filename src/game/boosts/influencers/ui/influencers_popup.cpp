@@ -36,6 +36,7 @@ constexpr std::string_view kCardTemplate = "ui/influencers/influencer_card";
 constexpr std::string_view kRowTemplate = "ui/influencers/influencer_row";
 /// Above and below the obtained rows, on their ground.
 constexpr float kBackPadding = 16;
+constexpr float kTooltipWidth = 380;
 
 }  // namespace
 
@@ -111,7 +112,8 @@ void InfluencersPopup::OnCardPressed(InfluencerView& card) {
     IInfluencer* influencer = card.Influencer();
     if (!influencer) return;
     if (!influencer->Exists()) {
-        if (_uiTooltip) _uiTooltip->Open(card.GetNode(), _notAvailableTip);
+        // Narrow enough to stay on screen over a card at the edge of the row.
+        if (_uiTooltip) _uiTooltip->Open(card.GetNode(), _notAvailableTip, {}, kTooltipWidth);
         return;
     }
     if (!_levelUpPopup) return;
