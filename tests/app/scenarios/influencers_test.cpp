@@ -101,6 +101,9 @@ void Journey(float width, float height, bool restart) {
     ASSERT_EQ(Play(playtest, "wait 0.5\n" + Shot("hud") + "tap LowerPanel/Bar/Buttons/Influencers\nwait 1\n" +
                                  Shot("collection")),
               "");
+    auto* badge = Find<veloria::InfluencersHudButton>(playtest);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->BadgeShown()) << "two cards are enough for level 2";
     auto* collection = Find<veloria::InfluencersPopup>(playtest);
     ASSERT_NE(collection, nullptr);
     EXPECT_FALSE(collection->IsHidden());
@@ -121,6 +124,7 @@ void Journey(float width, float height, bool restart) {
     EXPECT_EQ(odessa->Level().Value(), 2);
     EXPECT_EQ(odessa->Cards().Value(), 0);
     EXPECT_EQ(collection->Cards().front()->Influencer(), odessa);
+    EXPECT_FALSE(badge->BadgeShown()) << "nothing left to level";
 
     // Seated at the manicure table through the equipment window's influencers tab.
     ASSERT_EQ(Play(playtest, "tap InfluencersPopup/Window/CloseButton\nwait 1\n"), "");
