@@ -55,3 +55,19 @@ TEST_F(LevelViewTest, TheStarToComePulsesUntilTheRowIsHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelViewTest, ARowWithoutStarsOrTierSpritesShowsNothingAndStandsStill) {
+    auto& bare = BuildMarkup("<Panel><InfluencerLevelView/></Panel>");
+    auto* row = bare.GetComponent<veloria::InfluencerLevelView>();
+    ASSERT_NE(row, nullptr);
+    row->Show(7);
+    row->ShowUpcomingUpgrade(8);
+    row->ShowUpgrade(8);
+    Play(0.3f);
+    EXPECT_EQ(row->StarCount(), 0u);
+    EXPECT_FALSE(row->IsPulsing());
+}
+
+}  // namespace
