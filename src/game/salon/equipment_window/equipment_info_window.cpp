@@ -19,6 +19,7 @@
 #include "game/framework/localization/localize.h"
 #include "game/framework/widgets/tabs_controller.h"
 #include "game/framework/windows/window_gates.h"
+#include "game/goals/i_notifications_observer.h"
 #include "game/salon/equipment/skins_controller.h"
 #include "game/salon/equipment_window/equipment_properties_tab.h"
 #include "game/salon/equipment_window/equipment_skins_tab.h"
@@ -211,6 +212,8 @@ void EquipmentInfoWindow::Hide() {
     if (_tabsController) _tabsController->SelectTab(EquipmentInfoTab::None);
     if (IEquipmentInfoTab* current = _currentTab.Value()) current->Hide();
     if (IsHidden()) return;
+    // Closing the window is looking at everything it showed of the item.
+    if (_notifications && _equipment) _notifications->MarkAsSeenAll(_equipment->ID());
     DefaultHide();
     FullscreenWindow::Hide();
 }
