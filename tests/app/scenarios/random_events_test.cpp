@@ -7,10 +7,12 @@
 #include "engine/scene/node.h"
 #include "game/boosts/events/cards_ui.h"
 #include "game/boosts/events/events_roll_manager.h"
+#include "game/boosts/events/i_random_events_service.h"
 #include "game/framework/events/boost_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
+#include "game/framework/localization/localization.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/rewards/reward_config.h"
 #include "salon_script.h"
@@ -120,5 +122,21 @@ TEST(RandomEventsScenario, AnEventIsRolledRerolledAndTakenOnceAndItsTriesSurvive
     ASSERT_EQ(scenario::Play(playtest, "restart 60\nwait 8"), "");
     ASSERT_NE(Rolls(), nullptr);
     EXPECT_EQ(Rolls()->RerollTryCount().Value(), tries) << "the tries come back from the save";
+
+    // In another language (chosen, then the game reloaded) the next event speaks that language.
+    ASSERT_EQ(scenario::Play(playtest,
+                             "tap Settings\nwait 1\nuntil \"Delete account\"\ntap \"Language\"\n"
+                             "wait 1\ntap \"Deutsch\"\nwait 0.5\ntap \"Yes\"\nwait 20\nuntil Settings 30"),
+              "");
+    ASSERT_EQ(veloria::Localization::Instance()->CurrentLanguageString(), "de");
+    EXPECT_EQ(Rolls()->RerollTryCount().Value(), tries);
+    StaticDependenciesResolver::Resolve<veloria::IRandomEventsService>()->ForceGetEvent();
+    ASSERT_EQ(scenario::Play(playtest,
+                             "wait 0.5\ntap RandomEventButton/EventButton\nwait 0.6\nshot events_german.png"),
+              "");
+    ASSERT_NE(Cards()->CurrentEvent(), nullptr);
+    EXPECT_EQ(TextOf(playtest, "Description/Question"),
+              veloria::Localization::Instance()->GetText(Cards()->CurrentEvent()->Description));
+    EXPECT_EQ(TextOf(playtest, "Description/Roll/RollButton/Caption"), "Würfeln") << "the dice in German too";
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }
