@@ -5,6 +5,7 @@
 #include "app/installers/campaigns_installer.h"
 #include "app/installers/configs_installer.h"
 #include "app/installers/customers_installer.h"
+#include "app/installers/events_installer.h"
 #include "app/installers/hud_installer.h"
 #include "app/installers/influencers_installer.h"
 #include "app/installers/main_scene_installer.h"
@@ -61,6 +62,7 @@ void RegisterAppComponents() {
     registry.Register<CustomersInstaller>("CustomersInstaller");
     registry.Register<StationsInstaller>("StationsInstaller");
     registry.Register<InfluencersInstaller>("InfluencersInstaller");
+    registry.Register<EventsInstaller>("EventsInstaller");
 }
 
 }  // namespace veloria
