@@ -6,6 +6,7 @@
 #include "app/installers/configs_installer.h"
 #include "app/installers/customers_installer.h"
 #include "app/installers/hud_installer.h"
+#include "app/installers/lootboxes_installer.h"
 #include "app/installers/main_scene_installer.h"
 #include "app/installers/market_installer.h"
 #include "app/installers/preloader_installer.h"
@@ -57,6 +58,7 @@ void RegisterAppComponents() {
     registry.Register<BoostsInstaller>("BoostsInstaller");
     registry.Register<CustomersInstaller>("CustomersInstaller");
     registry.Register<StationsInstaller>("StationsInstaller");
+    registry.Register<LootboxesInstaller>("LootboxesInstaller");
 }
 
 }  // namespace veloria
