@@ -6,6 +6,7 @@
 #include "app/installers/configs_installer.h"
 #include "app/installers/customers_installer.h"
 #include "app/installers/hud_installer.h"
+#include "app/installers/influencers_installer.h"
 #include "app/installers/lootboxes_installer.h"
 #include "app/installers/main_scene_installer.h"
 #include "app/installers/market_installer.h"
@@ -59,6 +60,7 @@ void RegisterAppComponents() {
     registry.Register<CustomersInstaller>("CustomersInstaller");
     registry.Register<StationsInstaller>("StationsInstaller");
     registry.Register<LootboxesInstaller>("LootboxesInstaller");
+    registry.Register<InfluencersInstaller>("InfluencersInstaller");
 }
 
 }  // namespace veloria
