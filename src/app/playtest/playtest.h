@@ -4,6 +4,7 @@
 #include "engine/render/draw_types.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +41,10 @@ public:
     bool Run(std::string_view line, std::string& error);
     /// Runs a script, stopping at the first failing line; `failure` gets "line N: command: reason".
     bool RunScript(std::string_view script, std::string& failure);
+    /// Goes on from a saved game as its returning player: the save's time stamps are moved to the present
+    /// and the privacy note and the consent form are answered on the way in. False, with the reason, when
+    /// the file holds no save or the salon does not come up.
+    bool StartFromSave(const std::filesystem::path& file, std::string& error);
 
     /// Something on screen that a player can see or tap.
     struct Visible {
@@ -74,6 +79,8 @@ private:
     /// Lies on a world canvas, so the camera brings it on screen.
     [[nodiscard]] static bool InWorld(const engine::Node& node);
     bool Press(float x, float y, double holdSeconds, std::string& error);
+    /// Answers the privacy note and the consent form, as a new player does, until the salon's HUD shows.
+    bool PassOpening(std::string& error);
     std::string Stats();
 
     Options _options;
