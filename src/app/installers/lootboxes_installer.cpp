@@ -16,6 +16,7 @@
 #include "game/framework/windows/popup_window.h"
 #include "game/hud/panels/lower_panel.h"
 #include "game/salon/equipment/influencer_slots.h"
+#include "game/salon/model/i_salon_container.h"
 #include "game/salon/model/salon_container.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/formulas/i_formulas_service.h"
@@ -98,9 +99,21 @@ public:
         }
         deps.handlers = {&_service, &*_skins};
         deps.configs = &_configs;
-        deps.salon = _container.TryResolve<ISalonContainer>();
-        deps.formulas = _container.TryResolve<IFormulasService>();
-        deps.features = _container.TryResolve<IFeaturesAvailabilityService>();
+        if (auto* salon = _container.TryResolve<ISalonContainer>()) {
+            deps.drawSkins = [salon](std::int32_t count, std::vector<RewardConfig>& skins) {
+                return salon->TryGetRandomSkinsForReward(count, skins);
+            };
+        }
+        if (auto* formulas = _container.TryResolve<IFormulasService>()) {
+            deps.evaluate = [formulas](std::string_view expression, std::int64_t& value) {
+                return formulas->TryEvaluateRawStringAsFormula(expression, value);
+            };
+        }
+        if (auto* features = _container.TryResolve<IFeaturesAvailabilityService>()) {
+            deps.collectingEnabled = [features] {
+                return features->IsAvailable(FeatureType::Influencers).Value();
+            };
+        }
         deps.window = _window;
         deps.random = &_random;
         deps.opensAtOnce = [window = _window] {

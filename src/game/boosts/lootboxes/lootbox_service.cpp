@@ -8,9 +8,6 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/helpers/reward_kinds.h"
 #include "game/framework/helpers/short_numbers.h"
-#include "game/framework/services/features/i_features_availability_service.h"
-#include "game/salon/model/i_salon_container.h"
-#include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/rewards/reward_config.h"
 #include "game/startup/save/serialized_boosts.h"
 
@@ -71,7 +68,7 @@ std::int32_t LootboxService::GetLootBoxAmountByRarity(LootBoxType type) const {
 bool LootboxService::HasLootboxInQueue(LootBoxType type) const { return GetLootBoxAmountByRarity(type) > 0; }
 
 bool LootboxService::IsCollectingEnabled() const {
-    return _deps.features && _deps.features->IsAvailable(FeatureType::Influencers).Value();
+    return _deps.collectingEnabled && _deps.collectingEnabled();
 }
 
 void LootboxService::Add(const TypeIdentity& source, std::span<const LootBoxType> types) {
@@ -113,6 +110,7 @@ bool LootboxService::TryOpenLootboxFromQueue(std::vector<RewardConfig>& rewards,
     const QueuedLootBox oldest = _casualLootboxesQueue.front();
     type = oldest.LootboxType;
     rewards = GetLootboxRewards(oldest.LootboxType, oldest.Source);
+    OnNeedsToSave::Invoke();
     return true;
 }
 
@@ -123,12 +121,13 @@ bool LootboxService::TryOpenLootboxFromQueue(LootBoxType type) {
     // rewards together.
     --it->second;
     OpenAtOnce(type, TypeIdentity::Of<LootboxService>());
+    OnNeedsToSave::Invoke();
     return true;
 }
 
 std::int64_t LootboxService::Evaluate(const std::string& expression) const {
     std::int64_t value = 0;
-    if (!_deps.formulas || !_deps.formulas->TryEvaluateRawStringAsFormula(expression, value)) return 0;
+    if (!_deps.evaluate || !_deps.evaluate(expression, value)) return 0;
     return value;
 }
 
@@ -153,7 +152,7 @@ std::vector<RewardConfig> LootboxService::GetLootboxRewards(LootBoxType type, co
             std::vector<RewardConfig> skins;
             const auto count = static_cast<std::int32_t>(
                 std::clamp<std::int64_t>(amount, 0, std::numeric_limits<std::int32_t>::max()));
-            if (_deps.salon && _deps.salon->TryGetRandomSkinsForReward(count, skins))
+            if (_deps.drawSkins && _deps.drawSkins(count, skins))
                 raw.insert(raw.end(), skins.begin(), skins.end());
         } else {
             raw.emplace_back(line.RewardType, std::nullopt, std::nullopt, amount, 0, std::nullopt, false);

@@ -19,10 +19,7 @@ class Random;
 
 namespace veloria {
 
-class IFeaturesAvailabilityService;
-class IFormulasService;
 class ILootboxServiceHandler;
-class ISalonContainer;
 struct OnGetReward;
 
 /// Keeps the player's unopened lootboxes, rolls a box's contents when it opens, grants every rolled reward
@@ -43,9 +40,12 @@ public:
         /// In the order they are asked; this service is usually among them.
         std::vector<ILootboxRewardHandler*> handlers;
         const ILootboxServiceHandler* configs = nullptr;
-        ISalonContainer* salon = nullptr;
-        IFormulasService* formulas = nullptr;
-        IFeaturesAvailabilityService* features = nullptr;
+        /// Up to that many distinct skins still for sale, as rewards; false when none is left.
+        std::function<bool(std::int32_t, std::vector<RewardConfig>&)> drawSkins;
+        /// A formula text over the salon's income as a whole number; false when it does not evaluate.
+        std::function<bool(std::string_view, std::int64_t&)> evaluate;
+        /// Influencer cards can be collected (else card boxes are replaced by boxes of plain rewards).
+        std::function<bool()> collectingEnabled;
         ILootboxOpener* window = nullptr;
         engine::Random* random = nullptr;
         /// Whether a rarity box granted now opens at once: the shop (or the box window) is in front and no

@@ -76,6 +76,8 @@ public:
         return _openCustomRewardSlots;
     }
     [[nodiscard]] LootBoxType CurrentLootboxType() const { return _currentLootboxType; }
+    /// The rewards on show, as they were granted.
+    [[nodiscard]] const std::vector<RewardConfig>& CurrentRewards() const { return _currentRewards; }
     /// The box can be tapped now.
     [[nodiscard]] bool IsBoxShown() const;
 
