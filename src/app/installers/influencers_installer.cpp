@@ -1,9 +1,14 @@
 #include "app/installers/influencers_installer.h"
 
 #include "app/game_options.h"
+#include "engine/graphics/camera.h"
 #include "game/boosts/influencers/influencer_config.h"
 #include "game/boosts/influencers/influencers_service.h"
+#include "game/boosts/influencers/ui/influencer_popups.h"
+#include "game/boosts/influencers/ui/influencers_popup.h"
 #include "game/framework/states/dynamic_modules.h"
+#include "game/hud/popups/tooltip/i_ui_tooltip.h"
+#include "game/hud/popups/tooltip/ui_tooltip.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/formulas/i_formulas_service.h"
@@ -38,9 +43,9 @@ public:
     bool InitializeSystem() override {
         // The to-do lists do not yet say which of them comes before the collection opens.
         ISalonContainer* salon = _container.TryResolve<ISalonContainer>();
-        _service.Configure(_configs,
-                           [salon](std::string_view id) { return salon ? salon->GetEquipment(id) : nullptr; },
-                           _container.TryResolve<IFormulasService>(), _random, [] { return std::nullopt; });
+        _service.Configure(
+            _configs, [salon](std::string_view id) { return salon ? salon->GetEquipment(id) : nullptr; },
+            _container.TryResolve<IFormulasService>(), _random, [] { return std::nullopt; });
         _service.Initialize();
         return true;
     }
@@ -100,6 +105,14 @@ void InfluencersInstaller::InstallBindings(engine::Container& container) {
         .FromInstance(*influencers->wiring)
         .NotAsSelf()
         .As<IBaseDynamicModule, IDynamicLoadableModule>();
+    // The shared tooltip explains the cards still to find, when no one bound it yet.
+    if (!container.TryResolve<IUITooltip>())
+        if (auto* tooltip = GetScene().FindComponent<UITooltip>(true))
+            BindInstance<UITooltip, IUITooltip>(container, tooltip);
+    // The collection's windows stand in the scene.
+    BindWindow<InfluencersPopup>(container, "collection window");
+    BindWindow<InfluencerLevelUpPopup>(container, "level-up popup");
+    BindWindow<InfluencerReassignPopup>(container, "move popup");
     _influencers = std::move(influencers);
 }
 

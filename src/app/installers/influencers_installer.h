@@ -24,6 +24,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    template <class Window>
+    void BindWindow(engine::Container& container, std::string_view what) {
+        if (auto* window = GetScene().FindComponent<Window>(true))
+            BindInstance<Window>(container, window);
+        else
+            engine::log::Error("The main scene has no influencers {}", what);
+    }
+
     std::unique_ptr<InfluencersServices> _influencers;
     BOOST_DESCRIBE_CLASS(InfluencersInstaller, (), (), (), ())
 };

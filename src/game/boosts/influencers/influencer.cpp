@@ -109,25 +109,26 @@ std::string Influencer::GetMultiplierString(std::int32_t level) const {
     return ToPercentText(_formulasService->GetInfluencerMultiplier(_inputs, level - _level.Value()));
 }
 
-int Influencer::CompareTo(const IInfluencer& other,
-                          std::optional<::veloria::VeloriaClass> classFilter) const {
-    const bool mine = Exists();
-    const bool theirs = other.Exists();
-    if (mine != theirs) return mine ? -1 : 1;
+int CompareInCollection(const IInfluencer& a, float aMultiplier, const IInfluencer& b, float bMultiplier,
+                        std::optional<VeloriaClass> classFilter) {
+    const bool aExists = a.Exists();
+    if (aExists != b.Exists()) return aExists ? -1 : 1;
     const auto byName = [&] {
-        const int order = _config.Name().compare(other.Config().Name());
+        const int order = a.Config().Name().compare(b.Config().Name());
         return order < 0 ? -1 : (order > 0 ? 1 : 0);
     };
-    if (!mine) return byName();
+    if (!aExists) return byName();
     if (classFilter) {
-        const bool mineMatches = _config.VeloriaClass() == *classFilter;
-        const bool theirsMatch = other.Config().VeloriaClass() == *classFilter;
-        if (mineMatches != theirsMatch) return mineMatches ? -1 : 1;
+        const bool aMatches = a.Config().VeloriaClass() == *classFilter;
+        if (aMatches != (b.Config().VeloriaClass() == *classFilter)) return aMatches ? -1 : 1;
     }
-    const float a = _multiplier.Value();
-    const float b = other.Multiplier().Value();
-    if (std::fabs(a - b) < 1e-7f) return byName();
-    return a > b ? -1 : 1;
+    if (std::fabs(aMultiplier - bMultiplier) < 1e-7f) return byName();
+    return aMultiplier > bMultiplier ? -1 : 1;
+}
+
+int Influencer::CompareTo(const IInfluencer& other,
+                          std::optional<::veloria::VeloriaClass> classFilter) const {
+    return CompareInCollection(*this, _multiplier.Value(), other, other.Multiplier().Value(), classFilter);
 }
 
 void Influencer::ApplyCheatValues(std::optional<std::int32_t> level, std::optional<std::int32_t> cards) {

@@ -11,6 +11,11 @@ namespace veloria {
 
 class IFormulasService;
 
+/// The collection's order of two influencers shown with these multipliers: obtained first, then a match of
+/// `classFilter`, then the larger multiplier, then the name. Negative when `a` comes first.
+[[nodiscard]] int CompareInCollection(const IInfluencer& a, float aMultiplier, const IInfluencer& b,
+                                      float bMultiplier, std::optional<VeloriaClass> classFilter);
+
 /// One influencer of the collection: its level, cards and seat, and the multiplier its level gives.
 class Influencer final : public IInfluencer, public engine::Owner {
 public:
