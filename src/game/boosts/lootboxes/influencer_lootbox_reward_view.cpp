@@ -1,7 +1,6 @@
 #include "game/boosts/lootboxes/influencer_lootbox_reward_view.h"
 
 #include "engine/data/component_registry.h"
-#include "engine/data/template_builder.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/skeleton/animation_state.h"
@@ -14,16 +13,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/boosts/influencers/i_influencer.h"
+#include "game/boosts/influencers/ui/influencer_view.h"
 #include "game/framework/localization/localize.h"
 
 #include <fmt/format.h>
-#include <boost/describe/enum_to_string.hpp>
 
 #include <algorithm>
 
 namespace veloria {
 
-VELORIA_COMPONENT(InfluencerCardFace);
 VELORIA_COMPONENT(InfluencerLootBoxRewardView);
 
 namespace {
@@ -32,27 +30,6 @@ constexpr float kBrandNewFontSize = 64;
 constexpr float kRockDegrees = 2;
 
 }  // namespace
-
-bool InfluencerCardFace::SetAttribute(std::string_view key, std::string_view value,
-                                      engine::BuildContext& context, std::string& /*error*/) {
-    if (key != "backgrounds") return false;
-    _backgrounds = value;
-    _sprites = context.lookup.sprite;
-    return true;
-}
-
-void InfluencerCardFace::Setup(const IInfluencer& influencer) {
-    const auto& config = influencer.Config();
-    if (_background && _sprites && !_backgrounds.empty()) {
-        const std::string name = fmt::format(fmt::runtime(_backgrounds),
-                                             boost::describe::enum_to_string(config.Rarity(), "Common"));
-        if (const auto* sprite = _sprites(name)) _background->SetSprite(sprite);
-    }
-    if (_name) _name->SetText(config.LocalizedName());
-    if (_level)
-        _level->SetText(
-            fmt::format("{} {}", Localize("LEVEL_SHORT"), std::max(1, influencer.Level().Value())));
-}
 
 void InfluencerLootBoxRewardView::OnCreate() {
     if (_sliderText) _sliderTextNativeSize = _sliderText->Settings().maxSize;
@@ -66,7 +43,7 @@ void InfluencerLootBoxRewardView::Initialize(IInfluencer& influencer, float card
     _cardSize = cardSize;
     _influencer = &influencer;
     if (_sliderText && _sliderTextNativeSize <= 0) _sliderTextNativeSize = _sliderText->Settings().maxSize;
-    if (_view) _view->Setup(influencer);
+    if (_view) _view->Setup(influencer).SetInteractable(false);
     GetNode().SetActive(true);
     if (_skeleton && _skeleton->GetAnimationState())
         _skeleton->GetAnimationState()->SetAnimation(0, "idle", true);
@@ -87,7 +64,7 @@ void InfluencerLootBoxRewardView::Initialize(IInfluencer& influencer, float card
     if (_brandNewLogo) _brandNewLogo->GetNode().SetActive(brandNew);
     if (_smallView) {
         _smallView->GetNode().SetActive(!brandNew);
-        if (!brandNew) _smallView->Setup(influencer);
+        if (!brandNew) _smallView->Setup(influencer).SetInteractable(false);
     }
     if (_sliderBlock) _sliderBlock->GetNode().SetActive(!brandNew);
     _cts.Cancel();

@@ -7,13 +7,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include <functional>
-#include <string>
-#include <string_view>
-
 namespace engine {
-struct BuildContext;
-struct SpriteFrame;
 class Image;
 class Label;
 class RectTransform;
@@ -24,24 +18,7 @@ class Slider;
 namespace veloria {
 
 class IInfluencer;
-
-/// The face of an influencer card as a box reward shows it: the rarity's card, the name and the level.
-class InfluencerCardFace final : public engine::Component {
-public:
-    [[nodiscard]] const char* TypeName() const override { return "InfluencerCardFace"; }
-    /// Markup: `backgrounds`, the card sprite's name with "{}" for the rarity.
-    bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
-                      std::string& error);
-    void Setup(const IInfluencer& influencer);
-
-private:
-    std::string _backgrounds;
-    std::function<const engine::SpriteFrame*(std::string_view)> _sprites;
-    engine::Image* _background = nullptr;
-    engine::Label* _name = nullptr;
-    engine::Label* _level = nullptr;
-    BOOST_DESCRIBE_CLASS(InfluencerCardFace, (), (), (), (_background, _name, _level))
-};
+class InfluencerView;
 
 /// The influencer part of a lootbox reward card: the card itself, which swings in and then rocks gently,
 /// and under it either the cards collected toward the next level (the bar fills by the new card) or the
@@ -66,8 +43,8 @@ private:
     engine::Slider* _slider = nullptr;
     engine::Label* _sliderText = nullptr;
     engine::Image* _brandNewLogo = nullptr;
-    InfluencerCardFace* _view = nullptr;
-    InfluencerCardFace* _smallView = nullptr;
+    InfluencerView* _view = nullptr;
+    InfluencerView* _smallView = nullptr;
     engine::SkeletonGraphic* _skeleton = nullptr;
     engine::RectTransform* _sliderBlock = nullptr;
     float _nativeCardSizeMultiplier = 1;
