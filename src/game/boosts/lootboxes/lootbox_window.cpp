@@ -293,14 +293,14 @@ void LootBoxWindow::SetBoxData(std::shared_ptr<const engine::SkeletonData> data)
 }
 
 bool LootBoxWindow::IsBoxShown() const {
-    return _skeleton && _skeleton->GetNode().ActiveInHierarchy() && _lootboxButton &&
-           _lootboxButton->Interactable();
+    return _lootboxButton && _lootboxButton->GetNode().ActiveInHierarchy() &&
+           _lootboxButton->Interactable().Value();
 }
 
 void LootBoxWindow::PlayOpeningAnimation() {
     if (!IsBoxShown()) return;
     _lootboxButton->SetInteractable(false);
-    auto* state = _skeleton->GetAnimationState();
+    auto* state = _skeleton ? _skeleton->GetAnimationState() : nullptr;
     if (!state || _openAnimationName.empty()) {
         // A box without its opening still opens.
         OnOpenLootBox();
