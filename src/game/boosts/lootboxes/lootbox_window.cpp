@@ -509,8 +509,9 @@ void LootBoxWindow::OnUpdate() {
     _starsOffset.x -= 0.001f;
     _starsOffset.y -= 0.0005f;
     if (_starsOffset.x < -10000) _starsOffset = {0, 0};
-    // The layer is two tiles wide and tall; sliding it by a tile's fraction scrolls without a seam.
-    constexpr float kTile = 256;
+    // The layer is a tile wider and taller than any screen; sliding it by a tile's fraction scrolls without a
+    // seam.
+    constexpr float kTile = 512;
     const float fx = _starsOffset.x - std::floor(_starsOffset.x);
     const float fy = _starsOffset.y - std::floor(_starsOffset.y);
     _stars->SetAnchoredPosition({_starsHome.x - fx * kTile, _starsHome.y - fy * kTile});
