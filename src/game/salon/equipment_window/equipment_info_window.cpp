@@ -68,6 +68,9 @@ void EquipmentInfoWindow::OnCreate() {
         skins->SetReturnWindow(this);
         _tabs.push_back(skins);
     }
+    // Tabs of other features (the influencers') are found by what they are.
+    for (IEquipmentInfoTab* tab : GetNode().GetComponentsInChildren<IEquipmentInfoTab>(true))
+        if (std::ranges::find(_tabs, tab) == _tabs.end()) _tabs.push_back(tab);
     for (IEquipmentInfoTab* tab : _tabs) tab->Hide();
     _equipmentsOrderView = GetNode().GetComponentInChildren<EquipmentsOrderView>(true);
     if (_equipmentsOrderView)
@@ -156,6 +159,8 @@ void EquipmentInfoWindow::ShowEquipment(IEquipment& equipment) {
     if (!_tabsController) return;
     _tabsController->SetTabAvailability(EquipmentInfoTab::Properties, !equipment.Properties().empty());
     _tabsController->SetTabAvailability(EquipmentInfoTab::Skins, equipment.Skins().IsAbleToChangeSkin());
+    _tabsController->SetTabAvailability(EquipmentInfoTab::Influencers,
+                                        !equipment.GetInfluencersSlots().empty());
     // Through None, so that the panel is filled again for this item even when its tab stays.
     _tabsController->SelectFirstAvailableTab();
     for (const auto& tab : _tabsController->Tabs())
