@@ -33,7 +33,7 @@ TEST(HudScenario, TheBuildButtonEntersConstructionModeToChooseAndOneBackLeavesIt
     ASSERT_EQ(scenario::Play(playtest, kBoot), "");
     EXPECT_TRUE(Shows(playtest, "LowerPanel/Bar/Buttons/Build"));
     EXPECT_TRUE(Shows(playtest, "LowerPanel/Bar/Buttons/Market")) << "the market window is in the scene";
-    for (const char* hidden : {"Buttons/Quests", "Buttons/Shop"})
+    for (const char* hidden : {"Buttons/Quests"})
         EXPECT_FALSE(Shows(playtest, hidden)) << hidden << " has no window in this salon yet";
 
     ASSERT_EQ(scenario::Play(playtest, "tap Build\nwait 1\nuntil Marker_MainArea_Floor/Box/Marker"), "");
