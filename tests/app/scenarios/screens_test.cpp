@@ -88,7 +88,7 @@ std::string TapItem(veloria::Playtest& playtest, std::string_view id, engine::Ve
 /// Faults of windows whose layouts are still being reworked by their features, each to be struck off with its
 /// mend; any other fault fails.
 constexpr const char* kKnownFaults[] = {
-    "MarketPlaceWindow/Window/Tabs/",              // tabs 116 high
+    "MarketPlaceWindow/Slide/Window/Tabs/",        // tabs 116 high
     "EquipmentInfoWindow/Window/CloseButton",      // its window is as wide as the screen
     "EquipmentInfoWindow/Window/Pager/",           // the pager's arrows
     "EquipmentInfoWindow/Window/Tabs/",            // tabs 116 high
@@ -195,7 +195,7 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
              },
              "LootBoxWindow/", "tap LootBoxWindow/Window/CloseButton\nwait 1\n"},
             {"market", Script("tap Market\n"), "MarketPlaceWindow/",
-             "tap MarketPlaceWindow/Window/CloseButton\nwait 1\n"},
+             "tap MarketPlaceWindow/Slide/Window/CloseButton\nwait 1\n"},
             {"item", item, "EquipmentInfoWindow/", "tap EquipmentInfoWindow/Window/CloseButton\nwait 1\n"},
             // A purchase the wallet cannot pay asks what to do.
             {"shortage",

@@ -496,6 +496,15 @@ def rect_rug(s: Stage, t: Tones):
     return s.on_floor(rug)
 
 
+def decor_spot(s: Stage, t: Tones):
+    """Where a decor piece may stand: a dashed square and a plus laid on the floor, soft enough to stay calm."""
+    ink = colour.shade(t.body, 0.25)
+    spot = svg.rect(-58, -58, 116, 116, palette.WHITE, 24, opacity=0.35)
+    spot += svg.stroke(svg.rounded_rect(-58, -58, 116, 116, 24), ink, 6, 0.8, "16 12")
+    spot += svg.stroke("M-18,0H18M0,-18V18", ink, 8, 0.8)
+    return s.on_floor(spot)
+
+
 def runner(s: Stage, t: Tones):
     """The long carpet that leads customers in from the street."""
     c = t.body
@@ -661,6 +670,7 @@ FLAT_PIECES = (
     Piece("rug_rect_rose", 3.2, 3.2, 0, palette.ROSE, rect_rug),
     Piece("rug_rect_sky", 3.2, 3.2, 0, palette.SKY, rect_rug),
     Piece("rug_rect_gold", 3.2, 3.2, 0, palette.GOLD, rect_rug),
+    Piece("decor_spot", 1.4, 1.4, 0, palette.LILAC, decor_spot),
 )
 
 

@@ -190,7 +190,7 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
             {.title = title,
              .workplaceType = IsWorkplaceType(slot->Type()),
              .decorMark = !IsWorkplaceType(slot->Type()),
-             .decorFace = Sprite("ui:radial/track"),
+             .decorFace = Sprite("world_decor:decor_spot"),
              .offerIcon = icon ? icon : Sprite("icons:build"),
              .payFace = Sprite("ui:button/green"),
              .refusedFace = Sprite("ui:button/disabled"),

@@ -31,9 +31,8 @@ constexpr float kReferenceSize = 25;
 /// The open buy bubble's sorting order, above every closed marker.
 constexpr int kOpenOrder = 6;
 constexpr engine::Color kRefusedPrice{0xF5 / 255.0f, 0x47 / 255.0f, 0x5C / 255.0f, 1};
-/// A decor place's mark: a soft ring with a ghost of what may stand there.
-constexpr engine::Color kDecorMark{1, 1, 1, 0.55f};
-constexpr engine::Color kDecorIcon{1, 1, 1, 0.45f};
+/// A decor place's spot on the floor, soft enough that a full room stays calm.
+constexpr engine::Color kDecorMark{1, 1, 1, 0.85f};
 
 }  // namespace
 
@@ -76,11 +75,13 @@ void ConstructionSlotUI::ShowAsDecorMark() {
         if (_look.decorFace) face->SetSprite(_look.decorFace);
         face->SetColor(kDecorMark);
         face->SetRaycastTarget(false);
+        // The spot lies on the floor: as wide as the sticker, half as high.
+        if (auto* rect = _marker->GetNode().GetComponent<engine::RectTransform>();
+            rect && _look.decorFace && _look.decorFace->size.x > 0)
+            rect->SetSizeDelta({rect->SizeDelta().x,
+                                rect->SizeDelta().x * _look.decorFace->size.y / _look.decorFace->size.x});
     }
-    if (_markerIcon) {
-        _markerIcon->SetColor(kDecorIcon);
-        _markerIcon->GetNode().SetLocalScale({0.7f, 0.7f});
-    }
+    if (_markerIcon) _markerIcon->GetNode().SetActive(false);
 }
 
 bool ConstructionSlotUI::Selectable(MarkerFace face) const {
