@@ -27,6 +27,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 
 namespace veloria {
 
@@ -43,7 +44,9 @@ constexpr int kTumbleSteps = 8;
 constexpr Seconds kEntranceMove{0.3};
 constexpr Seconds kEntranceScale{0.2};
 constexpr Seconds kFade{0.5};
-constexpr const char* kEnergyValue = "25%";
+constexpr const char* kEnergyGain = "+25%";
+constexpr const char* kEnergyLoss = "-25%";
+constexpr int kShortThreshold = 1000;
 constexpr const char* kMultiplyExpTime = "05:00";
 
 engine::Color ColorOf(std::string_view hex) {
@@ -226,7 +229,7 @@ void ResultCard::FollowRolls() {
 
 void ResultCard::OnDestroy() { _sequence.Kill(); }
 
-void ResultCard::UpdateView(const CardColors& colors, const ResultEvents& result) {
+void ResultCard::UpdateView(const ColorSetting& colors, const ResultEvents& result) {
     GetNode().SetAsLastSibling();
     if (_mainBackgroundGradient) {
         _mainBackgroundGradient->SetColor(ColorOf(colors.gradientStart));
@@ -254,6 +257,14 @@ void ResultCard::UpdateView(const CardColors& colors, const ResultEvents& result
     Entrance();
 }
 
+std::string ResultCard::SignedCoins(std::int64_t coins, bool isDebaff) {
+    // The loss formula is already negative: the sign is written once, before the plain amount.
+    const std::int64_t amount = coins == std::numeric_limits<std::int64_t>::min()
+                                    ? std::numeric_limits<std::int64_t>::max()
+                                    : std::abs(coins);
+    return (isDebaff ? "-" : "+") + GetShortNumber(amount, kShortThreshold);
+}
+
 std::string ResultCard::EffectLine(const EventData& effect) const {
     const EventType kind = effect.EventResultType;
     const std::string name = KindName(kind);
@@ -268,12 +279,10 @@ std::string ResultCard::EffectLine(const EventData& effect) const {
         return fmt::format("<size=60><sprite name=\"{}\"></size>  {}", name, value);
     };
     switch (kind) {
-        case EventType::AddSoftMoney: {
-            const std::int64_t coins =
-                _modifiersService ? _modifiersService->GetRandomEventSoftReward(effect.IsDebaff) : 0;
-            // The loss formula is already negative: the sign is written once, before the plain amount.
-            return plain((effect.IsDebaff ? "-" : "+") + GetShortNumber(coins < 0 ? -coins : coins, 1000));
-        }
+        case EventType::AddSoftMoney:
+            return plain(SignedCoins(
+                _modifiersService ? _modifiersService->GetRandomEventSoftReward(effect.IsDebaff) : 0,
+                effect.IsDebaff));
         case EventType::AddExperience:
             return plain(std::to_string(
                 static_cast<std::int64_t>(_modifiersService ? _modifiersService->GetRandomEventExp() : 0)));
@@ -299,9 +308,8 @@ std::string ResultCard::EffectLine(const EventData& effect) const {
             break;
     }
     std::string value;
-    if (kind == EventType::AddSpecialistEnergy)
-        value = std::string(effect.IsDebaff ? "-" : "+") + kEnergyValue;
-    if (kind == EventType::IncreaseEmployersWorkSpeed) value = std::string("+") + kEnergyValue;
+    if (kind == EventType::AddSpecialistEnergy) value = effect.IsDebaff ? kEnergyLoss : kEnergyGain;
+    if (kind == EventType::IncreaseEmployersWorkSpeed) value = kEnergyGain;
     const std::string line =
         fmt::format("<size=60><sprite name=\"{}_{}\"></size>  ", name, effect.IsDebaff ? "Debaff" : "Baff");
     return value.empty() ? line + title : line + value + " " + title;

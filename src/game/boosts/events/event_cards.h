@@ -42,7 +42,7 @@ private:
 };
 
 /// The colours of an outcome card by how good the outcome is.
-struct CardColors {
+struct ColorSetting {
     std::string text = "#54305E";
     std::string gradientStart = "#FFFDFA";
     std::string gradientEnd = "#FFF7EC";
@@ -98,7 +98,9 @@ public:
     void UpdateView(const RandomEventData* event);
     void EnableIcon(bool enable);
     void HideAnimation();
+    /// The mood badge grows back in, then shows how the salon took the outcome.
     void RestartAnim(ResultType type);
+    void ResultAnimation(ResultType type);
     [[nodiscard]] Dice* GetDice() const { return _dice; }
     [[nodiscard]] engine::RectTransform* RT() const { return _rt; }
 
@@ -127,13 +129,16 @@ public:
     void Inject(EventsRollManager* rolls, ModifiersService* modifiers, BaffsHandler* baffs);
 
     void Initialize(Actions actions);
-    void UpdateView(const CardColors& colors, const ResultEvents& result);
+    void UpdateView(const ColorSetting& colors, const ResultEvents& result);
     void ResetCard();
     void LockButton();
     [[nodiscard]] Dice* GetDice() const { return _dice; }
     [[nodiscard]] engine::Button* CollectButton() const { return _collectRewardButton; }
     /// The text of each effect line shown now.
     [[nodiscard]] std::vector<std::string> EffectLines() const;
+    /// A coin effect's amount as its line shows it: the sign of the effect, then the short form of the
+    /// amount, whichever sign the formula gave it.
+    [[nodiscard]] static std::string SignedCoins(std::int64_t coins, bool isDebaff);
     /// The text of one effect line of an outcome, as the card writes it.
     [[nodiscard]] std::string EffectLine(const EventData& effect) const;
 
