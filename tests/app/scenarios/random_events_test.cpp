@@ -116,9 +116,15 @@ TEST(RandomEventsScenario, AnEventIsRolledRerolledAndTakenOnceAndItsTriesSurvive
     const std::string last = ShownCard();
     const auto gems = veloria::PlayerData::HardMoney();
     ASSERT_GE(gems, veloria::CardsUI::kRollsGemPrice);
-    ASSERT_EQ(scenario::Play(playtest, "tap " + last + "/Purchase/GemsButton\nwait 0.3"), "");
+    // A quick double tap buys once, and its second tap does not spend a try on the roll that comes back
+    // there.
+    const auto buy = At(playtest, last + "/Purchase/GemsButton");
+    ASSERT_TRUE(buy);
+    const std::string tapBuy = "tap " + std::to_string(buy->x) + " " + std::to_string(buy->y) + "\n";
+    ASSERT_EQ(scenario::Play(playtest, tapBuy + "wait 0.1\n" + tapBuy + "wait 1.6"), "");
     EXPECT_EQ(veloria::PlayerData::HardMoney(), gems - veloria::CardsUI::kRollsGemPrice);
     EXPECT_EQ(Rolls()->RerollTryCount().Value(), 3);
+    EXPECT_EQ(ShownCard(), last);
     const auto tries = Rolls()->RerollTryCount().Value();
 
     // Two quick taps on the button while the cards close.

@@ -4,6 +4,7 @@
 #include "engine/data/template_builder.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/tasks/scheduler.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
@@ -44,6 +45,7 @@ constexpr int kTumbleSteps = 8;
 constexpr Seconds kEntranceMove{0.3};
 constexpr Seconds kEntranceScale{0.2};
 constexpr Seconds kFade{0.5};
+constexpr Seconds kRevealGuard{0.4};
 constexpr const char* kEnergyGain = "+25%";
 constexpr const char* kEnergyLoss = "-25%";
 constexpr int kShortThreshold = 1000;
@@ -101,15 +103,30 @@ void Dice::OnStart() {
     if (_label) _label->SetMarkup(Localize("REROLL_DICE"));
     if (_infiniteButton || !_eventsRollManager) return;
     _eventsRollManager->RerollTryCount().Subscribe(*this, [this](const std::int32_t& tries) {
+        const bool returning = tries > 0 && _buttonRoll && !_buttonRoll->GetNode().ActiveSelf();
         if (_buttonRoll) {
             _buttonRoll->GetNode().SetActive(tries > 0);
-            _buttonRoll->SetInteractable(tries > 0 && !_rolling);
+            _buttonRoll->SetInteractable(tries > 0 && !_rolling && !returning);
         }
         UpdateCounter(tries, EventsRollManager::MaxRerollTryCount());
+        // The roll comes back where the purchase buttons were: the second tap of a quick double tap on them
+        // must not spend a try.
+        if (returning) {
+            _revealGuard.Reset();
+            StartTask(ArmAfterReveal(_revealGuard.Token()));
+        }
     });
 }
 
-void Dice::OnDestroy() { _tumble.Kill(); }
+engine::Task<> Dice::ArmAfterReveal(engine::CancellationToken token) {
+    co_await engine::RealDelay(kRevealGuard, token);
+    if (_buttonRoll && !_rolling) _buttonRoll->SetInteractable(true);
+}
+
+void Dice::OnDestroy() {
+    _tumble.Kill();
+    _revealGuard.Cancel();
+}
 
 void Dice::UpdateCounter(std::int32_t tries, std::int32_t maximum) {
     if (_label && !_infiniteButton)

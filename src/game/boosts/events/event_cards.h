@@ -3,6 +3,8 @@
 #include "engine/reactive/subscription.h"
 #include "engine/render/draw_types.h"
 #include "engine/scene/component.h"
+#include "engine/tasks/cancellation.h"
+#include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
 #include "game/boosts/events/random_event_data.h"
 
@@ -71,6 +73,7 @@ private:
     void ShowFace(std::int32_t face);
     void UpdateCounter(std::int32_t tries, std::int32_t maximum);
     void Landed();
+    engine::Task<> ArmAfterReveal(engine::CancellationToken token);
 
     EventsRollManager* _eventsRollManager = nullptr;
     engine::Image* _face = nullptr;
@@ -83,6 +86,7 @@ private:
     std::function<void()> _onAnimationStarted;
     std::function<void()> _onAnimationFinished;
     engine::Sequence _tumble;
+    engine::CancellationSource _revealGuard;
     EventSprites _sprites;
     BOOST_DESCRIBE_CLASS(Dice, (), (), (), (_face, _buttonRoll, _label, _infiniteButton))
 };
