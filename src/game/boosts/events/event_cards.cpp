@@ -253,7 +253,13 @@ void ResultCard::UpdateView(const ColorSetting& colors, const ResultEvents& resu
         _mainBackgroundGradient->SetGradient(ColorOf(colors.gradientEnd));
     }
     if (_resultText) _resultText->SetColor(ColorOf(colors.text));
-    if (_answerText) _answerText->SetMarkup(Localize(result.Answer));
+    if (_answerText) {
+        // The answer's white title takes the outcome's colour as its outline.
+        auto settings = _answerText->Settings();
+        settings.outlineColor = ColorOf(colors.text);
+        _answerText->SetSettings(settings);
+        _answerText->SetMarkup(Localize(result.Answer));
+    }
     if (_resultText) _resultText->SetMarkup(Localize(result.Description));
     if (_rewardsContainer) {
         const auto lines = _rewardsContainer->GetNode().GetComponentsInChildren<engine::Label>(true);
