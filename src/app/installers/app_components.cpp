@@ -8,6 +8,7 @@
 #include "app/installers/events_installer.h"
 #include "app/installers/hud_installer.h"
 #include "app/installers/influencers_installer.h"
+#include "app/installers/lootboxes_installer.h"
 #include "app/installers/main_scene_installer.h"
 #include "app/installers/market_installer.h"
 #include "app/installers/notifications_installer.h"
@@ -61,6 +62,7 @@ void RegisterAppComponents() {
     registry.Register<BoostsInstaller>("BoostsInstaller");
     registry.Register<CustomersInstaller>("CustomersInstaller");
     registry.Register<StationsInstaller>("StationsInstaller");
+    registry.Register<LootboxesInstaller>("LootboxesInstaller");
     registry.Register<InfluencersInstaller>("InfluencersInstaller");
     registry.Register<EventsInstaller>("EventsInstaller");
 }

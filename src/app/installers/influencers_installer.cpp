@@ -8,6 +8,7 @@
 #include "game/boosts/influencers/ui/influencers_popup.h"
 #include "game/framework/states/dynamic_modules.h"
 #include "game/hud/popups/tooltip/i_ui_tooltip.h"
+#include "game/hud/popups/tooltip/ui_tooltip.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/formulas/i_formulas_service.h"
@@ -104,6 +105,10 @@ void InfluencersInstaller::InstallBindings(engine::Container& container) {
         .FromInstance(*influencers->wiring)
         .NotAsSelf()
         .As<IBaseDynamicModule, IDynamicLoadableModule>();
+    // The shared tooltip explains the cards still to find, when no one bound it yet.
+    if (!container.TryResolve<IUITooltip>())
+        if (auto* tooltip = GetScene().FindComponent<UITooltip>(true))
+            BindInstance<UITooltip, IUITooltip>(container, tooltip);
     // The collection's windows stand in the scene.
     BindWindow<InfluencersPopup>(container, "collection window");
     BindWindow<InfluencerLevelUpPopup>(container, "level-up popup");

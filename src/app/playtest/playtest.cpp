@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace veloria {
 
@@ -186,10 +187,12 @@ void Playtest::Step(bool draw) {
     runtime.GetDispatcher().WaitIdle(std::chrono::seconds(30));
 }
 
-void Playtest::Play(double seconds) {
+void Playtest::Play(double seconds, bool draw) {
     const auto frames = static_cast<long>(std::llround(seconds / kFrame));
-    for (long i = 0; i < frames; ++i) Step();
+    for (long i = 0; i < frames; ++i) Step(draw);
 }
+
+std::vector<double> Playtest::TakeFrameMilliseconds() { return std::exchange(_frameMs, {}); }
 
 std::vector<Playtest::Visible> Playtest::Screen() {
     std::vector<Visible> visible;

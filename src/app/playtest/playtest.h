@@ -59,8 +59,13 @@ public:
     };
     [[nodiscard]] std::vector<Visible> Screen();
 
-    /// Plays `seconds` of game time.
-    void Play(double seconds);
+    /// Plays `seconds` of game time; `draw` draws every frame.
+    void Play(double seconds, bool draw = false);
+    /// Answers the privacy note and the consent form, as a new player does, until the salon is up.
+    bool PassOpening(std::string& error);
+    /// The processor time of each frame since the last call (input, simulation and building the picture,
+    /// before the graphics calls), in milliseconds.
+    [[nodiscard]] std::vector<double> TakeFrameMilliseconds();
     [[nodiscard]] engine::Application& GetApplication() { return *_application; }
     /// Lines written by `screen` and `stats`.
     std::function<void(const std::string&)> output;
@@ -79,8 +84,6 @@ private:
     /// Lies on a world canvas, so the camera brings it on screen.
     [[nodiscard]] static bool InWorld(const engine::Node& node);
     bool Press(float x, float y, double holdSeconds, std::string& error);
-    /// Answers the privacy note and the consent form, as a new player does, until the salon's HUD shows.
-    bool PassOpening(std::string& error);
     std::string Stats();
 
     Options _options;

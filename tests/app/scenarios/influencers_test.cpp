@@ -18,6 +18,7 @@
 #include "game/salon/equipment_window/equipment_info_window.h"
 #include "game/salon/views/equipment_view.h"
 #include "game/startup/rewards/reward_config.h"
+#include "salon_items.h"
 #include "salon_script.h"
 #include "scenario.h"
 
@@ -31,41 +32,10 @@ namespace {
 
 using scenario::Play;
 
-template <class T>
-std::vector<T*> FindAll(veloria::Playtest& playtest) {
-    std::vector<T*> all;
-    for (auto* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
-        for (T* found : scene->FindComponents<T>(true)) all.push_back(found);
-    return all;
-}
-
-template <class T>
-T* Find(veloria::Playtest& playtest) {
-    auto all = FindAll<T>(playtest);
-    return all.empty() ? nullptr : all.front();
-}
-
-veloria::IEquipment* Placed(veloria::Playtest& playtest, std::string_view id) {
-    for (auto* view : FindAll<veloria::EquipmentView>(playtest))
-        if (view->ID() == id && view->Model() && view->Model()->IsAvailable()) return view->Model();
-    return nullptr;
-}
-
-/// A tap on the item where it stands, a little above its foot.
-std::string TapItem(veloria::Playtest& playtest, std::string_view id) {
-    engine::Camera* camera = nullptr;
-    for (auto* candidate : FindAll<engine::Camera>(playtest))
-        if (candidate->GetNode().Name() == "mainCam") camera = candidate;
-    for (auto* view : FindAll<veloria::EquipmentView>(playtest)) {
-        if (view->ID() != id || !camera) continue;
-        const engine::Vec2 at =
-            camera->WorldToScreen(view->GetNode().WorldPosition() + engine::Vec2{0, 0.6f},
-                                  engine::Vec2(playtest.GetApplication().FramebufferSize()));
-        return "tap " + std::to_string(std::lround(at.x)) + " " + std::to_string(std::lround(at.y)) +
-               "\nwait 1.5\n";
-    }
-    return "fail no view of " + std::string(id) + "\n";
-}
+using scenario::Find;
+using scenario::FindAll;
+using scenario::Placed;
+using scenario::TapItem;
 
 float TableIncome(veloria::Playtest& playtest) {
     veloria::IEquipment* table = Placed(playtest, "ManicureTable");
@@ -74,15 +44,21 @@ float TableIncome(veloria::Playtest& playtest) {
     return income ? income->Value() : -1;
 }
 
-std::string Shot(const std::string& name) {
+std::string ShotFile(const std::string& name) {
     return "shot " + (std::filesystem::temp_directory_path() / ("influencers_" + name + ".png")).string() +
            "\n";
 }
 
-}  // namespace
-
-TEST(InfluencersScenario, CardsOpenLevelAndSeatAnInfluencerWhoseBonusShowsInIncomeAndSurvivesARestart) {
-    veloria::Playtest playtest(scenario::Options("influencers"));
+/// From a new player's first salon to an influencer levelled and seated at the manicure table, on a screen of
+/// that size; the pictures are named after it.
+void Journey(float width, float height, bool restart) {
+    auto options = scenario::Options("influencers");
+    options.width = width;
+    options.height = height;
+    veloria::Playtest playtest(options);
+    const std::string size =
+        std::to_string(static_cast<int>(width)) + "x" + std::to_string(static_cast<int>(height));
+    const auto Shot = [&size](const std::string& name) { return ShotFile(name + "_" + size); };
     // The first picture starts the drawing display, which boots the game again: it comes first.
     ASSERT_EQ(Play(playtest, Shot("start") + scenario::FirstSalonScript() + "wait 2\n"), "");
     const float before = TableIncome(playtest);
@@ -95,6 +71,9 @@ TEST(InfluencersScenario, CardsOpenLevelAndSeatAnInfluencerWhoseBonusShowsInInco
     ASSERT_EQ(Play(playtest, "wait 0.5\n" + Shot("hud") + "tap LowerPanel/Bar/Buttons/Influencers\nwait 1\n" +
                                  Shot("collection")),
               "");
+    auto* badge = Find<veloria::InfluencersHudButton>(playtest);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->BadgeShown()) << "two cards are enough for level 2";
     auto* collection = Find<veloria::InfluencersPopup>(playtest);
     ASSERT_NE(collection, nullptr);
     EXPECT_FALSE(collection->IsHidden());
@@ -106,13 +85,16 @@ TEST(InfluencersScenario, CardsOpenLevelAndSeatAnInfluencerWhoseBonusShowsInInco
     EXPECT_EQ(odessa->Level().Value(), 1);
     EXPECT_EQ(odessa->Cards().Value(), 2);
 
-    // Levelled in the popup; a second tap on the closed popup's button does nothing more.
+    // Levelled in the popup, which closes; its button is gone, so a second tap levels nothing more.
     ASSERT_EQ(
         Play(playtest, "tap \"@Odessa\"\nwait 0.6\n" + Shot("level_up") +
                            "tap InfluencerLevelUpPopup/Window/UpgradeButton\nwait 1.5\n" + Shot("levelled")),
         "");
+    EXPECT_NE(Play(playtest, "tap InfluencerLevelUpPopup/Window/UpgradeButton"), "");
     EXPECT_EQ(odessa->Level().Value(), 2);
     EXPECT_EQ(odessa->Cards().Value(), 0);
+    EXPECT_EQ(collection->Cards().front()->Influencer(), odessa);
+    EXPECT_FALSE(badge->BadgeShown()) << "nothing left to level";
 
     // Seated at the manicure table through the equipment window's influencers tab.
     ASSERT_EQ(Play(playtest, "tap InfluencersPopup/Window/CloseButton\nwait 1\n"), "");
@@ -128,6 +110,7 @@ TEST(InfluencersScenario, CardsOpenLevelAndSeatAnInfluencerWhoseBonusShowsInInco
     EXPECT_NEAR(seated / before, odessa->Multiplier().Value(), 1e-3) << before << " -> " << seated;
     EXPECT_GT(seated, before);
 
+    if (!restart) return;
     // The seat, the level and the income come back after a restart.
     ASSERT_EQ(Play(playtest,
                    "tap EquipmentInfoWindow/Window/CloseButton\nwait 2\nrestart\nuntil "
@@ -135,4 +118,10 @@ TEST(InfluencersScenario, CardsOpenLevelAndSeatAnInfluencerWhoseBonusShowsInInco
                        Shot("restarted")),
               "");
     EXPECT_NEAR(TableIncome(playtest), seated, 1e-3);
+}
+
+}  // namespace
+
+TEST(InfluencersScenario, CardsOpenLevelAndSeatAnInfluencerWhoseBonusShowsInIncomeAndSurvivesARestart) {
+    Journey(540, 960, true);
 }

@@ -18,6 +18,7 @@
 #include "game/salon/views/equipment_view.h"
 #include "game/salon/views/equipment_visualizer.h"
 #include "game/startup/player/player_data.h"
+#include "salon_items.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -32,40 +33,10 @@ namespace {
 
 using scenario::Play;
 
-template <class T>
-std::vector<T*> FindAll(veloria::Playtest& playtest) {
-    std::vector<T*> all;
-    for (auto* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
-        for (T* found : scene->FindComponents<T>(true)) all.push_back(found);
-    return all;
-}
-
-template <class T>
-T* Find(veloria::Playtest& playtest) {
-    auto all = FindAll<T>(playtest);
-    return all.empty() ? nullptr : all.front();
-}
-
-veloria::IEquipment* Placed(veloria::Playtest& playtest, std::string_view id) {
-    for (auto* view : FindAll<veloria::EquipmentView>(playtest))
-        if (view->ID() == id && view->Model() && view->Model()->IsAvailable()) return view->Model();
-    return nullptr;
-}
-
-/// A tap on the item where it stands, as a finger would: on its picture, a little above its foot.
-std::string TapItem(veloria::Playtest& playtest, std::string_view id, engine::Vec2 screen) {
-    engine::Camera* camera = nullptr;
-    for (auto* candidate : FindAll<engine::Camera>(playtest))
-        if (candidate->GetNode().Name() == "mainCam") camera = candidate;
-    for (auto* view : FindAll<veloria::EquipmentView>(playtest)) {
-        if (view->ID() != id || !camera) continue;
-        const engine::Vec2 at =
-            camera->WorldToScreen(view->GetNode().WorldPosition() + engine::Vec2{0, 0.6f}, screen);
-        return "tap " + std::to_string(std::lround(at.x)) + " " + std::to_string(std::lround(at.y)) +
-               "\nwait 1.5\n";
-    }
-    return "fail no view of " + std::string(id) + "\n";
-}
+using scenario::Find;
+using scenario::FindAll;
+using scenario::Placed;
+using scenario::TapItem;
 
 /// The look the item wears in the salon.
 std::string Worn(veloria::Playtest& playtest, std::string_view id) {

@@ -1,6 +1,8 @@
 #include "influencers_fixture.h"
 
 #include "game/framework/events/reward_events.h"
+#include "game/framework/localization/localization.h"
+#include "game/framework/memory_preferences.h"
 
 #include "game/startup/rewards/reward_config.h"
 
@@ -151,6 +153,17 @@ TEST_F(InfluencersTest, SeatingKeepsSlotsAndInfluencersConsistentAndSumsTheBonus
     service.UnassignEquipment(second);
     EXPECT_FLOAT_EQ(Income("ManicureTable"), 1.0f);
     EXPECT_EQ(lumina.AssignedSlot().Value(), EquipmentSlotData{});
+}
+
+TEST_F(InfluencersTest, TheLockedHintNamesTheListBeforeTheCollectionOrReadsOnWithoutIt) {
+    veloria::testing::MemoryPreferences preferences;
+    Localization texts{LocalizationContainer::LoadFolder(VELORIA_SOURCE_DIR "/content/text"), preferences,
+                       "en"};
+    EXPECT_EQ(service.NotAvailableTip(), "Finish the to-do list to meet the influencers.");
+    InfluencersService named;
+    named.Configure(configs, {}, &formulasService, random,
+                    [] { return std::optional<std::string>("TODOLIST_3"); });
+    EXPECT_EQ(named.NotAvailableTip(), "Finish the to-do list TODOLIST_3_TITLE to meet the influencers.");
 }
 
 TEST_F(InfluencersTest, TheSaveRestoresCardsLevelsAndSeats) {

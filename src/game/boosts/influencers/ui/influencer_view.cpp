@@ -14,6 +14,7 @@
 #include "game/boosts/influencers/influencer.h"
 #include "game/framework/helpers/rich_text_tags.h"
 #include "game/framework/localization/localize.h"
+#include "game/framework/states/name_list.h"
 #include "game/framework/widgets/generic_button.h"
 #include "game/framework/windows/button_action.h"
 #include "game/hud/sound/sound_manager.h"
@@ -36,20 +37,6 @@ void SetActive(engine::Image* image, bool active) {
     if (image) image->GetNode().SetActive(active);
 }
 
-std::vector<std::string_view> SplitList(std::string_view list) {
-    std::vector<std::string_view> items;
-    while (!list.empty()) {
-        const auto comma = list.find(',');
-        std::string_view item = list.substr(0, comma);
-        while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
-        while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
-        if (!item.empty()) items.push_back(item);
-        if (comma == std::string_view::npos) break;
-        list.remove_prefix(comma + 1);
-    }
-    return items;
-}
-
 }  // namespace
 
 // ---- star row
@@ -58,7 +45,7 @@ bool InfluencerLevelView::SetAttribute(std::string_view key, std::string_view va
                                        engine::BuildContext& context, std::string& error) {
     if (key != "starsByTiers") return false;
     _starsByTiers.clear();
-    for (std::string_view name : SplitList(value)) {
+    for (std::string_view name : SplitNameList(value)) {
         const engine::SpriteFrame* sprite = context.lookup.sprite ? context.lookup.sprite(name) : nullptr;
         if (!sprite) {
             error = "no sprite " + std::string(name);

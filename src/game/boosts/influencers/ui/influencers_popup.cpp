@@ -34,6 +34,9 @@ namespace {
 
 constexpr std::string_view kCardTemplate = "ui/influencers/influencer_card";
 constexpr std::string_view kRowTemplate = "ui/influencers/influencer_row";
+/// Above and below the obtained rows, on their ground.
+constexpr float kBackPadding = 16;
+constexpr float kTooltipWidth = 380;
 
 }  // namespace
 
@@ -109,7 +112,8 @@ void InfluencersPopup::OnCardPressed(InfluencerView& card) {
     IInfluencer* influencer = card.Influencer();
     if (!influencer) return;
     if (!influencer->Exists()) {
-        if (_uiTooltip) _uiTooltip->Open(card.GetNode(), _notAvailableTip);
+        // Narrow enough to stay on screen over a card at the edge of the row.
+        if (_uiTooltip) _uiTooltip->Open(card.GetNode(), _notAvailableTip, {}, kTooltipWidth);
         return;
     }
     if (!_levelUpPopup) return;
@@ -133,7 +137,7 @@ void InfluencersPopup::Sort() {
     if (_existedCounter) _existedCounter->SetText(CounterText());
     _obtainedRowCount = Fill(_availableRows ? &_availableRows->GetNode() : nullptr, obtained);
     _missingRowCount = Fill(_missingRows ? &_missingRows->GetNode() : nullptr, missing);
-    if (_availableInfluencersBack) _availableInfluencersBack->GetNode().SetActive(!obtained.empty());
+    FitObtainedBack();
     // The line between the two groups shows only when there are cards still to find.
     if (_separator) _separator->GetNode().SetActive(!missing.empty());
 }
@@ -164,6 +168,24 @@ std::size_t InfluencersPopup::Fill(engine::Node* parent, const std::vector<Influ
     }
     if (auto* layout = parent->GetComponent<engine::LayoutGroup>()) layout->MarkDirty();
     return needed;
+}
+
+void InfluencersPopup::FitObtainedBack() {
+    if (!_availableInfluencersBack || !_availableRows) return;
+    // The golden ground spans the obtained rows, which the scroll's column cannot measure inside it.
+    float rowHeight = 0;
+    for (const auto& child : _availableRows->GetNode().Children())
+        if (auto* rect = child->GetComponent<engine::RectTransform>(); rect && child->ActiveSelf())
+            rowHeight = std::max(rowHeight, rect->SizeDelta().y);
+    const auto* layout = _availableRows->GetNode().GetComponent<engine::LayoutGroup>();
+    const float gap = layout ? layout->gap : 0;
+    const auto rows = static_cast<float>(_obtainedRowCount);
+    const float height = _obtainedRowCount > 0 ? rows * rowHeight + (rows - 1) * gap + 2 * kBackPadding : 0;
+    const engine::Vec2 size = _availableInfluencersBack->SizeDelta();
+    _availableInfluencersBack->SetSizeDelta({size.x, height});
+    _availableInfluencersBack->GetNode().SetActive(_obtainedRowCount > 0);
+    if (auto* parent = _availableInfluencersBack->GetNode().Parent())
+        if (auto* column = parent->GetComponent<engine::LayoutGroup>()) column->MarkDirty();
 }
 
 std::string InfluencersPopup::CounterText() const {

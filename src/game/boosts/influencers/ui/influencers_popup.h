@@ -61,6 +61,7 @@ private:
     void OnCardPressed(InfluencerView& card);
     void Sort();
     void Clear();
+    void FitObtainedBack();
     /// Puts the cards into rows of three under `parent`, and hides the rows left over.
     std::size_t Fill(engine::Node* parent, const std::vector<InfluencerView*>& cards);
 

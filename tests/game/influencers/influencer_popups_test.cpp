@@ -1,0 +1,100 @@
+#include "game/boosts/influencers/ui/influencer_popups.h"
+#include "engine/ui/toggle.h"
+#include "game/boosts/influencers/influencer.h"
+#include "game/boosts/influencers/influencer_config.h"
+#include "game/framework/widgets/generic_button.h"
+#include "game/framework_windows/windows_fixture.h"
+#include "game/startup/formulas/formulas_container.h"
+#include "game/startup/formulas/formulas_service.h"
+#include "support/influencers_stub.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace veloria;
+
+class NoIncome final : public ISalonIncome {
+public:
+    float IncomePerMinute() const override { return 0; }
+    float BaseIncome() const override { return 0; }
+    float BaseIncomeMultiplier() const override { return 1; }
+    float BaseIncomeGapModifier() const override { return 0; }
+};
+
+/// The level-up and move popups from their templates, over one influencer whose next level costs 2 * level
+/// cards and gives 1 + 0.25 * level.
+class InfluencerPopupsTest : public veloria::testing::WindowsTest {
+protected:
+    InfluencerPopupsTest()
+        : formulas({{"InfluencersUpgradeCost", "", "2 * i"},
+                    {"InfluencersMultiplierProgress", "", "1 + (u - 1) * i"},
+                    {"InfluencersRandomWeight", "", "rw"}}) {
+        formulasService.Inject(formulas, income);
+        influencer.Inject(&formulasService, {});
+        influencer.Initialize();
+    }
+
+    FormulasContainer formulas;
+    NoIncome income;
+    FormulasService formulasService;
+    InfluencerConfig config{"InfluencerCom7",
+                            "Odessa",
+                            InfluencerProfile::Model,
+                            Rarity::Common,
+                            VeloriaClass::Veloria,
+                            10,
+                            1.25f};
+    Influencer influencer{config};
+    veloria::testing::InfluencersStub service;
+};
+
+TEST_F(InfluencerPopupsTest, TheUpgradeButtonIsLiveOnlyWhileTheCardsSufficeAndRunsOnce) {
+    auto* popup = Build("ui/influencers/influencer_level_up_popup").GetComponent<InfluencerLevelUpPopup>();
+    ASSERT_NE(popup, nullptr);
+    influencer.AddCards(2);  // level 1, one card left of the two level 2 costs
+    int upgrades = 0;
+    popup->Open(influencer, [&] { upgrades += influencer.TryUpgrade() ? 1 : 0; });
+    Play(0.4f);
+    ASSERT_NE(popup->UpgradeButton(), nullptr);
+    EXPECT_FALSE(popup->UpgradeButton()->InteractableFlag().Value());
+    EXPECT_EQ(popup->UpgradeButton()->CurrentColor(), Colors::Grey);
+
+    influencer.AddCards(1);  // the popup follows the cards while it shows
+    EXPECT_TRUE(popup->UpgradeButton()->InteractableFlag().Value());
+    EXPECT_EQ(popup->UpgradeButton()->CurrentColor(), Colors::Green);
+    Tap(popup->UpgradeButton()->GetNode());
+    Play(0.4f);
+    EXPECT_EQ(upgrades, 1);
+    EXPECT_EQ(influencer.Level().Value(), 2);
+    EXPECT_TRUE(popup->IsHidden());
+    EXPECT_EQ(popup->Shown(), nullptr) << "the closed popup holds on to nobody";
+}
+
+TEST_F(InfluencerPopupsTest, TheMoveIsAskedUntilThePlayerSaysNotToAndClosingChangesNothing) {
+    auto* popup = Build("ui/influencers/influencer_reassign_popup").GetComponent<InfluencerReassignPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->Inject(&service, nullptr);
+    influencer.AddCards(1);
+    int moves = 0;
+
+    popup->Open(influencer, "ManicureTable", [&] { ++moves; });
+    Play(0.4f);
+    ASSERT_NE(popup->DontAskToggle(), nullptr);
+    EXPECT_FALSE(popup->DontAskToggle()->IsOn().Value());
+    popup->DontAskToggle()->SetIsOn(true);
+    popup->Close();
+    Play(0.4f);
+    EXPECT_EQ(moves, 0);
+    EXPECT_TRUE(service.AskAboutInfluencerSwap()) << "closing keeps the setting";
+
+    popup->Open(influencer, "ManicureTable", [&] { ++moves; });
+    Play(0.4f);
+    popup->DontAskToggle()->SetIsOn(true);
+    popup->OnConfirmed();
+    popup->OnConfirmed();  // a second press of a spent popup moves nobody again
+    EXPECT_EQ(moves, 1);
+    EXPECT_FALSE(service.AskAboutInfluencerSwap());
+}
+
+}  // namespace
