@@ -97,7 +97,6 @@ void EventsInstaller::InstallBindings(engine::Container& container) {
         .WithoutInjection()
         .As<IBaseDynamicModule, IDynamicLoadableModule>();
     RandomEventsHandler& events = services->events;
-    services->service = nullptr;
     container.Bind<RandomEventsService>()
         .FromFactory([&events, &runtime, raw = &services->service] {
             auto made = std::make_unique<RandomEventsService>(events, runtime.GetScheduler(),
