@@ -18,10 +18,15 @@ TEST(DrawOtherName, PicksByBandAndNeverTheCurrentOne) {
         const char* expected;
     };
     const Case cases[] = {
-        {"x", 0, "a"},  {"x", 30, "a"},  {"x", 31, "b"}, {"x", 60, "b"},
-        {"x", 61, "c"}, {"x", 100, "c"}, {"b", 45, "c"},  // drew the current entry: the next other one
-                                                          // instead
-        {"c", 90, "a"},                                   // ... wrapping round to the first
+        {"x", 0, "a"},
+        {"x", 30, "a"},
+        {"x", 31, "b"},
+        {"x", 60, "b"},
+        {"x", 61, "c"},
+        {"x", 100, "c"},
+        {"b", 45, "c"},  // drew the current entry: the next other one
+                         // instead
+        {"c", 90, "a"},  // ... wrapping round to the first
     };
     for (const Case& c : cases)
         EXPECT_EQ(DrawOtherName(names, c.current, 30, 60, [&] { return c.drawn; }), c.expected)
