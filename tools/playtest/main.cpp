@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv) {
     veloria::Playtest::Options options;
-    std::string data, script, size = "540x960", locale, backend;
+    std::string data, script, size = "540x960", locale, backend, save;
     std::uint64_t seed = 1;
     std::int64_t time = 0;
     bool gallery = false;
@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     cli.add_option("--locale", locale, "language code");
     cli.add_option("--backend", backend, "address of a veloria-backend server");
     cli.add_flag("--gallery", gallery, "start in the developer gallery instead of the game");
+    cli.add_option("--save", save, "go on from this saved game, its time stamps moved to the present");
     cli.add_option("script", script, "script file (default: standard input)");
     CLI11_PARSE(cli, argc, argv);
 
@@ -55,6 +56,10 @@ int main(int argc, char** argv) {
     veloria::Playtest playtest(options);
     playtest.output = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     std::string failure;
+    if (!save.empty() && !playtest.StartFromSave(save, failure)) {
+        std::fprintf(stderr, "veloria-playtest: %s\n", failure.c_str());
+        return 1;
+    }
     if (!playtest.RunScript(text.str(), failure)) {
         std::fprintf(stderr, "veloria-playtest: %s\n", failure.c_str());
         return 1;

@@ -403,6 +403,9 @@ struct CustomersWorld final : public IDynamicLoadableModule, public ICustomersFa
     void RemoveAllCustomers() override {
         if (fabric) fabric->RemoveAllCustomers();
     }
+    void SettleServedCustomers() override {
+        if (fabric) fabric->SettleServedCustomers();
+    }
 
     void Dispose() override {
         subscriptions.Clear();

@@ -4,6 +4,7 @@
 #include "engine/app/application.h"
 #include "engine/core/live_counts.h"
 #include "engine/core/log.h"
+#include "engine/data/json_value.h"
 #include "engine/graphics/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
@@ -17,6 +18,11 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "game/framework/inject/static_dependencies_resolver.h"
+#include "game/framework/states/i_application_state_machine.h"
+#include "game/startup/save/serialized_info.h"
+#include "game/startup/signin/i_credentials.h"
+#include "platform/atomic_file.h"
 #include "platform/services.h"
 
 #include <fmt/format.h>
@@ -27,6 +33,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace veloria {
 
@@ -102,6 +109,33 @@ std::string VisibleTextOf(const engine::Node& node) {
     return {};
 }
 
+/// Whether a save field holds moments (unix milliseconds): the save names them so.
+bool IsStampField(std::string_view key) {
+    static constexpr std::string_view kSuffixes[] = {"At", "Date", "Stamp", "Stamps", "Time", "timestamp"};
+    static constexpr std::string_view kNames[] = {"PreviousStart", "FirstSignIn", "LatestReward"};
+    for (std::string_view suffix : kSuffixes)
+        if (key.ends_with(suffix)) return true;
+    return std::find(std::begin(kNames), std::end(kNames), key) != std::end(kNames);
+}
+
+/// Moves every moment of a save by `shift`. A stamp field that holds no moment (0 for none, or a span)
+/// stays as it is.
+void ShiftStamps(engine::JsonValue& value, std::int64_t shift, bool stamp = false) {
+    // From 2001 to 5138: nothing but a moment is written this large under a stamp's name.
+    constexpr std::int64_t kEarliest = 1'000'000'000'000, kLatest = 100'000'000'000'000;
+    if (stamp) {
+        if (const auto number = value.AsInt64(); number && *number >= kEarliest && *number < kLatest) {
+            value = engine::JsonValue(*number + shift);
+            return;
+        }
+    }
+    if (auto* array = value.AsArray()) {
+        for (auto& item : *array) ShiftStamps(item, shift, stamp);
+    } else if (auto* object = value.AsObject()) {
+        for (auto& [key, member] : *object) ShiftStamps(member, shift, IsStampField(key));
+    }
+}
+
 }  // namespace
 
 Playtest::Playtest(Options options) : _options(std::move(options)) {
@@ -153,10 +187,12 @@ void Playtest::Step(bool draw) {
     runtime.GetDispatcher().WaitIdle(std::chrono::seconds(30));
 }
 
-void Playtest::Play(double seconds) {
+void Playtest::Play(double seconds, bool draw) {
     const auto frames = static_cast<long>(std::llround(seconds / kFrame));
-    for (long i = 0; i < frames; ++i) Step();
+    for (long i = 0; i < frames; ++i) Step(draw);
 }
+
+std::vector<double> Playtest::TakeFrameMilliseconds() { return std::exchange(_frameMs, {}); }
 
 std::vector<Playtest::Visible> Playtest::Screen() {
     std::vector<Visible> visible;
@@ -483,6 +519,71 @@ bool Playtest::StartDrawing(std::string& error) {
     _game->Start();
     Step();
     return true;
+}
+
+bool Playtest::PassOpening(std::string& error) {
+    // The note and the form slide in: a tap lands once the button has stood still for a moment. The salon is
+    // up once the game has stood in its main state for a second with neither of them nor the loading screen
+    // on screen; a window of the game's own (a welcome back, a reward) may be open.
+    constexpr double kLongest = 60, kSettle = 0.5, kUp = 1;
+    constexpr const char* kAnswers[] = {"PrivacyWindow/Window/Accept",
+                                        "SimulatedConsentForm/Window/Choices/GeneralAds"};
+    std::optional<Visible> last;
+    double still = 0, up = 0;
+    for (double waited = 0; waited < kLongest; waited += kFrame) {
+        std::optional<Visible> answer;
+        const auto* states = StaticDependenciesResolver::Resolve<IApplicationStateMachine>();
+        const bool main = states != nullptr && states->IsRunningMainState();
+        bool loading = false;
+        for (auto& item : Screen()) {
+            if (item.path.rfind("LoadingScreen/", 0) == 0) loading = true;
+            for (const char* target : kAnswers) {
+                if (!answer && item.path.ends_with(target) && item.tappable && !item.covered && !item.clipped)
+                    answer = item;
+            }
+        }
+        up = main && !answer && !loading ? up + kFrame : 0;
+        if (up >= kUp) return true;
+        const bool same = answer && last && answer->path == last->path && answer->x == last->x &&
+                          answer->y == last->y && answer->width == last->width;
+        still = same ? still + kFrame : 0;
+        last = answer;
+        if (answer && still >= kSettle) {
+            if (!Press(answer->x + answer->width / 2, answer->y + answer->height / 2, 0, error)) return false;
+            last.reset();
+            still = 0;
+            continue;
+        }
+        Step();
+    }
+    error = "the salon did not come up within a minute";
+    return false;
+}
+
+bool Playtest::StartFromSave(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return error = "cannot read " + file.string(), false;
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::string problem;
+    const auto save = ReadSave(text, &problem);
+    auto document = engine::ParseJson(text);
+    if (!save || !document || !document->IsObject())
+        return error = file.string() + " is no save: " + problem, false;
+    // A first start signs a player in; the save becomes that player's local copy, newer than anything in the
+    // cloud, so the next start loads it.
+    if (!PassOpening(error)) return false;
+    auto* credentials = StaticDependenciesResolver::Resolve<ICredentials>();
+    if (!credentials || credentials->UserID().empty()) return error = "no player signed in", false;
+    const std::filesystem::path copy = _options.game.dataDir / (credentials->UserID() + ".sv");
+    const std::int64_t saved = save->CreatedAt > 0 ? save->CreatedAt : _virtualNow;
+    ShiftStamps(*document, _virtualNow - saved);
+    if (auto* created = document->Find("CreatedAt")) *created = engine::JsonValue(_virtualNow);
+    const bool drawing = _application->CanDraw();
+    Shutdown();
+    if (const auto written = platform::WriteFileAtomically(copy, engine::WriteJson(*document)); !written.Ok())
+        return error = copy.string() + ": " + written.error, false;
+    Boot(drawing);
+    return PassOpening(error);
 }
 
 bool Playtest::RunScript(std::string_view script, std::string& failure) {

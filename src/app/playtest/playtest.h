@@ -4,6 +4,7 @@
 #include "engine/render/draw_types.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +41,10 @@ public:
     bool Run(std::string_view line, std::string& error);
     /// Runs a script, stopping at the first failing line; `failure` gets "line N: command: reason".
     bool RunScript(std::string_view script, std::string& failure);
+    /// Goes on from a saved game as its returning player: the save's time stamps are moved to the present
+    /// and the privacy note and the consent form are answered on the way in. False, with the reason, when
+    /// the file holds no save or the salon does not come up.
+    bool StartFromSave(const std::filesystem::path& file, std::string& error);
 
     /// Something on screen that a player can see or tap.
     struct Visible {
@@ -54,8 +59,13 @@ public:
     };
     [[nodiscard]] std::vector<Visible> Screen();
 
-    /// Plays `seconds` of game time.
-    void Play(double seconds);
+    /// Plays `seconds` of game time; `draw` draws every frame.
+    void Play(double seconds, bool draw = false);
+    /// Answers the privacy note and the consent form, as a new player does, until the salon is up.
+    bool PassOpening(std::string& error);
+    /// The processor time of each frame since the last call (input, simulation and building the picture,
+    /// before the graphics calls), in milliseconds.
+    [[nodiscard]] std::vector<double> TakeFrameMilliseconds();
     [[nodiscard]] engine::Application& GetApplication() { return *_application; }
     /// Lines written by `screen` and `stats`.
     std::function<void(const std::string&)> output;

@@ -70,6 +70,7 @@ public:
     void Get() override { ++spawned; }
     void GetNearReception() override {}
     void RemoveAllCustomers() override {}
+    void SettleServedCustomers() override {}
     int spawned = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "customers_fixture.h"
 
+#include "game/simulation/queues/base_customer_queue.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -78,6 +80,51 @@ TEST(CustomerPoolTest, RemovingEveryoneTellsOfEachCustomerInEitherList) {
     EXPECT_EQ(std::set<const ICustomer*>(left.begin(), left.end()).size(), 3u) << "each customer once";
     EXPECT_TRUE(pool.fabric->ActiveCustomers().empty());
     EXPECT_EQ(pool.fabric->PooledCustomers().size(), 3u);
+}
+
+/// A line that only notes whom the salon asked it to settle.
+class SettlingLine final : public BaseCustomerQueue {
+public:
+    explicit SettlingLine(const engine::ReadOnlyProperty<bool>& day) : BaseCustomerQueue({}, day) {}
+    [[nodiscard]] IWorkplace* Workplace() const override { return nullptr; }
+    [[nodiscard]] bool IsAbleToRegister(const ICustomer&) const override { return true; }
+    QueueResponse ProcessCustomer(ICustomer&) override { return QueueResponse::Wait; }
+    ICustomerQueue* TryGetNextQueue(ICustomer&) override { return nullptr; }
+    void Initialize() override {}
+    void SettleBeforeLeaving(ICustomer& customer) override {
+        settled.push_back(&customer);
+        EventsHolder<OnCustomerPaidOff>::Invoke(OnCustomerPaidOff{&customer, nullptr, 1, 1});
+    }
+    std::vector<ICustomer*> settled;
+};
+
+TEST(CustomerPoolTest, EmptyingTheSalonSettlesEachUnpaidVisitOnItsWayToTheRegisterOnce) {
+    PoolFixture pool(4);
+    // Long walks in, so that the visits are still under way when the salon is emptied.
+    pool.paths.AddPath("ToSalonFromWest", {{0, 0}, {400, 0}});
+    pool.paths.AddPath("ToSalonFromEast", {{0, 0}, {400, 0}});
+    pool.fabric->Initialize();
+    engine::Property<bool> day{true};
+    SettlingLine line(day);
+    Customer* heading = pool.fabric->Get();
+    Customer* paidAlready = pool.fabric->Get();
+    Customer* elsewhere = pool.fabric->Get();
+    ASSERT_EQ(pool.fabric->ActiveCustomers().size(), 3u);
+    heading->ChangeCurrentQueue(&line);
+    paidAlready->ChangeCurrentQueue(&line);
+    // A service cut short is paid by its workplace before the customer is sent on to the register.
+    EventsHolder<OnCustomerPaidOff>::Invoke(OnCustomerPaidOff{paidAlready, nullptr, 5, 0});
+    pool.fabric->SettleServedCustomers();
+    EXPECT_EQ(line.settled, std::vector<ICustomer*>{heading}) << "neither the paid nor one not yet served";
+    EXPECT_TRUE(heading->HasPaid());
+    EXPECT_FALSE(elsewhere->HasPaid());
+
+    pool.fabric->SettleServedCustomers();
+    pool.fabric->RemoveAllCustomers();
+    EXPECT_EQ(line.settled.size(), 1u) << "a second closing pays nobody again";
+    EXPECT_TRUE(pool.fabric->ActiveCustomers().empty());
+    Customer* again = pool.fabric->Get();
+    EXPECT_FALSE(again->HasPaid()) << "a new visit starts unpaid";
 }
 
 TEST(CustomerPoolTest, ASpawnResetsTipsAndPatience) {

@@ -1,6 +1,9 @@
 #include "game/startup/import/balance_import.h"
 #include "engine/core/process_state.h"
 #include "game/boosts/buffs/baffs_handler.h"
+#include "game/salon/equipment/construction_config.h"
+#include "game/salon/equipment/equipment_configs.h"
+#include "game/salon/equipment/equipment_prefabs_container.h"
 #include "game/salon/services/service_data.h"
 #include "game/startup/balance/balance_snapshots_container.h"
 #include "game/startup/design/design_asset_file.h"
@@ -311,6 +314,124 @@ TEST_F(BalanceImport, BuffRowsUpdateTheirBuffAndEachWayToCollectIt) {
     EXPECT_EQ((*coins.AvailableCollectTypes)[0].BaffValue, 2);
     EXPECT_EQ((*coins.AvailableCollectTypes)[1].CollectType, BaffCollectType::Gems);
     EXPECT_EQ((*coins.AvailableCollectTypes)[1].DurationInMinutes, 40);
+}
+
+TEST_F(BalanceImport, ConstructionRowsUpdateEachEntryByItsAreaAndId) {
+    testing_support::SheetServer server({
+        {Page("list", 1), "parse,name,group,version,id\n+,main-A,A,1,docA\n"},
+        {Page("docA", 9),
+         "area,id,class,order,coins,gems,seconds\n"
+         "глв,ManicureTable,Nature,2,1 500,,60\n"
+         ",area,,,900,5,\n"
+         "отд,RestSofa,,1,40,0,30\n"
+         "нов,Ghost,,,1,1,1\n"},
+    });
+    testing_support::TemporaryFolder design;
+    std::ofstream(design.Path() / "ConstructionConfig.json") << R"({"_speedupSecondsForOneGem": 12,
+        "_constructables": [
+          {"_area": "MainArea", "_id": "ManicureTable", "_veloriaClass": "None", "_order": 1,
+           "_softCost": 100, "_hardCost": 3, "_durationInSeconds": 10},
+          {"_area": "RestArea", "_id": "ManicureTable", "_softCost": 7}]})";
+    BalanceParserSettings settings;
+    settings._tablesDocument = "list";
+    settings._tables = {"1", 1, -1};
+    settings._construction = {"9", 1, -1};
+    settings._areaCodes = {{"глв", "MainArea"}, {"отд", "RestArea"}};
+    LocalLoader local(server);
+    std::string error;
+    ASSERT_TRUE(ImportBalance(design.Path(), settings, local.loader, error)) << error;
+
+    ConstructionConfig config;
+    ASSERT_TRUE(LoadDesignAsset(design.Path() / "ConstructionConfig.json", config, &error)) << error;
+    EXPECT_EQ(config.SpeedupSecondsForOneGem(), 12);
+    const auto& entries = config.Constructables();
+    ASSERT_EQ(entries.size(), 4u) << "one updated, one kept, two added; the unknown area's row left out";
+    EXPECT_EQ(entries[0].VeloriaClass(), VeloriaClass::Nature);
+    EXPECT_FLOAT_EQ(entries[0].Order(), 2);
+    EXPECT_EQ(entries[0].SoftCost(), 1500) << "a space between the thousands";
+    EXPECT_EQ(entries[0].HardCost(), 3) << "an empty cell keeps the figure";
+    EXPECT_EQ(entries[0].DurationInSeconds(), 60);
+    EXPECT_EQ(entries[1].SoftCost(), 7) << "the same id in another area is another entry";
+    EXPECT_EQ(entries[2].Area(), "MainArea") << "a merged area cell covers the rows below";
+    EXPECT_EQ(entries[2].Id(), "area");
+    EXPECT_EQ(entries[2].SoftCost(), 900);
+    EXPECT_EQ(entries[2].HardCost(), 5);
+    EXPECT_EQ(entries[3].Area(), "RestArea");
+    EXPECT_EQ(entries[3].DurationInSeconds(), 30);
+    ASSERT_NE(config.GetConstructionConfig("RestSofa"), nullptr);
+}
+
+TEST_F(BalanceImport, TheSlotsPageIsTheSlotListAndMovesTheViewTemplates) {
+    testing_support::SheetServer server({
+        {Page("list", 1), "parse,name,group,version,id\n+,main-A,A,1,docA\n"},
+        {Page("docA", 10),
+         "area,kind,index,allowed\n"
+         "глв,рм,0,Reception\n"
+         ",рм,1,ManicureTable,,PedicureTable,Ghost\n"
+         "отд,рм,0,ManicureTable\n"
+         "отд,??,1,PedicureTable\n"},
+    });
+    testing_support::TemporaryFolder design;
+    std::ofstream(design.Path() / "EquipmentsConfigs.json") << R"({
+        "_slots": [{"_area": "MainArea", "_type": "Workplace", "_index": 5, "_allowedEquipments": ["Reception"]}],
+        "_equipments": [{"_id": "Reception", "_type": "Workplace"}, {"_id": "ManicureTable", "_type": "Workplace"},
+                        {"_id": "PedicureTable", "_type": "Workplace"}],
+        "_observableEquipments": ["Reception"]})";
+    std::ofstream(design.Path() / "EquipmentPrefabsContainer.json") << R"({"_prefabVariants": [
+        {"_id": "Reception", "_prefabs": [{"_view": "ReceptionView", "_skinsPack": "Reception_pack",
+                                           "_allowedPlaces": [{"_area": "MainArea", "_index": 5}]}]},
+        {"_id": "ManicureTable", "_prefabs": [
+            {"_view": "WorkplaceView", "_skinsPack": "a", "_allowedPlaces": [{"_area": "RestArea", "_index": 0}]},
+            {"_view": "WorkplaceView", "_skinsPack": "b", "_allowedPlaces": [{"_area": "MainArea", "_index": 3}]}]}]})";
+    BalanceParserSettings settings;
+    settings._tablesDocument = "list";
+    settings._tables = {"1", 1, -1};
+    settings._equipmentSlots = {"10", 1, -1};
+    settings._areaCodes = {{"глв", "MainArea"}, {"отд", "RestArea"}};
+    settings._equipmentTypeCodes = {{"рм", EquipmentType::Workplace}};
+    LocalLoader local(server);
+    std::string error;
+    ASSERT_TRUE(ImportBalance(design.Path(), settings, local.loader, error)) << error;
+
+    EquipmentsConfigs configs;
+    ASSERT_TRUE(LoadDesignAsset(design.Path() / "EquipmentsConfigs.json", configs, &error)) << error;
+    const auto& slots = configs.Slots();
+    ASSERT_EQ(slots.size(), 3u) << "the sheet replaces the list; a row of an unknown kind is left out";
+    EXPECT_EQ(slots[0].Area(), "MainArea");
+    EXPECT_EQ(slots[0].Type(), EquipmentType::Workplace);
+    EXPECT_EQ(slots[0].Index(), 0);
+    EXPECT_EQ(slots[1].Area(), "MainArea") << "a merged area cell covers the rows below";
+    EXPECT_EQ(slots[1].AllowedEquipments(), (std::vector<std::string>{"ManicureTable", "PedicureTable"}))
+        << "empty cells skipped, an id the catalogue lacks left out";
+    EXPECT_EQ(slots[2].Area(), "RestArea");
+    EXPECT_EQ(configs.GetObservableEquipmentIds(), std::vector<std::string>{"Reception"})
+        << "the rest of the catalogue stays";
+
+    EquipmentPrefabsContainer templates;
+    ASSERT_TRUE(LoadDesignAsset(design.Path() / "EquipmentPrefabsContainer.json", templates, &error))
+        << error;
+    const auto places = [&](std::size_t variant, std::size_t prefab) {
+        std::vector<std::pair<std::string, std::int32_t>> found;
+        for (const auto& place : templates.Variants()[variant]._prefabs[prefab]->AllowedPlaces())
+            found.emplace_back(place._area, place._index);
+        return found;
+    };
+    using Places = std::vector<std::pair<std::string, std::int32_t>>;
+    EXPECT_EQ(places(0, 0), (Places{{"MainArea", 0}})) << "the reception moved to its new slot";
+    EXPECT_EQ(places(1, 0), (Places{{"RestArea", 0}, {"MainArea", 1}}))
+        << "a template keeps a place it still may take; a new place goes to the first template";
+    EXPECT_EQ(places(1, 1), Places{}) << "a place the slots dropped is dropped";
+    EXPECT_EQ(templates.Variants()[0]._prefabs[0]->SkinsPack(), "Reception_pack")
+        << "the template keeps its look";
+
+    // A slot listed twice is a mistake of the sheet, not something to guess about.
+    testing_support::SheetServer twice({
+        {Page("list", 1), "parse,name,group,version,id\n+,main-A,A,1,docA\n"},
+        {Page("docA", 10), "area,kind,index,allowed\nглв,рм,0,Reception\nглв,рм,0,ManicureTable\n"},
+    });
+    LocalLoader again(twice);
+    EXPECT_FALSE(ImportBalance(design.Path(), settings, again.loader, error));
+    EXPECT_NE(error.find("listed twice"), std::string::npos) << error;
 }
 
 TEST_F(BalanceImport, AFailedImportWritesNothing) {

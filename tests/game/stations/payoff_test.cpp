@@ -80,6 +80,32 @@ TEST_F(RegisterTest, AForcedStopDuringTheCountdownPaysThatCustomerOnceAndLeavesT
     EXPECT_EQ(payments.records[1].Customer, &second);
 }
 
+TEST_F(RegisterTest, ACustomerSentHomeBeforeOrAtTheCounterIsPaidOnceByTheRegister) {
+    Payments payments;
+    Model("ManicureTable", WorkType::Manicure, 2, 70);
+    CashRegisterView& view = Register(1);
+    ICustomerQueue* line = view.PayoffQueue();
+    ASSERT_NE(line, nullptr);
+    Customer atCounter;
+    Customer waiting;
+    view.TryRegisterCustomer(atCounter);
+    Run(0.3);
+    line->SettleBeforeLeaving(waiting);
+    ASSERT_EQ(payments.records.size(), 1u);
+    EXPECT_EQ(payments.records[0].Customer, &waiting);
+    EXPECT_EQ(payments.records[0].Money, 70);
+    EXPECT_EQ(payments.records[0].CashRegister, &view);
+    EXPECT_EQ(view.CurrentCustomer().Value(), &atCounter) << "the one at the counter is still served";
+
+    line->SettleBeforeLeaving(atCounter);
+    ASSERT_EQ(payments.records.size(), 2u);
+    EXPECT_EQ(payments.records[1].Customer, &atCounter);
+    EXPECT_EQ(view.CurrentCustomer().Value(), nullptr);
+    view.ForceStopWork();
+    Run(1.5);
+    EXPECT_EQ(payments.records.size(), 2u) << "neither nightfall nor the stopped countdown pays again";
+}
+
 TEST_F(RegisterTest, AServiceWorthNothingPaysOneCoinAndIsReported) {
     Payments payments;
     std::vector<OnAnalyticsEvent> reports;

@@ -41,7 +41,13 @@ public:
     void SpawnInitialCustomers() override { ++initial; }
     void Get() override { ++spawned; }
     void GetNearReception() override { ++nearReception; }
-    void RemoveAllCustomers() override { ++removals; }
+    void RemoveAllCustomers() override {
+        ++removals;
+        settledFirst = settledFirst && settlements == removals;
+    }
+    void SettleServedCustomers() override { ++settlements; }
+    int settlements = 0;
+    bool settledFirst = true;
 };
 
 class Frozen final : public engine::Component, public IPausable {
@@ -147,6 +153,7 @@ TEST_F(RuntimeManagerTest, NightEmptiesTheSalonAndTheMorningBringsTheFirstCustom
     EXPECT_EQ(customers.initial, 1);
     isDay.Set(false);
     EXPECT_EQ(customers.removals, 1);
+    EXPECT_EQ(customers.settlements, 1) << "the served pay before the salon empties";
     Run(60);
     EXPECT_EQ(customers.spawned, 0);
     spawnOn.Set(false);
@@ -158,6 +165,7 @@ TEST_F(RuntimeManagerTest, NightEmptiesTheSalonAndTheMorningBringsTheFirstCustom
     EXPECT_EQ(customers.initial, 2);
     spawnOn.Set(false);
     EXPECT_GE(customers.removals, 2);
+    EXPECT_TRUE(customers.settledFirst) << "each emptying is settled first";
     Run(60);
     EXPECT_EQ(customers.spawned, 0);
 }

@@ -83,6 +83,10 @@ public:
     void SaveMoney(std::int64_t value);
     void TryCollectMoney(const std::function<void()>& onSuccess);
     void AddWaitTime(float seconds);
+    /// Whether this visit has been paid for; a visit is paid once, whoever takes the payment.
+    [[nodiscard]] bool HasPaid() const { return _hasPaid; }
+    void MarkPaid() { _hasPaid = true; }
+    void StartVisit() { _hasPaid = false; }
 
     [[nodiscard]] CustomerData::Race Race() const { return _race; }
     [[nodiscard]] IWorkplace* WishedWorkPlace() const { return _wishedWorkPlace; }
@@ -185,6 +189,7 @@ private:
     bool _isUnderBaff = false;
     bool _isPaused = false;
     bool _isMale = false;
+    bool _hasPaid = false;
     float _multiplier = 1;
 
     // Set on the template.

@@ -9,6 +9,7 @@
 #include "game/framework/events/simulation_events.h"
 #include "game/simulation/customers/customer_visualizer.h"
 #include "game/simulation/navigation/customer_navigation.h"
+#include "game/simulation/queues/i_customer_queue.h"
 #include "game/simulation/queues/main_customers_queue.h"
 
 #include <algorithm>
@@ -29,6 +30,11 @@ void Erase(std::vector<Customer*>& list, const Customer* customer) {
 
 void CustomersFabric::OnCreate() {
     _skeletonsEnabled.Subscribe(*this, [this](bool enabled) { ApplySkeletons(enabled); });
+    // Whoever takes a payment (the register, or a workplace whose service was cut short), the visit is paid.
+    EventsHolder<OnCustomerPaidOff>::Subscribe(*this, [this](const OnCustomerPaidOff& paid) {
+        for (Customer* customer : _openList)
+            if (static_cast<ICustomer*>(customer) == paid.Customer) customer->MarkPaid();
+    });
 }
 
 void CustomersFabric::Setup(Settings settings, Factory factory, const CustomerServices& services,
@@ -146,6 +152,7 @@ void CustomersFabric::OnGet(Customer& customer) {
     data.ClothData = &catalogue;
     // The object is activated before the reset, so that its walk in and its bubble start on a live object.
     customer.GetNode().SetActive(true);
+    customer.StartVisit();
     customer.OnResume();
     customer.UpdateCustomerData(data);
     EventsHolder<OnSpawnCustomer>::Invoke(OnSpawnCustomer{&customer, _settings.isNearReception, nullptr});
@@ -172,6 +179,13 @@ void CustomersFabric::RemoveCustomer(Customer& customer) {
     customer.GetNode().SetActive(false);
     EventsHolder<OnCustomerLeft>::Invoke(OnCustomerLeft{&customer});
     customer.OnPool();
+}
+
+void CustomersFabric::SettleServedCustomers() {
+    for (Customer* customer : std::vector<Customer*>(_openList)) {
+        ICustomerQueue* queue = customer->CurrentQueue();
+        if (queue != nullptr && !customer->HasPaid()) queue->SettleBeforeLeaving(*customer);
+    }
 }
 
 void CustomersFabric::RemoveAllCustomers() {

@@ -60,6 +60,9 @@ public:
     /// The start-up spawns for the reception's current flow.
     void SpawnInitialCustomers(float customersFlow);
     void Pool(Customer& customer);
+    /// Before the salon closes: a served customer on the way to the register or in its line pays now, as one
+    /// at the counter does, so that nobody who was served leaves unpaid and nobody pays twice.
+    void SettleServedCustomers();
     void RemoveAllCustomers();
     void HideAllVisitors(const Customer* keep);
     void ShowVisitors();

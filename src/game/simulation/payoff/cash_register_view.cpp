@@ -58,7 +58,8 @@ void CashRegisterView::Initialize(IEquipment& model) {
     if (workplace != nullptr) {
         const auto* isDay = Services().isDay;
         _queue = std::make_unique<veloria::PayoffQueue>(std::move(points), isDay ? *isDay : AlwaysDay(),
-                                                        *workplace);
+                                                        *workplace,
+                                                        [this](ICustomer& customer) { SettleUp(customer); });
         _queue->Initialize();
     }
     EventsHolder<OnCollectAllCoins>::Subscribe(*this, [this](const OnCollectAllCoins&) {
@@ -158,6 +159,14 @@ void CashRegisterView::ForceStopWork() {
         PayOff(*customer);
     }
     _currentCustomer.Set(nullptr);
+}
+
+void CashRegisterView::SettleUp(ICustomer& customer) {
+    if (Customer() == &customer) {
+        ForceStopWork();
+        return;
+    }
+    PayOff(customer);
 }
 
 void CashRegisterView::PayOff(ICustomer& customer) {

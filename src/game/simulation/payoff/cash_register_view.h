@@ -30,6 +30,8 @@ public:
     void TryRegisterCustomer(ICustomer& customer) override;
     /// Pays the customer at the counter now and frees the register.
     void ForceStopWork() override;
+    /// Pays a customer whom the salon sends home on the way to, in the line of or at the counter.
+    void SettleUp(ICustomer& customer);
 
     // ICashRegister
     [[nodiscard]] ICustomerQueue* PayoffQueue() override;

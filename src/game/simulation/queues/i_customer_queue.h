@@ -80,6 +80,9 @@ public:
     virtual void CleanQueue() = 0;
     /// A customer that went back to the pool is no longer being served here.
     virtual void ReleaseIfProcessing(const ICustomer& customer) = 0;
+    /// The salon sends home a customer whose road ends in this line: whatever it owes is paid now. Only the
+    /// pay-off line takes payments.
+    virtual void SettleBeforeLeaving(ICustomer&) {}
 };
 
 }  // namespace veloria

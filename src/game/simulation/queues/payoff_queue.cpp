@@ -6,8 +6,8 @@
 namespace veloria {
 
 PayoffQueue::PayoffQueue(std::vector<StandPoint> points, const engine::ReadOnlyProperty<bool>& isDay,
-                         IWorkplace& cashRegister)
-    : BaseCustomerQueue(std::move(points), isDay), _cashRegister(cashRegister) {}
+                         IWorkplace& cashRegister, std::function<void(ICustomer&)> settle)
+    : BaseCustomerQueue(std::move(points), isDay), _cashRegister(cashRegister), _settle(std::move(settle)) {}
 
 QueueResponse PayoffQueue::ProcessCustomer(ICustomer& customer) {
     if (ICustomer* processing = ProcessingCustomer().Value()) {

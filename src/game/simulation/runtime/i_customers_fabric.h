@@ -37,6 +37,8 @@ public:
     virtual void GetNearReception() = 0;
     /// Every customer leaves the salon at once.
     virtual void RemoveAllCustomers() = 0;
+    /// The served customers who have not paid yet pay before the salon is emptied.
+    virtual void SettleServedCustomers() = 0;
 };
 
 }  // namespace veloria

@@ -116,7 +116,10 @@ void RuntimeManager::Restart() {
 void RuntimeManager::Stop() {
     if (_cts) _cts->Cancel();
     _cts.reset();
-    if (_services.customers) _services.customers->RemoveAllCustomers();
+    if (_services.customers) {
+        _services.customers->SettleServedCustomers();
+        _services.customers->RemoveAllCustomers();
+    }
 }
 
 engine::Task<> RuntimeManager::AwaitInitializationDone(engine::CancellationToken token) {

@@ -2,6 +2,9 @@
 
 #include "engine/data/json_describe.h"
 #include "game/boosts/buffs/baffs_handler.h"
+#include "game/salon/equipment/construction_config.h"
+#include "game/salon/equipment/equipment_configs.h"
+#include "game/salon/equipment/equipment_prefabs_container.h"
 #include "game/salon/services/service_data.h"
 #include "game/startup/balance/balance_snapshots_container.h"
 #include "game/startup/balance/design_asset.h"
@@ -42,6 +45,9 @@ struct ImportedAssets {
     AreasCostsHandler areaCosts;
     CustomerServicesHandler services;
     SerializedBaffs baffs;
+    ConstructionConfig construction;
+    EquipmentsConfigs equipment;
+    EquipmentPrefabsContainer templates;
     std::vector<std::unique_ptr<IDesignAsset>> handles;
 
     template <class T>
@@ -61,7 +67,10 @@ struct ImportedAssets {
                Add(folder, "EquipmentPricesHandler", equipmentPrices, error) &&
                Add(folder, "AreasCostsHandler", areaCosts, error) &&
                Add(folder, "CustomerServicesHandler", services, error) &&
-               Add(folder, "BaffsHandler", baffs, error);
+               Add(folder, "BaffsHandler", baffs, error) &&
+               Add(folder, "ConstructionConfig", construction, error) &&
+               Add(folder, "EquipmentsConfigs", equipment, error) &&
+               Add(folder, "EquipmentPrefabsContainer", templates, error);
     }
 };
 

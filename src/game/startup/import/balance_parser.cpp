@@ -4,6 +4,9 @@
 #include "engine/data/json_describe.h"
 #include "engine/data/json_value.h"
 #include "game/boosts/buffs/baffs_handler.h"
+#include "game/salon/equipment/construction_config.h"
+#include "game/salon/equipment/equipment_config.h"
+#include "game/salon/equipment/veloria_class.h"
 #include "game/startup/balance/balance_snapshots_container.h"
 #include "game/startup/balance/design_asset.h"
 #include "game/startup/balance/migration_rewards_config.h"
@@ -161,28 +164,6 @@ void ParseEquipmentPrices(BalanceTable& table, const SheetParseHandler& handler)
     handler.WriteField("EquipmentPricesHandler", "_collection", engine::ToJsonText(prices));
 }
 
-/// Area prices: the sheet's area code, coins. A code without an area id is registered for the designers and
-/// its row left out.
-void ParseAreaCosts(BalanceTable& table, const SheetParseHandler& handler,
-                    ParseDictionary<std::string>& codes) {
-    std::vector<CostWrapper> costs;
-    for (auto& row : table.Rows) {
-        if (!HasKey(row)) continue;
-        const std::string code = row.GetRaw(0);
-        codes.TryRegisterNew(code);
-        const std::string area = codes[code];
-        if (area.empty()) {
-            engine::log::Warning("Area code {} has no area id yet; its cost is left out", code);
-            continue;
-        }
-        costs.emplace_back(area, row.GetLong(1));
-    }
-    handler.WriteField("AreasCostsHandler", "_costWrappers", engine::ToJsonText(costs));
-}
-
-/// Which page of the services a sheet is.
-enum class ServicesPage { Prices, Levels, Weights };
-
 /// Sets a member of a record, adding it when the record lacks it.
 void SetMember(engine::JsonValue& record, std::string_view key, engine::JsonValue value) {
     if (auto* member = record.Find(key)) {
@@ -191,6 +172,181 @@ void SetMember(engine::JsonValue& record, std::string_view key, engine::JsonValu
         record.Add(std::string(key), std::move(value));
     }
 }
+
+/// The area id of a sheet's area code; a code without one is registered for the designers, and the caller
+/// leaves the row out.
+std::optional<std::string> AreaOf(const std::string& code, ParseDictionary<std::string>& codes,
+                                  std::string_view page) {
+    codes.TryRegisterNew(code);
+    std::string area = codes[code];
+    if (area.empty()) {
+        engine::log::Warning("{}: area code {} has no area id yet; its row is left out", page, code);
+        return std::nullopt;
+    }
+    return area;
+}
+
+/// Area prices: the sheet's area code, coins.
+void ParseAreaCosts(BalanceTable& table, const SheetParseHandler& handler,
+                    ParseDictionary<std::string>& codes) {
+    std::vector<CostWrapper> costs;
+    for (auto& row : table.Rows) {
+        if (!HasKey(row)) continue;
+        if (const auto area = AreaOf(row.GetRaw(0), codes, "area costs"))
+            costs.emplace_back(*area, row.GetLong(1));
+    }
+    handler.WriteField("AreasCostsHandler", "_costWrappers", engine::ToJsonText(costs));
+}
+
+/// Construction entries: area code (a merged cell covers the rows below it), id ("area" for the area
+/// itself, or a skin type's name), class, order, coins, gems and build seconds. An entry is found by its
+/// area and id; empty cells keep the figure, and a new pair is added with what the row gives.
+void ParseConstruction(BalanceTable& table, const SheetParseHandler& handler,
+                       ParseDictionary<std::string>& codes) {
+    auto config = engine::FromJsonText<ConstructionConfig>(handler.Target("ConstructionConfig").FieldJson())
+                      .value_or(ConstructionConfig{});
+    auto entries = config.Constructables();
+    table.FillColumn(0);
+    for (auto& row : table.Rows) {
+        if (!HasKey(row) || row.GetRaw(1).empty()) continue;
+        const auto area = AreaOf(row.GetRaw(0), codes, "construction");
+        if (!area) continue;
+        const std::string id = row.GetRaw(1);
+        auto found = std::find_if(entries.begin(), entries.end(), [&](const ConstructableConfig& entry) {
+            return entry._area == *area && entry._id == id;
+        });
+        if (found == entries.end()) {
+            ConstructableConfig added;
+            added._area = *area;
+            added._id = id;
+            found = entries.insert(entries.end(), added);
+        }
+        if (!row.GetRaw(2).empty()) found->_veloriaClass = row.GetEnum<VeloriaClass>(2);
+        if (const auto order = OptionalFloat(row, 3)) found->_order = *order;
+        if (const auto soft = OptionalLong(row, 4)) found->_softCost = *soft;
+        if (const auto hard = OptionalLong(row, 5)) found->_hardCost = *hard;
+        if (!row.GetRaw(6).empty()) found->_durationInSeconds = row.GetInt(6);
+    }
+    handler.WriteField("ConstructionConfig", "_constructables", engine::ToJsonText(entries));
+}
+
+/// The JSON list a design asset holds under a field; throws when it has none.
+engine::JsonValue ListOf(const SheetParseHandler& handler, std::string_view asset, std::string_view field) {
+    auto value = engine::ParseJson(handler.Target(asset).FieldJson());
+    const auto* list = value ? value->Find(field) : nullptr;
+    if (list == nullptr || list->AsArray() == nullptr)
+        throw std::runtime_error(std::string(asset) + " holds no " + std::string(field));
+    return *list;
+}
+
+std::string TextMember(const engine::JsonValue& record, std::string_view key) {
+    const auto* member = record.Find(key);
+    return member && member->AsString() ? *member->AsString() : std::string();
+}
+
+/// Every equipment view template stands where the slots allow its id: a template keeps the places it
+/// still may take, and a place new to the id goes to the id's first template.
+void MoveTemplates(const std::vector<EquipmentSlotConfig>& slots, const SheetParseHandler& handler) {
+    engine::JsonValue variants = ListOf(handler, "EquipmentPrefabsContainer", "_prefabVariants");
+    for (engine::JsonValue& variant : *variants.AsArray()) {
+        const std::string id = TextMember(variant, "_id");
+        std::vector<std::pair<std::string, std::int32_t>> places;
+        for (const EquipmentSlotConfig& slot : slots)
+            if (std::find(slot._allowedEquipments.begin(), slot._allowedEquipments.end(), id) !=
+                slot._allowedEquipments.end())
+                places.emplace_back(slot._area, slot._index);
+        auto* prefabs = variant.Find("_prefabs");
+        auto* templates = prefabs ? prefabs->AsArray() : nullptr;
+        std::vector<engine::JsonValue*> usable;
+        if (templates != nullptr)
+            for (engine::JsonValue& view : *templates)
+                if (view.AsObject() != nullptr) usable.push_back(&view);
+        if (usable.empty()) {
+            if (!places.empty()) engine::log::Warning("slots: {} has no view template to place", id);
+            continue;
+        }
+        std::vector<engine::JsonValue::Array> kept(usable.size());
+        std::vector<bool> placed(places.size(), false);
+        for (std::size_t t = 0; t < usable.size(); ++t) {
+            const auto* current = usable[t]->Find("_allowedPlaces");
+            if (current == nullptr || current->AsArray() == nullptr) continue;
+            for (const engine::JsonValue& place : *current->AsArray()) {
+                const auto* index = place.Find("_index");
+                const auto at = std::find_if(places.begin(), places.end(), [&](const auto& p) {
+                    return p.first == TextMember(place, "_area") && index && index->AsInt64() &&
+                           *index->AsInt64() == p.second;
+                });
+                if (at == places.end() || placed[at - places.begin()]) continue;
+                placed[at - places.begin()] = true;
+                kept[t].push_back(place);
+            }
+        }
+        for (std::size_t p = 0; p < places.size(); ++p) {
+            if (placed[p]) continue;
+            engine::JsonValue place = engine::JsonValue::Object{};
+            place.Add("_area", places[p].first);
+            place.Add("_index", static_cast<std::int64_t>(places[p].second));
+            kept[0].push_back(std::move(place));
+        }
+        for (std::size_t t = 0; t < usable.size(); ++t)
+            SetMember(*usable[t], "_allowedPlaces", engine::JsonValue(std::move(kept[t])));
+    }
+    handler.WriteField("EquipmentPrefabsContainer", "_prefabVariants", engine::WriteJson(variants));
+}
+
+/// Equipment slots: area code (merged down), kind code, slot index, then the ids the slot accepts, one a
+/// cell. The page is the whole slot list. Ids the equipment catalogue lacks are left out, and a slot listed
+/// twice is an error.
+void ParseEquipmentSlots(BalanceTable& table, const SheetParseHandler& handler,
+                         ParseDictionary<std::string>& areaCodes, ParseDictionary<EquipmentType>& typeCodes,
+                         bool moveTemplates) {
+    const engine::JsonValue equipments = ListOf(handler, "EquipmentsConfigs", "_equipments");
+    std::vector<std::string> known;
+    for (const engine::JsonValue& equipment : *equipments.AsArray())
+        known.push_back(TextMember(equipment, "_id"));
+    table.FillColumn(0);
+    std::vector<EquipmentSlotConfig> slots;
+    for (std::size_t r = 0; r < table.Rows.size(); ++r) {
+        BalanceRow& row = table.Rows[r];
+        if (!HasKey(row) || row.GetRaw(1).empty()) continue;
+        const auto area = AreaOf(row.GetRaw(0), areaCodes, "slots");
+        if (!area) continue;
+        const std::string code = row.GetRaw(1);
+        typeCodes.TryRegisterNew(code);
+        const EquipmentType type = typeCodes[code];
+        if (type == EquipmentType::None) {
+            engine::log::Warning("slots: kind code {} has no equipment kind yet; its row is left out", code);
+            continue;
+        }
+        EquipmentSlotConfig slot;
+        slot._area = *area;
+        slot._type = type;
+        slot._index = row.GetInt(2);
+        const bool twice = std::any_of(slots.begin(), slots.end(), [&](const EquipmentSlotConfig& other) {
+            return other._area == slot._area && other._index == slot._index;
+        });
+        if (twice) {
+            throw std::runtime_error("slot " + std::to_string(slot._index) + " of " + slot._area +
+                                     " is listed twice");
+        }
+        table.ForEach(r, 3, [&](const std::string& cell) {
+            const std::string id = BalanceRow({cell}).GetRaw(0);
+            if (std::find(known.begin(), known.end(), id) == known.end()) {
+                engine::log::Warning("slots: {} is not in the equipment catalogue; left out of {} {}", id,
+                                     slot._area, slot._index);
+                return;
+            }
+            auto& allowed = slot._allowedEquipments;
+            if (std::find(allowed.begin(), allowed.end(), id) == allowed.end()) allowed.push_back(id);
+        });
+        slots.push_back(std::move(slot));
+    }
+    handler.WriteField("EquipmentsConfigs", "_slots", engine::ToJsonText(slots));
+    if (moveTemplates && !slots.empty()) MoveTemplates(slots, handler);
+}
+
+/// Which page of the services a sheet is.
+enum class ServicesPage { Prices, Levels, Weights };
 
 /// Customer services by id: prices (id, purchase cost, begin cost, cost per level, start profit), unlock
 /// levels (id, level) or weights (id, weight). Empty cells keep the figure; an id the design data does not
@@ -340,6 +496,15 @@ BalanceParser::BalanceParser(BalanceParserSettings settings, DesignAssets assets
             ParseAreaCosts(table, handler, _settings._areaCodes);
         });
     add(_settings._baffs, "BaffsParseHandler", ParseBaffs);
+    add(_settings._construction, "ConstructionParseHandler",
+        [this](BalanceTable& table, const SheetParseHandler& handler) {
+            ParseConstruction(table, handler, _settings._areaCodes);
+        });
+    add(_settings._equipmentSlots, "EquipmentSlotsParseHandler",
+        [this](BalanceTable& table, const SheetParseHandler& handler) {
+            ParseEquipmentSlots(table, handler, _settings._areaCodes, _settings._equipmentTypeCodes,
+                                _settings._parseEquipmentTemplates);
+        });
     const std::pair<const GoogleSheetSetup*, ServicesPage> servicePages[] = {
         {&_settings._services, ServicesPage::Prices},
         {&_settings._serviceLevels, ServicesPage::Levels},

@@ -2,6 +2,7 @@
 
 #include "game/salon/equipment/work_type.h"
 #include "game/startup/design/employee_progress_handler.h"
+#include "game/startup/formulas/formula_inputs.h"
 #include "game/startup/import/balance_asset.h"
 #include "game/startup/import/parse_dictionary.h"
 
@@ -105,13 +106,22 @@ struct BalanceParserSettings {
     GoogleSheetSetup _services;
     GoogleSheetSetup _serviceLevels;
     GoogleSheetSetup _serviceWeights;
+    /// Prices, build times and order of every purchase, by area.
+    GoogleSheetSetup _construction;
+    /// The slots of every area and the equipment each accepts.
+    GoogleSheetSetup _equipmentSlots;
+    /// Whether the slots page also moves each equipment's view templates to the places it may stand.
+    bool _parseEquipmentTemplates = true;
     /// Area codes of the sheets to area ids.
     ParseDictionary<std::string> _areaCodes;
+    /// Equipment kind codes of the slots page.
+    ParseDictionary<EquipmentType> _equipmentTypeCodes;
 };
 BOOST_DESCRIBE_STRUCT(BalanceParserSettings, (),
                       (_tablesDocument, _tables, _formulas, _levels, _migration, _employees,
                        _equipmentProperties, _equipmentPrices, _areaCosts, _baffs, _services, _serviceLevels,
-                       _serviceWeights, _areaCodes))
+                       _serviceWeights, _construction, _equipmentSlots, _parseEquipmentTemplates, _areaCodes,
+                       _equipmentTypeCodes))
 
 /// The design-time import: reads the table list, parses every page of each table into the design assets
 /// and records them as a balance snapshot under the table's name and group.
