@@ -33,8 +33,8 @@ TEST(HudScenario, TheBuildButtonEntersConstructionModeToChooseAndOneBackLeavesIt
     ASSERT_EQ(scenario::Play(playtest, kBoot), "");
     EXPECT_TRUE(Shows(playtest, "LowerPanel/Bar/Buttons/Build"));
     EXPECT_TRUE(Shows(playtest, "LowerPanel/Bar/Buttons/Market")) << "the market window is in the scene";
-    for (const char* hidden : {"Buttons/Quests", "Buttons/Shop"})
-        EXPECT_FALSE(Shows(playtest, hidden)) << hidden << " has no window in this salon yet";
+    EXPECT_TRUE(Shows(playtest, "LowerPanel/Bar/Buttons/Shop")) << "the shop window is in the scene";
+    EXPECT_FALSE(Shows(playtest, "Buttons/Quests")) << "the quests have no window in this salon yet";
 
     ASSERT_EQ(scenario::Play(playtest, "tap Build\nwait 1\nuntil Marker_MainArea_Floor/Box/Marker"), "");
     EXPECT_FALSE(Shows(playtest, "HUD/TopPanel")) << "the HUD steps aside in construction mode";
