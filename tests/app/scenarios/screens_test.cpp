@@ -88,7 +88,7 @@ std::string TapItem(veloria::Playtest& playtest, std::string_view id, engine::Ve
 /// Faults of windows whose layouts are still being reworked by their features, each to be struck off with its
 /// mend; any other fault fails.
 constexpr const char* kKnownFaults[] = {
-    "MarketPlaceWindow/Window/Tabs/",              // tabs 116 high
+    "MarketPlaceWindow/Slide/Window/Tabs/",        // tabs 116 high
     "EquipmentInfoWindow/Window/CloseButton",      // its window is as wide as the screen
     "EquipmentInfoWindow/Window/Pager/",           // the pager's arrows
     "EquipmentInfoWindow/Window/Tabs/",            // tabs 116 high
@@ -184,7 +184,7 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
             {"privacy", Script("tap Settings\nwait 1\ntap \"Privacy Policy\"\n"), "PrivacyPage/"},
             {"delete", Script("tap Settings\nwait 1\ntap \"Delete account\"\n"), "ConfirmationPopup/"},
             {"market", Script("tap Market\n"), "MarketPlaceWindow/",
-             "tap MarketPlaceWindow/Window/CloseButton\nwait 1\n"},
+             "tap MarketPlaceWindow/Slide/Window/CloseButton\nwait 1\n"},
             {"item", item, "EquipmentInfoWindow/", "tap EquipmentInfoWindow/Window/CloseButton\nwait 1\n"},
             // A purchase the wallet cannot pay asks what to do.
             {"shortage",
@@ -195,6 +195,8 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
              },
              "ConfirmationPopup/", "tap ConfirmationPopup/Window/CloseButton\nwait 1\n"},
             {"construction", Script("tap Build\nwait 1\n"), "ConstructionWindow/"},
+            {"shop", Script("tap Shop\n"), "ShopWindow/"},
+            {"influencers", Script("tap Influencers\n"), "InfluencersPopup/"},
             {"buff", Script("tap CoinsBuffButton\n"), "BonusPopupWindow/",
              "tap BonusPopupWindow/Window/SliderView/CloseButton\nwait 1\n"},
             {"offline_income", Script("restart 1800\nuntil IdleRewardWindow/Window/Frame 30\n"),
