@@ -1,7 +1,11 @@
-// The street's ambient animals: the raccoon's choice of what to play next and the birds' turns.
+// The street's ambient animals (the raccoon's choice of what to play next, the birds' turns) and the arrow
+// beside a changed value.
 #include "engine/skeleton/skeleton_renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "game/framework_windows/windows_fixture.h"
 #include "game/hud/ambient/environment_animation.h"
+#include "game/hud/ambient/level_arrow_animation.h"
 #include "game/hud/ambient/street_animals.h"
 
 #include <string>
@@ -102,6 +106,49 @@ TEST_F(BirdsTest, ALoneBirdKeepsShowing) {
     Play(static_cast<float>(BirdAnimation::kTurnSeconds) * 2 + 0.1f);
     EXPECT_EQ(animation.CurrentBird(), birds.front());
     EXPECT_EQ(Shown(), 1);
+}
+
+}  // namespace
+}  // namespace veloria::testing
+
+namespace veloria::testing {
+namespace {
+
+class LevelArrowTest : public WindowsTest {
+protected:
+    engine::Node& root = BuildMarkup(
+        "<Canvas name=\"Row\"><Panel id=\"rest\" name=\"Rest\" anchor=\"center\" pos=\"100,0\" "
+        "size=\"10,10\"/>"
+        "<Image id=\"arrow\" name=\"Arrow\" anchor=\"center\" size=\"40,40\" active=\"false\"/>"
+        "<LevelArrowAnimation image=\"arrow\" defaultPositionPoint=\"rest\" "
+        "increaseSprite=\"icons:arrow_up\" "
+        "decreaseSprite=\"icons:arrow_down\"/></Canvas>");
+    LevelArrowAnimation& arrow = *root.GetComponent<LevelArrowAnimation>();
+    engine::Node& image = *root.FindDeep("Arrow");
+    engine::Vec2 Position() const { return image.GetComponent<engine::RectTransform>()->AnchoredPosition(); }
+    float Alpha() const { return image.GetComponent<engine::CanvasGroup>()->Alpha(); }
+};
+
+TEST_F(LevelArrowTest, TheArrowJumpsFromItsRestFadesAndHides) {
+    arrow.Play(0.5f, 30, true);
+    EXPECT_TRUE(image.ActiveSelf());
+    EXPECT_NEAR(Position().x, 100, 0.5f) << "it starts at its resting point";
+    Play(0.6f);
+    EXPECT_NEAR(Position().y, -30, 0.5f) << "up, on a canvas whose y grows downwards";
+    Play(1.1f);
+    EXPECT_FALSE(image.ActiveSelf());
+    EXPECT_NEAR(Alpha(), 0, 0.01f);
+}
+
+TEST_F(LevelArrowTest, PlayedAgainMidWayItRestartsFromTheRestAtFullOpacity) {
+    arrow.Play(0.5f, 30, false);
+    Play(0.8f);
+    ASSERT_LT(Alpha(), 1);
+    arrow.Play(0.5f, 30, true);
+    EXPECT_NEAR(Position().y, 0, 0.5f);
+    EXPECT_FLOAT_EQ(Alpha(), 1);
+    Play(0.6f);
+    EXPECT_NEAR(Position().y, -30, 0.5f);
 }
 
 }  // namespace
