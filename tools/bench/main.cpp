@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
     cli.add_option("--drawn", drawnSeconds, "game seconds to play drawn, for the drawn frame figures");
     CLI11_PARSE(cli, argc, argv);
     hours = std::max(hours, 1);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is measured
     if (data.empty()) {
         char pattern[] = "/tmp/veloria-bench-XXXXXX";
         if (const char* made = mkdtemp(pattern)) data = made;
@@ -153,8 +154,11 @@ int main(int argc, char** argv) {
     Print("full salon, most customers in the salon at once", std::to_string(most));
     Print("one game hour of a full salon without drawing", fmt::format("{:.1f} s", hourSeconds));
     Print("resident memory without drawing, after game hour 1", fmt::format("{:.1f} MiB", rssHour1));
-    for (int hour = 2; hour <= hours; ++hour) playtest.Play(3600);
-    (void)playtest.TakeFrameMilliseconds();
+    // The frame times kept for the figures are let go every hour, so that they do not count as growth.
+    for (int hour = 2; hour <= hours; ++hour) {
+        playtest.Play(3600);
+        (void)playtest.TakeFrameMilliseconds();
+    }
     const double rssLast = ResidentMiB();
     Print(fmt::format("resident memory growth between game hours 1 and {}", hours),
           fmt::format("{:.1f} MiB -> {:.1f} MiB, {:+.1f} %", rssHour1, rssLast,
