@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the salon plan: the fixed points are walkable, every slot's points lie on its area's floor and outside
-other pieces, and queue points stand more than 1.6 apart. Exits non-zero on any fault.
+other pieces, queue points stand more than 1.6 apart, and no piece hides the face of anyone at work. Exits
+non-zero on any fault.
 
     plan_check.py [PLAN.json]
 """
@@ -10,7 +11,11 @@ from __future__ import annotations
 import json
 import math
 import pathlib
+import struct
+import subprocess
 import sys
+import tempfile
+import zlib
 
 PLAN = pathlib.Path(__file__).resolve().parents[2] / "scenes" / "salon_plan.json"
 FIXED = {"entrance": ((-20.4, -23.2), 0), "in_salon": ((10.5, -18.4), 0), "tired": ((-15, -25), 0), "center": ((-11.5, -34), 0)}
@@ -74,7 +79,7 @@ def faults(plan) -> list[str]:
         for p in plan["paths"].get(name, [None]):
             if p is None or not walk(p):
                 out.append(f"path {name}: point {p} is not walkable")
-    return out + sprite_faults(plan)
+    return out + sprite_faults(plan) + hidden_faults(plan)
 
 
 def sprite_faults(plan) -> list[str]:
@@ -99,6 +104,109 @@ def sprite_faults(plan) -> list[str]:
     for entry in plan.get("scenery", []):
         if f"world_street:{entry['sprite']}" not in names:
             out.append(f"scenery: no sprite world_street:{entry['sprite']}")
+    return out
+
+
+# Customers who are out of sight during the service by design: inside the sauna hut and the tanning bed.
+HIDDEN_BY_DESIGN = ("Sauna", "Solarium")
+# Points of a figure, in world units from its feet: three across, from the knees to the top of the head. A third of
+# them behind another piece is a figure half hidden.
+FIGURE = [(dx, dy) for dx in (-0.3, 0.0, 0.3) for dy in (1.0, 1.65, 2.3, 2.95, 3.6)]
+PIXELS_PER_UNIT = 40
+
+
+def png_alpha(data: bytes):
+    """Width, height and the alpha rows of an 8-bit RGBA PNG, as the rasteriser writes them."""
+    width, height = struct.unpack(">II", data[16:24])
+    idat, at = b"", 8
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at : at + 8])
+        if kind == b"IDAT":
+            idat += data[at + 8 : at + 8 + length]
+        at += 12 + length
+    raw, stride, rows, prior = zlib.decompress(idat), width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1 : (y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - 4] if i >= 4 else 0
+            b, c = prior[i], prior[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line[3::4]))
+        prior = line
+    return width, height, rows
+
+
+def silhouettes(names):
+    """Each standing piece's default look, all of its parts together: (width, height, pivot, alpha rows)."""
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+    from kit.world import decor, equipment
+
+    sprites = {}
+    for piece in equipment.ITEMS:
+        if piece.id in names:
+            sprites[piece.id] = [sp for sp in equipment.item_sprites(piece, "default") if "ornament" not in sp.name]
+    for piece in decor.PIECES:
+        if piece.id in names and piece.height > 0:
+            sprites[piece.id] = [piece.sprite("default")]
+    out = {}
+    with tempfile.TemporaryDirectory() as folder:
+        for name, parts in sprites.items():
+            layers = []
+            for k, sp in enumerate(parts):
+                svg_path, png_path = pathlib.Path(folder) / f"{k}.svg", pathlib.Path(folder) / f"{k}.png"
+                svg_path.write_text(sp.svg)
+                subprocess.run(["rsvg-convert", "-w", str(sp.width), "-h", str(sp.height), "-o", str(png_path), str(svg_path)], check=True)
+                layers.append(png_alpha(png_path.read_bytes()))
+            w, h, _ = layers[0]
+            rows = [bytes(max(layer[2][y][x] for layer in layers) for x in range(w)) for y in range(h)]
+            out[name] = (w, h, parts[0].pivot, rows)
+    return out
+
+
+def covers(shape, centre, point) -> bool:
+    w, h, (px, py), rows = shape
+    x = round(px * w + (point[0] - centre[0]) * PIXELS_PER_UNIT)
+    y = round(py * h - (point[1] - centre[1]) * PIXELS_PER_UNIT)
+    return 0 <= x < w and 0 <= y < h and rows[y][x] > 128
+
+
+def standing_pieces(plan):
+    """Every piece that stands in a full salon, by what it is and where."""
+    out = [(s["id"], s["allowed"][0], s["position"]) for s in plan["slots"]]
+    for entry in plan.get("decor", []):
+        if entry.get("layer") not in ("wall", "floor") and not entry.get("closed"):
+            out.append((entry["sprite"], entry["sprite"], entry["position"]))
+    return out
+
+
+def hidden_faults(plan) -> list[str]:
+    """Nobody at work may be half hidden behind a piece that stands in front, as the pieces are drawn: employees at
+    their points, customers in service and at the front of each line."""
+    pieces = standing_pieces(plan)
+    shapes = silhouettes({kind for _, kind, _ in pieces})
+    out = []
+    for slot in plan["slots"]:
+        if slot["type"] != "Workplace":
+            continue
+        people = [("employee", slot["employee_point"])]
+        if slot["allowed"][0] not in HIDDEN_BY_DESIGN:
+            people.append(("customer", slot["customer_point"]))
+        people += [(f"queue {i}", p) for i, p in enumerate(slot.get("queue", [])[:1])]
+        for who, (px, py) in people:
+            for name, kind, centre in pieces:
+                if name == slot["id"] or centre[1] >= py or kind not in shapes:
+                    continue  # one's own piece, or one that stands behind
+                covered = sum(covers(shapes[kind], centre, (px + dx, py + dy)) for dx, dy in FIGURE)
+                if covered >= len(FIGURE) // 3:
+                    out.append(f"{slot['id']}: the {who} at ({px}, {py}) is hidden behind {name}")
     return out
 
 

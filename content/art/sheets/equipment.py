@@ -22,6 +22,8 @@ def _group_sprites(ids, skin):
         yield from equipment.item_sprites(equipment.item(item_id), skin)
         if item_id == "Solarium" and skin in SOLARIUM_SKINS:
             yield from service.solarium_sprites(skin)
+        if item_id == "Sauna":
+            yield from service.sauna_sprites(skin)
 
 
 def sheets():

@@ -8,6 +8,7 @@ white-gold and Pomella ones wear those skins' pictures, the default one serves e
 from __future__ import annotations
 
 from kit.world.service import LID_LIFT
+from kit.world.skins import SKIN_TYPES
 
 from .skeleton import EASE_OUT, LINEAR, Skeleton
 
@@ -216,3 +217,98 @@ def skeletons():
         yield solarium(suffix, skin, service)
         yield hydromassage_bath(suffix, skin)
     yield fish_pool()
+    yield from service_covers()
+
+
+# ---- the sauna, the bath and the pool while someone is in them -----------------------------------------------------
+
+
+# Where steam leaves the hut, in tiles and pixels of height: out of the open door, and up from the roof's vent.
+STEAM_VENTS = ((-0.55, 1.0, 150), (-0.2, 1.0, 140), (0.6, -0.6, 185), (0.35, -0.35, 182))
+STEAM_PERIOD = 2.4
+
+
+def sauna_steam(skin: str) -> Skeleton:
+    """The open hut while someone sweats inside: the glowing doorway and the bather on the bench, and puffs of steam
+    that roll out of the door and off the roof, swell and fade, one after another."""
+    sk = Skeleton(f"sauna_steam_{skin}")
+    sheet = "equipment_spa" if skin == "default" else f"equipment_spa_{skin}"
+    sk.bone("root")
+    sk.bone("bather", "root")
+    for part in ("doorway", "bather"):
+        sk.slot(part, "bather" if part == "bather" else "root", part)
+        sk.attach("default", part, part, f"{sheet}:Sauna/{skin}/{part}")
+    for i, (x, y, z) in enumerate(STEAM_VENTS):
+        sk.bone(f"steam_{i}", "root", *floor(x, y, z))
+        sk.slot(f"steam_{i}", f"steam_{i}", "steam", CLEAR)
+        sk.attach("default", f"steam_{i}", "steam", "equipment_service:sauna/steam")
+    a = sk.animation("idle", STEAM_PERIOD * 2)
+    # The bather breathes slowly in the heat.
+    a.scale("bather", [(0, 1, 1), (STEAM_PERIOD, 1.0, 1.015), (STEAM_PERIOD * 2, 1, 1)])
+    for i in range(len(STEAM_VENTS)):
+        start = i * STEAM_PERIOD / len(STEAM_VENTS) * 2
+        life = ((0, 0.5), (0.25, 0.9), (1, 1.6))
+        drift = ((0, 0), (1, 34))
+        fade = ((0, 0.0), (0.15, 0.9), (0.6, 0.6), (1, 0.0))
+        duration = STEAM_PERIOD * 2
+        a.scale(f"steam_{i}", [(t, v, v) for t, v in cycle(life, start, STEAM_PERIOD, duration)], LINEAR)
+        a.translate(f"steam_{i}", [(t, px(v * 0.35), px(v)) for t, v in cycle(drift, start, STEAM_PERIOD, duration)], LINEAR)
+        a.color(f"steam_{i}", [(t, f"FFFFFF{round(v * 255):02X}") for t, v in cycle(fade, start, STEAM_PERIOD, duration)], LINEAR)
+    sk.required_animations = ("idle",)
+    return sk
+
+
+# The bodies' covers hang this far below their pieces' pivots, so that they sort in front of the bather; their
+# skeletons lift the pictures back by as much.
+COVER_NEARER = 0.6
+
+
+def bath_body() -> Skeleton:
+    """Foam up to the bather's chin, heaving gently, with a bubble now and then."""
+    sk = Skeleton("hydromassage_bath_body")
+    sk.bone("root", None, 0, COVER_NEARER)
+    sk.bone("foam", "root")
+    sk.slot("foam", "foam", "foam")
+    sk.attach("default", "foam", "foam", "equipment_service:bath/body_foam")
+    for i, (x, y) in enumerate(((-0.3, 0.35), (0.35, 0.05), (0.0, 0.45))):
+        sk.bone(f"bubble_{i}", "root", *floor(x, y, 52))
+        sk.slot(f"bubble_{i}", f"bubble_{i}", "bubble")
+        sk.attach("default", f"bubble_{i}", "bubble", "equipment_service:bath/bubble")
+    a = sk.animation("idle", 2.4)
+    a.scale("foam", [(0, 1, 1), (1.2, 1.03, 1.06), (2.4, 1, 1)])
+    for i in range(3):
+        start = i * 0.8
+        a.scale(f"bubble_{i}", [(t, v, v) for t, v in cycle(BUBBLE_SIZE, start, 2.4, 2.4)], LINEAR)
+        a.translate(f"bubble_{i}", [(t, 0, px(v)) for t, v in cycle(BUBBLE_RISE, start, 2.4, 2.4)], LINEAR)
+    sk.required_animations = ("idle",)
+    return sk
+
+
+def pool_body() -> Skeleton:
+    """The water over a bather soaking in the pool, and three fish nibbling round her."""
+    sk = Skeleton("fish_pool_body")
+    sk.bone("root", None, 0, COVER_NEARER)
+    sk.bone("water", "root")
+    sk.slot("water", "water", "water")
+    sk.attach("default", "water", "water", "equipment_service:pool/body_water")
+    sk.bone("swarm", "root", *floor(0, 0, 36), scale_y=0.5)
+    for i, kind in enumerate(("gold", "rose", "sky")):
+        sk.bone(f"circle_{i}", "swarm", rotation=120 * i + 200)
+        sk.bone(f"nibbler_{i}", f"circle_{i}", px(50), 0, rotation=90)
+        sk.slot(f"nibbler_{i}", f"nibbler_{i}", "fish")
+        sk.attach("default", f"nibbler_{i}", "fish", f"equipment_service:pool/fish_{kind}")
+    a = sk.animation("idle", 3.0)
+    for i in range(3):
+        # Each fish darts a little way round the near side and back, tail beating.
+        a.rotate(f"circle_{i}", [(0, 0), (1.5, 40 if i % 2 else -40), (3.0, 0)])
+        a.rotate(f"nibbler_{i}", [(k * 0.25, 100 if k % 2 else 80) for k in range(13)])
+    a.scale("water", [(0, 1, 1), (1.5, 1.01, 1.03), (3.0, 1, 1)])
+    sk.required_animations = ("idle",)
+    return sk
+
+
+def service_covers():
+    for skin in SKIN_TYPES:
+        yield sauna_steam(skin)
+    yield bath_body()
+    yield pool_body()

@@ -34,6 +34,7 @@ WALK_BOB = 4 / figure.FIGURE_SCALE  # 4 pixels
 ISO_DIRECTION = (0.894, 0.447)  # a step along the floor's diagonal, on screen
 BREATH = 1.02
 LEG_SLOTS = ("thigh", "thigh_cloth", "shin", "shin_cloth", "foot")
+SOAK_DEPTH = -40  # how far a bather sinks below standing, in figure units
 
 
 def near_side(view: str) -> str:
@@ -393,15 +394,16 @@ def soaking(sk: Skeleton, name: str, duration: float = 3.0, giggle: bool = False
     order.insert(order.index("torso"), "collar")  # the towel wraps over the shoulders' lower edge
     a.order(0, order)
     fwd = FORWARD["sw"]
+    # Low in the water: the chin just clears the foam that covers the rest.
     base = (
         Pose()
-        .move("hip", 0, -22)
+        .move("hip", 0, SOAK_DEPTH)
         .rot(torso=fwd * 4, arm_left_upper=-30, arm_right_upper=30, arm_left_lower=fwd * 30, arm_right_lower=fwd * 30)
     )
     frames = []
     for i in range(7):
         t = duration * i / 6
-        p = base.copy().move("hip", 0, -22 + 1.2 * math.sin(2 * math.pi * t / duration))
+        p = base.copy().move("hip", 0, SOAK_DEPTH + 1.2 * math.sin(2 * math.pi * t / duration))
         p.rot(
             neck=3 * math.sin(2 * math.pi * t / duration),
             torso=fwd * 4 + (2.5 * math.sin(6 * math.pi * t / duration) if giggle else 0),

@@ -5,9 +5,13 @@
 #include "app/installers/campaigns_installer.h"
 #include "app/installers/configs_installer.h"
 #include "app/installers/customers_installer.h"
+#include "app/installers/events_installer.h"
 #include "app/installers/hud_installer.h"
+#include "app/installers/influencers_installer.h"
+#include "app/installers/lootboxes_installer.h"
 #include "app/installers/main_scene_installer.h"
 #include "app/installers/market_installer.h"
+#include "app/installers/notifications_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/salon_installer.h"
 #include "app/installers/staff_installer.h"
@@ -50,6 +54,7 @@ void RegisterAppComponents() {
     registry.Register<ConfigsInstaller>("ConfigsInstaller");
     registry.Register<BuffsInstaller>("BuffsInstaller");
     registry.Register<CampaignsInstaller>("CampaignsInstaller");
+    registry.Register<NotificationsInstaller>("NotificationsInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");
     registry.Register<StaffInstaller>("StaffInstaller");
     registry.Register<HudInstaller>("HudInstaller");
@@ -57,6 +62,9 @@ void RegisterAppComponents() {
     registry.Register<BoostsInstaller>("BoostsInstaller");
     registry.Register<CustomersInstaller>("CustomersInstaller");
     registry.Register<StationsInstaller>("StationsInstaller");
+    registry.Register<LootboxesInstaller>("LootboxesInstaller");
+    registry.Register<InfluencersInstaller>("InfluencersInstaller");
+    registry.Register<EventsInstaller>("EventsInstaller");
 }
 
 }  // namespace veloria

@@ -98,7 +98,7 @@ void HudInstaller::InstallConstruction(engine::Container& container) {
         services.world.get(), {services.permanent.get()});
     services.construction->SetWindow(_constructionWindow);
     _constructionWindow->Bind(*services.construction);
-    services.mode = std::make_unique<ConstructionMode>(*services.construction, *salon);
+    services.mode = std::make_unique<ConstructionMode>(*services.construction);
     container.Bind<ConstructionService>()
         .FromInstance(*services.construction)
         .WithoutInjection()

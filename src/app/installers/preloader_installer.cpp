@@ -3,6 +3,7 @@
 #include "app/game_options.h"
 #include "app/installers/startup_road.h"
 #include "engine/app/application.h"
+#include "game/boosts/consumables/consumable_service.h"
 #include "game/framework/services/adverts/ad_mediation_handler.h"
 #include "game/framework/services/analytics/analytics_activator.h"
 #include "game/framework/services/analytics/analytics_stat.h"
@@ -100,7 +101,7 @@ void PreloaderInstaller::InstallBindings(engine::Container& container) {
     } else {
         engine::log::Error("The start-up road cannot be built: the platform services are missing");
     }
-    // The consumables service binds here as IConsumableService and IRewardHandler.
+    container.Bind<ConsumableService>().As<IConsumableService>();
     // The product service binds here as IProductService.
     // The paid entitlements bind here as IBillsData and IRewardHandler.
     container.Bind<BillsData>().As<IBillsData>();

@@ -10,6 +10,7 @@
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/salon/equipment/equipment_design.h"
 #include "game/salon/equipment/equipment_factory.h"
+#include "game/salon/equipment/influencer_slots.h"
 #include "game/salon/model/clock_time_service.h"
 #include "game/salon/model/salon_container.h"
 #include "game/salon/model/salon_layout.h"
@@ -145,7 +146,8 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
     services->formulas.Inject(assets->Formulas(), salon);
     services->factory.Inject(services->equipment.Configs, services->equipment.Construction,
                              services->equipment.Prefabs, salon, *services->time, stateMachine,
-                             &services->formulas, nullptr, nullptr);
+                             &services->formulas, nullptr,
+                             container.TryResolve<IInfluencersService>());
     salon.Inject(services->equipment.Configs, services->factory, *services->layout, runtime.GetScheduler(),
                  *services->time, &services->equipment.Construction, &services->equipment.Prefabs,
                  stateMachine, &services->formulas, container.ResolveAll<ISalonEmployee>(),

@@ -11,7 +11,8 @@
 
 namespace veloria {
 
-/// Stands for the to-do lists until they are built: the list that opens cleaning counts as done.
+/// Stands for the to-do lists until they are built: the list that opens cleaning counts as done, and so
+/// does the one before it, after which new looks carry badges.
 class InertToDoManager final : public IToDoManager, public IToDoListIds {
 public:
     [[nodiscard]] std::vector<std::string> CompletedListIds() const override {
@@ -19,10 +20,17 @@ public:
     }
     [[nodiscard]] std::optional<std::string> CurrentListId() const override { return std::nullopt; }
     [[nodiscard]] bool IsListCompleted(std::string_view listId) const override {
-        return std::ranges::equal(listId, kCleaningList, [](char a, char b) {
-            return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
-        });
+        const auto same = [listId](std::string_view done) {
+            return std::ranges::equal(listId, done, [](char a, char b) {
+                return std::toupper(static_cast<unsigned char>(a)) ==
+                       std::toupper(static_cast<unsigned char>(b));
+            });
+        };
+        return same(kCleaningList) || same(kSkinBadgesList);
     }
+
+private:
+    static constexpr std::string_view kSkinBadgesList = "TODOLIST_7";
 };
 
 }  // namespace veloria

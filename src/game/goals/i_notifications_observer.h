@@ -33,7 +33,18 @@ class INotificationsObserver {
 public:
     virtual ~INotificationsObserver() = default;
     [[nodiscard]] virtual bool IsSeen(const std::string& id) const = 0;
+    /// Whether the id waits in the unseen set of some type.
+    [[nodiscard]] virtual bool IsUnseen(const std::string& id) const = 0;
     [[nodiscard]] virtual bool IsAnyUnseen(std::span<const std::string> ids) const = 0;
+    /// Announces ids of a type as new, except those already seen.
+    virtual void MarkAsUnseen(NotificationType type, std::span<const std::string> ids) = 0;
+    /// Takes the id out of every unseen set and, unless `onlyIfIsUnseen` and it was in none, remembers it as
+    /// seen. An empty id does nothing.
+    virtual void MarkAsSeen(const std::string& id, bool onlyIfIsUnseen = false) = 0;
+    /// Everything the item's window shows of a placed item is seen: its properties, its looks and the item.
+    virtual void MarkAsSeenAll(const std::string& equipmentId) = 0;
+    /// New looks carry badges only once the player has come this far.
+    [[nodiscard]] virtual bool AreSkinNotificationsEnabled() const = 0;
     /// Calls `onCount` at once with the unseen count of the type, then on every change, while `owner` lives.
     virtual engine::Subscription OnCountChanged(engine::Lifetime& owner, NotificationType type,
                                                 std::function<void(int)> onCount) = 0;

@@ -7,8 +7,12 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/framework/events/events_holder.h"
+#include "game/framework/events/reward_events.h"
+#include "game/salon/views/equipment_visualizer.h"
 #include "game/salon/views/typed_equipment_views.h"
 #include "game/startup/player/player_data.h"
+#include "game/startup/rewards/reward_config.h"
 #include "salon_script.h"
 #include "scenario.h"
 
@@ -82,6 +86,16 @@ std::vector<std::string> StandingDecor(veloria::Playtest& playtest) {
             if (!view->GetNode().Destroyed() && view->GetNode().ActiveInHierarchy())
                 ids.push_back(view->ID());
     return ids;
+}
+
+/// The look a standing decor item wears.
+std::string DecorLook(veloria::Playtest& playtest, std::string_view id) {
+    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
+        for (auto* view : scene->FindComponents<veloria::DecorView>(true))
+            if (view->ID() == id)
+                if (auto* visualizer = view->GetNode().GetComponent<veloria::EquipmentVisualizer>())
+                    return visualizer->Look();
+    return "(no view)";
 }
 
 }  // namespace
@@ -159,5 +173,13 @@ TEST(FloorsAndWallsScenario, DecorBoughtInTheMarketStandsInTheHallAndSurvivesARe
         "");
     EXPECT_EQ(StandingDecor(playtest), std::vector<std::string>{"ManicureEquipmentBox"});
     EXPECT_EQ(veloria::PlayerData::SoftMoney(), 850);
+
+    // A room's pack of looks dresses its decor too, and the salon shows the new look.
+    veloria::OnGetReward pack;
+    pack.Rewards.emplace_back(veloria::RewardType::SkinsPack, "Pomella", std::string("MainArea"), 0, 0,
+                              std::nullopt, false);
+    veloria::EventsHolder<veloria::OnGetReward>::Invoke(pack);
+    ASSERT_EQ(scenario::Play(playtest, "wait 1\nshot floors_decor_pomella.png"), "");
+    EXPECT_EQ(DecorLook(playtest, "ManicureEquipmentBox"), "pomella");
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }

@@ -27,7 +27,7 @@ constexpr const char* kBoot =
 
 }  // namespace
 
-TEST(HudScenario, TheBuildButtonEntersConstructionModeWhereAnItemIsBoughtAndLeavesIt) {
+TEST(HudScenario, TheBuildButtonEntersConstructionModeToChooseAndOneBackLeavesIt) {
     veloria::Playtest playtest(scenario::Options("hud-construction"));
     const auto errorsBefore = engine::log::ErrorCount();
     ASSERT_EQ(scenario::Play(playtest, kBoot), "");
@@ -36,12 +36,9 @@ TEST(HudScenario, TheBuildButtonEntersConstructionModeWhereAnItemIsBoughtAndLeav
     for (const char* hidden : {"Buttons/Quests", "Buttons/Shop"})
         EXPECT_FALSE(Shows(playtest, hidden)) << hidden << " has no window in this salon yet";
 
-    ASSERT_EQ(scenario::Play(playtest, "tap Build\nwait 1\nuntil \"Reception \"\nuntil BuySoft"), "");
+    ASSERT_EQ(scenario::Play(playtest, "tap Build\nwait 1\nuntil Marker_MainArea_Floor/Box/Marker"), "");
     EXPECT_FALSE(Shows(playtest, "HUD/TopPanel")) << "the HUD steps aside in construction mode";
-    const auto coins = veloria::PlayerData::SoftMoney();
-    ASSERT_EQ(scenario::Play(playtest, "tap BuySoft\nwait 1"), "");
-    EXPECT_EQ(veloria::PlayerData::SoftMoney(), coins - 60) << "the reception, paid once";
-    EXPECT_FALSE(Shows(playtest, "Marker_MainArea_0/Box/Sticker")) << "it stands in its slot";
+    EXPECT_TRUE(Shows(playtest, "ConstructionWindow/Window/Back"));
 
     ASSERT_EQ(scenario::Play(playtest, "tap Back\nwait 1\nuntil Settings"), "");
     EXPECT_FALSE(Shows(playtest, "ConstructionWindow/Window"));

@@ -18,10 +18,12 @@
 #include "game/salon/views/equipment_view.h"
 #include "game/salon/views/equipment_visualizer.h"
 #include "game/startup/player/player_data.h"
+#include "salon_items.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -31,40 +33,10 @@ namespace {
 
 using scenario::Play;
 
-template <class T>
-std::vector<T*> FindAll(veloria::Playtest& playtest) {
-    std::vector<T*> all;
-    for (auto* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
-        for (T* found : scene->FindComponents<T>(true)) all.push_back(found);
-    return all;
-}
-
-template <class T>
-T* Find(veloria::Playtest& playtest) {
-    auto all = FindAll<T>(playtest);
-    return all.empty() ? nullptr : all.front();
-}
-
-veloria::IEquipment* Placed(veloria::Playtest& playtest, std::string_view id) {
-    for (auto* view : FindAll<veloria::EquipmentView>(playtest))
-        if (view->ID() == id && view->Model() && view->Model()->IsAvailable()) return view->Model();
-    return nullptr;
-}
-
-/// A tap on the item where it stands, as a finger would: on its picture, a little above its foot.
-std::string TapItem(veloria::Playtest& playtest, std::string_view id, engine::Vec2 screen) {
-    engine::Camera* camera = nullptr;
-    for (auto* candidate : FindAll<engine::Camera>(playtest))
-        if (candidate->GetNode().Name() == "mainCam") camera = candidate;
-    for (auto* view : FindAll<veloria::EquipmentView>(playtest)) {
-        if (view->ID() != id || !camera) continue;
-        const engine::Vec2 at =
-            camera->WorldToScreen(view->GetNode().WorldPosition() + engine::Vec2{0, 0.6f}, screen);
-        return "tap " + std::to_string(std::lround(at.x)) + " " + std::to_string(std::lround(at.y)) +
-               "\nwait 1.5\n";
-    }
-    return "fail no view of " + std::string(id) + "\n";
-}
+using scenario::Find;
+using scenario::FindAll;
+using scenario::Placed;
+using scenario::TapItem;
 
 /// The look the item wears in the salon.
 std::string Worn(veloria::Playtest& playtest, std::string_view id) {
@@ -223,4 +195,57 @@ TEST(MarketScenario, BothWindowsFitAWideWindow) {
     for (const auto& item : playtest.Screen())
         if (item.path.find("EquipmentInfoWindow/") == 0 || item.path.find("MarketPlaceWindow/") == 0)
             EXPECT_FALSE(item.clipped) << item.path;
+}
+
+namespace {
+
+bool Visible(veloria::Playtest& playtest, std::string_view path) {
+    for (const auto& item : playtest.Screen())
+        if (item.path.ends_with(path)) return true;
+    return false;
+}
+
+std::vector<std::string> BadgedTiles(veloria::Playtest& playtest) {
+    std::vector<std::string> ids;
+    if (auto* market = Find<veloria::MarketPlaceWindow>(playtest))
+        for (auto* tile : market->Tiles())
+            if (engine::Node* badge = tile->GetNode().Find("Badge"); badge && badge->ActiveInHierarchy())
+                ids.push_back(tile->CurrentBuyable()->ID());
+    return ids;
+}
+
+}  // namespace
+
+TEST(MarketScenario, NewThingsAreBadgedUntilSeenAndStaySeenAfterARestart) {
+    veloria::Playtest playtest(Sized("market-badges", 1080, 1920));
+    // The first picture starts the drawing display, which boots the game again: it comes first.
+    ASSERT_EQ(Play(playtest, Shot("badges_start") + kBoot), "");
+    EXPECT_TRUE(Visible(playtest, "Buttons/Market/RoomsBadge")) << "the hall waits in the market";
+
+    // While the window slides in nothing counts as seen; once it stands, what is in view is seen.
+    ASSERT_EQ(Play(playtest, "tap Market\nwait 0.1\n" + Shot("badges")), "");
+    EXPECT_EQ(BadgedTiles(playtest), std::vector<std::string>{"MainArea"});
+    EXPECT_TRUE(Visible(playtest, "RoomTab/Badge"));
+    ASSERT_EQ(Play(playtest, "wait 1"), "");
+    EXPECT_FALSE(Visible(playtest, "RoomTab/Badge")) << "the hall in view is no news any more";
+    ASSERT_EQ(Play(playtest, "tap FreeButton\nwait 1\ntap WorkPlacesTab\nwait 1"), "");
+    const std::vector<std::string> fresh = BadgedTiles(playtest);
+    ASSERT_FALSE(fresh.empty()) << "never shown before";
+    EXPECT_EQ(fresh.front(), "Reception");
+    EXPECT_FALSE(Visible(playtest, "WorkPlacesTab/Badge")) << "nothing was announced there";
+    ASSERT_EQ(Play(playtest, "tap CloseButton\nwait 1"), "");
+    EXPECT_FALSE(Visible(playtest, "Buttons/Market/RoomsBadge"));
+
+    // Seen once in view: the next opening shows them plain, and so does the game after a restart.
+    const auto plainOnTop = [&playtest] {
+        const std::vector<std::string> badged = BadgedTiles(playtest);
+        return std::ranges::find(badged, "Reception") == badged.end();
+    };
+    ASSERT_EQ(Play(playtest, "tap Market\nwait 1"), "");
+    EXPECT_TRUE(plainOnTop());
+    ASSERT_EQ(Play(playtest, "tap CloseButton\nwait 1\nrestart\nuntil Market 30\nwait 3"), "");
+    EXPECT_FALSE(Visible(playtest, "Buttons/Market/RoomsBadge"));
+    ASSERT_EQ(Play(playtest, "tap Market\nwait 1\ntap WorkPlacesTab\nwait 1"), "");
+    ASSERT_FALSE(TileTitles(playtest).empty());
+    EXPECT_TRUE(plainOnTop()) << "the seen reception stays seen";
 }

@@ -347,6 +347,40 @@ TEST_F(BakedContent, EverySkeletonHasTheAnimationsAndSkinsTheGamePlays) {
     EXPECT_TRUE(hasEvent(*dust, "START") && hasEvent(*dust, "END"));
 }
 
+/// The skeletons that scenes and templates stand, with the animation each starts with, if any.
+void CollectSkeletons(const engine::MarkupElement& element,
+                      std::vector<std::pair<std::string, std::string>>& rigs,
+                      std::vector<std::string>& places) {
+    if (element.tag == "WorldSkeleton" || element.tag == "Skeleton") {
+        if (const std::string* file = element.Attribute("file")) {
+            const std::string* animation = element.Attribute("animation");
+            rigs.emplace_back(*file, animation ? *animation : std::string());
+            places.push_back(element.place.file + ":" + std::to_string(element.place.line));
+        }
+    }
+    for (const auto& child : element.children) CollectSkeletons(child, rigs, places);
+}
+
+TEST_F(BakedContent, EverySkeletonThatScenesAndTemplatesStandIsBakedWithTheAnimationItStartsWith) {
+    std::vector<std::pair<std::string, std::string>> rigs;
+    std::vector<std::string> places;
+    for (const auto& path : FilesUnder(kSource / "content", {".xml"})) {
+        std::string error;
+        auto markup = engine::ParseMarkup(ReadText(path), path.lexically_relative(kSource).string(), &error);
+        ASSERT_TRUE(markup) << error;
+        CollectSkeletons(*markup, rigs, places);
+    }
+    EXPECT_GT(rigs.size(), 10u);
+    for (std::size_t i = 0; i < rigs.size(); ++i) {
+        const auto& [file, animation] = rigs[i];
+        auto data = LoadSkeleton(file);
+        ASSERT_TRUE(data) << file << " in " << places[i];
+        if (!animation.empty())
+            EXPECT_NE(data->FindAnimation(animation), nullptr)
+                << file << " starts with " << animation << " in " << places[i];
+    }
+}
+
 TEST_F(BakedContent, EverySkeletonLoadsWithAllItsPictures) {
     std::size_t loaded = 0;
     for (const auto& path : FilesUnder(kContent / "skeletons", {".json"})) {

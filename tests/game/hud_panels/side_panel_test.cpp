@@ -49,6 +49,13 @@ public:
         onCount(static_cast<int>(unseen.size()));
         return changed.Subscribe(owner, std::move(onCount));
     }
+    bool IsUnseen(const std::string& id) const override { return unseen.contains(id); }
+    void MarkAsUnseen(NotificationType, std::span<const std::string> ids) override {
+        for (const auto& id : ids) MarkAsUnseen(id);
+    }
+    void MarkAsSeen(const std::string& id, bool) override { unseen.erase(id); }
+    void MarkAsSeenAll(const std::string&) override {}
+    bool AreSkinNotificationsEnabled() const override { return false; }
     void MarkAsUnseen(std::string id) {
         unseen.insert(std::move(id));
         changed.Raise(static_cast<int>(unseen.size()));

@@ -37,10 +37,24 @@ public:
 
 class Lootboxes : public veloria::ILootboxService {
 public:
-    void Add(veloria::LootBoxType type, const veloria::TypeIdentity&) override {
-        added.push_back(type);
+    void Add(const veloria::TypeIdentity&, std::span<const veloria::LootBoxType> types) override {
+        added.insert(added.end(), types.begin(), types.end());
         if (onAdd) onAdd();
     }
+    std::span<const veloria::QueuedLootBox> LootboxesQueue() const override { return {}; }
+    veloria::IInfluencer* TutorialInfluencer() const override { return nullptr; }
+    std::int32_t AllRarityLootboxesNum() const override { return 0; }
+    std::int32_t GetUnobtainedLootboxNumByType(veloria::LootBoxType) const override { return 0; }
+    bool HasLootboxInQueue() const override { return false; }
+    bool HasLootboxInQueue(veloria::LootBoxType) const override { return false; }
+    std::int32_t GetLootBoxAmountByRarity(veloria::LootBoxType) const override { return 0; }
+    bool TryOpenLootboxFromQueue(std::vector<veloria::RewardConfig>&, veloria::LootBoxType&) override {
+        return false;
+    }
+    bool TryOpenLootboxFromQueue(veloria::LootBoxType) override { return false; }
+    std::string GetRewardRangeAsString(const veloria::LootBoxReward&) override { return {}; }
+    veloria::SerializedLootboxService Serialize() const override { return {}; }
+    void Deserialize(const veloria::SerializedLootboxService*) override {}
     std::vector<veloria::LootBoxType> added;
     std::function<void()> onAdd;
 };

@@ -187,6 +187,13 @@ TEST_F(SalonBuilderTest, AnOpenRoomWearsTheLooksPickedForItsFloorAndWalls) {
         if (name.starts_with("world_walls:MainArea/pomella/back_")) ++dressed;
     }
     EXPECT_GT(dressed, 0) << "the hall's back walls wear their look";
+    // What hangs on the hall's walls dresses to match them; the rest room's keeps the first look.
+    const engine::Node* shelf = root.Find("MainArea")->Find("shelf_bottles_y");
+    ASSERT_NE(shelf, nullptr);
+    EXPECT_EQ(names[Sprite(*shelf).Sprite()->texture], "world_decor_pomella:shelf_bottles_Pomella_y");
+    const engine::Node* clock = root.Find("RestArea")->Find("clock_y");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(names[Sprite(*clock).Sprite()->texture], "world_decor:clock_y");
 }
 
 TEST_F(SalonBuilderTest, StandingThingsSortFrontToBackAndFlatThingsUnderThem) {

@@ -173,6 +173,11 @@ public:
                                         std::function<void(int)>) override {
         return {};
     }
+    [[nodiscard]] bool IsUnseen(const std::string& id) const override { return !seen.contains(id); }
+    void MarkAsUnseen(NotificationType, std::span<const std::string>) override {}
+    void MarkAsSeen(const std::string& id, bool) override { seen.insert(id); }
+    void MarkAsSeenAll(const std::string&) override {}
+    [[nodiscard]] bool AreSkinNotificationsEnabled() const override { return true; }
 };
 
 /// A small catalogue: the reception, a manicure table with influencer slots, the cash register, the tips

@@ -4,12 +4,13 @@
 #include "game/framework/memory_preferences.h"
 #include "game/salon/equipment/equipment_property.h"
 #include "game/salon/equipment/influencer_slots.h"
+#include "support/influencers_stub.h"
 
 namespace equipment_test {
 namespace {
 
 /// Influencer multipliers the test sets by hand.
-class Influencers final : public IInfluencersService {
+class Influencers final : public veloria::testing::InfluencersStub {
 public:
     engine::Property<float> income{1};
     engine::Property<float> one{1};

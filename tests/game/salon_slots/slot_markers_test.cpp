@@ -3,6 +3,7 @@
 #include "../framework_windows/windows_fixture.h"
 #include "engine/data/component_registry.h"
 #include "engine/graphics/camera.h"
+#include "engine/ui/image.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/window_events.h"
 #include "game/framework/input/input_controller.h"
@@ -171,6 +172,26 @@ TEST_F(SlotMarkersTest, TheBubbleWalksThroughAPurchaseByTaps) {
     Frame();
     for (const char* part : {"Sticker", "BuyBubble", "Timer", "CompleteMarker"})
         EXPECT_FALSE(Shown(reception, part)) << part;
+}
+
+TEST_F(SlotMarkersTest, ADecorPlaceOnlyMarksWhereDecorCanStand) {
+    ASSERT_TRUE(Start());
+    SalonMarkers& markers = ShowMarkers();
+    salon->Deserialize(nullptr);
+    salon->Buy("MainArea");
+    Frame();
+    const engine::Node& shelf = Bubble(markers, "Marker_MainArea_1").GetNode();
+    ASSERT_TRUE(Shown(shelf, "Sticker")) << "an open room's empty decor place shows its mark";
+    EXPECT_FALSE(shelf.Find("Box/Sticker")->GetComponent<engine::Image>()->RaycastTarget());
+    Bubble(markers, "Marker_MainArea_1").SetSelected(true);
+    Press(shelf, "Sticker");
+    Frame();
+    EXPECT_FALSE(Shown(shelf, "BuyBubble")) << "decor is bought in the market, not on the floor";
+    EXPECT_EQ(Model("Lamp").State().Value(), ConstructableState::None);
+
+    salon->Buy(Model("Lamp"));
+    Frame();
+    EXPECT_FALSE(Shown(shelf, "Sticker")) << "the mark goes once the lamp stands there";
 }
 
 TEST_F(SlotMarkersTest, ARestoredBuildShowsItsTimerOnMarkersMadeBeforeTheSave) {

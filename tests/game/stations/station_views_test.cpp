@@ -1,5 +1,6 @@
 // How each station stages its service: draw orders, figures hidden in cabins, the variants and their sounds,
 // and what a forced stop leaves behind.
+#include "engine/data/template_instantiator.h"
 #include "stations_fixture.h"
 
 #include "game/simulation/stations/station_views.h"
@@ -66,6 +67,83 @@ TEST_F(StationTest, TheSaunaHidesItsCustomerBehindTheOpenDoorAndShowsItAgainWhen
     view.ForceStopWork();
     EXPECT_TRUE(stopped.visible) << "nobody stays hidden in a stopped sauna";
     EXPECT_TRUE(view.Door()->ActiveSelf());
+}
+
+/// Builds the stations' animated parts as their templates would: the sauna's wrappers, one node per look
+/// named by its skin id, and the bath's foam over the bather.
+struct StationTemplates final : engine::ITemplateInstantiator {
+    engine::Node* Instantiate(std::string_view templateName, engine::Node& parent) override {
+        if (templateName == "salon/stations/hydromassage_bath") {
+            engine::Node& root = parent.CreateChild("BathRigs");
+            root.CreateChild("Body");
+            return &root;
+        }
+        if (templateName != "salon/stations/sauna") return nullptr;
+        engine::Node& root = parent.CreateChild("SaunaRigs");
+        for (const char* id : {"white_gold", "default"}) root.CreateChild(id).CreateChild("Steam");
+        return &root;
+    }
+};
+
+TEST_F(StationTest, TheBathersBodyShowsUnderTheFoamOnlyWhileSheSoaks) {
+    StationTemplates templates;
+    runtime.Provide<engine::ITemplateInstantiator>(templates);
+    TestWorkplace& model = Model("HydromassageBath", WorkType::Hydromassage, 1);
+    auto& view = Stand<HydromassageBathView>("HydromassageBathView", model);
+    ASSERT_NE(view.Body(), nullptr);
+    EXPECT_FALSE(view.Body()->ActiveSelf());
+    Customer customer;
+    customer.wish = WorkType::Hydromassage;
+    Arrive(view, customer);
+    view.TryRegisterCustomer(customer);
+    Run(0.1);
+    EXPECT_TRUE(view.Body()->ActiveSelf());
+    Run(1);
+    EXPECT_FALSE(view.Body()->ActiveSelf());
+
+    Customer stopped;
+    stopped.wish = WorkType::Hydromassage;
+    Arrive(view, stopped);
+    view.TryRegisterCustomer(stopped);
+    Run(0.1);
+    ASSERT_TRUE(view.Body()->ActiveSelf());
+    view.ForceStopWork();
+    EXPECT_FALSE(view.Body()->ActiveSelf());
+    runtime.Withdraw<engine::ITemplateInstantiator>();
+}
+
+TEST_F(StationTest, TheSaunaSteamsInTheWrapperOfItsLookOnlyWhileSomeoneIsInside) {
+    StationTemplates templates;
+    runtime.Provide<engine::ITemplateInstantiator>(templates);
+    TestWorkplace& model = Model("Sauna", WorkType::Sauna, 1);
+    auto& view = Stand<SaunaView>("SaunaView", model);
+    engine::Node* own = view.FindSkinSkeletons("default");
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->Name(), "default");
+    EXPECT_EQ(view.FindSkinSkeletons("recolor")->Name(), "white_gold")
+        << "a look without a wrapper takes the first";
+    EXPECT_FALSE(own->ActiveSelf()) << "nothing steams before a customer comes";
+
+    Customer customer;
+    customer.wish = WorkType::Sauna;
+    Arrive(view, customer);
+    view.TryRegisterCustomer(customer);
+    Run(0.1);
+    EXPECT_EQ(view.CurrentSkinSkeletons(), own);
+    EXPECT_TRUE(own->ActiveSelf());
+    EXPECT_FALSE(view.FindSkinSkeletons("white_gold")->ActiveSelf());
+    Run(1);
+    EXPECT_FALSE(own->ActiveSelf()) << "the steam goes with the customer";
+
+    Customer stopped;
+    stopped.wish = WorkType::Sauna;
+    Arrive(view, stopped);
+    view.TryRegisterCustomer(stopped);
+    Run(0.1);
+    ASSERT_TRUE(own->ActiveSelf());
+    view.ForceStopWork();
+    EXPECT_FALSE(own->ActiveSelf());
+    runtime.Withdraw<engine::ITemplateInstantiator>();
 }
 
 TEST_F(StationTest, AboutHalfTheDepilationsAreTheWaxingWithItsSoundWhichComesBackIfCut) {
@@ -152,7 +230,7 @@ TEST_F(StationTest, APillingCustomerInTheBodyPoseLiesInTheBathMirrored) {
     TestWorkplace& model = Model("Pilling", WorkType::Pilling, 1);
     auto& view =
         Stand<PillingView>("PillingView", model, R"(, {"_name": "BathPoint", "_x": 1.5, "_y": 0.5})");
-    engine::Node& body = view.GetNode().CreateChild("Body");
+    engine::Node& body = view.GetNode().CreateChild("PoolRigs").CreateChild("Body");
     body.SetActive(false);
     Customer customer;
     customer.wish = WorkType::Pilling;

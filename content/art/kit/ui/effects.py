@@ -48,6 +48,11 @@ def all_sprites() -> list[Sprite]:
     def particle(d):
         return base.glint(16, 16, 15, "#FFF3B8") + svg.circle(16, 16, 4, palette.WHITE)
 
+    def snowflake(d):
+        # A soft flake with a cold rim, so it reads against the pale street as well as the dark night.
+        rim = d.radial([(0, palette.WHITE, 1), (0.55, palette.WHITE, 0.9), (0.8, "#CFE6FF", 0.6), (1, "#CFE6FF", 0)])
+        return svg.circle(16, 16, 16, rim)
+
     return [
         base.sprite("rays", 512, 512, lambda d: rays(d, 512)),
         base.sprite("rays_gold", 512, 512, lambda d: rays(d, 512, 12, "#FFE680")),
@@ -58,4 +63,5 @@ def all_sprites() -> list[Sprite]:
         base.sprite("flash", 128, 128, flash),
         base.sprite("firefly", 48, 48, firefly),
         base.sprite("slider_particle", 32, 32, particle),
+        base.sprite("snowflake", 32, 32, snowflake),
     ]

@@ -675,10 +675,11 @@ CLASSES = (
 
 
 def sprites(skin="default"):
-    """The decor in one skin type: everything for the default look, the decor classes for the others."""
+    """The decor in one skin type: everything for the default look, the decor classes and the wall dressing for
+    the others."""
     for piece in PIECES + FLAT_PIECES:
         if skin == "default" or piece.id in CLASSES:
             yield piece.sprite(skin)
+    # What hangs on a wall is drawn in every look: it dresses to match the wall behind it.
     for piece in WALL_PIECES:
-        if skin == "default" or piece.id in CLASSES:
-            yield from piece.sprites(skin)
+        yield from piece.sprites(skin)

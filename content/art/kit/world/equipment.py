@@ -145,15 +145,16 @@ def visagiste_table(s: Stage, t: Tones):
 
 
 def pedicure_table(s: Stage, t: Tones):
+    """The throne faces the basin at the back, where the pedicurist sits facing the room: the sitter is seen from
+    behind, her back hidden by the tall chair back, her feet in the water."""
     c = t.soft
-    base = s.contact_shadow(-0.65, -1.0, 1.3, 2.05) + s.box(-0.62, -0.96, 1.24, 2, 0, 9, t.light, 0.3) + s.box(-0.52, -0.9, 1.04, 1, 9, 17, t.light, 0.15)
-    base += s.box(-0.48, -0.68, 0.96, 0.8, 26, 13, c, 0.18)
-    base += s.cylinder(0, 0.52, 0.46, 9, 15, palette.WHITE) + s.on_floor(svg.circle(0, 0, 24, "#58C4EE") + svg.circle(2, 2, 21, "#9BE6FF"), 0, 0.52, 24)
-    base += s.at("".join(svg.circle(a, b, r, "#FFFFFF", "#BFE9FB", 1) for a, b, r in ((-12, -2, 7), (-2, -3, 6), (8, 0, 7), (18, 1, 7))), 0, 0.52, 24)
-    # Seen from behind, the tall back of the throne hides the sitter's back.
-    front = s.slab(True, svg.rounded_rect(0, -98, 74, 98, 30), -0.58, -0.92, 24, 0.26, c, svg.stroke(svg.rounded_rect(8, -90, 58, 84, 24), colour.lighten(c, 0.5), 2))
+    base = s.contact_shadow(-0.65, -1.05, 1.3, 2.05) + s.box(-0.62, -1.04, 1.24, 2, 0, 9, t.light, 0.3) + s.box(-0.52, -0.1, 1.04, 1, 9, 17, t.light, 0.15)
+    base += s.box(-0.48, -0.12, 0.96, 0.8, 26, 13, c, 0.18)
+    base += s.cylinder(0, -0.52, 0.46, 9, 15, palette.WHITE) + s.on_floor(svg.circle(0, 0, 24, "#58C4EE") + svg.circle(2, 2, 21, "#9BE6FF"), 0, -0.52, 24)
+    base += s.at("".join(svg.circle(a, b, r, "#FFFFFF", "#BFE9FB", 1) for a, b, r in ((-12, -2, 7), (-2, -3, 6), (8, 0, 7), (18, 1, 7))), 0, -0.52, 24)
+    back = s.slab(True, svg.rounded_rect(0, -98, 74, 98, 30), -0.58, 0.66, 24, 0.26, c, svg.stroke(svg.rounded_rect(8, -90, 58, 84, 24), colour.lighten(c, 0.5), 2))
     arm = svg.rounded_rect(0, -30, 50, 30, 12)
-    front = s.slab(False, arm, -0.64, 0.1, 26, 0.18, c) + front + s.slab(False, arm, 0.46, 0.1, 26, 0.18, c)
+    front = s.slab(False, arm, -0.64, 0.68, 26, 0.18, c) + s.slab(False, arm, 0.46, 0.68, 26, 0.18, c) + back
     return {"base": base, "front": front}
 
 
@@ -196,7 +197,10 @@ def sauna(s: Stage, t: Tones):
     slats = "".join(svg.stroke(f"M0,{-y}H128", colour.shade(wood, 0.35), 2) for y in range(14, 170, 14))
     base += s.on_x_wall(slats, -1.0, 1.0) + s.on_y_wall(slats + svg.rect(0, -170, 128, 170, "#6A3570", opacity=0.12), 1.0, 1.0)
     base += s.box(-1.06, -1.06, 2.12, 2.12, 170, 10, t.accent, 0.06)
-    base += s.on_y_wall(svg.rect(82, -130, 30, 22, "#FFD9A0", 4, colour.shade(wood, 0.5), 3) + f'<text x="84" y="-114" font-family="Quicksand" font-weight="bold" font-size="12" fill="{colour.shade(wood, 0.6)}">90°</text>', 1.0, 1.0)
+    # The thermometer by the door, its red column near the top.
+    thermometer = svg.rect(88, -140, 18, 40, "#FFF3DC", 6, colour.shade(wood, 0.5), 2.5) + svg.stroke("M97,-132V-110", "#F3D9C4", 4)
+    thermometer += svg.stroke("M97,-128V-110", palette.ALERT, 4) + svg.circle(97, -108, 4.5, palette.ALERT)
+    base += s.on_y_wall(thermometer, 1.0, 1.0)
     base += s.at(svg.path("M-6,-10q-6,-10 0,-20q6,-10 0,-20M6,-10q-6,-10 0,-20q6,-10 0,-20", "none") + svg.stroke("M-6,0q-6,-10 0,-20q6,-10 0,-20M8,-4q-6,-10 0,-20q6,-10 0,-20", palette.WHITE, 3, 0.7), 0.6, -0.6, 185)
     door = svg.rounded_rect(26, -150, 64, 150, 10)
     door_face = svg.path(door, colour.shade(wood, 0.15), colour.shade(wood, 0.55), 3) + svg.rect(40, -128, 36, 46, "#FFE9B8", 6, colour.shade(wood, 0.55), 3) + svg.circle(80, -70, 4.5, t.trim)
@@ -310,7 +314,7 @@ ITEMS = (
     Item("Reception", 2.5, 1.0, 110, palette.ROSE, palette.VIOLET, reception, ((-0.9, -0.2, 54), (0.9, -0.2, 54), (-1.2, 0.45, 0))),
     Item("HairdressTable", 1.8, 2.0, 260, palette.CORAL, palette.SKY, hairdress_table, ((-0.6, -0.35, 47), (0.1, -0.35, 47), (0.95, -0.4, 0))),
     Item("ManicureTable", 2.3, 2.2, 130, palette.ROSE, palette.TEAL, manicure_table, ((0.3, -0.3, 47), (-0.6, 0.25, 47), (1.15, 0.5, 0))),
-    Item("PedicureTable", 1.5, 2.2, 150, palette.ROSE, palette.SKY, pedicure_table, ((-0.6, 1.1, 0), (0.6, -0.8, 34), (0.7, 1.1, 0))),
+    Item("PedicureTable", 1.5, 2.2, 150, palette.ROSE, palette.SKY, pedicure_table, ((-0.6, -1.1, 0), (0.6, 0.8, 34), (0.7, -1.1, 0))),
     Item("CouchForWraps", 1.8, 2.3, 110, palette.MINT, palette.LILAC, couch_for_wraps, ((0.9, -0.5, 30), (-0.3, -0.9, 40), (0.9, 0.9, 0))),
     Item("DepilationChair", 2.0, 2.3, 160, palette.SKY, palette.ROSE, depilation_chair, ((1.05, 0.5, 40), (-0.6, -0.9, 0), (0.9, -0.9, 0))),
     Item("HydromassageBath", 1.7, 2.2, 110, palette.WHITE, palette.MINT, hydromassage_bath, ((-0.55, -0.9, 40), (0.75, -0.3, 0), (0.75, 0.8, 0))),

@@ -108,3 +108,85 @@ def shared_sprites():
         body += svg.circle(8, -2.5, 1.6, palette.INK) + svg.circle(8, 2.5, 1.6, palette.INK)
         yield _small(f"pool/fish_{name}", 40, svg.group(body, 20, 20, opacity=0.92))
     yield _small("pool/ripple", 48, svg.ellipse(24, 24, 20, 10, "none", palette.WHITE, 2, 0.8))
+    yield _small("sauna/steam", 56, svg.group(steam_puff(), 28, 28))
+    yield from bath_body()
+    yield from pool_body()
+
+
+# ---- the sauna while someone sweats inside ------------------------------------------------------------------------
+
+SAUNA_DOOR = (26, 90, 150)  # the door on the hut's near left face: from and to along the wall, and its height
+
+
+def sauna_sprites(skin: str):
+    """The hut's open doorway in one skin type, glowing and steamy inside, and the bather resting on the bench in
+    her towel, softened by the steam. They hang where the closed door is, which hides while someone is inside."""
+    piece = item("Sauna")
+    t = tones(skin, piece.base, piece.alternative)
+    left, right, height = SAUNA_DOOR
+    width = right - left
+    s = stage_for(piece.w, piece.d, piece.height)
+    ember = s.gradient([(0, "#FFE7B0"), (0.7, "#FFB36B"), (1, "#E9875A")])
+    inside = svg.rect(left, -height, width, height, ember, 10, colour.shade(t.body, 0.55), 3)
+    bench = svg.rect(left + 4, -52, width - 8, 10, colour.shade(t.body, 0.2), 3, colour.shade(t.body, 0.5), 1.5)
+    bench += svg.rect(left + 4, -98, width - 8, 8, colour.shade(t.body, 0.1), 3, colour.shade(t.body, 0.5), 1.5)
+    stones = "".join(svg.circle(left + 14 + k * 9, -14 - (k % 2) * 4, 6, "#B07A8C", colour.outline("#B07A8C"), 1) for k in range(4))
+    bucket = svg.path(f"M{right - 22},-34h16l-2,18h-12Z", t.accent, colour.outline(t.accent), 1.5)
+    haze = svg.rect(left, -height, width, height * 0.55, "#FFFFFF", 10, opacity=0.28)
+    yield s.sprite(f"Sauna/{skin}/doorway", s.on_x_wall(inside + bench + stones + bucket + haze, -1.0, 1.0))
+
+    s = stage_for(piece.w, piece.d, piece.height)
+    cx = left + width / 2
+    skin_tone, towel, hair = "#F6C7A6", palette.BLUSH, "#8A5A44"
+    line = colour.outline(skin_tone)
+    # On the upper bench: knees up, a towel round her, bare shoulders and arms, eyes shut, cheeks glowing.
+    legs = svg.path(f"M{cx - 13},-96h26l3,30h-9l-2,-16l-6,16h-9Z", skin_tone, line, 1.5)
+    legs += svg.path(f"M{cx - 16},-104h32l2,12h-36Z", towel, colour.outline(towel), 1.5)
+    torso = svg.path(f"M{cx - 14},-100Q{cx - 16},-124 {cx - 10},-128H{cx + 10}Q{cx + 16},-124 {cx + 14},-100Z", towel, colour.outline(towel), 1.8)
+    torso += svg.stroke(f"M{cx - 12},-118H{cx + 12}", colour.lighten(towel, 0.5), 2.5)
+    shoulders = svg.path(f"M{cx - 11},-128Q{cx},-134 {cx + 11},-128Z", skin_tone, line, 1.4)
+    arms = svg.stroke(f"M{cx - 12},-126q-7,10 -2,22", line, 6.5) + svg.stroke(f"M{cx - 12},-126q-7,10 -2,22", skin_tone, 4)
+    arms += svg.stroke(f"M{cx + 12},-126q7,10 2,22", line, 6.5) + svg.stroke(f"M{cx + 12},-126q7,10 2,22", skin_tone, 4)
+    head = svg.circle(cx, -143, 12, skin_tone, line, 1.8)
+    bun = svg.circle(cx + 2, -158, 6.5, hair, colour.outline(hair), 1.4) + svg.path(f"M{cx - 12},-145Q{cx - 11},-158 {cx},-157Q{cx + 12},-157 {cx + 12},-145Q{cx + 4},-151 {cx - 12},-145Z", hair, colour.outline(hair), 1.4)
+    face = svg.stroke(f"M{cx - 7},-141q3,2 5,0M{cx + 2},-141q3,2 5,0", palette.INK, 1.6) + svg.stroke(f"M{cx - 2},-135q2,1.5 4,0", palette.BERRY, 1.4)
+    face += svg.circle(cx - 8, -137, 3, palette.ROSE, opacity=0.55) + svg.circle(cx + 8, -137, 3, palette.ROSE, opacity=0.55)
+    # She sits upright in the doorway, not flat on the wall: her middle goes where the door's middle is.
+    x0, y0 = s.p(-1.0, 1.0, 0)
+    bather = svg.group(legs + torso + arms + shoulders + head + bun + face, x0, y0 + cx / 2, opacity=0.9)
+    yield s.sprite(f"Sauna/{skin}/bather", bather)
+
+
+def steam_puff() -> str:
+    return "".join(svg.circle(a, b, r, "#FFFFFF", "#F1E6F5", 1.2, 0.9) for a, b, r in ((-10, 2, 9), (2, -4, 11), (13, 3, 8), (1, 6, 8)))
+
+
+# ---- bodies under the water -----------------------------------------------------------------------------------------
+
+
+def foam_mound(rx: float, ry: float) -> str:
+    """A heap of bubble-bath foam, wider than high: a soft outline round puffs of several sizes, a few loose bubbles."""
+    puffs = ((-0.75, 0.1, 0.42), (-0.4, -0.35, 0.55), (0.0, -0.5, 0.62), (0.42, -0.3, 0.55), (0.78, 0.12, 0.4),
+             (-0.2, 0.25, 0.5), (0.3, 0.3, 0.48))
+    edge = "".join(svg.circle(u * rx, v * ry * 1.6, r * ry * 1.5, "#CBEAF6") for u, v, r in puffs)
+    body = "".join(svg.circle(u * rx, v * ry * 1.6 - 1.5, r * ry * 1.5 - 1.5, "#FFFFFF") for u, v, r in puffs)
+    shine = "".join(svg.circle(u * rx - 3, v * ry * 1.6 - r * ry * 0.6, 2.4, "#EAF8FF") for u, v, r in puffs[1:4])
+    loose = "".join(svg.circle(a * rx, b * ry, 2.6, "#FFFFFF", "#CBEAF6", 1) for a, b in ((-0.9, -1.3), (0.5, -1.7), (1.0, -0.8)))
+    return edge + body + shine + loose
+
+
+def bath_body():
+    """The foam a bather sinks into up to the chin: it hides the body below the towel, over the water's surface."""
+    bath = item("HydromassageBath")
+    s = stage_for(bath.w, bath.d, bath.height)
+    yield s.sprite("bath/body_foam", s.at(foam_mound(40, 14), 0.05, 0.1, 50))
+
+
+def pool_body():
+    """The near half of the pool's water again, with a ring of foam, over a bather soaking in the middle."""
+    pool = item("Pilling")
+    s = stage_for(pool.w, pool.d, pool.height)
+    # The water disc is 54 floor units round: on screen an ellipse 76 by 38, of which the lower half is near.
+    near = svg.path("M-76,0A76,38 0 0 0 76,0Z", "#9BE0FA", opacity=0.72)
+    near += svg.stroke("M-50,16q25,12 50,10t50,-10", palette.WHITE, 2.5, 0.6)
+    yield s.sprite("pool/body_water", s.at(near, 0, 0, 35) + s.at(foam_mound(30, 9), 0, 0, 36))

@@ -8,6 +8,7 @@
 #include "game/boosts/buffs/baffs_handler.h"
 #include "game/boosts/buffs/baffs_hud_handler.h"
 #include "game/boosts/buffs/bonus_popup_window.h"
+#include "game/boosts/events/events_roll_manager.h"
 #include "game/framework/events/boost_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/helpers/saturating.h"
@@ -405,6 +406,11 @@ std::optional<SerializedBaffsData> BaffsContainer::Serialize() const {
     SerializedBaffsData data;
     data.CurrentRerollCount = _rerollCount;
     data.Stamps = _rerollStamps;
+    if (_rolls) {
+        auto rolls = _rolls->Serialize();
+        data.CurrentRerollCount = rolls.RollCount;
+        data.Stamps = std::move(rolls.Stamps);
+    }
     data.Baffs = Snapshot();
     return data;
 }
@@ -428,6 +434,11 @@ void BaffsContainer::Deserialize(const SerializedBaffsData* data) {
     }
     _rerollCount = data->CurrentRerollCount;
     _rerollStamps = data->Stamps;
+    if (_rolls) {
+        // A new player's empty part holds no rolls: the first start gives its own try.
+        const SerializedRolls rolls{_rerollCount, _rerollStamps};
+        _rolls->Deserialize(data == &empty ? nullptr : &rolls);
+    }
 }
 
 }  // namespace veloria

@@ -28,6 +28,7 @@ class BonusPopupWindow;
 class IBaffOfferButtons;
 class IDayNightService;
 class IRuntimeManager;
+class ISavedRolls;
 struct OnRandomEventHappened;
 
 /// The buffs that run now, keyed by the buff object, with their remaining time.
@@ -109,6 +110,9 @@ public:
         return ObserveBaffChanges(baff).Subscribe(owner, std::move(callback));
     }
 
+    /// The random events' reroll tries travel in this part of the save; without them it keeps the record
+    /// read.
+    void UseSavedRolls(ISavedRolls* rolls) { _rolls = rolls; }
     [[nodiscard]] std::optional<SerializedBaffsData> Serialize() const;
     void Deserialize(const SerializedBaffsData* data);
 
@@ -143,6 +147,7 @@ private:
     /// The random events' reroll record, carried through the save until their manager exists.
     std::int32_t _rerollCount = 0;
     std::vector<std::int64_t> _rerollStamps;
+    ISavedRolls* _rolls = nullptr;
     bool _isPaused = false;
     bool _isFocused = true;
     bool _started = false;

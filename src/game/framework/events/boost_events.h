@@ -35,7 +35,7 @@ struct OnOfferBaffs {
 BOOST_DESCRIBE_STRUCT(OnOfferBaffs, (), (Span, Baffs, OnAccept, OnRefuse, Source))
 
 struct OnRandomEventDropped {
-    RandomEventData* EventData = nullptr;
+    const RandomEventData* EventData = nullptr;
 };
 BOOST_DESCRIBE_STRUCT(OnRandomEventDropped, (), (EventData))
 

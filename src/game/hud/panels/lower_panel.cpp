@@ -52,7 +52,8 @@ void LowerPanel::OnStart() {
         button->Clicked.Subscribe(*this, std::move(action));
     };
     wire(_questButton, _questWindow != nullptr, [this] { OpenFromBar(_questWindow); });
-    wire(_shopButton, _shopWindow != nullptr, [this] { OpenFromBar(_shopWindow); });
+    wire(_shopButton, _shopWindow != nullptr || _barShopWindow != nullptr,
+         [this] { OpenFromBar(_shopWindow ? _shopWindow : _barShopWindow); });
     wire(_marketButton, _marketPlaceWindow != nullptr, [this] { OpenFromBar(_marketPlaceWindow); });
     wire(_vipButton, _vipOfferPopup != nullptr, [this] { _vipOfferPopup->Open("button"); });
     wire(_constructionButton, _constructionService != nullptr, [this] { OnClickConstruction(); });

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] engine::Button* ShopButton() const { return _shopButton; }
     /// The market lives beside the panel's template in the scene; its installer hands it over before start.
     void SetMarketPlaceWindow(FullscreenWindow* window) { _marketPlaceWindow = window; }
+    /// The shop so far sells no currency, so a shortage is only explained and not sent there.
+    void SetShopWindow(FullscreenWindow* window) { _barShopWindow = window; }
     void DisableCanvas();
     void EnableCanvas();
     void OnClickConstruction();
@@ -55,6 +57,7 @@ private:
     FullscreenWindow* _marketPlaceWindow = nullptr;
     FullscreenWindow* _questWindow = nullptr;
     FullscreenWindow* _shopWindow = nullptr;
+    FullscreenWindow* _barShopWindow = nullptr;
     BaseWindow* _vipOfferPopup = nullptr;
     engine::Button* _shopButton = nullptr;
     engine::Button* _questButton = nullptr;

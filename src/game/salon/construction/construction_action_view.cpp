@@ -92,10 +92,11 @@ void ConstructionActionView::Init(ConstructionAction& action, IConstructionServi
                 rect->SetSizeDelta(fitted);
         }
     }
-    // Only items carry the news badge.
+    // Only items carry the news badge, shown once: the tile that shows it has shown the item.
     auto* equipment = dynamic_cast<IEquipmentAction*>(&action);
-    SetActive(_notification, notifications && equipment && equipment->Equipment() &&
-                                 !notifications->IsSeen(equipment->Equipment()->ID()));
+    const IEquipment* item = equipment ? equipment->Equipment() : nullptr;
+    SetActive(_notification, notifications && item && notifications->IsUnseen(item->ID()));
+    if (notifications && item) notifications->MarkAsSeen(item->ID(), true);
     if (_text && lookups.text) _text->SetText(Label(action, lookups.text));
     _following.Dispose();
     _following = service.CurrentAction().Subscribe(

@@ -205,6 +205,9 @@ void ConstructionWindow::ReleaseTiles() {
     while (!_actionViews.empty()) RemoveTile(_actionViews.front()->Action());
 }
 
-void ConstructionWindow::UpdateActionsBlock() { SetActive(_actionsContainer, !_actionViews.empty()); }
+void ConstructionWindow::UpdateActionsBlock() {
+    SetActive(_actionsContainer, !_actionViews.empty());
+    SetActive(_emptyHint, _actionViews.empty());
+}
 
 }  // namespace veloria

@@ -70,6 +70,8 @@ private:
     engine::RectTransform* _titleContainer = nullptr;
     engine::RectTransform* _buttonsRoot = nullptr;
     engine::RectTransform* _actionsContainer = nullptr;
+    /// Shown in place of the tiles while the mode waits for a choice.
+    engine::RectTransform* _emptyHint = nullptr;
     engine::RectTransform* _previewPositionTransform = nullptr;
     float _tileGap = 24;
     std::vector<ConstructionActionView*> _freeTiles;
@@ -78,7 +80,7 @@ private:
     ConstructionState _shownState = ConstructionState::None;
     BOOST_DESCRIBE_CLASS(ConstructionWindow, (FullscreenWindow), (), (),
                          (_scroll, _previousStateButton, _prevButton, _nextButton, _titleContainer,
-                          _buttonsRoot, _actionsContainer, _previewPositionTransform, _tileGap))
+                          _buttonsRoot, _actionsContainer, _emptyHint, _previewPositionTransform, _tileGap))
 };
 
 }  // namespace veloria

@@ -41,7 +41,10 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 std::string PropertyName(EquipmentPropertyType type) { return LocalizeNamed("property_", type); }
 
-std::string LevelText(std::int32_t level) { return std::to_string(level) + " " + Localize("LEVEL_SHORT"); }
+// An item's level counts from 0, like the player's; it reads "Lv. 1" for a new item, as on every other pill.
+std::string LevelText(std::int32_t level) {
+    return Localize("LEVEL_SHORT") + " " + std::to_string(level + 1);
+}
 
 void DisposeAll(std::vector<engine::Subscription>& subscriptions) {
     for (auto& subscription : subscriptions) subscription.Dispose();

@@ -19,6 +19,7 @@
 #include "game/framework/localization/localize.h"
 #include "game/framework/widgets/tabs_controller.h"
 #include "game/framework/windows/window_gates.h"
+#include "game/goals/i_notifications_observer.h"
 #include "game/salon/equipment/skins_controller.h"
 #include "game/salon/equipment_window/equipment_properties_tab.h"
 #include "game/salon/equipment_window/equipment_skins_tab.h"
@@ -67,6 +68,9 @@ void EquipmentInfoWindow::OnCreate() {
         skins->SetReturnWindow(this);
         _tabs.push_back(skins);
     }
+    // Tabs of other features (the influencers') are found by what they are.
+    for (IEquipmentInfoTab* tab : GetNode().GetComponentsInChildren<IEquipmentInfoTab>(true))
+        if (std::ranges::find(_tabs, tab) == _tabs.end()) _tabs.push_back(tab);
     for (IEquipmentInfoTab* tab : _tabs) tab->Hide();
     _equipmentsOrderView = GetNode().GetComponentInChildren<EquipmentsOrderView>(true);
     if (_equipmentsOrderView)
@@ -155,6 +159,8 @@ void EquipmentInfoWindow::ShowEquipment(IEquipment& equipment) {
     if (!_tabsController) return;
     _tabsController->SetTabAvailability(EquipmentInfoTab::Properties, !equipment.Properties().empty());
     _tabsController->SetTabAvailability(EquipmentInfoTab::Skins, equipment.Skins().IsAbleToChangeSkin());
+    _tabsController->SetTabAvailability(EquipmentInfoTab::Influencers,
+                                        !equipment.GetInfluencersSlots().empty());
     // Through None, so that the panel is filled again for this item even when its tab stays.
     _tabsController->SelectFirstAvailableTab();
     for (const auto& tab : _tabsController->Tabs())
@@ -206,6 +212,8 @@ void EquipmentInfoWindow::Hide() {
     if (_tabsController) _tabsController->SelectTab(EquipmentInfoTab::None);
     if (IEquipmentInfoTab* current = _currentTab.Value()) current->Hide();
     if (IsHidden()) return;
+    // Closing the window is looking at everything it showed of the item.
+    if (_notifications && _equipment) _notifications->MarkAsSeenAll(_equipment->ID());
     DefaultHide();
     FullscreenWindow::Hide();
 }

@@ -22,6 +22,7 @@ namespace veloria {
 
 class EquipmentsOrderView;
 class IInputController;
+class INotificationsObserver;
 template <class T>
 class TabsController;
 struct OnOpenWindow;
@@ -48,9 +49,11 @@ class EquipmentInfoWindow final : public FullscreenWindow, public IReturnableWin
 public:
     [[nodiscard]] const char* TypeName() const override { return "EquipmentInfoWindow"; }
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::EquipmentInfo; }
-    void Inject(IInputController* inputController, engine::Application* application) {
+    void Inject(IInputController* inputController, engine::Application* application,
+                INotificationsObserver* notifications) {
         _inputController = inputController;
         _application = application;
+        _notifications = notifications;
     }
 
     EquipmentInfoWindow();
@@ -90,6 +93,7 @@ private:
     void SetContentHeight(float height, bool animate);
 
     IInputController* _inputController = nullptr;
+    INotificationsObserver* _notifications = nullptr;
     engine::Application* _application = nullptr;
     engine::RectTransform* _tabsContainer = nullptr;
     engine::RectTransform* _previewPositionTransform = nullptr;

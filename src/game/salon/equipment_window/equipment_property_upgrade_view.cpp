@@ -127,8 +127,8 @@ void EquipmentPropertyUpgradeView::Refresh() {
     const std::int32_t level = _property->Level();
     const EquipmentPropertyUpgradeInfo info = _property->GetUpgradeInfo();
     if (_level)
-        _level->SetText(GetShortNumber(static_cast<std::int64_t>(level), 1000) + " " +
-                        Localize("LEVEL_SHORT"));
+        _level->SetText(Localize("LEVEL_SHORT") + " " +
+                        GetShortNumber(static_cast<std::int64_t>(level), 1000));
     if (_levelSlider && _property->MaxLevel() > 0)
         _levelSlider->SetFillAmount(
             std::clamp(static_cast<float>(level) / static_cast<float>(_property->MaxLevel()), 0.0f, 1.0f));

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/localization/localize.h"
+#include "game/goals/i_notifications_observer.h"
 #include "game/salon/equipment/skin.h"
 #include "game/salon/equipment/skins_controller.h"
 #include "game/salon/market/shop_parts.h"
@@ -74,9 +75,16 @@ void EquipmentSkinUI::Show(IEquipment& equipment, ISkin& skin,
         if (const engine::SpriteFrame* frame = Sprite(skin.Preview())) _preview->SetSprite(frame);
     if (_name) _name->SetText(LocalizeNamed("skin_", skin.Type()));
     const SkinType type = skin.Type();
+    // A new look is badged the first time its card shows; choosing the card takes the badge off.
+    const ISkinsController& skins = equipment.Skins();
+    const bool badges = _notifications && _notifications->AreSkinNotificationsEnabled();
+    SetActive(_notificator, badges && &skin != skins.DefaultSkin() && !Owns(skins, skin) &&
+                                !_notifications->IsSeen(skin.FullId()));
+    if (badges) _notifications->MarkAsSeen(skin.FullId());
     _subscriptions.push_back(selected.Subscribe(*this, [this, type](const SkinType& chosen) {
         SetActive(_frame, chosen == type);
         SetActive(_actionsBlock, chosen == type);
+        if (chosen == type) SetActive(_notificator, false);
     }));
     _subscriptions.push_back(equipment.Skins().CurrentSkin().Subscribe(*this, [this](ISkin* const& current) {
         const bool isCurrent = current && _skin && current->Id() == _skin->Id();
@@ -119,6 +127,7 @@ void EquipmentSkinUI::Clear() {
     _onAction = {};
     SetActive(_frame, false);
     SetActive(_actionsBlock, false);
+    SetActive(_notificator, false);
 }
 
 std::string EquipmentSkinUI::ID() const { return _skin ? _skin->Id() : std::string(); }

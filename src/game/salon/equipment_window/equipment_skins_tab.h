@@ -27,6 +27,7 @@ namespace veloria {
 class EquipmentVisualizer;
 class IReturnableWindow;
 class ISkin;
+class INotificationsObserver;
 class ISkinsController;
 
 /// One card of the skins tab: the look's picture and name, its gem price or "select", the frame while
@@ -37,6 +38,7 @@ public:
     using SkinAction = std::function<void(ISkin&)>;
 
     [[nodiscard]] const char* TypeName() const override { return "EquipmentSkinUI"; }
+    void Inject(INotificationsObserver* notifications) { _notifications = notifications; }
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
 
@@ -75,6 +77,8 @@ private:
     engine::Button* _actionButton = nullptr;
     engine::Label* _actionButtonText = nullptr;
     engine::Button* _button = nullptr;
+    engine::RectTransform* _notificator = nullptr;
+    INotificationsObserver* _notifications = nullptr;
     IEquipment* _equipment = nullptr;
     ISkin* _skin = nullptr;
     SkinAction _onSelect;
@@ -82,7 +86,7 @@ private:
     std::vector<engine::Subscription> _subscriptions;
     BOOST_DESCRIBE_CLASS(EquipmentSkinUI, (), (), (),
                          (_exists, _soon, _preview, _previewSoon, _name, _cost, _frame, _currentMark,
-                          _currentButton, _actionsBlock, _actionButton, _actionButtonText))
+                          _currentButton, _actionsBlock, _actionButton, _actionButtonText, _notificator))
 };
 
 /// The skins tab of the equipment window: the item's looks in a grid of two rows of three. Choosing a card

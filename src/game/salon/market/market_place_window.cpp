@@ -16,6 +16,7 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/salon_events.h"
 #include "game/framework/events/window_events.h"
+#include "game/framework/helpers/small_utilities.h"
 #include "game/framework/states/application_state.h"
 #include "game/framework/windows/window_gates.h"
 #include "game/goals/i_notifications_observer.h"
@@ -70,6 +71,19 @@ void MarketPlaceWindow::OnCreate() {
 }
 
 void MarketPlaceWindow::OnDestroy() { FullscreenWindow::OnDestroy(); }
+
+void MarketPlaceWindow::OnUpdate() {
+    if (IsHidden() || IsTweening() || !_notifications || !_scroll) return;
+    // The list's own rectangle clips it.
+    const auto* viewport = _scroll->GetNode().GetComponent<engine::RectTransform>();
+    if (!viewport) return;
+    for (const MarketPlaceSlot* tile : _openTiles) {
+        const auto* rect = tile->GetNode().GetComponent<engine::RectTransform>();
+        if (!rect || !tile->CurrentBuyable() || !OverlapsAnotherRectTransform(*rect, *viewport)) continue;
+        if (const std::string& id = tile->CurrentBuyable()->ID(); !_notifications->IsSeen(id))
+            _notifications->MarkAsSeen(id);
+    }
+}
 
 BaseWindow* MarketPlaceWindow::Open(std::string source) {
     if (!WindowGates::Get().AbleToOpen(*this)) return nullptr;

@@ -25,7 +25,7 @@ class MarketPlaceSlot;
 /// The shop of the salon's own things: on three tabs the equipment, the areas and the main decor items the
 /// player may buy next, one tile each. A purchase here is immediate: no construction timer runs.
 ///     <MarketPlaceWindow scroll="scroll" eqTab="eqTab" roomTab="roomTab" decorTab="decorTab" .../>
-class MarketPlaceWindow final : public FullscreenWindow {
+class MarketPlaceWindow final : public FullscreenWindow, public engine::Updatable {
 public:
     using WindowTab = MarketTab;
 
@@ -53,6 +53,8 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+    /// Tiles in view count as seen, once the window has finished sliding in.
+    void OnUpdate() override;
 
 private:
     void OnPurchase(IBuyable& item, bool byGems);

@@ -189,6 +189,8 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
             [alive = _salonAlive, target] { return alive.Alive() ? SlotMarker(*target) : MarkerState{}; },
             {.title = title,
              .workplaceType = IsWorkplaceType(slot->Type()),
+             .decorMark = !IsWorkplaceType(slot->Type()),
+             .decorFace = Sprite("ui:radial/track"),
              .offerIcon = icon ? icon : Sprite("icons:build"),
              .payFace = Sprite("ui:button/green"),
              .refusedFace = Sprite("ui:button/disabled"),

@@ -71,6 +71,29 @@ const std::string& SalonBuilder::LookOf(const std::map<std::string, std::string>
     return found == looks.end() ? kDefault : found->second;
 }
 
+std::string SalonBuilder::DecorSprite(std::string_view piece, std::string_view look,
+                                      std::string_view facing) {
+    // "Hanger" in the premium look is "world_decor_white_gold:Hanger_WhiteGold"; a wall piece ends in its
+    // facing: "world_decor_pomella:window_wide_Pomella_y".
+    static const std::map<std::string, std::string, std::less<>> kSuffixes{
+        {"recolor", "Recolor"}, {"white_gold", "WhiteGold"}, {"pomella", "Pomella"}};
+    const auto suffix = kSuffixes.find(look);
+    if (suffix == kSuffixes.end()) return "world_decor:" + std::string(piece) + std::string(facing);
+    return "world_decor_" + std::string(look) + ":" + std::string(piece) + "_" + suffix->second +
+           std::string(facing);
+}
+
+std::string SalonBuilder::DressedFor(const std::string& sprite, const std::string& look) const {
+    constexpr std::string_view kSheet = "world_decor:";
+    if (look == "default" || !_sprites || !sprite.starts_with(kSheet) || sprite.size() < kSheet.size() + 2)
+        return sprite;
+    const std::string_view name = std::string_view(sprite).substr(kSheet.size());
+    const std::string_view facing = name.substr(name.size() - 2);
+    if (facing != "_x" && facing != "_y") return sprite;
+    std::string dressed = DecorSprite(name.substr(0, name.size() - 2), look, facing);
+    return _sprites(dressed) ? dressed : sprite;
+}
+
 engine::Node& SalonBuilder::AreaNode(std::string_view area) {
     if (area.empty()) return *_building;
     for (const auto& child : _root->Children()) {
@@ -267,9 +290,9 @@ bool SalonBuilder::StandPiece(engine::Node& parent, const std::string& piece, co
         }
     }
     if (sheet.empty()) {
-        // Decor is one picture in the decor sheet; its other looks are items of their own.
-        const std::string decor = "world_decor:" + piece;
-        if (look != "default" || !_sprites || !_sprites(decor)) return false;
+        // Decor is one picture, in the decor sheet of its look.
+        const std::string decor = DecorSprite(piece, look);
+        if (!_sprites || !_sprites(decor)) return false;
         Stand(parent, "base", decor, position, position.y);
         return true;
     }
@@ -310,7 +333,8 @@ void SalonBuilder::Decor() {
                 break;
             }
             case SalonPlan::DecorLayer::Wall:
-                Hang(parent, name, sprite, thing.position, thing.mirror);
+                Hang(parent, name, DressedFor(sprite, LookOf(_looks.walls, thing.area)), thing.position,
+                     thing.mirror);
                 break;
             case SalonPlan::DecorLayer::Standing:
                 Stand(parent, name, sprite, thing.position, thing.position.y, thing.mirror,

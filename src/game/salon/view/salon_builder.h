@@ -62,6 +62,11 @@ private:
     [[nodiscard]] static const std::string& LookOf(const std::map<std::string, std::string>& looks,
                                                    const std::string& area);
     const engine::SpriteFrame* Find(const std::string& name);
+    /// A decor picture in a look, in that look's sheet.
+    [[nodiscard]] static std::string DecorSprite(std::string_view piece, std::string_view look,
+                                                 std::string_view facing = {});
+    /// A wall piece's picture in the wall's look, when it is drawn in that look.
+    [[nodiscard]] std::string DressedFor(const std::string& sprite, const std::string& look) const;
     engine::Node& AreaNode(std::string_view area);
 
     void Street();

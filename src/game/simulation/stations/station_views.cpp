@@ -193,6 +193,7 @@ void HydromassageBathView::Initialize(IEquipment& model) {
     WorkplaceView::Initialize(model);
     if (!first) return;
     _rigs.Build(GetNode(), "salon/stations/hydromassage_bath");
+    ShowBody(false);
     model.Skins().CurrentSkin().Subscribe(*this, [this](ISkin* skin) {
         _current = _rigs.ForSkin(skin);
         _rigs.ShowOnly(_current.Get());
@@ -200,22 +201,31 @@ void HydromassageBathView::Initialize(IEquipment& model) {
     });
 }
 
+engine::Node* HydromassageBathView::Body() const { return GetNode().Find("BathRigs/Body"); }
+
+void HydromassageBathView::ShowBody(bool show) {
+    if (engine::Node* body = Body()) body->SetActive(show);
+}
+
 void HydromassageBathView::OnStartService() {
     const auto colour = kColors[std::min<std::size_t>(
         kColors.size() - 1, static_cast<std::size_t>(RandomValue() * kColors.size()))];
     StationRigs::Play(_current.Get(), std::string(colour) + "_bubbles_idle");
+    ShowBody(true);
     WorkplaceView::OnStartService();
 }
 
 void HydromassageBathView::OnEndService(bool own) {
     if (IEmployee* employee = AssignedEmployee()) employee->SetPosition(EmployeePoint());
     StationRigs::Play(_current.Get(), "idle");
+    ShowBody(false);
     WorkplaceView::OnEndService(own);
 }
 
 void HydromassageBathView::ForceStopWork() {
     if (ICustomer* customer = Customer()) customer->Presentation().UpdateSkinAfterService(StationWorkType());
     StationRigs::Play(_current.Get(), "idle");
+    ShowBody(false);
     WorkplaceView::ForceStopWork();
     StopSound(WorkType::Hydromassage);
 }
@@ -232,6 +242,65 @@ void HydromassageBathView::OnResume() {
 
 // ---- Sauna ----
 
+void SaunaView::Initialize(IEquipment& model) {
+    const bool first = !_rigObjects;
+    WorkplaceView::Initialize(model);
+    if (!first) return;
+    auto* instantiator = GetNode().GetScene().GetRuntime().Find<engine::ITemplateInstantiator>();
+    engine::Node* built =
+        instantiator ? instantiator->Instantiate("salon/stations/sauna", GetNode()) : nullptr;
+    if (built == nullptr || built->Children().empty()) {
+        engine::log::Warning("{}: the sauna has no skeletons to show during a service", GetNode().Path());
+        return;
+    }
+    _rigObjects = engine::Ref<engine::Node>(built);
+    for (const auto& wrapper : built->Children()) wrapper->SetActive(false);
+    built->SetActive(true);
+    model.Skins().CurrentSkin().Subscribe(*this, [this](ISkin* skin) { OnSkinChanged(skin); });
+}
+
+engine::Node* SaunaView::FindSkinSkeletons(std::string_view skinId) const {
+    engine::Node* root = _rigObjects.Get();
+    if (root == nullptr || root->Children().empty()) return nullptr;
+    for (const auto& wrapper : root->Children())
+        if (wrapper->Name() == skinId) return wrapper.get();
+    return root->Children().front().get();
+}
+
+void SaunaView::ShowSkinSkeletons(bool show) {
+    if (show) {
+        const ISkin* skin = CurrentSkin(*this);
+        _skin = engine::Ref<engine::Node>(FindSkinSkeletons(skin ? std::string_view(skin->Id()) : "default"));
+    }
+    if (engine::Node* wrapper = _skin.Get()) wrapper->SetActive(show);
+}
+
+void SaunaView::OnSkinChanged(const ISkin* skin) {
+    // Between services nothing shows; during one the new look's steam takes over at once.
+    engine::Node* shown = _skin.Get();
+    if (shown == nullptr || !shown->ActiveSelf()) return;
+    shown->SetActive(false);
+    _skin = engine::Ref<engine::Node>(FindSkinSkeletons(skin ? std::string_view(skin->Id()) : "default"));
+    if (engine::Node* wrapper = _skin.Get()) wrapper->SetActive(true);
+}
+
+void SaunaView::SetTimeScale(float scale) {
+    engine::Node* root = _rigObjects.Get();
+    if (root == nullptr) return;
+    for (auto* rig : root->GetComponentsInChildren<engine::SkeletonRenderer>(true))
+        if (rig->GetAnimationState()) rig->GetAnimationState()->SetTimeScale(scale);
+}
+
+void SaunaView::OnPause() {
+    WorkplaceView::OnPause();
+    SetTimeScale(0);
+}
+
+void SaunaView::OnResume() {
+    WorkplaceView::OnResume();
+    SetTimeScale(1);
+}
+
 engine::Node* SaunaView::Door() const {
     const EquipmentVisualizer* visualizer = Visualizer();
     engine::Node* look = visualizer ? visualizer->LookNode() : nullptr;
@@ -245,12 +314,14 @@ void SaunaView::ShowDoor(bool show) {
 void SaunaView::OnStartService() {
     if (ICustomer* customer = Customer()) customer->Presentation().SetVisible(false);
     ShowDoor(false);
+    ShowSkinSkeletons(true);
     WorkplaceView::OnStartService();
 }
 
 void SaunaView::OnEndService(bool own) {
     if (ICustomer* customer = own ? Customer() : nullptr) customer->Presentation().SetVisible(true);
     ShowDoor(true);
+    ShowSkinSkeletons(false);
     WorkplaceView::OnEndService(own);
 }
 
@@ -258,6 +329,7 @@ void SaunaView::ForceStopWork() {
     // The customer inside comes out before the stop pays and releases it.
     if (ICustomer* customer = Customer()) customer->Presentation().SetVisible(true);
     WorkplaceView::ForceStopWork();
+    ShowSkinSkeletons(false);
     ShowDoor(true);
     StopSound(WorkType::Sauna);
 }
@@ -396,7 +468,7 @@ engine::Task<> PillingView::Timer(engine::CancellationToken token) {
         customer->SetPosition(stand->position);
     }
     if (_isBodyService) {
-        if (engine::Node* body = GetNode().Find("Body")) body->SetActive(true);
+        if (engine::Node* body = GetNode().Find(kBodyPath)) body->SetActive(true);
         presentation.SetSkeletonScaleX(-1);
     }
     presentation.ChangeSorting(kSortTop);
@@ -406,7 +478,7 @@ engine::Task<> PillingView::Timer(engine::CancellationToken token) {
 void PillingView::OnEndService(bool own) {
     RingDone();
     if (_isBodyService) {
-        if (engine::Node* body = GetNode().Find("Body")) body->SetActive(false);
+        if (engine::Node* body = GetNode().Find(kBodyPath)) body->SetActive(false);
     }
     StationRigs::Play(Pool(), kIdleAnimation);
     if (ICustomer* customer = own ? Customer() : nullptr)

@@ -140,24 +140,35 @@ public:
     void OnPause() override;
     void OnResume() override;
     [[nodiscard]] engine::SkeletonRenderer* CurrentRig() const { return _current.Get(); }
+    /// The bather's body under the foam, shown while a customer soaks.
+    [[nodiscard]] engine::Node* Body() const;
 
 protected:
     void OnStartService() override;
     void OnEndService(bool own) override;
 
 private:
+    void ShowBody(bool show);
+
     StationRigs _rigs;
     engine::Ref<engine::SkeletonRenderer> _current;
 };
 
-/// The sauna: the customer goes inside behind the open door.
+/// The sauna: the customer goes inside behind the open door, and the hut steams while she sweats.
 class SaunaView final : public WorkplaceView {
 public:
     static constexpr float kSoundDelay = 0.5f;
     [[nodiscard]] const char* TypeName() const override { return "SaunaView"; }
+    void Initialize(IEquipment& model) override;
     void ForceStopWork() override;
+    void OnPause() override;
+    void OnResume() override;
     /// The closed door of the current look; null when the look has none.
     [[nodiscard]] engine::Node* Door() const;
+    /// The skeletons shown during a service in the look `skinId`: its wrapper, else the first one.
+    [[nodiscard]] engine::Node* FindSkinSkeletons(std::string_view skinId) const;
+    /// The wrapper in use while a customer is inside; null before the first service.
+    [[nodiscard]] engine::Node* CurrentSkinSkeletons() const { return _skin.Get(); }
 
 protected:
     void OnStartService() override;
@@ -166,6 +177,12 @@ protected:
 
 private:
     void ShowDoor(bool show);
+    void ShowSkinSkeletons(bool show);
+    void OnSkinChanged(const ISkin* skin);
+    void SetTimeScale(float scale);
+
+    engine::Ref<engine::Node> _rigObjects;
+    engine::Ref<engine::Node> _skin;
 };
 
 /// The solarium: the customer lies down or stands inside, and the lamps glow.
@@ -199,6 +216,8 @@ class PillingView final : public WorkplaceView {
 public:
     static constexpr std::string_view kIdleAnimation = "fish_piling_legs";
     static constexpr std::string_view kBodyPose = "sw_guest_fish_piling_body";
+    /// The water over a bather in a body service, beside the pool's fish.
+    static constexpr std::string_view kBodyPath = "PoolRigs/Body";
     [[nodiscard]] const char* TypeName() const override { return "PillingView"; }
     void Initialize(IEquipment& model) override;
     [[nodiscard]] bool IsReadyToServe() const override;

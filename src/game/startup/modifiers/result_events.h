@@ -1,8 +1,10 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace veloria {
@@ -34,16 +36,32 @@ BOOST_DESCRIBE_ENUM(EventType, None, AddSpecialistEnergy, AddSoftMoney, AddExper
                     IncreaseAllMoveSpeed, ClientsWaitingTime, SpecialVIPOffer, SpecialMultiplyCoinsOffer,
                     SpecialPack)
 
+/// Whether an outcome is good for the player.
+enum class ResultType : std::int32_t { Negative = 0, Neutral = 1, Positive = 2 };
+BOOST_DESCRIBE_ENUM(ResultType, Negative, Neutral, Positive)
+
 struct EventData {
     bool IsDebaff = false;
     bool IsRandomEventResult = false;
     EventType EventResultType = EventType::None;
 };
+BOOST_DESCRIBE_STRUCT(EventData, (), (IsDebaff, IsRandomEventResult, EventResultType))
 
-/// One applied outcome of a random event.
+/// One outcome of a random event: its answer and text, how good it is, its weight among the outcomes of
+/// its answer, and the effects it has once applied.
 class ResultEvents {
 public:
+    /// Text key of the answer's title; the roll fills it from the event.
+    std::string Answer;
+    veloria::ResultType ResultType = veloria::ResultType::Neutral;
+    bool OverrideLevel = false;
+    std::int32_t LevelRequired = 0;
+    float Chance = 0;
     std::vector<EventData> Events;
+    /// Text key of the outcome; first-answer outcomes have "V1" in theirs.
+    std::string Description;
 };
+BOOST_DESCRIBE_STRUCT(ResultEvents, (),
+                      (Answer, ResultType, OverrideLevel, LevelRequired, Chance, Events, Description))
 
 }  // namespace veloria

@@ -31,6 +31,9 @@ constexpr float kReferenceSize = 25;
 /// The open buy bubble's sorting order, above every closed marker.
 constexpr int kOpenOrder = 6;
 constexpr engine::Color kRefusedPrice{0xF5 / 255.0f, 0x47 / 255.0f, 0x5C / 255.0f, 1};
+/// A decor place's mark: a soft ring with a ghost of what may stand there.
+constexpr engine::Color kDecorMark{1, 1, 1, 0.55f};
+constexpr engine::Color kDecorIcon{1, 1, 1, 0.45f};
 
 }  // namespace
 
@@ -50,6 +53,7 @@ void ConstructionSlotUI::Bind(StateSource state, Look look) {
     }
     _bound = true;
     if (_offerTitle) _offerTitle->SetText(Text(_look.title));
+    if (_look.decorMark) ShowAsDecorMark();
     Refresh(true);
 }
 
@@ -66,7 +70,21 @@ void ConstructionSlotUI::SetCameraSize(float orthographicSize) {
     _box->GetNode().SetLocalScale({scale, scale});
 }
 
+void ConstructionSlotUI::ShowAsDecorMark() {
+    if (!_marker) return;
+    if (auto* face = _marker->GetNode().GetComponent<engine::Image>()) {
+        if (_look.decorFace) face->SetSprite(_look.decorFace);
+        face->SetColor(kDecorMark);
+        face->SetRaycastTarget(false);
+    }
+    if (_markerIcon) {
+        _markerIcon->SetColor(kDecorIcon);
+        _markerIcon->GetNode().SetLocalScale({0.7f, 0.7f});
+    }
+}
+
 bool ConstructionSlotUI::Selectable(MarkerFace face) const {
+    if (_look.decorMark) return false;
     if (face == MarkerFace::Building) return _speedup && _look.salon;
     return face == MarkerFace::Offer || face == MarkerFace::Locked;
 }

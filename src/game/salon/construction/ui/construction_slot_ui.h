@@ -40,6 +40,10 @@ public:
     struct Look {
         std::string title;
         bool workplaceType = true;
+        /// A decor slot only marks, faintly, where decor can stand: decor is bought in the market, so the
+        /// mark takes no tap and opens no bubble. `decorFace` is its ring.
+        bool decorMark = false;
+        const engine::SpriteFrame* decorFace = nullptr;
         std::int32_t level = 0;
         const engine::SpriteFrame* offerIcon = nullptr;
         const engine::SpriteFrame* lockedIcon = nullptr;
@@ -71,6 +75,7 @@ public:
 
 private:
     void Refresh(bool force);
+    void ShowAsDecorMark();
     void Buy();
     void Confirm();
     void ShowTimer();

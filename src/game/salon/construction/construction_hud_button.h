@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <boost/describe/class.hpp>
+
+namespace engine {
+class RectTransform;
+}
+
+namespace veloria {
+
+class INotificationsObserver;
+
+/// The badge on the HUD's construction button, shown while some new item waits to be placed.
+///     <ConstructionHudButton notification="badge"/>
+class ConstructionHudButton final : public engine::Component {
+public:
+    [[nodiscard]] const char* TypeName() const override { return "ConstructionHudButton"; }
+    void Inject(INotificationsObserver* notificationsObserver) {
+        _notificationsObserver = notificationsObserver;
+    }
+
+protected:
+    void OnStart() override;
+
+private:
+    engine::RectTransform* _notification = nullptr;
+    INotificationsObserver* _notificationsObserver = nullptr;
+    BOOST_DESCRIBE_CLASS(ConstructionHudButton, (), (), (), (_notification))
+};
+
+}  // namespace veloria

@@ -1,0 +1,234 @@
+// Every window of the game at the screen sizes players bring: a phone's 1080x1920 and 360x640, a tall
+// 540x1170, a 768x1024 tablet and a 1920x1080 desktop window. Each is opened as a player would (or from the
+// gallery, for the windows that only later features open), photographed, and checked: nothing a player needs
+// hangs off the screen and every control is big enough for a finger. The pictures are left for a person to
+// look at.
+#include "app/playtest/playtest.h"
+#include "engine/app/application.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/framework/events/app_events.h"
+#include "game/framework/events/events_holder.h"
+#include "game/framework/events/reward_events.h"
+#include "game/salon/views/equipment_view.h"
+#include "game/startup/player/player_data.h"
+#include "game/startup/rewards/reward_config.h"
+#include "salon_script.h"
+#include "scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ScreenSize {
+    const char* name;
+    float width, height;
+};
+
+constexpr ScreenSize kSizes[] = {
+    {"1080x1920", 1080, 1920}, {"360x640", 360, 640},     {"540x1170", 540, 1170},
+    {"768x1024", 768, 1024},   {"1920x1080", 1920, 1080},
+};
+
+/// The least a finger can hit, in points. A finger's pad is about 44 points; a tenth less still takes every
+/// tap. On a phone a point is a 360th of the short side; tablets and desktop windows draw a point a pixel.
+constexpr float kFingerPoints = 40;
+
+float PointOf(float width, float height) {
+    const bool phone = std::max(width, height) / std::min(width, height) > 1.6f && height > width;
+    return phone ? width / 360 : 1;
+}
+
+struct Window {
+    const char* name;
+    std::function<std::string()> open;  ///< from the salon at rest (or the gallery's popups page)
+    const char* root;                   ///< the path every part of the window starts with
+    std::string close = "restart\nuntil Settings 30\nwait 2\n";
+};
+
+std::filesystem::path ShotsFolder() {
+    auto folder = std::filesystem::temp_directory_path() / "veloria-screens";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+template <class T>
+std::vector<T*> FindAll(veloria::Playtest& playtest) {
+    std::vector<T*> all;
+    for (auto* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
+        for (T* found : scene->FindComponents<T>(true)) all.push_back(found);
+    return all;
+}
+
+/// A tap on a placed item where it stands in the salon.
+std::string TapItem(veloria::Playtest& playtest, std::string_view id, engine::Vec2 screen) {
+    engine::Camera* camera = nullptr;
+    for (auto* candidate : FindAll<engine::Camera>(playtest))
+        if (candidate->GetNode().Name() == "mainCam") camera = candidate;
+    for (auto* view : FindAll<veloria::EquipmentView>(playtest)) {
+        if (view->ID() != id || !camera || !view->Model()) continue;
+        const engine::Vec2 at =
+            camera->WorldToScreen(view->GetNode().WorldPosition() + engine::Vec2{0, 0.6f}, screen);
+        return "tap " + std::to_string(std::lround(at.x)) + " " + std::to_string(std::lround(at.y)) +
+               "\nwait 1.5\n";
+    }
+    return "fail no view of " + std::string(id) + "\n";
+}
+
+/// Faults of windows whose layouts are still being reworked by their features, each to be struck off with its
+/// mend; any other fault fails.
+constexpr const char* kKnownFaults[] = {
+    "MarketPlaceWindow/Window/Tabs/",              // tabs 116 high
+    "EquipmentInfoWindow/Window/CloseButton",      // its window is as wide as the screen
+    "EquipmentInfoWindow/Window/Pager/",           // the pager's arrows
+    "EquipmentInfoWindow/Window/Tabs/",            // tabs 116 high
+    "EquipmentInfoWindow/Window/PropertiesPanel",  // upgrade buttons on a wide window
+    "BonusPopupWindow/Window/SliderView/Duration/DurationBar",
+    "IdleRewardWindow/Window/Stage/TimeSlider",
+};
+
+bool Known(const std::string& path) {
+    return std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults),
+                       [&](const char* known) { return path.rfind(known, 0) == 0; });
+}
+
+/// What is wrong with the window on screen now, one line a fault.
+std::vector<std::string> Faults(veloria::Playtest& playtest, const ScreenSize& size, const char* root) {
+    std::vector<std::string> faults;
+    const float point = PointOf(size.width, size.height);
+    bool seen = false;
+    for (const auto& item : playtest.Screen()) {
+        if (item.path.rfind(root, 0) != 0) continue;
+        seen = true;
+        if (!item.tappable || item.disabled || item.covered || Known(item.path)) continue;
+        // A control slid wholly away (the collect-all button with nothing to collect) is not shown.
+        const bool away = item.x >= size.width || item.y >= size.height || item.x + item.width <= 0 ||
+                          item.y + item.height <= 0;
+        if (away) continue;
+        const bool off = item.x < -1 || item.y < -1 || item.x + item.width > size.width + 1 ||
+                         item.y + item.height > size.height + 1;
+        if (off) faults.push_back(item.path + " hangs off the screen");
+        const float fingerSide = std::min(item.width, item.height) / point;
+        if (fingerSide < kFingerPoints)
+            faults.push_back(item.path + " is " + std::to_string(std::lround(fingerSide)) + " pt");
+    }
+    if (!seen) faults.push_back(std::string(root) + " is not on screen");
+    return faults;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& line : lines) all += "\n  " + line;
+    return all;
+}
+
+veloria::Playtest::Options Sized(veloria::Playtest::Options options, const ScreenSize& size) {
+    options.width = size.width;
+    options.height = size.height;
+    return options;
+}
+
+void Check(veloria::Playtest& playtest, const ScreenSize& size, const Window& window, const char* prefix) {
+    const std::string shot =
+        (ShotsFolder() / (std::string(prefix) + "-" + window.name + "-" + size.name + ".png")).string();
+    const std::string failure = scenario::Play(playtest, window.open() + "wait 1\nshot " + shot);
+    std::string seen;
+    if (!failure.empty())
+        for (const auto& item : playtest.Screen()) seen += "\n  " + item.path;
+    EXPECT_EQ(failure, "") << window.name << " at " << size.name << seen.substr(0, 600);
+    if (!failure.empty()) return;
+    const auto faults = Faults(playtest, size, window.root);
+    EXPECT_TRUE(faults.empty()) << window.name << " at " << size.name << ":" << Joined(faults);
+}
+
+std::function<std::string()> Script(std::string script) {
+    return [script = std::move(script)] { return script; };
+}
+
+/// The first salon built, and the player lifted to level 1 by experience, as the first customers' pay would,
+/// and saved, so that time away counts.
+void StartSalon(veloria::Playtest& playtest, const ScreenSize& size) {
+    ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript() + "wait 1\n"), "") << size.name;
+    veloria::EventsHolder<veloria::OnGetReward>::Invoke(
+        {.Rewards = {veloria::RewardConfig(veloria::RewardType::Experience, std::nullopt, std::nullopt, 0, 6,
+                                           std::nullopt, false)}});
+    veloria::OnNeedsToSave::Invoke();
+    ASSERT_EQ(scenario::Play(playtest, "wait 1\n"), "") << size.name;
+}
+
+}  // namespace
+
+TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
+    for (const ScreenSize& size : kSizes) {
+        veloria::Playtest playtest(Sized(scenario::Options(std::string("screens-") + size.name), size));
+        StartSalon(playtest, size);
+        if (::testing::Test::HasFatalFailure()) return;
+        const engine::Vec2 screen{size.width, size.height};
+        auto item = [&playtest, screen] { return TapItem(playtest, "Reception", screen); };
+        const Window windows[] = {
+            {"hud", Script(""), "HUD/", ""},
+            {"lower_panel", Script(""), "LowerPanel/", ""},
+            {"settings", Script("tap Settings\n"), "SettingsPopup/",
+             "tap SettingsPopup/Window/CloseButton\nwait 1\n"},
+            {"languages", Script("tap Settings\nwait 1\ntap \"Language\"\n"), "SelectLanguageWindow/"},
+            {"privacy", Script("tap Settings\nwait 1\ntap \"Privacy Policy\"\n"), "PrivacyPage/"},
+            {"delete", Script("tap Settings\nwait 1\ntap \"Delete account\"\n"), "ConfirmationPopup/"},
+            {"market", Script("tap Market\n"), "MarketPlaceWindow/",
+             "tap MarketPlaceWindow/Window/CloseButton\nwait 1\n"},
+            {"item", item, "EquipmentInfoWindow/", "tap EquipmentInfoWindow/Window/CloseButton\nwait 1\n"},
+            // A purchase the wallet cannot pay asks what to do.
+            {"shortage",
+             [] {
+                 veloria::EventsHolder<veloria::OnFailedPurchase>::Invoke(
+                     {veloria::CurrencyType::Soft, nullptr, {}});
+                 return std::string();
+             },
+             "ConfirmationPopup/", "tap ConfirmationPopup/Window/CloseButton\nwait 1\n"},
+            {"construction", Script("tap Build\nwait 1\n"), "ConstructionWindow/"},
+            {"buff", Script("tap CoinsBuffButton\n"), "BonusPopupWindow/",
+             "tap BonusPopupWindow/Window/SliderView/CloseButton\nwait 1\n"},
+            {"offline_income", Script("restart 1800\nuntil IdleRewardWindow/Window/Frame 30\n"),
+             "IdleRewardWindow/", "tap IdleRewardWindow/Window/CloseButton\nwait 1\n"},
+        };
+        for (const Window& window : windows) {
+            Check(playtest, size, window, "salon");
+            ASSERT_EQ(scenario::Play(playtest, window.close), "") << window.name << " at " << size.name;
+        }
+    }
+}
+
+TEST(ScreensScenario, ThePopupsThatLaterFeaturesOpenFitEverySize) {
+    const Window windows[] = {
+        {"rename", Script("reveal OpenRename\ntap OpenRename\n"), "RenameWindow/"},
+        {"generic_reward", Script("reveal OpenReward\ntap OpenReward\n"), "GenericRewardPopup/"},
+        {"cleaning_reward", Script("reveal OpenClean\ntap OpenClean\n"), "CleanRewardPopup/"},
+        {"night", Script("reveal OpenNight\ntap OpenNight\n"), "DayNightPopup/"},
+        {"rate_us", Script("reveal OpenRate\ntap OpenRate\n"), "RateUsPopup/"},
+        {"migration",
+         [] {
+             veloria::EventsHolder<veloria::OnMigrationRewarded>::Invoke({12500, 25, nullptr});
+             return std::string();
+         },
+         "MigrationRewardPopup/"},
+    };
+    for (const ScreenSize& size : kSizes) {
+        auto options = scenario::GalleryOptions(std::string("screens-gallery-") + size.name);
+        options.game.firstScene = "Popups";
+        veloria::Playtest playtest(Sized(options, size));
+        for (const Window& window : windows) {
+            ASSERT_EQ(scenario::Play(playtest, "until OpenSettings 10\nwait 1\n"), "") << size.name;
+            Check(playtest, size, window, "gallery");
+            ASSERT_EQ(scenario::Play(playtest, "restart\n"), "") << size.name;
+        }
+    }
+}
