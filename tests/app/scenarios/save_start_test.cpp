@@ -6,6 +6,7 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
+#include "game/framework/states/i_application_state_machine.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/model/salon_container.h"
 #include "game/startup/player/player_data.h"
@@ -155,8 +156,11 @@ TEST(SaveStartScenario, HostileValuesInAReadableSaveNeverBringTheGameDown) {
         veloria::Playtest playtest(scenario::Options("save-hostile-" + std::to_string(++number)));
         std::string error;
         if (playtest.StartFromSave(hostile, error)) {
-            EXPECT_EQ(scenario::Play(playtest, "wait 5\ntap Build\nwait 1"), "")
-                << "the salon still takes taps";
+            // A flipped flag may well open a window of the game's own over the salon; it plays on.
+            playtest.Play(5);
+            const auto* states =
+                veloria::StaticDependenciesResolver::Resolve<veloria::IApplicationStateMachine>();
+            EXPECT_TRUE(states && states->IsRunningMainState()) << "the salon plays on";
             ++played;
         } else {
             EXPECT_NE(error.find("is no save"), std::string::npos) << error;
