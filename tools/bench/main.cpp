@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
+#include "game/hud/seams/i_day_night_service.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/i_equipment_property.h"
 #include "game/salon/model/area.h"
@@ -165,11 +166,17 @@ int main(int argc, char** argv) {
                       (rssLast / rssHour1 - 1) * 100));
 
     // Drawing needs a context: the game starts again with one and loads the salon it saved.
-    if (!playtest.Run("shot " + data + "/bench_full_salon.png", error) || !playtest.PassOpening(error)) {
+    if (!playtest.Run("shot " + data + "/bench_loading.png", error) || !playtest.PassOpening(error)) {
         std::fprintf(stderr, "veloria-bench: drawing: %s\n", error.c_str());
         return 1;
     }
+    // The drawn figures are taken by day, with the salon busy, a minute after the morning at the latest.
+    for (int wait = 0; wait < 200 && !veloria::IDayNightService::IsDayNow(); ++wait) playtest.Play(10);
+    for (int wait = 0; wait < 12 && CustomersInSalon(playtest) < most / 2; ++wait) playtest.Play(5);
+    Print("customers in the salon while drawn", std::to_string(CustomersInSalon(playtest)));
     playtest.Play(5, true);
+    if (!playtest.Run("shot " + data + "/bench_full_salon.png", error))
+        std::fprintf(stderr, "veloria-bench: %s\n", error.c_str());
     (void)playtest.TakeFrameMilliseconds();
     playtest.Play(drawnSeconds, true);
     const auto drawn = playtest.TakeFrameMilliseconds();
