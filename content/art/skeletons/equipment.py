@@ -263,13 +263,19 @@ def sauna_steam(skin: str) -> Skeleton:
 COVER_NEARER = 0.6
 
 
+def cover(name: str, part: str, sprite: str) -> Skeleton:
+    """A cover's skeleton: its root lifted back by COVER_NEARER, and one picture on a bone of its own."""
+    sk = Skeleton(name)
+    sk.bone("root", None, 0, COVER_NEARER)
+    sk.bone(part, "root")
+    sk.slot(part, part, part)
+    sk.attach("default", part, part, f"equipment_service:{sprite}")
+    return sk
+
+
 def bath_body() -> Skeleton:
     """Foam up to the bather's chin, heaving gently, with a bubble now and then."""
-    sk = Skeleton("hydromassage_bath_body")
-    sk.bone("root", None, 0, COVER_NEARER)
-    sk.bone("foam", "root")
-    sk.slot("foam", "foam", "foam")
-    sk.attach("default", "foam", "foam", "equipment_service:bath/body_foam")
+    sk = cover("hydromassage_bath_body", "foam", "bath/body_foam")
     for i, (x, y) in enumerate(((-0.3, 0.35), (0.35, 0.05), (0.0, 0.45))):
         sk.bone(f"bubble_{i}", "root", *floor(x, y, 52))
         sk.slot(f"bubble_{i}", f"bubble_{i}", "bubble")
@@ -286,11 +292,7 @@ def bath_body() -> Skeleton:
 
 def pool_body() -> Skeleton:
     """The water over a bather soaking in the pool, and three fish nibbling round her."""
-    sk = Skeleton("fish_pool_body")
-    sk.bone("root", None, 0, COVER_NEARER)
-    sk.bone("water", "root")
-    sk.slot("water", "water", "water")
-    sk.attach("default", "water", "water", "equipment_service:pool/body_water")
+    sk = cover("fish_pool_body", "water", "pool/body_water")
     sk.bone("swarm", "root", *floor(0, 0, 36), scale_y=0.5)
     for i, kind in enumerate(("gold", "rose", "sky")):
         sk.bone(f"circle_{i}", "swarm", rotation=120 * i + 200)

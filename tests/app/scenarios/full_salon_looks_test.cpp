@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,6 +115,15 @@ TEST(FullSalonLooks, AFullSalonByDayWithCloseUpsOfEveryWorkplace) {
         Look(playtest, view->GetNode().WorldPosition() + engine::Vec2{0, 2}, 9);
         ASSERT_EQ(scenario::Play(playtest, "wait 0.1\nshot " + Shot("at-" + view->ID())), "");
     }
+    // Every workplace has been on screen: all the looks a full salon shows are loaded.
+    std::string stats;
+    playtest.output = [&stats](const std::string& line) { stats = line; };
+    ASSERT_EQ(scenario::Play(playtest, "stats"), "");
+    const auto at = stats.find("\"texture_mib\":");
+    ASSERT_NE(at, std::string::npos) << stats;
+    const double textureMiB = std::stod(stats.substr(at + 14));
+    std::cout << "[full salon] textures " << textureMiB << " MiB\n";
+    EXPECT_LE(textureMiB, 160) << "a full salon's textures fit the budget";
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }
 

@@ -183,6 +183,17 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
             {"languages", Script("tap Settings\nwait 1\ntap \"Language\"\n"), "SelectLanguageWindow/"},
             {"privacy", Script("tap Settings\nwait 1\ntap \"Privacy Policy\"\n"), "PrivacyPage/"},
             {"delete", Script("tap Settings\nwait 1\ntap \"Delete account\"\n"), "ConfirmationPopup/"},
+            {"shop", Script("tap Shop\n"), "ShopWindow/", "tap ShopWindow/Window/CloseButton\nwait 1\n"},
+            // A box granted elsewhere opens by itself; its rewards are laid out once it is tapped open.
+            {"lootbox",
+             [] {
+                 veloria::EventsHolder<veloria::OnGetReward>::Invoke(
+                     {.Rewards = {veloria::RewardConfig(veloria::RewardType::Lootbox,
+                                                        std::string("StarVault"), std::nullopt, 1, 0,
+                                                        std::nullopt, false)}});
+                 return std::string("wait 0.5\ntap LootBoxWindow/Window/Box\nwait 2.5\n");
+             },
+             "LootBoxWindow/", "tap LootBoxWindow/Window/CloseButton\nwait 1\n"},
             {"market", Script("tap Market\n"), "MarketPlaceWindow/",
              "tap MarketPlaceWindow/Slide/Window/CloseButton\nwait 1\n"},
             {"item", item, "EquipmentInfoWindow/", "tap EquipmentInfoWindow/Window/CloseButton\nwait 1\n"},

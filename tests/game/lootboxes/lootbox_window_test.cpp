@@ -4,6 +4,8 @@
 #include "game/boosts/i_lootbox_service.h"
 #include "game/boosts/lootboxes/i_lootbox_products.h"
 #include "game/boosts/lootboxes/lootbox_shop_slot.h"
+#include "game/framework/events/events_holder.h"
+#include "game/framework/events/reward_events.h"
 #include "game/framework_windows/windows_fixture.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/save/serialized_boosts.h"
@@ -18,15 +20,21 @@ public:
     std::int32_t AllRarityLootboxesNum() const override { return 0; }
     std::int32_t GetUnobtainedLootboxNumByType(LootBoxType) const override { return 0; }
     void Add(const TypeIdentity&, std::span<const LootBoxType> types) override { added += types.size(); }
-    bool HasLootboxInQueue() const override { return false; }
+    bool HasLootboxInQueue() const override { return queued; }
     bool HasLootboxInQueue(LootBoxType) const override { return false; }
     std::int32_t GetLootBoxAmountByRarity(LootBoxType) const override { return 0; }
-    bool TryOpenLootboxFromQueue(std::vector<RewardConfig>&, LootBoxType&) override { return false; }
+    bool TryOpenLootboxFromQueue(std::vector<RewardConfig>&, LootBoxType& type) override {
+        ++opened;
+        type = LootBoxType::PinkBox;
+        return queued;
+    }
     bool TryOpenLootboxFromQueue(LootBoxType) override { return false; }
     std::string GetRewardRangeAsString(const LootBoxReward&) override { return {}; }
     SerializedLootboxService Serialize() const override { return {}; }
     void Deserialize(const SerializedLootboxService*) override {}
     std::size_t added = 0;
+    bool queued = false;
+    int opened = 0;
 };
 
 class Products final : public ILootboxProducts {
@@ -69,6 +77,20 @@ TEST_F(LootboxWindowTest, ABoxThatYieldsNothingOpensOnItsTapAndCanBeClosed) {
     Tap(*built.FindDeep("Close"));
     Play(0.5f);
     EXPECT_TRUE(window->IsHidden()) << "with no card to wait for, the close button closes";
+}
+
+TEST_F(LootboxWindowTest, AWaitingBoxIsNotOpenedWhileTheSavedGameIsBeingRead) {
+    engine::Node& built = BuildMarkup(kWindow);
+    auto* window = built.GetComponent<LootBoxWindow>();
+    ASSERT_NE(window, nullptr);
+    Lootboxes lootboxes;
+    lootboxes.queued = true;
+    window->Inject(&lootboxes, nullptr, nullptr, nullptr, nullptr, nullptr, {nullptr}, {nullptr});
+    // The saved game is not applied yet: the cards a box grants would be overwritten by the parts read later.
+    EventsHolder<OnLootboxAdded>::Invoke({LootBoxType::PinkBox, "LootboxService"});
+    Play(0.5f);
+    EXPECT_TRUE(window->IsHidden());
+    EXPECT_EQ(lootboxes.opened, 0) << "not even rolled";
 }
 
 TEST_F(LootboxWindowTest, AKindWithoutAGemPriceIsNotSold) {

@@ -85,36 +85,50 @@ struct StationTemplates final : engine::ITemplateInstantiator {
     }
 };
 
-TEST_F(StationTest, TheBathersBodyShowsUnderTheFoamOnlyWhileSheSoaks) {
+/// Stations with parts that show only while someone is served: built from the templates above.
+class ShownWhileServedTest : public StationTest {
+protected:
+    void SetUp() override {
+        StationTest::SetUp();
+        runtime.Provide<engine::ITemplateInstantiator>(templates);
+    }
+    void TearDown() override {
+        runtime.Withdraw<engine::ITemplateInstantiator>();
+        StationTest::TearDown();
+    }
+    /// Brings a customer wishing `work` to the view and lets the service begin.
+    void Begin(WorkplaceView& view, Customer& customer, WorkType work) {
+        customer.wish = work;
+        Arrive(view, customer);
+        view.TryRegisterCustomer(customer);
+        Run(0.1);
+    }
+    /// `part` shows during a service and goes at its end and at a forced stop.
+    void ExpectShownOnlyWhileServed(WorkplaceView& view, const engine::Node& part, WorkType work) {
+        EXPECT_FALSE(part.ActiveSelf()) << "nothing shows before a customer comes";
+        Customer served;
+        Begin(view, served, work);
+        EXPECT_TRUE(part.ActiveSelf());
+        Run(1);
+        EXPECT_FALSE(part.ActiveSelf()) << "it goes with the customer";
+        Customer stopped;
+        Begin(view, stopped, work);
+        ASSERT_TRUE(part.ActiveSelf());
+        view.ForceStopWork();
+        EXPECT_FALSE(part.ActiveSelf()) << "and with a forced stop";
+    }
+
     StationTemplates templates;
-    runtime.Provide<engine::ITemplateInstantiator>(templates);
+};
+
+TEST_F(ShownWhileServedTest, TheBathersFoamShowsOnlyWhileSheSoaks) {
     TestWorkplace& model = Model("HydromassageBath", WorkType::Hydromassage, 1);
     auto& view = Stand<HydromassageBathView>("HydromassageBathView", model);
     ASSERT_NE(view.Body(), nullptr);
-    EXPECT_FALSE(view.Body()->ActiveSelf());
-    Customer customer;
-    customer.wish = WorkType::Hydromassage;
-    Arrive(view, customer);
-    view.TryRegisterCustomer(customer);
-    Run(0.1);
-    EXPECT_TRUE(view.Body()->ActiveSelf());
-    Run(1);
-    EXPECT_FALSE(view.Body()->ActiveSelf());
-
-    Customer stopped;
-    stopped.wish = WorkType::Hydromassage;
-    Arrive(view, stopped);
-    view.TryRegisterCustomer(stopped);
-    Run(0.1);
-    ASSERT_TRUE(view.Body()->ActiveSelf());
-    view.ForceStopWork();
-    EXPECT_FALSE(view.Body()->ActiveSelf());
-    runtime.Withdraw<engine::ITemplateInstantiator>();
+    ExpectShownOnlyWhileServed(view, *view.Body(), WorkType::Hydromassage);
 }
 
-TEST_F(StationTest, TheSaunaSteamsInTheWrapperOfItsLookOnlyWhileSomeoneIsInside) {
-    StationTemplates templates;
-    runtime.Provide<engine::ITemplateInstantiator>(templates);
+TEST_F(ShownWhileServedTest, TheSaunaSteamsInTheWrapperOfItsLookOnlyWhileSomeoneIsInside) {
     TestWorkplace& model = Model("Sauna", WorkType::Sauna, 1);
     auto& view = Stand<SaunaView>("SaunaView", model);
     engine::Node* own = view.FindSkinSkeletons("default");
@@ -122,28 +136,9 @@ TEST_F(StationTest, TheSaunaSteamsInTheWrapperOfItsLookOnlyWhileSomeoneIsInside)
     EXPECT_EQ(own->Name(), "default");
     EXPECT_EQ(view.FindSkinSkeletons("recolor")->Name(), "white_gold")
         << "a look without a wrapper takes the first";
-    EXPECT_FALSE(own->ActiveSelf()) << "nothing steams before a customer comes";
-
-    Customer customer;
-    customer.wish = WorkType::Sauna;
-    Arrive(view, customer);
-    view.TryRegisterCustomer(customer);
-    Run(0.1);
+    ExpectShownOnlyWhileServed(view, *own, WorkType::Sauna);
     EXPECT_EQ(view.CurrentSkinSkeletons(), own);
-    EXPECT_TRUE(own->ActiveSelf());
-    EXPECT_FALSE(view.FindSkinSkeletons("white_gold")->ActiveSelf());
-    Run(1);
-    EXPECT_FALSE(own->ActiveSelf()) << "the steam goes with the customer";
-
-    Customer stopped;
-    stopped.wish = WorkType::Sauna;
-    Arrive(view, stopped);
-    view.TryRegisterCustomer(stopped);
-    Run(0.1);
-    ASSERT_TRUE(own->ActiveSelf());
-    view.ForceStopWork();
-    EXPECT_FALSE(own->ActiveSelf());
-    runtime.Withdraw<engine::ITemplateInstantiator>();
+    EXPECT_FALSE(view.FindSkinSkeletons("white_gold")->ActiveSelf()) << "only the look's own wrapper steams";
 }
 
 TEST_F(StationTest, AboutHalfTheDepilationsAreTheWaxingWithItsSoundWhichComesBackIfCut) {

@@ -24,7 +24,7 @@ bool IsRarityLootBox(LootBoxType type) {
 const LootboxConfig& LootboxServiceHandler::GetConfig(LootBoxType type, bool isCollectingEnabled) const {
     const LootBoxType wanted = GetReplacementType(type, isCollectingEnabled);
     const char* name = boost::describe::enum_to_string(wanted, "None");
-    engine::log::Info("{}: try to search for {} lootbox", "LootboxServiceHandler", name);
+    engine::log::Debug("{}: try to search for {} lootbox", "LootboxServiceHandler", name);
     for (const auto& config : _lootboxes) {
         if (config.Type() == wanted) return config;
     }

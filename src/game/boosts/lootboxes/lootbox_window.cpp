@@ -272,10 +272,8 @@ void LootBoxWindow::OpenLootBox(std::vector<RewardConfig> rewards, LootBoxType t
             if (auto* state = _skeleton->GetAnimationState(); state && !_idleAnimationName.empty())
                 state->SetAnimation(0, _idleAnimationName, true);
         }
-        if (_lootboxButton) {
-            _lootboxButton->GetNode().SetActive(true);
-            _lootboxButton->SetInteractable(true);
-        }
+        if (_lootboxButton) _lootboxButton->GetNode().SetActive(true);
+        _boxTappable = true;
     }
     if (!IsCurrentPopup()) Open("lootboxWindow");
 }
@@ -293,13 +291,12 @@ void LootBoxWindow::SetBoxData(std::shared_ptr<const engine::SkeletonData> data)
 }
 
 bool LootBoxWindow::IsBoxShown() const {
-    return _lootboxButton && _lootboxButton->GetNode().ActiveInHierarchy() &&
-           _lootboxButton->Interactable().Value();
+    return _boxTappable && _lootboxButton && _lootboxButton->GetNode().ActiveInHierarchy();
 }
 
 void LootBoxWindow::PlayOpeningAnimation() {
     if (!IsBoxShown()) return;
-    _lootboxButton->SetInteractable(false);
+    _boxTappable = false;
     auto* state = _skeleton ? _skeleton->GetAnimationState() : nullptr;
     if (!state || _openAnimationName.empty()) {
         // A box without its opening still opens.
@@ -509,8 +506,9 @@ void LootBoxWindow::OnUpdate() {
     _starsOffset.x -= 0.001f;
     _starsOffset.y -= 0.0005f;
     if (_starsOffset.x < -10000) _starsOffset = {0, 0};
-    // The layer is two tiles wide and tall; sliding it by a tile's fraction scrolls without a seam.
-    constexpr float kTile = 256;
+    // The layer is a tile wider and taller than any screen; sliding it by a tile's fraction scrolls without a
+    // seam.
+    constexpr float kTile = 512;
     const float fx = _starsOffset.x - std::floor(_starsOffset.x);
     const float fy = _starsOffset.y - std::floor(_starsOffset.y);
     _stars->SetAnchoredPosition({_starsHome.x - fx * kTile, _starsHome.y - fy * kTile});

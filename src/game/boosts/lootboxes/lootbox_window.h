@@ -157,6 +157,8 @@ private:
     engine::ReactiveCollection<LootboxCustomRewardSlot*> _openCustomRewardSlots;
     engine::Subscription _coolDownSubscription;
     engine::Subscription _boxEvents;
+    /// The box takes its one tap; the button itself stays enabled, as its disabled tint would show.
+    bool _boxTappable = false;
     engine::Vec2 _starsOffset{0, 0};
     engine::Vec2 _starsHome{0, 0};
 
