@@ -164,6 +164,9 @@ TEST(KillScenario, KillingTheGameDuringPlayNeverLeavesAnUnreadableOrOlderSave) {
         GameProcess last(data, folder.Path() / "last.txt", *saved + 1000);
         EXPECT_EQ(last.Wait(), 0);
     }
+    std::size_t saves = 0;
+    for (const auto& entry : fs::directory_iterator(data)) saves += entry.path().extension() == ".sv" ? 1 : 0;
+    EXPECT_EQ(saves, 1u) << "the kills left the game signed in as another player";
     const auto final = SavedAt(*file);
     ASSERT_TRUE(final);
     EXPECT_GT(*final, *saved) << "the game did not go on saving after the kills";

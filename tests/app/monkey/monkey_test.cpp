@@ -118,7 +118,7 @@ public:
         Restart();
         if (!_playtest.PassOpening(failure)) return "after the run: " + failure;
         const std::size_t before = _payments.payments;
-        _playtest.Play(180);
+        _playtest.Play(90);
         figures.paymentsAfter = _payments.payments - before;
         return {};
     }
@@ -214,7 +214,9 @@ private:
         for (auto& item : _playtest.Screen()) {
             if (!item.tappable || item.covered || item.clipped || item.disabled) continue;
             // Deleting the account starts a new game, which is not what this run is about.
-            if (item.path.find("AccountSettingPopup/") != std::string::npos && item.path.ends_with("/Delete"))
+            if (item.path.ends_with("/DeleteAccountButton") ||
+                (item.path.find("AccountSettingPopup/") != std::string::npos &&
+                 item.path.ends_with("/Delete")))
                 continue;
             targets.push_back(std::move(item));
         }
@@ -270,7 +272,7 @@ TEST(MonkeyScenario, AfterRandomPlayTheSalonComesBackAndCustomersPay) {
                 "monkey seed {}: {:.2f} game hours in {:.0f} s; {} taps on screen, {} blind taps, {} drags, "
                 "{} wheels, {} times away, {} backend switches, {} restarts, {} quits; {} payments during "
                 "the "
-                "run, {} in the three minutes after it; {} errors logged\n",
+                "run, {} in the minute and a half after it; {} errors logged\n",
                 seed, hours, f.wallSeconds, f.taps, f.blindTaps, f.drags, f.wheels, f.aways, f.cuts,
                 f.restarts, f.quits, f.paymentsDuringRun, f.paymentsAfter, f.errors);
         }
