@@ -107,7 +107,7 @@ std::optional<SalonPlan> SalonPlan::Parse(std::string_view text, std::string* er
         }
         for (const auto& light : document.value("night_lights", json::array()))
             plan.nightLights.push_back({ReadPoint(light.at("position")), light.value("size", 4.0f),
-                                        light.value("area", std::string())});
+                                        light.value("area", std::string()), light.value("brightness", 1.0f)});
         for (const auto& area : document.at("areas")) {
             plan.areas.push_back({area.at("id").get<std::string>(), ReadPoints(area.at("floor"))});
             if (area.contains("floor_marker"))

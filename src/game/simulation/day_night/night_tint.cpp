@@ -110,7 +110,7 @@ void NightTint::ShowLights() {
         _lights[i]->GetNode().SetActive(lit);
         if (lit && _amount != _shownLights) {
             engine::Color colour = kLampLight;
-            colour.a *= _amount;
+            colour.a *= _amount * std::clamp(plan->nightLights[i].brightness, 0.0f, 1.0f);
             _lights[i]->SetColor(colour);
         }
     }
