@@ -229,3 +229,40 @@ def sign(d: svg.Drawing) -> str:
     heart = svg.group(svg.path(svg.HEART, palette.WHITE), -14, -55, 0.5)
     dots = "".join(svg.circle(x, -55, 3, palette.GOLD) for x in (2, 12))
     return pole + shaded(d, board, palette.ROSE, 3, 2.4) + heart + dots
+
+
+# ---- birds and butterflies ----------------------------------------------------------------------------------------
+
+BIRD = "#A9B7D6"
+BIRD_BREAST = "#F6B7A6"
+BUTTERFLY_WINGS = {"default": palette.ROSE, "sky": palette.SKY, "gold": palette.GOLD, "lilac": palette.LILAC}
+
+
+def bird_body(d: svg.Drawing) -> str:
+    """A plump street bird facing left, standing on its feet at the pivot."""
+    tail = shaded(d, "M14,-14L30,-22L28,-12Z", colour.shade(BIRD, 0.12), 1, 1.6)
+    body = shaded(d, "M-14,-14C-14,-26 0,-30 12,-22C20,-16 18,-6 8,-4C-4,-2 -14,-6 -14,-14Z", BIRD, 2.4, 2)
+    breast = svg.path("M-13,-13C-12,-6 -4,-4 2,-5C-2,-9 -6,-14 -13,-13Z", BIRD_BREAST)
+    head = shaded(d, svg.ellipse_path(-12, -26, 9, 8.5), BIRD, 2, 2)
+    beak = svg.path("M-20,-27L-27,-24L-20,-22Z", palette.GOLD)
+    eye = svg.circle(-14, -28, 2, palette.INK) + svg.circle(-14.6, -28.6, 0.7, "#FFFFFF")
+    feet = svg.stroke("M-3,-4L-4,0M3,-4L4,0", colour.shade(palette.GOLD, 0.2), 1.8)
+    return feet + tail + body + breast + head + beak + eye
+
+
+def bird_wing(d: svg.Drawing) -> str:
+    """The near wing folded along the body, its root at the pivot."""
+    return shaded(d, "M0,0C6,-6 16,-6 22,2C14,6 6,6 0,0Z", colour.shade(BIRD, 0.18), 1.2, 1.6)
+
+
+def butterfly_wing(d: svg.Drawing, fill: str) -> str:
+    """One pair of wings on the right of the body, the root at the pivot; the other side is this one mirrored."""
+    upper = shaded(d, "M0,0C4,-18 22,-22 24,-10C25,-2 12,2 0,0Z", fill, 1.6, 1.6)
+    lower = shaded(d, "M0,1C10,2 18,8 14,16C10,20 2,12 0,1Z", colour.shade(fill, 0.1), 1.2, 1.6)
+    spots = svg.circle(16, -11, 3, colour.lighten(fill, 0.55)) + svg.circle(9, 9, 2, colour.lighten(fill, 0.5))
+    return lower + upper + spots
+
+
+def butterfly_body(d: svg.Drawing) -> str:
+    antennae = svg.stroke("M0,-8Q-3,-16 -6,-18M0,-8Q3,-16 6,-18", palette.INK, 1.2)
+    return antennae + svg.ellipse(0, 0, 2.6, 9, palette.INK)

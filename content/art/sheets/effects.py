@@ -40,5 +40,10 @@ def sprites():
     yield sprite("raccoon_head", fx.raccoon_head, -28, -42, 28, 12)
     yield sprite("raccoon_paw", fx.raccoon_paw, -9, -8, 9, 8)
     yield sprite("sign", fx.sign, -50, -74, 44, 4)
+    yield sprite("bird", fx.bird_body, -30, -38, 32, 4)
+    yield sprite("bird_wing", fx.bird_wing, -2, -8, 24, 8)
+    yield sprite("butterfly_body", fx.butterfly_body, -8, -20, 8, 12)
+    for skin, fill in fx.BUTTERFLY_WINGS.items():
+        yield sprite(f"butterfly_wing/{skin}", lambda d, f=fill: fx.butterfly_wing(d, f), -2, -24, 28, 20)
     for n in range(1, 7):
         yield sprite(f"die/{n}", lambda d, k=n: fx.die(d, k), -28, -28, 28, 28)

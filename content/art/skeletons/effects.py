@@ -302,6 +302,100 @@ def raccoon() -> Skeleton:
     return sk
 
 
+def raccoon_at_bin() -> Skeleton:
+    """The raccoon of the street: its shut bin rattles now and then, the lid flies open, the raccoon looks about
+    and chews, and ducks back in as the lid falls shut. Each animation starts in the pose the one before ends in:
+    shut, or open with the raccoon up."""
+    sk = raccoon()
+    sk.name = "raccoon_bin"
+    hidden = -1.2
+    lid_open = [(0, px(-10), px(30))]
+
+    def stay_open(a, duration: float) -> None:
+        a.translate("lid", [(0, px(-10), px(30)), (duration, px(-10), px(30))])
+        a.rotate("lid", [(0, 35), (duration, 35)])
+        a.translate("body", [(0, 0, 0), (duration, 0, 0)])
+        for slot in ("paw_left", "paw_right", "head"):
+            a.color(slot, [(0, SOLID)], STEPPED)
+
+    a = sk.animation("trash_can_rattle", 1.6)
+    a.translate("body", [(0, 0, hidden)])
+    for slot in ("paw_left", "paw_right", "head"):
+        a.color(slot, [(0, CLEAR)], STEPPED)
+    a.translate("lid", [(0, 0, 0), (0.3, 0, px(8)), (0.45, 0, 0), (0.8, 0, px(6)), (0.95, 0, 0)], EASE_OUT)
+    a.rotate("lid", [(0, 0), (0.3, -6), (0.45, 0), (0.8, 5), (0.95, 0)])
+    a = sk.animation("raccoon_look", 2.4)
+    stay_open(a, 2.4)
+    a.rotate("head", [(0, 0), (0.5, 16), (1.1, 16), (1.7, -14), (2.4, 0)])
+    a = sk.animation("raccoon_chew", 2.0)
+    stay_open(a, 2.0)
+    a.translate("head", [(0, 0, 0), (0.25, 0, px(-4)), (0.5, 0, 0), (0.75, 0, px(-4)), (1.0, 0, 0)])
+    a.rotate("paw_left", [(0, 0), (0.5, 20), (1.0, 0), (1.5, 20), (2.0, 0)])
+    a.rotate("paw_right", [(0, 0), (0.5, -20), (1.0, 0), (1.5, -20), (2.0, 0)])
+    # The closing that follows the open bin: the raccoon ducks, the lid falls shut and settles.
+    del sk.animations["trash_can_open_close"]
+    a = sk.animation("trash_can_open_close", 1.4)
+    a.translate("lid", lid_open + [(0.45, px(-10), px(30)), (0.7, 0, 0)], EASE_OUT)
+    a.rotate("lid", [(0, 35), (0.45, 35), (0.7, 0), (0.85, -5), (1.0, 0)], EASE_OUT)
+    a.translate("body", [(0, 0, 0), (0.15, 0, 0), (0.45, 0, hidden)], EASE_OUT)
+    for slot in ("paw_left", "paw_right", "head"):
+        a.color(slot, [(0, SOLID), (0.4, CLEAR)], STEPPED)
+    return sk
+
+
+def bird() -> Skeleton:
+    sk = Skeleton("bird")
+    sk.bone("root")
+    sk.bone("body", "root")
+    sk.bone("wing", "body", px(-2), px(16))
+    sk.slot("body", "body", "body")
+    sk.attach("default", "body", "body", "effects:bird")
+    sk.slot("wing", "wing", "wing")
+    sk.attach("default", "wing", "wing", "effects:bird_wing")
+    a = sk.animation("idle", 4.0)
+    # Looks about, pecks twice at the pavement and ruffles its wing.
+    a.rotate("body", [(0, 0), (0.6, 0), (0.8, 24), (1.0, 0), (1.2, 24), (1.4, 0), (4.0, 0)], EASE_OUT)
+    a.scale("body", [(0, 1.0, 1.0), (2.2, 1.0, 1.0), (2.4, 0.94, 1.06), (2.6, 1.0, 1.0), (4.0, 1.0, 1.0)])
+    a.rotate("wing", [(0, 0), (2.8, 0), (2.9, -30), (3.0, 0), (3.1, -30), (3.2, 0), (4.0, 0)], LINEAR)
+    return sk
+
+
+def butterfly() -> Skeleton:
+    sk = Skeleton("butterfly")
+    sk.bone("root")
+    sk.bone("body", "root")
+    sk.bone("wing_right", "body")
+    sk.bone("wing_left", "body")
+    sk.slot("wing_left", "wing_left", "wing")
+    sk.slot("wing_right", "wing_right", "wing")
+    sk.slot("body", "body", "body")
+    for skin in fx_wing_skins():
+        for slot in ("wing_left", "wing_right"):
+            sk.attach(skin, slot, "wing", f"effects:butterfly_wing/{skin}")
+        sk.attach(skin, "body", "body", "effects:butterfly_body")
+
+    def flaps(a, duration: float) -> None:
+        beats = int(duration / 0.3)
+        for side, sign in (("wing_right", 1.0), ("wing_left", -1.0)):
+            keys = []
+            for i in range(beats + 1):
+                keys.append((round(i * 0.3, 3), sign * (1.0 if i % 2 == 0 else 0.25), 1.0))
+            a.scale(side, keys, EASE)
+
+    for name, points in (
+        ("fly_1", [(0, 0), (1.2, 0.9), (2.4, 0.2), (3.6, -0.8), (4.8, 0)]),
+        ("fly_2", [(0, 0), (1.2, -0.7), (2.4, 0.5), (3.6, 1.0), (4.8, 0)]),
+    ):
+        a = sk.animation(name, 4.8)
+        flaps(a, 4.8)
+        a.translate("root", [(t, x, 0.4 * math.sin(t * 2.6)) for t, x in points])
+    return sk
+
+
+def fx_wing_skins() -> tuple[str, ...]:
+    return ("default", "sky", "gold", "lilac")
+
+
 def dice() -> Skeleton:
     sk = effect("dice", [("die", "root", 0, 0, {str(n): f"die/{n}" for n in range(1, 7)})])
     rolling = (3, 6, 2, 5, 1, 4)
@@ -384,6 +478,10 @@ PLAYED = {
     "teleport": ("animation",),
     "upgrade_burst": ("burst",),
     "raccoon": ("trash_can_close", "trash_can_open", "trash_can_open_close"),
+    "raccoon_bin": ("trash_can_close", "trash_can_rattle", "trash_can_open", "raccoon_look", "raccoon_chew",
+                    "trash_can_open_close"),
+    "bird": ("idle",),
+    "butterfly": ("fly_1", "fly_2"),
     "dice": tuple(f"{kind}_{n}" for kind in ("static", "start", "finish") for n in range(1, 7)),
     "promoter": ("sw_spinner_idle", "sw_spinner_1", "sw_spinner_2", "sw_spinner_3"),
 }
@@ -391,6 +489,7 @@ PLAYED = {
 
 def skeletons():
     made = [emotion_sticker(), emojis(), *coins(), *build_effects(), *puffs(), *customer_effects(), raccoon(), dice()]
+    made += [raccoon_at_bin(), bird(), butterfly()]
     made.append(promoter())
     for sk in made:
         sk.required_animations = PLAYED.get(sk.name, ())

@@ -8,11 +8,14 @@
 #include "game/boosts/events/cards_ui.h"
 #include "game/boosts/events/events_roll_manager.h"
 #include "game/boosts/events/random_event_data.h"
+#include "game/boosts/events/random_event_effects.h"
 #include "game/boosts/events/random_events_service.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/states/dynamic_modules.h"
 #include "game/hud/seams/i_day_night_service.h"
 #include "game/salon/model/i_salon_container.h"
+#include "game/simulation/customers/customers_fabric.h"
+#include "game/simulation/queues/main_customers_queue.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/modifiers/modifiers_service.h"
@@ -51,6 +54,7 @@ struct EventsServices {
     DiscountBundleHolder bundles;
     std::unique_ptr<EventsRollManager> rolls;
     std::unique_ptr<ConsumablesSavedPart> consumablesPart;
+    std::unique_ptr<RandomEventEffects> effects;
     RandomEventsService* service = nullptr;
     BaffsContainer* buffs = nullptr;
 };
@@ -93,7 +97,6 @@ void EventsInstaller::InstallBindings(engine::Container& container) {
         .WithoutInjection()
         .As<IBaseDynamicModule, IDynamicLoadableModule>();
     RandomEventsHandler& events = services->events;
-    services->service = nullptr;
     container.Bind<RandomEventsService>()
         .FromFactory([&events, &runtime, raw = &services->service] {
             auto made = std::make_unique<RandomEventsService>(events, runtime.GetScheduler(),
@@ -115,6 +118,17 @@ void EventsInstaller::InstallBindings(engine::Container& container) {
     if (!container.TryResolve<ModifiersService>())
         if (auto* modifiers = GetScene().FindComponent<ModifiersService>(true))
             container.Bind<ModifiersService>().FromInstance(*modifiers).WithoutInjection();
+    // The customers' side of the outcomes; the queue and the pool are looked up when an outcome lands.
+    services->effects = std::make_unique<RandomEventEffects>(RandomEventEffects::Targets{
+        .forceNextScandalist =
+            [&runtime] {
+                if (auto* queue = runtime.Find<MainCustomersQueue>()) queue->ForceNextScandalist();
+            },
+        .forceTips =
+            [this] {
+                if (auto* customers = GetScene().FindComponent<CustomersFabric>(true))
+                    customers->OnTipsEvent();
+            }});
     if (auto* cards = GetScene().FindComponent<CardsUI>(true))
         BindInstance<CardsUI>(container, cards);
     else
@@ -127,6 +141,7 @@ void EventsInstaller::OnDestroy() {
     // The countdown and the refill end with the scene; the buffs no longer save through a manager that goes.
     if (_services->service) _services->service->Dispose();
     _services->rolls->Dispose();
+    _services->effects->Stop();
     if (_services->buffs) _services->buffs->UseSavedRolls(nullptr);
 }
 

@@ -1,6 +1,6 @@
-// Random events in the real game: the HUD button appears a few minutes into the day once the player is past
-// level 3, its cards roll an outcome, reroll it (the free try, then three more for gems), and the outcome
-// taken lands once however quickly it is tapped; the tries survive a restart.
+// Random events in the real game: the HUD button appears a few minutes into the day from the fourth level on,
+// its cards roll an outcome, reroll it (the free try, three more for an advert, three for gems), and
+// the outcome taken lands once however quickly it is tapped; the tries survive a restart.
 #include "app/playtest/playtest.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/log.h"
@@ -63,7 +63,7 @@ TEST(RandomEventsScenario, AnEventIsRolledRerolledAndTakenOnceAndItsTriesSurvive
     veloria::Playtest playtest(scenario::Options("random-events"));
     const auto errorsBefore = engine::log::ErrorCount();
     ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript() + "wait 5"), "");
-    // Experience stands in for the customers' pay: random events start past level 3.
+    // Experience stands in for the customers' pay: random events start from the fourth level.
     veloria::EventsHolder<veloria::OnGetReward>::Invoke(
         {.Rewards = {veloria::RewardConfig(veloria::RewardType::Experience, std::nullopt, std::nullopt, 0, 42,
                                            std::nullopt, false)}});
@@ -103,16 +103,32 @@ TEST(RandomEventsScenario, AnEventIsRolledRerolledAndTakenOnceAndItsTriesSurvive
     EXPECT_TRUE(Shows(playtest, second + "/Purchase/GemsButton"))
         << "out of tries: more for gems or an advert";
 
+    // Three more for a simulated advert, spent card by card, then three more for gems.
+    ASSERT_EQ(scenario::Play(playtest, "tap " + second +
+                                           "/Purchase/AdsButton/Watch\nuntil CloseAdvert 5\nwait 16\n"
+                                           "tap CloseAdvert\nwait 0.6"),
+              "");
+    ASSERT_EQ(Rolls()->RerollTryCount().Value(), 3);
+    EXPECT_FALSE(Shows(playtest, second + "/Purchase/GemsButton")) << "tries again: the reroll comes back";
+    for (int spent = 0; spent < 3; ++spent)
+        ASSERT_EQ(scenario::Play(playtest, "tap " + ShownCard() + "/Reroll/RerollButton\nwait 1.6"), "");
+    EXPECT_EQ(Rolls()->RerollTryCount().Value(), 0);
+    const std::string last = ShownCard();
     const auto gems = veloria::PlayerData::HardMoney();
-    if (gems >= veloria::CardsUI::kRollsGemPrice) {
-        ASSERT_EQ(scenario::Play(playtest, "tap " + second + "/Purchase/GemsButton\nwait 0.3"), "");
-        EXPECT_EQ(veloria::PlayerData::HardMoney(), gems - veloria::CardsUI::kRollsGemPrice);
-        EXPECT_EQ(Rolls()->RerollTryCount().Value(), 3);
-    }
+    ASSERT_GE(gems, veloria::CardsUI::kRollsGemPrice);
+    // A quick double tap buys once, and its second tap does not spend a try on the roll that comes back
+    // there.
+    const auto buy = At(playtest, last + "/Purchase/GemsButton");
+    ASSERT_TRUE(buy);
+    const std::string tapBuy = "tap " + std::to_string(buy->x) + " " + std::to_string(buy->y) + "\n";
+    ASSERT_EQ(scenario::Play(playtest, tapBuy + "wait 0.1\n" + tapBuy + "wait 1.6"), "");
+    EXPECT_EQ(veloria::PlayerData::HardMoney(), gems - veloria::CardsUI::kRollsGemPrice);
+    EXPECT_EQ(Rolls()->RerollTryCount().Value(), 3);
+    EXPECT_EQ(ShownCard(), last);
     const auto tries = Rolls()->RerollTryCount().Value();
 
     // Two quick taps on the button while the cards close.
-    const auto collect = At(playtest, second + "/Collect");
+    const auto collect = At(playtest, last + "/Collect");
     ASSERT_TRUE(collect);
     const std::string tap = "tap " + std::to_string(collect->x) + " " + std::to_string(collect->y) + "\n";
     ASSERT_EQ(scenario::Play(playtest, tap + tap + "wait 0.6\nshot events_taken.png"), "");

@@ -206,6 +206,8 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
              },
              "ConfirmationPopup/", "tap ConfirmationPopup/Window/CloseButton\nwait 1\n"},
             {"construction", Script("tap Build\nwait 1\n"), "ConstructionWindow/"},
+            {"shop", Script("tap Shop\n"), "ShopWindow/"},
+            {"influencers", Script("tap Influencers\n"), "InfluencersPopup/"},
             {"buff", Script("tap CoinsBuffButton\n"), "BonusPopupWindow/",
              "tap BonusPopupWindow/Window/SliderView/CloseButton\nwait 1\n"},
             {"offline_income", Script("restart 1800\nuntil IdleRewardWindow/Window/Frame 30\n"),

@@ -1,3 +1,4 @@
+#include "engine/particles/particle_emitter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/hud/flights/currencies_animations_controller.h"
@@ -15,7 +16,8 @@ protected:
     int IconsShown() {
         int shown = 0;
         for (const auto& child : flights.GetNode().Children())
-            for (const auto& icon : child->Children()) shown += icon->ActiveSelf() ? 1 : 0;
+            for (const auto& icon : child->Children())
+                shown += icon->Name() == "Icon" && icon->ActiveSelf() ? 1 : 0;
         return shown;
     }
 };
@@ -56,6 +58,28 @@ TEST_F(FlightsTest, OverlappingGrantsUseTwoEffectsThatBothReturn) {
     EXPECT_EQ(flights.ClosedCount(), 2u);
     flights.Play(RewardType::AdTickets, from);  // reuses an idle one
     EXPECT_EQ(flights.OpenCount() + flights.ClosedCount(), 2u);
+}
+
+/// The puffs at the start of the effects that are showing, with their sparkles in flight.
+std::vector<std::size_t> Puffs(engine::Node& flightsNode) {
+    std::vector<std::size_t> sparkles;
+    for (const auto& child : flightsNode.Children())
+        for (const auto& part : child->Children())
+            if (part->Name() == "SpawnVfx" && part->ActiveSelf())
+                sparkles.push_back(part->GetComponent<engine::ParticleGraphic>()->System()->Count());
+    return sparkles;
+}
+
+TEST_F(FlightsTest, AGrantStartsWithAPuffOfAsManySparklesAsAskedAndItGoesWithTheEffect) {
+    flights.Play(CurrencyType::Soft, from, false, 1, 6);
+    Play(0.1f);
+    EXPECT_EQ(Puffs(flights.GetNode()), std::vector<std::size_t>{6});
+    Play(1.5f);
+    EXPECT_TRUE(Puffs(flights.GetNode()).empty());
+    // No sparkles asked for: the puff still shows, empty.
+    flights.Play(CurrencyType::Soft, from, false, 1, 0);
+    Play(0.1f);
+    EXPECT_EQ(Puffs(flights.GetNode()), std::vector<std::size_t>{0});
 }
 
 TEST_F(FlightsTest, SingleFlightFliesOneIcon) {

@@ -37,6 +37,9 @@ TEST_F(LowerPanelTest, AFailedPurchaseExplainsTheShortage) {
     const std::string message = popupRoot->FindDeep("messageText")->GetComponent<engine::Label>()->Markup();
     EXPECT_EQ(message, "FAILED_PURCHASE_DESCRIPTION");                // texts show their keys here
     EXPECT_FALSE(popupRoot->FindDeep("cancelButton")->ActiveSelf());  // no shop to offer: one button
+    // ... that acknowledges the notice rather than answering a question nobody asked.
+    auto* confirm = popupRoot->FindDeep("confirmButton")->GetComponentInChildren<engine::Label>(true);
+    EXPECT_EQ(confirm->Markup(), "OK");
 }
 
 TEST_F(LowerPanelTest, StepsAsideWhileAFullScreenWindowShows) {

@@ -48,6 +48,11 @@ def all_sprites() -> list[Sprite]:
     def particle(d):
         return base.glint(16, 16, 15, "#FFF3B8") + svg.circle(16, 16, 4, palette.WHITE)
 
+    def swipe(d):
+        # The band of light that sweeps across a button: slanted, brightest along its middle.
+        band = d.linear([(0, palette.WHITE, 0), (0.5, palette.WHITE, 0.75), (1, palette.WHITE, 0)], x2=1.0, y2=0.0)
+        return svg.path(svg.polygon([(34, 0), (80, 0), (46, 200), (0, 200)]), band)
+
     def snowflake(d):
         # A soft flake with a cold rim, so it reads against the pale street as well as the dark night.
         rim = d.radial([(0, palette.WHITE, 1), (0.55, palette.WHITE, 0.9), (0.8, "#CFE6FF", 0.6), (1, "#CFE6FF", 0)])
@@ -64,4 +69,5 @@ def all_sprites() -> list[Sprite]:
         base.sprite("firefly", 48, 48, firefly),
         base.sprite("slider_particle", 32, 32, particle),
         base.sprite("snowflake", 32, 32, snowflake),
+        base.sprite("swipe", 80, 200, swipe),
     ]

@@ -4,16 +4,9 @@ an outcome. Everything is drawn in the 100-unit icon frame centred on the origin
 from __future__ import annotations
 
 from .. import colour, palette, svg
+from ..effects import PIPS
 from . import base, icons
 
-PIPS = {
-    1: [(0, 0)],
-    2: [(-1, -1), (1, 1)],
-    3: [(-1, -1), (0, 0), (1, 1)],
-    4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
-    5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)],
-    6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)],
-}
 
 
 def _rr(x, y, w, h, r) -> str:

@@ -270,5 +270,22 @@ def level_badge() -> Sprite:
     return base.sprite("hud/level_badge", 112, 114, draw)
 
 
+def clock_face() -> Sprite:
+    """The day and night clock on the HUD: a gold-rimmed disc of sky, day blue at the upper left and night violet
+    at the lower right."""
+
+    def draw(d):
+        c = 64
+        r = 54
+        sky = svg.circle(c, c, r, d.vertical("#9FD8FF", "#D9F1FF"))
+        night = d.clipped(svg.circle(c, c, r, "#000"), svg.path(f"M{c + r},{c - r - 4}L{c + r + 4},{c + r + 4}L{c - r - 4},{c + r + 4}Z", d.vertical("#5B4BA8", "#7C62C9")))
+        rim = svg.circle(c, c, r, None, palette.GOLD, 7) + svg.circle(c, c, r + 3.5, None, colour.shade(palette.GOLD, 0.3), 1.6)
+        shadow = svg.circle(c, c + 5, r + 4, palette.INK, opacity=0.2)
+        glint = svg.stroke(f"M{c - 38},{c - 20}Q{c - 30},{c - 40} {c - 10},{c - 46}", palette.WHITE, 4, 0.7)
+        return shadow + sky + night + rim + glint
+
+    return base.sprite("hud/clock_face", 128, 128, draw)
+
+
 def all_sprites() -> list[Sprite]:
-    return windows() + [ribbon(), level_badge()] + cards() + tabs() + hud_panels() + bubbles() + fields_and_frames()
+    return windows() + [ribbon(), level_badge(), clock_face()] + cards() + tabs() + hud_panels() + bubbles() + fields_and_frames()

@@ -47,13 +47,13 @@ bool CardsUI::SetAttribute(std::string_view key, std::string_view value, engine:
             error = "a colour preset is \"Positive:#text:#top:#bottom\", three of them: " + preset;
             return false;
         }
-        _colorSettings[index++] = {type, CardColors{parts[1], parts[2], parts[3]}};
+        _colorSettings[index++] = {type, ColorSetting{parts[1], parts[2], parts[3]}};
     }
     return true;
 }
 
-const CardColors& CardsUI::ColorsOf(ResultType type) const {
-    static const CardColors none;
+const ColorSetting& CardsUI::ColorsOf(ResultType type) const {
+    static const ColorSetting none;
     for (const auto& [preset, colors] : _colorSettings)
         if (preset == type) return colors;
     return none;

@@ -60,7 +60,7 @@ private:
     void OnFirstRollFinished();
     void OnRerollFinished();
     void Show(const ResultEvents& result);
-    [[nodiscard]] const CardColors& ColorsOf(ResultType type) const;
+    [[nodiscard]] const ColorSetting& ColorsOf(ResultType type) const;
     [[nodiscard]] std::array<Dice*, 3> AllDice() const;
 
     EventsRollManager* _eventsRollManager = nullptr;
@@ -68,7 +68,7 @@ private:
     DescriptionCard* _descriptionCard = nullptr;
     ResultCard* _firstResultCard = nullptr;
     ResultCard* _secondResultCard = nullptr;
-    std::array<std::pair<ResultType, CardColors>, 3> _colorSettings{};
+    std::array<std::pair<ResultType, ColorSetting>, 3> _colorSettings{};
     ResultCard* _currentResultCard = nullptr;
     /// The card whose outcome is on display.
     ResultCard* _shownCard = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/data/template_builder.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/tasks/scheduler.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
@@ -27,6 +28,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 
 namespace veloria {
 
@@ -43,7 +45,10 @@ constexpr int kTumbleSteps = 8;
 constexpr Seconds kEntranceMove{0.3};
 constexpr Seconds kEntranceScale{0.2};
 constexpr Seconds kFade{0.5};
-constexpr const char* kEnergyValue = "25%";
+constexpr Seconds kRevealGuard{0.4};
+constexpr const char* kEnergyGain = "+25%";
+constexpr const char* kEnergyLoss = "-25%";
+constexpr int kShortThreshold = 1000;
 constexpr const char* kMultiplyExpTime = "05:00";
 
 engine::Color ColorOf(std::string_view hex) {
@@ -98,15 +103,30 @@ void Dice::OnStart() {
     if (_label) _label->SetMarkup(Localize("REROLL_DICE"));
     if (_infiniteButton || !_eventsRollManager) return;
     _eventsRollManager->RerollTryCount().Subscribe(*this, [this](const std::int32_t& tries) {
+        const bool returning = tries > 0 && _buttonRoll && !_buttonRoll->GetNode().ActiveSelf();
         if (_buttonRoll) {
             _buttonRoll->GetNode().SetActive(tries > 0);
-            _buttonRoll->SetInteractable(tries > 0 && !_rolling);
+            _buttonRoll->SetInteractable(tries > 0 && !_rolling && !returning);
         }
         UpdateCounter(tries, EventsRollManager::MaxRerollTryCount());
+        // The roll comes back where the purchase buttons were: the second tap of a quick double tap on them
+        // must not spend a try.
+        if (returning) {
+            _revealGuard.Reset();
+            StartTask(ArmAfterReveal(_revealGuard.Token()));
+        }
     });
 }
 
-void Dice::OnDestroy() { _tumble.Kill(); }
+engine::Task<> Dice::ArmAfterReveal(engine::CancellationToken token) {
+    co_await engine::RealDelay(kRevealGuard, token);
+    if (_buttonRoll && !_rolling) _buttonRoll->SetInteractable(true);
+}
+
+void Dice::OnDestroy() {
+    _tumble.Kill();
+    _revealGuard.Cancel();
+}
 
 void Dice::UpdateCounter(std::int32_t tries, std::int32_t maximum) {
     if (_label && !_infiniteButton)
@@ -226,14 +246,20 @@ void ResultCard::FollowRolls() {
 
 void ResultCard::OnDestroy() { _sequence.Kill(); }
 
-void ResultCard::UpdateView(const CardColors& colors, const ResultEvents& result) {
+void ResultCard::UpdateView(const ColorSetting& colors, const ResultEvents& result) {
     GetNode().SetAsLastSibling();
     if (_mainBackgroundGradient) {
         _mainBackgroundGradient->SetColor(ColorOf(colors.gradientStart));
         _mainBackgroundGradient->SetGradient(ColorOf(colors.gradientEnd));
     }
     if (_resultText) _resultText->SetColor(ColorOf(colors.text));
-    if (_answerText) _answerText->SetMarkup(Localize(result.Answer));
+    if (_answerText) {
+        // The answer's white title takes the outcome's colour as its outline.
+        auto settings = _answerText->Settings();
+        settings.outlineColor = ColorOf(colors.text);
+        _answerText->SetSettings(settings);
+        _answerText->SetMarkup(Localize(result.Answer));
+    }
     if (_resultText) _resultText->SetMarkup(Localize(result.Description));
     if (_rewardsContainer) {
         const auto lines = _rewardsContainer->GetNode().GetComponentsInChildren<engine::Label>(true);
@@ -254,6 +280,14 @@ void ResultCard::UpdateView(const CardColors& colors, const ResultEvents& result
     Entrance();
 }
 
+std::string ResultCard::SignedCoins(std::int64_t coins, bool isDebaff) {
+    // The loss formula is already negative: the sign is written once, before the plain amount.
+    const std::int64_t amount = coins == std::numeric_limits<std::int64_t>::min()
+                                    ? std::numeric_limits<std::int64_t>::max()
+                                    : std::abs(coins);
+    return (isDebaff ? "-" : "+") + GetShortNumber(amount, kShortThreshold);
+}
+
 std::string ResultCard::EffectLine(const EventData& effect) const {
     const EventType kind = effect.EventResultType;
     const std::string name = KindName(kind);
@@ -268,12 +302,10 @@ std::string ResultCard::EffectLine(const EventData& effect) const {
         return fmt::format("<size=60><sprite name=\"{}\"></size>  {}", name, value);
     };
     switch (kind) {
-        case EventType::AddSoftMoney: {
-            const std::int64_t coins =
-                _modifiersService ? _modifiersService->GetRandomEventSoftReward(effect.IsDebaff) : 0;
-            // The loss formula is already negative: the sign is written once, before the plain amount.
-            return plain((effect.IsDebaff ? "-" : "+") + GetShortNumber(coins < 0 ? -coins : coins, 1000));
-        }
+        case EventType::AddSoftMoney:
+            return plain(SignedCoins(
+                _modifiersService ? _modifiersService->GetRandomEventSoftReward(effect.IsDebaff) : 0,
+                effect.IsDebaff));
         case EventType::AddExperience:
             return plain(std::to_string(
                 static_cast<std::int64_t>(_modifiersService ? _modifiersService->GetRandomEventExp() : 0)));
@@ -299,9 +331,8 @@ std::string ResultCard::EffectLine(const EventData& effect) const {
             break;
     }
     std::string value;
-    if (kind == EventType::AddSpecialistEnergy)
-        value = std::string(effect.IsDebaff ? "-" : "+") + kEnergyValue;
-    if (kind == EventType::IncreaseEmployersWorkSpeed) value = std::string("+") + kEnergyValue;
+    if (kind == EventType::AddSpecialistEnergy) value = effect.IsDebaff ? kEnergyLoss : kEnergyGain;
+    if (kind == EventType::IncreaseEmployersWorkSpeed) value = kEnergyGain;
     const std::string line =
         fmt::format("<size=60><sprite name=\"{}_{}\"></size>  ", name, effect.IsDebaff ? "Debaff" : "Baff");
     return value.empty() ? line + title : line + value + " " + title;

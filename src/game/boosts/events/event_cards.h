@@ -3,6 +3,8 @@
 #include "engine/reactive/subscription.h"
 #include "engine/render/draw_types.h"
 #include "engine/scene/component.h"
+#include "engine/tasks/cancellation.h"
+#include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
 #include "game/boosts/events/random_event_data.h"
 
@@ -42,7 +44,7 @@ private:
 };
 
 /// The colours of an outcome card by how good the outcome is.
-struct CardColors {
+struct ColorSetting {
     std::string text = "#54305E";
     std::string gradientStart = "#FFFDFA";
     std::string gradientEnd = "#FFF7EC";
@@ -71,6 +73,7 @@ private:
     void ShowFace(std::int32_t face);
     void UpdateCounter(std::int32_t tries, std::int32_t maximum);
     void Landed();
+    engine::Task<> ArmAfterReveal(engine::CancellationToken token);
 
     EventsRollManager* _eventsRollManager = nullptr;
     engine::Image* _face = nullptr;
@@ -83,6 +86,7 @@ private:
     std::function<void()> _onAnimationStarted;
     std::function<void()> _onAnimationFinished;
     engine::Sequence _tumble;
+    engine::CancellationSource _revealGuard;
     EventSprites _sprites;
     BOOST_DESCRIBE_CLASS(Dice, (), (), (), (_face, _buttonRoll, _label, _infiniteButton))
 };
@@ -98,7 +102,9 @@ public:
     void UpdateView(const RandomEventData* event);
     void EnableIcon(bool enable);
     void HideAnimation();
+    /// The mood badge grows back in, then shows how the salon took the outcome.
     void RestartAnim(ResultType type);
+    void ResultAnimation(ResultType type);
     [[nodiscard]] Dice* GetDice() const { return _dice; }
     [[nodiscard]] engine::RectTransform* RT() const { return _rt; }
 
@@ -127,13 +133,16 @@ public:
     void Inject(EventsRollManager* rolls, ModifiersService* modifiers, BaffsHandler* baffs);
 
     void Initialize(Actions actions);
-    void UpdateView(const CardColors& colors, const ResultEvents& result);
+    void UpdateView(const ColorSetting& colors, const ResultEvents& result);
     void ResetCard();
     void LockButton();
     [[nodiscard]] Dice* GetDice() const { return _dice; }
     [[nodiscard]] engine::Button* CollectButton() const { return _collectRewardButton; }
     /// The text of each effect line shown now.
     [[nodiscard]] std::vector<std::string> EffectLines() const;
+    /// A coin effect's amount as its line shows it: the sign of the effect, then the short form of the
+    /// amount, whichever sign the formula gave it.
+    [[nodiscard]] static std::string SignedCoins(std::int64_t coins, bool isDebaff);
     /// The text of one effect line of an outcome, as the card writes it.
     [[nodiscard]] std::string EffectLine(const EventData& effect) const;
 

@@ -43,8 +43,7 @@ void RandomEventsService::Inject(IDayNightService* dayNight, ISalonContainer* sa
 }
 
 const engine::ReadOnlyProperty<bool>& RandomEventsService::IsAvailable() const {
-    static const engine::ReadOnlyProperty<bool> off(false);
-    return _isAvailable ? *_isAvailable : off;
+    return _isAvailable ? *_isAvailable : _unavailable;
 }
 
 bool RandomEventsService::IsDay() const { return !_dayNightService || _dayNightService->IsDay().Value(); }

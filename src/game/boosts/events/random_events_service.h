@@ -76,6 +76,8 @@ private:
     float _minTimerMinutes = kDefaultMinMinutes;
     float _maxTimerMinutes = kDefaultMaxMinutes;
     const engine::ReadOnlyProperty<bool>* _isAvailable = nullptr;
+    /// The flag until the features service hands over the real one.
+    engine::ReadOnlyProperty<bool> _unavailable{false};
     engine::CancellationSource _cts;
     float _currentTimer = 0;
     bool _counting = false;

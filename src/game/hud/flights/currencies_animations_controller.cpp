@@ -60,6 +60,7 @@ bool CurrenciesAnimationsController::SetAttribute(std::string_view key, std::str
                                                   engine::BuildContext& context, std::string& error) {
     const bool isFlash = key == "flash";
     if (key == "firefly") return (_firefly = FindSprite(context, value, error)) != nullptr;
+    if (key == "spawnVfx") return (_spawnVfx = FindSprite(context, value, error)) != nullptr;
     const auto look =
         std::find_if(LookKeys().begin(), LookKeys().end(), [&](const LookKey& k) { return k.key == key; });
     if (!isFlash && look == LookKeys().end()) return false;
@@ -191,7 +192,7 @@ CurrencyAnimation* CurrenciesAnimationsController::Take() {
         engine::Node& node = GetNode().CreateChild("CurrencyAnimation" + std::to_string(++_made));
         node.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {0, 0});
         animation = &node.AddComponent<CurrencyAnimation>();
-        animation->Setup(_looks, _flash);
+        animation->Setup(_looks, _flash, _spawnVfx);
         animation->Finished.Subscribe(*this, [this](CurrencyAnimation& done) { Return(done); });
     }
     _openAnimationsList.push_back(animation);

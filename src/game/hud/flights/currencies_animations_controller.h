@@ -28,7 +28,8 @@ class CurrenciesAnimationsController final : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "CurrenciesAnimationsController"; }
     /// Markup: the icon of each currency ("coin", "gem", "exp", "tickets", "lootbox", "eventTickets"), the
-    /// flash at the counter ("flash") and the firefly ("firefly"), by sprite name.
+    /// flash at the counter ("flash"), the sparkles of the puff at the start ("spawnVfx") and the firefly
+    /// ("firefly"), by sprite name.
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
 
@@ -64,6 +65,7 @@ private:
     IFeaturesAvailabilityService* _featuresAvailabilityService = nullptr;
     std::vector<CurrencyFlightLook> _looks;
     const engine::SpriteFrame* _flash = nullptr;
+    const engine::SpriteFrame* _spawnVfx = nullptr;
     engine::RectTransform* _coinsTarget = nullptr;
     engine::RectTransform* _gemsTarget = nullptr;
     engine::RectTransform* _expTarget = nullptr;

@@ -1,6 +1,7 @@
 #include "game/hud/flights/currency_animation.h"
 
 #include "engine/data/component_registry.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/tween/node_tweens.h"
@@ -27,17 +28,45 @@ engine::Image& MakeImage(engine::Node& parent, const char* name, const engine::S
     return image;
 }
 
+/// Sparkles bursting out of the point of a grant, all at once, fading as they fly.
+engine::ParticleSettings PuffSettings(const engine::SpriteFrame& sparkle) {
+    engine::ParticleSettings settings;
+    settings.duration = 1;
+    settings.loop = false;
+    settings.rate = 0;
+    settings.bursts = {
+        engine::ParticleBurst{.time = 0, .count = 5, .cycles = 1, .interval = 0.01f, .probability = 1}};
+    settings.emitter.shape = engine::EmitterShape::Circle;
+    settings.emitter.radius = 20;
+    settings.lifetime = {0.35f, 0.7f};
+    settings.speed = {180, 420};
+    settings.size = {26, 48};
+    settings.drag = 2.5f;
+    settings.alphaOverLife = engine::ParticleCurve{{0.0f, 1.0f}, {1.0f, 0.0f}};
+    settings.sizeOverLife = engine::ParticleCurve{{0.0f, 1.0f}, {1.0f, 0.4f}};
+    settings.texture = sparkle.texture;
+    settings.uv = sparkle.uv;
+    return settings;
+}
+
 engine::Vec2 CentreOf(const engine::Node& node) {
     const auto* rect = node.GetComponent<engine::RectTransform>();
     return node.TransformPoint(rect ? rect->LocalRect().Center() : engine::Vec2{});
 }
 }  // namespace
 
-void CurrencyAnimation::Setup(const std::vector<CurrencyFlightLook>& looks,
-                              const engine::SpriteFrame* flash) {
+void CurrencyAnimation::Setup(const std::vector<CurrencyFlightLook>& looks, const engine::SpriteFrame* flash,
+                              const engine::SpriteFrame* spawnVfx) {
     _flash = flash;
     for (const auto& look : looks) {
         Entry entry{look.type, {}};
+        if (spawnVfx) {
+            entry.spawnVfx = &GetNode().CreateChild("SpawnVfx");
+            entry.spawnVfx->AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {10, 10});
+            entry.spawnVfxFlyElement = &entry.spawnVfx->AddComponent<engine::ParticleGraphic>();
+            entry.spawnVfxFlyElement->SetSettings(PuffSettings(*spawnVfx), false);
+            entry.spawnVfx->SetActive(false);
+        }
         for (int i = 0; i < std::max(1, look.iconCount); ++i)
             entry.icons.push_back(&MakeImage(GetNode(), "Icon", look.icon, kIconSize));
         _animations.push_back(std::move(entry));
@@ -98,6 +127,13 @@ bool CurrencyAnimation::Play(const CurrencyFlight& flight, engine::Node& target)
         ResetAll();
     });
     _sequence = sequence;
+    if (entry->spawnVfxFlyElement) {
+        // The puff shows even with no sparkles asked for; its sparkles leave at once.
+        auto& settings = entry->spawnVfxFlyElement->System()->Settings();
+        if (!settings.bursts.empty()) settings.bursts.front().count = std::max(0, flight.spawnParticleNum);
+        entry->spawnVfx->SetActive(true);
+        entry->spawnVfxFlyElement->System()->Play();
+    }
     return true;
 }
 
@@ -113,8 +149,10 @@ void CurrencyAnimation::Flash(engine::Node& target) {
 }
 
 void CurrencyAnimation::ResetAll() {
-    for (auto& entry : _animations)
+    for (auto& entry : _animations) {
         for (engine::Image* icon : entry.icons) icon->GetNode().SetActive(false);
+        if (entry.spawnVfx) entry.spawnVfx->SetActive(false);
+    }
 }
 
 void CurrencyAnimation::OnDestroy() { _sequence.Kill(); }

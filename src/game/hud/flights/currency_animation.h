@@ -11,6 +11,7 @@
 namespace engine {
 class Canvas;
 class Image;
+class ParticleGraphic;
 class Node;
 struct SpriteFrame;
 }  // namespace engine
@@ -42,8 +43,10 @@ class CurrencyAnimation final : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "CurrencyAnimation"; }
 
-    /// Builds the icons of every look under this node; the flash sprite may be null.
-    void Setup(const std::vector<CurrencyFlightLook>& looks, const engine::SpriteFrame* flash);
+    /// Builds the icons of every look under this node, and each look's puff of sparkles; the flash and the
+    /// sparkle sprites may be null.
+    void Setup(const std::vector<CurrencyFlightLook>& looks, const engine::SpriteFrame* flash,
+               const engine::SpriteFrame* spawnVfx = nullptr);
     /// Plays a flight to `target`; false, with nothing started, when there is no look for the currency.
     bool Play(const CurrencyFlight& flight, engine::Node& target);
     /// True from the start of an effect until its first icon arrives.
@@ -62,6 +65,8 @@ private:
     struct Entry {
         CurrencyType type{};
         std::vector<engine::Image*> icons;
+        engine::Node* spawnVfx = nullptr;                       ///< the puff at the start
+        engine::ParticleGraphic* spawnVfxFlyElement = nullptr;  ///< its sparkles
     };
     void ResetAll();
     void Flash(engine::Node& target);

@@ -103,6 +103,7 @@ void LowerPanel::OnFailedPurchase(const veloria::OnFailedPurchase& record) {
         request.onConfirm = [this, previous] { GoToShop(previous); };
     } else {
         request.oneButton = true;
+        request.confirmKey = "OK";
     }
     _confirmationPopupWindow->RequestConfirm(std::move(request));
     _confirmationPopupWindow->Open("no_resources");
