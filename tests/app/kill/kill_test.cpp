@@ -120,14 +120,20 @@ TEST(KillScenario, KillingTheGameDuringPlayNeverLeavesAnUnreadableOrOlderSave) {
     int unreadable = 0, older = 0, tornReads = 0, advanced = 0, reads = 0;
     double longestLife = 0;
     const int kills = KillCount();
+    constexpr double kFastestGameSecondsPerSecond = 1000;
+    std::int64_t nextStart = *saved + 1000;
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill + 1));
         const std::int64_t before = *saved;
         std::int64_t newestSeen = before;
         {
-            // A second later the player starts the game again.
-            GameProcess game(data, folder.Path() / "play.txt", before + 1000);
-            const auto until = Clock::now() + std::chrono::duration<double>(lifetime(random));
+            // The player starts the game again later than the killed run's clock had come: the driver plays
+            // a few hundred game seconds a second, and a clock that went back is not what is tested here.
+            nextStart = std::max(nextStart, before + 1000);
+            GameProcess game(data, folder.Path() / "play.txt", nextStart);
+            const double life = lifetime(random);
+            nextStart += static_cast<std::int64_t>(life * 1000 * kFastestGameSecondsPerSecond);
+            const auto until = Clock::now() + std::chrono::duration<double>(life);
             longestLife = std::max(longestLife, std::chrono::duration<double>(until - Clock::now()).count());
             while (Clock::now() < until) {
                 // The file is read as another program would; a rename over it is all or nothing.
@@ -159,9 +165,10 @@ TEST(KillScenario, KillingTheGameDuringPlayNeverLeavesAnUnreadableOrOlderSave) {
     }
 
     // The game comes up once more on what the kills left, and plays on from it.
-    WriteScript(folder.Path() / "last.txt", "wait 120\n");
+    // Longer than a night, when no customer comes and nothing is saved.
+    WriteScript(folder.Path() / "last.txt", "wait 1200\n");
     {
-        GameProcess last(data, folder.Path() / "last.txt", *saved + 1000);
+        GameProcess last(data, folder.Path() / "last.txt", std::max(nextStart, *saved + 1000));
         EXPECT_EQ(last.Wait(), 0);
     }
     std::size_t saves = 0;

@@ -113,3 +113,28 @@ TEST_F(CredentialsTest, AnEmptyPushTokenKeepsThePresentOne) {
     credentials.OnGetFCMToken("");
     EXPECT_EQ(credentials.FCMToken(), "abc");
 }
+
+TEST_F(CredentialsTest, ABackendThatDoesNotAnswerNeverLeadsToAGuestAccount) {
+    // The code and the code sign-in are lost to the connection: the player keeps the account the backend
+    // still holds, so the sign-in fails (and is tried again by its caller) instead of offering a new one.
+    notices.online = false;
+    gameService.code.clear();
+    SignIn(true);
+    EXPECT_TRUE(notices.shown.empty());
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(authentication.anonymous, 0);
+
+    gameService.code = "c0de";
+    authentication.codeResult = {{platform::Outcome::Failed, "the connection is down"}, std::nullopt};
+    SignIn(true);
+    EXPECT_TRUE(notices.shown.empty());
+    EXPECT_EQ(failed, 2);
+    EXPECT_FALSE(credentials.HasUser());
+
+    notices.online = true;
+    authentication.codeResult = {{platform::Outcome::Done, {}},
+                                 platform::CloudUser{"player_1", "Ann", false}};
+    SignIn(true);
+    EXPECT_EQ(credentials.UserID(), "player_1") << "the retry finds the same account";
+    EXPECT_EQ(authentication.anonymous, 0);
+}

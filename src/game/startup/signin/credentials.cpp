@@ -59,7 +59,7 @@ void Credentials::Authenticate(std::function<void()> onSuccess, std::function<vo
 void Credentials::OnGameServiceCode(const std::string& code) {
     if (code.empty()) {
         engine::log::Info("Access token is null, so trying to sign in anonymously");
-        AskForAnonymousSignIn();
+        AskForAnonymousSignInIfOnline(false);
         return;
     }
     _services.authentication.SignInWithCode(code, [this, life = GetLifetime().Weak()](
@@ -71,7 +71,8 @@ void Credentials::OnGameServiceCode(const std::string& code) {
                 engine::log::Info("SignInWithCredentialAsync was canceled.");
             else
                 engine::log::Info("SignInWithCredentialAsync encountered an error: {}", result.result.error);
-            AskForAnonymousSignIn();
+            AskForAnonymousSignInIfOnline(true);
+            return;
         }
         RunFailure();
     });
@@ -88,6 +89,26 @@ void Credentials::AskForAnonymousSignIn() {
         });
     };
     _services.scheduler.Start(*this, ask(this));
+}
+
+void Credentials::AskForAnonymousSignInIfOnline(bool thenFail) {
+    // A code or sign-in lost to a backend that does not answer says nothing about the player's account: a
+    // guest account then would start the player over once the connection is back, and the salon would be
+    // gone. So the guest account is offered only while the backend answers; otherwise the sign-in fails and
+    // is tried again on the same road.
+    auto ask = [](Credentials* self, engine::LifetimeRef life, bool thenFail) -> engine::Task<> {
+        const bool online = co_await self->_services.notices.CheckConnection({});
+        if (!life) co_return;
+        if (online) {
+            self->AskForAnonymousSignIn();
+            if (thenFail) self->RunFailure();
+            co_return;
+        }
+        engine::log::Warning(
+            "The backend does not answer; the sign-in is tried again, without a guest account");
+        self->RunFailure();
+    };
+    _services.scheduler.Start(*this, ask(this, GetLifetime().Weak(), thenFail));
 }
 
 void Credentials::SignInAnonymously() {

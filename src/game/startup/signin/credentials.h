@@ -61,6 +61,9 @@ private:
     void OnGameServiceCode(const std::string& code);
     void OnSignedIn(const platform::SignInResult& result, bool anonymous);
     void AskForAnonymousSignIn();
+    /// Offers a guest account only while the backend answers (see the definition); `thenFail` also reports
+    /// the failure, as a refused code sign-in does.
+    void AskForAnonymousSignInIfOnline(bool thenFail);
     void RunFailure();
     void RunSuccess();
 
