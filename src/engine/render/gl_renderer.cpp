@@ -48,18 +48,17 @@ in vec4 v_outlineColor;
 in float v_outlineWidth;
 flat in uint v_slot;
 out vec4 o_color;
-vec4 Sample() {
-    vec2 dx = dFdx(v_uv);
-    vec2 dy = dFdy(v_uv);
-    if (v_slot == 0u) return textureGrad(u_textures[0], v_uv, dx, dy);
-    if (v_slot == 1u) return textureGrad(u_textures[1], v_uv, dx, dy);
-    if (v_slot == 2u) return textureGrad(u_textures[2], v_uv, dx, dy);
-    if (v_slot == 3u) return textureGrad(u_textures[3], v_uv, dx, dy);
-    if (v_slot == 4u) return textureGrad(u_textures[4], v_uv, dx, dy);
-    if (v_slot == 5u) return textureGrad(u_textures[5], v_uv, dx, dy);
-    if (v_slot == 6u) return textureGrad(u_textures[6], v_uv, dx, dy);
-    return textureGrad(u_textures[7], v_uv, dx, dy);
+vec4 SampleAt(vec2 uv, vec2 dx, vec2 dy) {
+    if (v_slot == 0u) return textureGrad(u_textures[0], uv, dx, dy);
+    if (v_slot == 1u) return textureGrad(u_textures[1], uv, dx, dy);
+    if (v_slot == 2u) return textureGrad(u_textures[2], uv, dx, dy);
+    if (v_slot == 3u) return textureGrad(u_textures[3], uv, dx, dy);
+    if (v_slot == 4u) return textureGrad(u_textures[4], uv, dx, dy);
+    if (v_slot == 5u) return textureGrad(u_textures[5], uv, dx, dy);
+    if (v_slot == 6u) return textureGrad(u_textures[6], uv, dx, dy);
+    return textureGrad(u_textures[7], uv, dx, dy);
 }
+vec4 Sample() { return SampleAt(v_uv, dFdx(v_uv), dFdy(v_uv)); }
 // Tint and greyscale are linear in premultiplied colour, so applying them per draw equals filtering the screen.
 vec4 Filter(vec4 c) {
     float luminance = dot(c.rgb, vec3(0.299, 0.587, 0.114));
@@ -73,13 +72,22 @@ void main() { o_color = Filter(Sample() * v_color); }
 
 // The field holds 0.5 on the glyph's edge, rising inward. The edge is smoothed over one screen pixel,
 // whatever the scale; the outline is a second edge `v_outlineWidth` further out, drawn beneath the fill.
+// Small text has stems thinner than a pixel, which one sample at the pixel's centre can miss altogether (an
+// "i" without its stem), so the coverage is the mean of four samples spread over the pixel.
 constexpr const char* kDistanceTextMain = R"(
 void main() {
-    float distance = Sample().r;
-    float smoothing = max(fwidth(distance) * 0.5, 1e-4);
-    float fill = smoothstep(0.5 - smoothing, 0.5 + smoothing, distance);
+    vec2 dx = dFdx(v_uv);
+    vec2 dy = dFdy(v_uv);
+    float smoothing = max(fwidth(SampleAt(v_uv, dx, dy).r) * 0.5, 1e-4);
     float edge = 0.5 - v_outlineWidth;
-    float outer = smoothstep(edge - smoothing, edge + smoothing, distance);
+    float fill = 0.0;
+    float outer = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 offset = vec2(i == 0 || i == 3 ? -0.25 : 0.25, i < 2 ? -0.25 : 0.25);
+        float distance = SampleAt(v_uv + offset.x * dx + offset.y * dy, dx, dy).r;
+        fill += 0.25 * smoothstep(0.5 - smoothing, 0.5 + smoothing, distance);
+        outer += 0.25 * smoothstep(edge - smoothing, edge + smoothing, distance);
+    }
     vec4 fillLayer = v_color * fill;
     vec4 outlineLayer = v_outlineColor * outer;
     o_color = Filter(fillLayer + outlineLayer * (1.0 - fillLayer.a));
