@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
+#include "game/hud/seams/i_day_night_service.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/i_equipment_property.h"
 #include "game/salon/model/area.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
     cli.add_option("--drawn", drawnSeconds, "game seconds to play drawn, for the drawn frame figures");
     CLI11_PARSE(cli, argc, argv);
     hours = std::max(hours, 1);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is measured
     if (data.empty()) {
         char pattern[] = "/tmp/veloria-bench-XXXXXX";
         if (const char* made = mkdtemp(pattern)) data = made;
@@ -153,19 +155,28 @@ int main(int argc, char** argv) {
     Print("full salon, most customers in the salon at once", std::to_string(most));
     Print("one game hour of a full salon without drawing", fmt::format("{:.1f} s", hourSeconds));
     Print("resident memory without drawing, after game hour 1", fmt::format("{:.1f} MiB", rssHour1));
-    for (int hour = 2; hour <= hours; ++hour) playtest.Play(3600);
-    (void)playtest.TakeFrameMilliseconds();
+    // The frame times kept for the figures are let go every hour, so that they do not count as growth.
+    for (int hour = 2; hour <= hours; ++hour) {
+        playtest.Play(3600);
+        (void)playtest.TakeFrameMilliseconds();
+    }
     const double rssLast = ResidentMiB();
     Print(fmt::format("resident memory growth between game hours 1 and {}", hours),
           fmt::format("{:.1f} MiB -> {:.1f} MiB, {:+.1f} %", rssHour1, rssLast,
                       (rssLast / rssHour1 - 1) * 100));
 
     // Drawing needs a context: the game starts again with one and loads the salon it saved.
-    if (!playtest.Run("shot " + data + "/bench_full_salon.png", error) || !playtest.PassOpening(error)) {
+    if (!playtest.Run("shot " + data + "/bench_loading.png", error) || !playtest.PassOpening(error)) {
         std::fprintf(stderr, "veloria-bench: drawing: %s\n", error.c_str());
         return 1;
     }
+    // The drawn figures are taken by day, with the salon busy, a minute after the morning at the latest.
+    for (int wait = 0; wait < 200 && !veloria::IDayNightService::IsDayNow(); ++wait) playtest.Play(10);
+    for (int wait = 0; wait < 12 && CustomersInSalon(playtest) < most / 2; ++wait) playtest.Play(5);
+    Print("customers in the salon while drawn", std::to_string(CustomersInSalon(playtest)));
     playtest.Play(5, true);
+    if (!playtest.Run("shot " + data + "/bench_full_salon.png", error))
+        std::fprintf(stderr, "veloria-bench: %s\n", error.c_str());
     (void)playtest.TakeFrameMilliseconds();
     playtest.Play(drawnSeconds, true);
     const auto drawn = playtest.TakeFrameMilliseconds();

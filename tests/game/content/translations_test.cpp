@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -83,27 +82,26 @@ TEST(Translations, TenLanguagesAreWritten) {
     EXPECT_EQ(codes, (std::set<std::string>{"ar", "chs", "cht", "de", "es", "fr", "it", "pt", "ru", "th"}));
 }
 
-// Texts new in English wait for their translations, which come in batches: a missing one shows its key and is
-// listed here, while a translation that lost a marker or keeps a key English dropped is a fault.
-TEST(Translations, EachFileHasTheEnglishKeysAndMarkers) {
+// A text a language lacks shows its key on screen, so every English text is written in every language, with
+// the same markers; a key English dropped is a leftover.
+TEST(Translations, EachLanguageHasEveryEnglishTextWithItsMarkers) {
     int compared = 0;
-    int untranslated = 0;
-    for (const auto& language : Translations()) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(language)) {
-            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-            const auto relative = std::filesystem::relative(entry.path(), language);
-            const auto englishFile = kTexts / "en" / relative;
+    const auto english = kTexts / "en";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(english)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        const auto relative = std::filesystem::relative(entry.path(), english);
+        const auto englishTexts = ReadTexts(entry.path());
+        for (const auto& language : Translations()) {
             const std::string where = (language.filename() / relative).string();
-            if (!std::filesystem::exists(englishFile)) {
-                ADD_FAILURE() << where << " has no English file";
+            if (!std::filesystem::exists(language / relative)) {
+                ADD_FAILURE() << where << " is missing";
                 continue;
             }
-            const auto english = ReadTexts(englishFile);
-            const auto translated = ReadTexts(entry.path());
-            for (const auto& [key, text] : english) {
+            const auto translated = ReadTexts(language / relative);
+            for (const auto& [key, text] : englishTexts) {
                 const auto it = translated.find(key);
                 if (it == translated.end()) {
-                    ++untranslated;
+                    ADD_FAILURE() << where << " lacks " << key;
                     continue;
                 }
                 const auto expected = MarkersOf(text);
@@ -112,14 +110,28 @@ TEST(Translations, EachFileHasTheEnglishKeysAndMarkers) {
                                             << " where English has " << Describe(expected);
                 ++compared;
             }
-            for (const auto& [key, text] : translated) {
+        }
+    }
+    EXPECT_GT(compared, 0) << "no translated text was found under " << kTexts;
+}
+
+TEST(Translations, NoLanguageKeepsTextsEnglishDropped) {
+    for (const auto& language : Translations()) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(language)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            const auto relative = std::filesystem::relative(entry.path(), language);
+            const std::string where = (language.filename() / relative).string();
+            if (!std::filesystem::exists(kTexts / "en" / relative)) {
+                ADD_FAILURE() << where << " has no English file";
+                continue;
+            }
+            const auto english = ReadTexts(kTexts / "en" / relative);
+            for (const auto& [key, text] : ReadTexts(entry.path())) {
                 if (!english.contains(key))
                     ADD_FAILURE() << where << " has " << key << ", which English lacks";
             }
         }
     }
-    EXPECT_GT(compared, 0) << "no translated text was found under " << kTexts;
-    if (untranslated > 0) std::cout << untranslated << " texts are not translated yet\n";
 }
 
 TEST(Translations, LanguageNamesStayInTheirOwnScript) {

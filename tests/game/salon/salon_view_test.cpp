@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -38,8 +39,16 @@ TEST(SalonPlanTest, ReadsTheAuthoredPlanAndRefusesBrokenOnes) {
     const auto plan = SalonPlan::Parse(ReadPlan(), &error);
     ASSERT_TRUE(plan) << error;
     EXPECT_EQ(plan->areas.size(), 7u);
-    EXPECT_EQ(plan->cameraStart, Vec2(-2.8f, -24.6f));
-    EXPECT_EQ(plan->cameraStartSize, 25);
+    EXPECT_EQ(plan->cameraStart, Vec2(-6.4f, -22.4f));
+    EXPECT_EQ(plan->cameraStartSize, 22);
+    EXPECT_GE(plan->nightLights.size(), 3u) << "the street's lamps light the night";
+    for (const auto& light : plan->nightLights) {
+        EXPECT_GT(light.size, 0);
+        if (light.area.empty()) continue;
+        EXPECT_TRUE(std::any_of(plan->areas.begin(), plan->areas.end(),
+                                [&](const SalonPlan::Area& area) { return area.id == light.area; }))
+            << "a window glows in the room " << light.area;
+    }
     ASSERT_NE(plan->AreaAt({-6.4f, -20.8f}), nullptr);
     EXPECT_EQ(plan->AreaAt({-6.4f, -20.8f})->id, "MainArea") << "the reception's slot lies in the lobby";
     EXPECT_EQ(plan->AreaAt({-30, -40}), nullptr);

@@ -239,6 +239,25 @@ TEST_F(QueueTest, AReplacedWorkplaceReleasesItsCustomerAndIsFollowedInstead) {
     EXPECT_EQ(tableQueue->ProcessingCustomer().Value(), nullptr);
 }
 
+TEST_F(QueueTest, ACustomerSentHomeDuringItsServiceIsSettledByTheWorkplaceOnly) {
+    Placed("ManicureTable", tableSlot);
+    Placed("Reception", receptionSlot);
+    tableQueue->Initialize();
+    Station& station = tableSlot.Last();
+    FakeCustomer& served = Waiting();
+    FakeCustomer& waiting = Waiting();
+    ASSERT_TRUE(tableQueue->TryAddCustomerToQueue(served));
+    ASSERT_TRUE(tableQueue->TryAddCustomerToQueue(waiting));
+    ASSERT_EQ(tableQueue->ProcessCustomer(served), QueueResponse::Process);
+    station.TryRegisterCustomer(served);
+
+    tableQueue->SettleBeforeLeaving(waiting);
+    EXPECT_EQ(station.current.Value(), &served) << "one still in the line owes nothing";
+    tableQueue->SettleBeforeLeaving(served);
+    EXPECT_EQ(station.current.Value(), nullptr) << "the workplace's stop pays the one in service";
+    EXPECT_EQ(tableQueue->ProcessingCustomer().Value(), nullptr);
+}
+
 TEST_F(QueueTest, NightfallEmptiesEveryLine) {
     OpenSalon();
     tableQueue->Initialize();

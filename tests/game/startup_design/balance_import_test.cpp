@@ -176,6 +176,14 @@ BalanceParserSettings FixtureSettings() {
     return settings;
 }
 
+/// Settings that read the table list at gid 1 of "list" and no page yet.
+BalanceParserSettings ListedTables() {
+    BalanceParserSettings settings;
+    settings._tablesDocument = "list";
+    settings._tables = {"1", 1, -1};
+    return settings;
+}
+
 /// A loader of the local sheet server.
 struct LocalLoader {
     explicit LocalLoader(const testing_support::SheetServer& server) : loader(transport, Settings(server)) {}
@@ -332,9 +340,7 @@ TEST_F(BalanceImport, ConstructionRowsUpdateEachEntryByItsAreaAndId) {
           {"_area": "MainArea", "_id": "ManicureTable", "_veloriaClass": "None", "_order": 1,
            "_softCost": 100, "_hardCost": 3, "_durationInSeconds": 10},
           {"_area": "RestArea", "_id": "ManicureTable", "_softCost": 7}]})";
-    BalanceParserSettings settings;
-    settings._tablesDocument = "list";
-    settings._tables = {"1", 1, -1};
+    BalanceParserSettings settings = ListedTables();
     settings._construction = {"9", 1, -1};
     settings._areaCodes = {{"глв", "MainArea"}, {"отд", "RestArea"}};
     LocalLoader local(server);
@@ -383,9 +389,7 @@ TEST_F(BalanceImport, TheSlotsPageIsTheSlotListAndMovesTheViewTemplates) {
         {"_id": "ManicureTable", "_prefabs": [
             {"_view": "WorkplaceView", "_skinsPack": "a", "_allowedPlaces": [{"_area": "RestArea", "_index": 0}]},
             {"_view": "WorkplaceView", "_skinsPack": "b", "_allowedPlaces": [{"_area": "MainArea", "_index": 3}]}]}]})";
-    BalanceParserSettings settings;
-    settings._tablesDocument = "list";
-    settings._tables = {"1", 1, -1};
+    BalanceParserSettings settings = ListedTables();
     settings._equipmentSlots = {"10", 1, -1};
     settings._areaCodes = {{"глв", "MainArea"}, {"отд", "RestArea"}};
     settings._equipmentTypeCodes = {{"рм", EquipmentType::Workplace}};

@@ -102,6 +102,24 @@ def bars() -> list[Sprite]:
     out = [base.sprite("bar/track", 120, h, track, border=nine)]
     out += [base.sprite(f"bar/fill_{name}", 120, h, fill(c), border=nine) for name, c in BAR_COLOURS.items()]
 
+    # The slim bar over a worker's head in the salon: a light pill with a white rim and a soft shadow, and a
+    # white fill the scene tints. World-space canvases stretch them whole, so they are drawn at their size.
+    slim_w, slim_h = 90, 24
+
+    def slim_track(d):
+        out = d.blurred(svg.rect(5, 8, slim_w - 10, 14, palette.SHADOW, 7, opacity=0.35), 1.6)
+        out += svg.rect(2, 2, slim_w - 4, 17, palette.WHITE, 8.5, colour.mix(palette.LILAC, palette.WHITE, 0.35), 1.2)
+        return out + svg.rect(5, 5, slim_w - 10, 11, colour.mix(palette.LILAC, palette.WHITE, 0.7), 5.5)
+
+    def slim_fill(d):
+        out = svg.rect(0, 0, slim_w - 10, 11, d.vertical(palette.WHITE, "#E4E4E4"), 5.5)
+        return out + svg.rect(5, 2, slim_w - 20, 2.6, palette.WHITE, 1.3, opacity=0.75)
+
+    out += [
+        base.sprite("bar/slim_track", slim_w, slim_h, slim_track),
+        base.sprite("bar/slim_fill", slim_w - 10, 11, slim_fill),
+    ]
+
     big = 64
 
     def loading_track(d):

@@ -105,6 +105,9 @@ std::optional<SalonPlan> SalonPlan::Parse(std::string_view text, std::string* er
             if (channels.size() != 3) throw std::invalid_argument("the night tint needs three channels");
             plan.nightTint = {channels[0] / 255, channels[1] / 255, channels[2] / 255, 1};
         }
+        for (const auto& light : document.value("night_lights", json::array()))
+            plan.nightLights.push_back({ReadPoint(light.at("position")), light.value("size", 4.0f),
+                                        light.value("area", std::string()), light.value("brightness", 1.0f)});
         for (const auto& area : document.at("areas")) {
             plan.areas.push_back({area.at("id").get<std::string>(), ReadPoints(area.at("floor"))});
             if (area.contains("floor_marker"))

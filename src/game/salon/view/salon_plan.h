@@ -51,6 +51,15 @@ struct SalonPlan {
     float cameraStartSize = 25;
     /// Multiplied into the salon's colours at night.
     engine::Color nightTint = engine::Color::White();
+    /// A lamp, window or lit room that glows through the night; `size` is the glow's width in world units,
+    /// `brightness` its opacity, and a light with an area shines only while that area is open.
+    struct NightLight {
+        engine::Vec2 position{0, 0};
+        float size = 4;
+        std::string area;
+        float brightness = 1;
+    };
+    std::vector<NightLight> nightLights;
     std::vector<Area> areas;
     std::vector<WallRun> walls;
     std::vector<engine::Vec2> wallCorners;

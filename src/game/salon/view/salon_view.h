@@ -44,6 +44,7 @@ public:
     /// Shows the salon as the model has it from now on: open rooms, placed items, openings.
     void Show(SalonContainer& salon);
     [[nodiscard]] const SalonPlan* Plan() const { return _plan ? &*_plan : nullptr; }
+    [[nodiscard]] bool IsOpen(const std::string& area) const { return _openAreas.contains(area); }
 
     // IAreaPresenter
     void PlayOpening(const BaseArea& area, std::function<void()> onReady,

@@ -1,7 +1,10 @@
 #include "game/simulation/day_night/night_tint.h"
 
 #include "engine/data/component_registry.h"
+#include "engine/data/template_builder.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/render/sprite_frame.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "game/hud/seams/i_day_night_service.h"
@@ -17,8 +20,18 @@ namespace {
 
 /// Wide enough for any window shape the camera may show.
 constexpr float kWidthPerHeight = 2.5f;
+/// Lamplight: a warm gold, never white, so the glow reads as light on the dusk rather than a hole in it.
+constexpr engine::Color kLampLight{1.0f, 0.84f, 0.5f, 1.0f};
 
 }  // namespace
+
+bool NightTint::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
+                             std::string& error) {
+    if (key != "glow") return false;
+    _glow = context.lookup.sprite ? context.lookup.sprite(value) : nullptr;
+    if (!_glow) error = "no sprite \"" + std::string(value) + "\"";
+    return _glow != nullptr;
+}
 
 void NightTint::OnStart() {
     _veil = &GetNode().CreateChild("Veil").AddComponent<WorldMesh>();
@@ -31,12 +44,13 @@ void NightTint::OnStart() {
 }
 
 engine::Color NightTint::VeilColor() const {
-    // The veil multiplies nothing, so it pulls every colour towards a deep shade of the tint.
+    // The veil multiplies nothing, so it pulls every colour towards one shade drawn from the tint. A deep
+    // blue would turn the green lawn grey-teal; warming the tint's red and keeping its blue makes a violet
+    // dusk under which grass reads lavender-blue and the pastel rooms lilac.
     const engine::Color tint =
         _salonView && _salonView->Plan() ? _salonView->Plan()->nightTint : engine::Color{};
     const float alpha = std::clamp(_strength, 0.0f, 1.0f);
-    // Tuned so a pastel floor lands near what multiplying by the tint would give.
-    return {tint.r * 0.05f, tint.g * 0.12f, tint.b * 0.32f, alpha};
+    return {std::min(1.0f, tint.r * 0.94f), tint.g * 0.32f, tint.b, alpha};
 }
 
 void NightTint::OnLateUpdate() {
@@ -45,6 +59,7 @@ void NightTint::OnLateUpdate() {
     _amount = _amount < _target ? std::min(_target, _amount + step) : std::max(_target, _amount - step);
     const engine::Vec2 centre = _camera->GetNode().WorldPosition();
     const float size = _camera->OrthographicSize();
+    ShowLights();
     if (centre == _builtCentre && size == _builtSize && _amount == _builtAmount) return;
     _builtCentre = centre;
     _builtSize = size;
@@ -53,7 +68,8 @@ void NightTint::OnLateUpdate() {
 }
 
 void NightTint::Rebuild() {
-    GetNode().SetWorldPosition(_builtCentre);
+    // Only the veil follows the camera; the lights stay where the plan stands them.
+    _veil->GetNode().SetWorldPosition(_builtCentre);
     if (_amount <= 0) {
         _veil->SetTriangles(0, {}, {});
         return;
@@ -68,6 +84,37 @@ void NightTint::Rebuild() {
                                      {{-w, h}, {0, 0}, packed}};
     _veil->SetTriangles(0, std::move(quad), {0, 1, 2, 0, 2, 3});
     _veil->SetSorting(kLayer, kOrder, 0);
+}
+
+void NightTint::ShowLights() {
+    const SalonPlan* plan = _salonView ? _salonView->Plan() : nullptr;
+    if (!_glow || !plan) return;
+    if (_lights.empty() && !plan->nightLights.empty()) {
+        engine::Node& holder = GetNode().CreateChild("Lights");
+        for (const SalonPlan::NightLight& light : plan->nightLights) {
+            engine::Node& node = holder.CreateChild("Light");
+            node.SetWorldPosition(light.position);
+            const float scale = light.size / (_glow->size.x / engine::SpriteRenderer::kPixelsPerUnit);
+            node.SetLocalScale({scale, scale});
+            auto& renderer = node.AddComponent<engine::SpriteRenderer>();
+            renderer.SetSprite(_glow);
+            renderer.SetSorting(kLayer, kOrder + 1);
+            _lights.push_back(&renderer);
+        }
+        _shownLights = -1;
+    }
+    // Rooms open while the night goes on, so which windows shine is looked at again every frame.
+    for (std::size_t i = 0; i < _lights.size() && i < plan->nightLights.size(); ++i) {
+        const std::string& area = plan->nightLights[i].area;
+        const bool lit = _amount > 0 && (area.empty() || _salonView->IsOpen(area));
+        _lights[i]->GetNode().SetActive(lit);
+        if (lit && _amount != _shownLights) {
+            engine::Color colour = kLampLight;
+            colour.a *= _amount * std::clamp(plan->nightLights[i].brightness, 0.0f, 1.0f);
+            _lights[i]->SetColor(colour);
+        }
+    }
+    _shownLights = _amount;
 }
 
 VELORIA_COMPONENT(NightTint);

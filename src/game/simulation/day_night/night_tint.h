@@ -6,9 +6,16 @@
 
 #include <boost/describe/class.hpp>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace engine {
 class Camera;
-}
+class SpriteRenderer;
+struct BuildContext;
+struct SpriteFrame;
+}  // namespace engine
 
 namespace veloria {
 
@@ -16,9 +23,10 @@ class IDayNightService;
 class SalonView;
 class WorldMesh;
 
-/// Darkens the salon at night: a veil of the floor plan's night tint over everything in the world, under the
-/// interface, fading in at dusk and out at dawn.
-///     <NightTint camera="mainCam" salonView="SalonView" strength="0.62" fade="1.5"/>
+/// Turns the salon to dusk at night: a violet veil drawn from the floor plan's night tint over everything in
+/// the world, under the interface, with the plan's lamps and windows glowing through it; it fades in at dusk
+/// and out at dawn.
+///     <NightTint camera="mainCam" salonView="SalonView" glow="fx:glow" strength="0.66" fade="1.5"/>
 class NightTint : public engine::Component, public engine::LateUpdatable {
 public:
     /// Over the salon's standing layer, under the bubbles and markers drawn above it.
@@ -28,6 +36,8 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "NightTint"; }
     void Inject(IDayNightService* dayNight) { _dayNight = dayNight; }
     void OnLateUpdate() override;
+    bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
+                      std::string& error);
 
     /// How much of the veil shows: 0 by day, 1 at night.
     [[nodiscard]] float Amount() const { return _amount; }
@@ -39,12 +49,17 @@ protected:
 
 private:
     void Rebuild();
+    /// Lights the plan's lamps and the windows of open rooms as brightly as the night is dark.
+    void ShowLights();
 
     IDayNightService* _dayNight = nullptr;
     engine::Camera* _camera = nullptr;
     SalonView* _salonView = nullptr;
     WorldMesh* _veil = nullptr;
-    float _strength = 0.62f;
+    const engine::SpriteFrame* _glow = nullptr;
+    std::vector<engine::SpriteRenderer*> _lights;
+    float _shownLights = -1;
+    float _strength = 0.66f;
     float _fade = 1.5f;
     float _amount = 0;
     float _target = 0;

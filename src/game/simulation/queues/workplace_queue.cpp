@@ -61,4 +61,10 @@ void WorkPlaceQueue::FollowEquipment(IEquipment* equipment) {
     });
 }
 
+void WorkPlaceQueue::SettleBeforeLeaving(ICustomer& customer) {
+    IWorkplace* workplace = Workplace();
+    const IServiceStation* station = FindStation(workplace);
+    if (station != nullptr && station->CurrentCustomer().Value() == &customer) workplace->ForceStopWork();
+}
+
 }  // namespace veloria

@@ -30,6 +30,9 @@ public:
     ICustomerQueue* TryGetNextQueue(ICustomer& customer) override;
     /// Starts following the slot; calling it again starts over.
     void Initialize() override;
+    /// A customer sent home in the middle of its service here is paid by the workplace, as the night's stop
+    /// of the service pays it.
+    void SettleBeforeLeaving(ICustomer& customer) override;
 
 private:
     void FollowEquipment(IEquipment* equipment);

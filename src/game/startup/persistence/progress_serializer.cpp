@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace veloria {
 
@@ -87,6 +88,8 @@ bool ProgressSerializer::InitializeSystem() {
                                                             &ProgressSerializer::OnChangeEquipmentSkin);
     EventsHolder<veloria::OnNeedsToSave>::Subscribe(*this, &ProgressSerializer::OnNeedsToSave);
     EventsHolder<veloria::OnCloseWindow>::Subscribe(*this, &ProgressSerializer::OnCloseWindow);
+    EventsHolder<veloria::OnAddArea>::Subscribe(*this, &ProgressSerializer::OnAddArea);
+    EventsHolder<veloria::OnEquipmentPlaced>::Subscribe(*this, &ProgressSerializer::OnEquipmentPlaced);
     if (_services->stateMachine) {
         _services->stateMachine->CurrentState().SubscribeChanges(*this, [](ApplicationState* const& state) {
             if (state && state->StateName() == kReloadingState) OnReloadStarted();
@@ -110,6 +113,11 @@ void ProgressSerializer::OnGameplayTrigger() {
 }
 
 void ProgressSerializer::SaveAfterStorePurchase() { Serialize(); }
+
+void ProgressSerializer::OnLateUpdate() {
+    if (!std::exchange(_salonChanged, false)) return;
+    if (_services && _services->hasPlaces && _services->hasPlaces()) Serialize();
+}
 
 void ProgressSerializer::OnCloseWindow(const veloria::OnCloseWindow& closed) {
     if (IsSavingWindow(closed.Window)) Serialize();

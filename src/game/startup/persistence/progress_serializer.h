@@ -26,14 +26,18 @@ class IConnectionChecker;
 class LevelsHandler;
 class RDBService;
 class SavesQueueService;
+struct OnAddArea;
 struct OnChangeEquipmentSkin;
 struct OnCloseWindow;
 struct OnCustomerPaidOff;
+struct OnEquipmentPlaced;
 struct OnNeedsToSave;
 
 /// Turns the game into one save document and back: at start-up it hands every service its part of the loaded
 /// save, then at each moment worth saving it builds the whole document and gives it to the save queue.
-class ProgressSerializer final : public engine::Component, public IDynamicLoadableModule {
+class ProgressSerializer final : public engine::Component,
+                                 public engine::LateUpdatable,
+                                 public IDynamicLoadableModule {
 public:
     struct Services {
         SavesQueueService& saves;
@@ -81,6 +85,8 @@ public:
     static void OnReloadStarted();
     [[nodiscard]] const char* TypeName() const override { return "ProgressSerializer"; }
 
+    void OnLateUpdate() override;
+
 protected:
     void OnDestroy() override;
 
@@ -91,8 +97,13 @@ private:
     void OnChangeEquipmentSkin(const veloria::OnChangeEquipmentSkin&) { OnGameplayTrigger(); }
     void OnNeedsToSave(const veloria::OnNeedsToSave&) { OnGameplayTrigger(); }
     void OnCloseWindow(const veloria::OnCloseWindow& closed);
+    // A room or a piece bought or placed is saved at the end of the frame, once its price is paid, even
+    // before the first customer brings experience.
+    void OnAddArea(const veloria::OnAddArea&) { _salonChanged = true; }
+    void OnEquipmentPlaced(const veloria::OnEquipmentPlaced&) { _salonChanged = true; }
 
     std::optional<Services> _services;
+    bool _salonChanged = false;
 };
 
 }  // namespace veloria

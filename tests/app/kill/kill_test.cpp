@@ -1,0 +1,188 @@
+// The game is killed at random moments while it plays, and started again on the same data folder each time.
+// After every kill the local save must read, hold every save that had reached the disk before the kill, and
+// the next start must go on from it. The suite kills a few times; VELORIA_KILLS sets the count.
+#include "app/scenarios/salon_script.h"
+#include "game/startup/save/serialized_info.h"
+#include "platform/atomic_file.h"
+#include "support/server_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+int KillCount() {
+    const char* count = std::getenv("VELORIA_KILLS");
+    return count ? std::atoi(count) : 5;
+}
+
+/// The playtest program beside this test, playing a script on a data folder, its output thrown away.
+class GameProcess {
+public:
+    GameProcess(const fs::path& data, const fs::path& script, std::int64_t startMilliseconds) {
+        const std::string program = (testing_support::ProgramFolder() / "veloria-playtest").string();
+        std::vector<std::string> arguments{
+            program,  "--data", data.string(),  "--time", std::to_string(startMilliseconds),
+            "--seed", "3",      script.string()};
+        _pid = fork();
+        if (_pid == 0) {
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            std::vector<char*> argv;
+            for (auto& argument : arguments) argv.push_back(argument.data());
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+    }
+    ~GameProcess() { Kill(); }
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    void Kill() {
+        if (_pid <= 0) return;
+        kill(_pid, SIGKILL);
+        Wait();
+    }
+    /// The exit code, once the program has ended of itself.
+    int Wait() {
+        int status = 0;
+        waitpid(_pid, &status, 0);
+        _pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t _pid = -1;
+};
+
+/// The one local save in the folder (it is named after the player).
+std::optional<fs::path> SaveFile(const fs::path& data) {
+    for (const auto& entry : fs::directory_iterator(data))
+        if (entry.path().extension() == ".sv") return entry.path();
+    return std::nullopt;
+}
+
+/// The save's moment, or none when the file is missing or does not read as a save.
+std::optional<std::int64_t> SavedAt(const fs::path& file, std::string* problem = nullptr) {
+    const auto text = platform::ReadWholeFile(file);
+    if (!text) return std::nullopt;
+    auto save = veloria::ReadSave(*text, problem);
+    if (!save) return std::nullopt;
+    return save->CreatedAt;
+}
+
+void WriteScript(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+TEST(KillScenario, KillingTheGameDuringPlayNeverLeavesAnUnreadableOrOlderSave) {
+    testing_support::TemporaryFolder folder;
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(data);
+    const std::int64_t start = 1'800'000'000'000;
+
+    // A first salon, played until customers pay and save.
+    WriteScript(folder.Path() / "first.txt", scenario::FirstSalonScript() + "wait 120\n");
+    {
+        GameProcess setup(data, folder.Path() / "first.txt", start);
+        ASSERT_EQ(setup.Wait(), 0) << "the first salon was not built";
+    }
+    const auto file = SaveFile(data);
+    ASSERT_TRUE(file) << "the first salon left no save";
+    auto saved = SavedAt(*file);
+    ASSERT_TRUE(saved);
+
+    // Ten game hours: far more than a run lives before it is killed.
+    WriteScript(folder.Path() / "play.txt", "wait 36000\n");
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> lifetime(0.5, 4.0);
+    int unreadable = 0, older = 0, tornReads = 0, advanced = 0, reads = 0;
+    double longestLife = 0;
+    const int kills = KillCount();
+    constexpr double kFastestGameSecondsPerSecond = 1000;
+    std::int64_t nextStart = *saved + 1000;
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill + 1));
+        const std::int64_t before = *saved;
+        std::int64_t newestSeen = before;
+        {
+            // The player starts the game again later than the killed run's clock had come: the driver plays
+            // a few hundred game seconds a second, and a clock that went back is not what is tested here.
+            nextStart = std::max(nextStart, before + 1000);
+            GameProcess game(data, folder.Path() / "play.txt", nextStart);
+            const double life = lifetime(random);
+            nextStart += static_cast<std::int64_t>(life * 1000 * kFastestGameSecondsPerSecond);
+            const auto until = Clock::now() + std::chrono::duration<double>(life);
+            longestLife = std::max(longestLife, std::chrono::duration<double>(until - Clock::now()).count());
+            while (Clock::now() < until) {
+                // The file is read as another program would; a rename over it is all or nothing.
+                std::string problem;
+                if (const auto at = SavedAt(*file, &problem)) {
+                    newestSeen = std::max(newestSeen, *at);
+                } else {
+                    ++tornReads;
+                    ADD_FAILURE() << "the save did not read while the game ran: " << problem;
+                }
+                ++reads;
+                std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            }
+            game.Kill();
+        }
+        std::string problem;
+        const auto after = SavedAt(*file, &problem);
+        if (!after) {
+            ++unreadable;
+            ADD_FAILURE() << "after the kill the save does not read: " << problem;
+            break;
+        }
+        if (*after < newestSeen) {
+            ++older;
+            ADD_FAILURE() << "the save went back from " << newestSeen << " to " << *after;
+        }
+        if (*after > before) ++advanced;
+        saved = after;
+    }
+
+    // The game comes up once more on what the kills left, and plays on from it.
+    // Longer than a night, when no customer comes and nothing is saved.
+    WriteScript(folder.Path() / "last.txt", "wait 1200\n");
+    {
+        GameProcess last(data, folder.Path() / "last.txt", std::max(nextStart, *saved + 1000));
+        EXPECT_EQ(last.Wait(), 0);
+    }
+    std::size_t saves = 0;
+    for (const auto& entry : fs::directory_iterator(data)) saves += entry.path().extension() == ".sv" ? 1 : 0;
+    EXPECT_EQ(saves, 1u) << "the kills left the game signed in as another player";
+    const auto final = SavedAt(*file);
+    ASSERT_TRUE(final);
+    EXPECT_GT(*final, *saved) << "the game did not go on saving after the kills";
+    // Kills land in the start-up too, before anything is saved; most runs must get to play and save.
+    EXPECT_GT(advanced, kills / 3) << "too few runs got to save before their kill";
+    std::cout << fmt::format(
+        "kills {}: {} unreadable after a kill, {} older than what was on disk before it, {} unreadable of {} "
+        "reads while running, {} runs saved something new before their kill (lives up to {:.1f} s)\n",
+        kills, unreadable, older, tornReads, reads, advanced, longestLife);
+}
+
+}  // namespace
