@@ -100,7 +100,9 @@ std::vector<std::string> Faults(veloria::Playtest& playtest, const ScreenSize& s
         if (away) continue;
         const bool off = item.x < -1 || item.y < -1 || item.x + item.width > size.width + 1 ||
                          item.y + item.height > size.height + 1;
-        if (off) faults.push_back(item.path + " hangs off the screen");
+        // What a list holds past its edge is reached by scrolling; the list itself must be on screen.
+        const bool scrolled = item.path.find("/Viewport/") != std::string::npos;
+        if (off && !scrolled) faults.push_back(item.path + " hangs off the screen");
         const float fingerSide = std::min(item.width, item.height) / point;
         if (fingerSide < kFingerPoints)
             faults.push_back(item.path + " is " + std::to_string(std::lround(fingerSide)) + " pt");
@@ -166,7 +168,8 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
             {"languages", Script("tap Settings\nwait 1\ntap \"Language\"\n"), "SelectLanguageWindow/"},
             {"privacy", Script("tap Settings\nwait 1\ntap \"Privacy Policy\"\n"), "PrivacyPage/"},
             {"delete", Script("tap Settings\nwait 1\ntap \"Delete account\"\n"), "ConfirmationPopup/"},
-            {"shop", Script("tap Shop\n"), "ShopWindow/", "tap ShopWindow/Window/CloseButton\nwait 1\n"},
+            {"shop", Script("tap Shop\n"), "ShopWindow/",
+             "tap ShopWindow/Slide/Window/CloseButton\nwait 1\n"},
             // A box granted elsewhere opens by itself; its rewards are laid out once it is tapped open.
             {"lootbox",
              [] {
