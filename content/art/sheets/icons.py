@@ -1,6 +1,7 @@
 """The icon sheet: currencies, rewards, HUD and navigation icons, settings and status marks, 128 x 128 unless noted.
 Code names them "icons:<name>"."""
 
+from kit import palette
 from kit.ui import base, currency, icons
 
 SIZE = 128
@@ -66,6 +67,18 @@ ICONS = {
     "lock": icons.lock,
     "scissors": icons.scissors,
 }
+# The market's rooms, each by what it is for.
+ROOMS = {
+    "room_main": (palette.BLUSH, palette.CREAM, icons.scissors),
+    "room_styling": (palette.LILAC, palette.WOOD, icons.nail_polish),
+    "room_rest": (palette.MINT, palette.WOOD, icons.heart),
+    "room_manager": (palette.SKY, palette.CREAM, icons.quests),
+    "room_cafe": (palette.CORAL, palette.WOOD, icons.tips_jar),
+    "room_avatar": (palette.ROSE, palette.CREAM, icons.person),
+    "room_second_floor": (palette.VIOLET, palette.BLUSH, lambda d: icons.big_arrow(d, angle=-90)),
+}
+for _name, (_wall, _floor, _emblem) in ROOMS.items():
+    ICONS[_name] = lambda d, w=_wall, f=_floor, e=_emblem: icons.room(d, w, f, e)
 LARGE_ICONS = {
     "lootbox_regular": lambda d: currency.lootbox(d, "regular"),
     "lootbox_rare": lambda d: currency.lootbox(d, "rare"),

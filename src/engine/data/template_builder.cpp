@@ -576,10 +576,26 @@ void RegisterWidgets() {
         [](Node& parent, const MarkupElement& element, BuildContext& context,
            std::vector<std::string>& used) -> Node& {
             Node& node = UiNode(parent, element);
-            node.AddComponent<Image>().SetSprite(
-                OptionalSprite(element, "track", "ui:slider/track", context, used));
-            Node& fill = FillingImage(
-                node, "Fill", OptionalSprite(element, "fillSprite", "ui:slider/fill", context, used), {6, 6});
+            const SpriteFrame* trackSprite =
+                OptionalSprite(element, "track", "ui:slider/track", context, used);
+            // A slim bar keeps a finger-high touch area: the node is the area, the track is drawn inside it.
+            Node* track = &node;
+            if (const auto* drawn = element.Attribute("barHeight")) {
+                used.emplace_back("barHeight");
+                node.AddComponent<Image>().SetColor(Color::Clear());
+                track = &node.CreateChild("Track");
+                auto& rect = track->AddComponent<RectTransform>();
+                rect.SetAnchors({0, 0.5f}, {1, 0.5f});
+                rect.SetSizeDelta({0, ParseValue<float>(*drawn).value_or(0)});
+                auto& image = track->AddComponent<Image>();
+                image.SetSprite(trackSprite);
+                image.SetRaycastTarget(false);
+            } else {
+                node.AddComponent<Image>().SetSprite(trackSprite);
+            }
+            Node& fill =
+                FillingImage(*track, "Fill",
+                             OptionalSprite(element, "fillSprite", "ui:slider/fill", context, used), {6, 6});
             Node& handle = node.CreateChild("Handle");
             const float side = 90;
             handle.AddComponent<RectTransform>().Place({0, 0.5f}, {0, 0}, {side, side});

@@ -97,7 +97,7 @@ void Journey(float width, float height, bool restart) {
     EXPECT_FALSE(badge->BadgeShown()) << "nothing left to level";
 
     // Seated at the manicure table through the equipment window's influencers tab.
-    ASSERT_EQ(Play(playtest, "tap InfluencersPopup/Window/CloseButton\nwait 1\n"), "");
+    ASSERT_EQ(Play(playtest, "tap InfluencersPopup/Slide/Window/CloseButton\nwait 1\n"), "");
     ASSERT_EQ(
         Play(playtest, TapItem(playtest, "ManicureTable") + Shot("equipment") +
                            "tap InfluencersTab\nwait 0.6\n" + Shot("equipment_tab") +

@@ -90,7 +90,7 @@ TEST(LootboxesScenario, TheShopsSlotsGiveSellAndOpenBoxesThatPayOnce) {
         "");
 
     // Two epic boxes granted elsewhere are counted; the slot opens them one at a time.
-    ASSERT_EQ(scenario::Play(playtest, "tap ShopWindow/Window/CloseButton\nwait 1"), "");
+    ASSERT_EQ(scenario::Play(playtest, "tap ShopWindow/Slide/Window/CloseButton\nwait 1"), "");
     GrantBoxes("Epic", 2);
     ASSERT_EQ(scenario::Play(playtest, "tap \"Shop\"\nwait 1\nshot lootbox_counted.png"), "");
     EXPECT_TRUE(window->IsHidden()) << "counted boxes wait for the player";

@@ -85,23 +85,6 @@ std::string TapItem(veloria::Playtest& playtest, std::string_view id, engine::Ve
     return "fail no view of " + std::string(id) + "\n";
 }
 
-/// Faults of windows whose layouts are still being reworked by their features, each to be struck off with its
-/// mend; any other fault fails.
-constexpr const char* kKnownFaults[] = {
-    "MarketPlaceWindow/Slide/Window/Tabs/",        // tabs 116 high
-    "EquipmentInfoWindow/Window/CloseButton",      // its window is as wide as the screen
-    "EquipmentInfoWindow/Window/Pager/",           // the pager's arrows
-    "EquipmentInfoWindow/Window/Tabs/",            // tabs 116 high
-    "EquipmentInfoWindow/Window/PropertiesPanel",  // upgrade buttons on a wide window
-    "BonusPopupWindow/Window/SliderView/Duration/DurationBar",
-    "IdleRewardWindow/Window/Stage/TimeSlider",
-};
-
-bool Known(const std::string& path) {
-    return std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults),
-                       [&](const char* known) { return path.rfind(known, 0) == 0; });
-}
-
 /// What is wrong with the window on screen now, one line a fault.
 std::vector<std::string> Faults(veloria::Playtest& playtest, const ScreenSize& size, const char* root) {
     std::vector<std::string> faults;
@@ -110,14 +93,16 @@ std::vector<std::string> Faults(veloria::Playtest& playtest, const ScreenSize& s
     for (const auto& item : playtest.Screen()) {
         if (item.path.rfind(root, 0) != 0) continue;
         seen = true;
-        if (!item.tappable || item.disabled || item.covered || Known(item.path)) continue;
+        if (!item.tappable || item.disabled || item.covered) continue;
         // A control slid wholly away (the collect-all button with nothing to collect) is not shown.
         const bool away = item.x >= size.width || item.y >= size.height || item.x + item.width <= 0 ||
                           item.y + item.height <= 0;
         if (away) continue;
         const bool off = item.x < -1 || item.y < -1 || item.x + item.width > size.width + 1 ||
                          item.y + item.height > size.height + 1;
-        if (off) faults.push_back(item.path + " hangs off the screen");
+        // What a list holds past its edge is reached by scrolling; the list itself must be on screen.
+        const bool scrolled = item.path.find("/Viewport/") != std::string::npos;
+        if (off && !scrolled) faults.push_back(item.path + " hangs off the screen");
         const float fingerSide = std::min(item.width, item.height) / point;
         if (fingerSide < kFingerPoints)
             faults.push_back(item.path + " is " + std::to_string(std::lround(fingerSide)) + " pt");
@@ -183,7 +168,8 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
             {"languages", Script("tap Settings\nwait 1\ntap \"Language\"\n"), "SelectLanguageWindow/"},
             {"privacy", Script("tap Settings\nwait 1\ntap \"Privacy Policy\"\n"), "PrivacyPage/"},
             {"delete", Script("tap Settings\nwait 1\ntap \"Delete account\"\n"), "ConfirmationPopup/"},
-            {"shop", Script("tap Shop\n"), "ShopWindow/", "tap ShopWindow/Window/CloseButton\nwait 1\n"},
+            {"shop", Script("tap Shop\n"), "ShopWindow/",
+             "tap ShopWindow/Slide/Window/CloseButton\nwait 1\n"},
             // A box granted elsewhere opens by itself; its rewards are laid out once it is tapped open.
             {"lootbox",
              [] {

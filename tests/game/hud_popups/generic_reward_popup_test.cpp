@@ -111,7 +111,7 @@ TEST_F(GenericRewardPopupTest, AListShowsItsCoinsOnlyAndOtherTargetsShowBothAmou
     EXPECT_FALSE(popup->IsHidden());
     EXPECT_EQ(Amount(), "1.5K");
     Request(quest);
-    EXPECT_EQ(Amount(), "1.5K20");
+    EXPECT_EQ(Part("Amount").GetComponent<engine::Label>()->Markup(), "1.5K <sprite=1>  20 <sprite=0>");
     EXPECT_EQ(veloria::GenericRewardPopup::RewardsText({}), "");
 
     const struct {

@@ -487,3 +487,15 @@ def sneaker(d: svg.Drawing) -> str:
     out = base.shaded(d, shoe, palette.ROSE, 3, lace + svg.rect(-40, 16, 80, 10, palette.WHITE))
     trails = "".join(svg.stroke(f"M{-48 + i * 4},{-20 + i * 12}h{-18 + i * 6}", palette.SKY, 5) for i in range(3))
     return svg.group(trails + out, 6, 4)
+
+
+def room(d: svg.Drawing, wall: str, floor: str, emblem) -> str:
+    """A room of the market: a corner of two walls over its floor, with what the room is for standing in it."""
+    left = svg.polygon([(-46, 16), (0, -8), (0, -48), (-46, -24)])
+    right = svg.polygon([(0, -8), (46, 16), (46, -24), (0, -48)])
+    ground = svg.polygon([(0, -8), (46, 16), (0, 40), (-46, 16)])
+    out = svg.path(left, wall, base.line(wall), 2.4)
+    out += svg.path(right, colour.shade(wall, 0.2), base.line(wall), 2.4)
+    out += svg.path(ground, floor, base.line(floor), 2.4)
+    out += svg.stroke("M-46,-24L0,-48L46,-24", palette.WHITE, 4, 0.8)
+    return out + svg.group(emblem(d), 0, 4, 0.5)

@@ -132,16 +132,25 @@ void EquipmentInfoWindow::FitToScreen() {
     if (!_canvas || !_rect) return;
     // A hidden canvas is not fitted to the window; it is fitted now, before it is measured.
     if (_application) _canvas->FitScreen(_application->FramebufferSize());
-    const float screenHeight = _canvas->LocalRect().height;
-    const float panelHeight = _rect->SizeDelta().y;
-    if (screenHeight <= 0 || panelHeight <= 0) return;
-    const float scale = std::min(1.0f, (screenHeight - kLeastSalonStrip) / panelHeight);
+    const engine::Vec2 screen{_canvas->LocalRect().width, _canvas->LocalRect().height};
+    const engine::Vec2 panel = _rect->SizeDelta();
+    if (screen.y <= 0 || panel.y <= 0) return;
+    if (_previewPositionTransform && !_previewHome)
+        _previewHome = _previewPositionTransform->AnchoredPosition();
+    // A wide screen shows the salon beside the panel, so the panel only keeps clear of the top bar and the
+    // item is framed in the salon to its left; a shrunk panel would leave its buttons too small to tap.
+    const bool wide = screen.x > screen.y;
+    const float scale = std::min(1.0f, (screen.y - (wide ? kTopBar : kLeastSalonStrip)) / panel.y);
     _rect->GetNode().SetLocalScale({scale, scale});
-    if (_previewPositionTransform && scale < 1) {
-        const engine::Vec2 at = _previewPositionTransform->AnchoredPosition();
-        const float strip = screenHeight - panelHeight * scale;
-        _previewPositionTransform->SetAnchoredPosition({at.x, kTopBar + (strip - kTopBar) / 2});
+    if (!_previewPositionTransform) return;
+    engine::Vec2 at = *_previewHome;
+    if (wide) {
+        const float side = (screen.x - panel.x * scale) / 2;
+        at = {-(panel.x * scale + side) / 2, kTopBar + (screen.y - kTopBar) / 2};
+    } else if (scale < 1) {
+        at.y = kTopBar + (screen.y - panel.y * scale - kTopBar) / 2;
     }
+    _previewPositionTransform->SetAnchoredPosition(at);
 }
 
 void EquipmentInfoWindow::OpenAsReturnable(std::string) {

@@ -10,6 +10,7 @@
 #include <boost/describe/class.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,8 @@ private:
     engine::Application* _application = nullptr;
     engine::RectTransform* _tabsContainer = nullptr;
     engine::RectTransform* _previewPositionTransform = nullptr;
+    /// Where the markup puts the preview point, before a short or wide screen moves it.
+    std::optional<engine::Vec2> _previewHome;
     engine::RectTransform* _contentRect = nullptr;
     engine::Label* _title = nullptr;
     float _contentResizeDuration = 0.3f;

@@ -84,10 +84,12 @@ void GenericRewardPopup::OnDestroy() {
 std::string GenericRewardPopup::RewardsText(const std::vector<RewardConfig>& rewards) {
     const std::int64_t coins = SumOf(rewards, RewardType::Soft);
     const std::int64_t gems = SumOf(rewards, RewardType::Hard);
-    std::string text;
-    if (coins > 0) text += GetShortNumber(coins, 1000);
-    if (gems > 0) text += GetShortNumber(gems, 1000);
-    return text;
+    // Two amounts side by side would read as one number, so each then carries its own icon.
+    if (coins > 0 && gems > 0)
+        return GetShortNumber(coins, 1000) + " <sprite=1>  " + GetShortNumber(gems, 1000) + " <sprite=0>";
+    if (coins > 0) return GetShortNumber(coins, 1000);
+    if (gems > 0) return GetShortNumber(gems, 1000);
+    return {};
 }
 
 engine::Vec2 GenericRewardPopup::IconSize(engine::Vec2 native) {
@@ -131,7 +133,7 @@ void GenericRewardPopup::UpdateView(const OnGetRewardThroughGenericWindow& reque
     } else {
         amount = RewardsText(rewards);
     }
-    if (_text) _text->SetText(amount);
+    if (_text) _text->SetMarkup(amount);
     ShowIcon(rewards);
 
     if (_takeButton) {
