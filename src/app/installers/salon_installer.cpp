@@ -146,8 +146,7 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
     services->formulas.Inject(assets->Formulas(), salon);
     services->factory.Inject(services->equipment.Configs, services->equipment.Construction,
                              services->equipment.Prefabs, salon, *services->time, stateMachine,
-                             &services->formulas, nullptr,
-                             container.TryResolve<IInfluencersService>());
+                             &services->formulas, nullptr, container.TryResolve<IInfluencersService>());
     salon.Inject(services->equipment.Configs, services->factory, *services->layout, runtime.GetScheduler(),
                  *services->time, &services->equipment.Construction, &services->equipment.Prefabs,
                  stateMachine, &services->formulas, container.ResolveAll<ISalonEmployee>(),
