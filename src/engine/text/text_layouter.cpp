@@ -302,7 +302,11 @@ void TextLayouter::EmitLine(const LineSpan& line, std::size_t keptEnd, bool with
     const float height = NaturalHeight(line);
     const float baseline = top + _ascent * line.size;
     const float fieldRange = _atlas.FieldRangeEm();
-    const float outlineWidth = std::clamp(_settings->outlineWidth / _referenceSize / fieldRange, 0.0f, 0.5f);
+    // The field fades to 0 at the glyph quad's padding; an outline reaching that far would fill the whole
+    // quad (a dark box behind small text), so it stops short of it.
+    constexpr float kWidestOutline = 0.4f;
+    const float outlineWidth =
+        std::clamp(_settings->outlineWidth / _referenceSize / fieldRange, 0.0f, kWidestOutline);
     const Color outlineColor = outlineWidth > 0 ? _settings->outlineColor : Color::Clear();
 
     std::size_t inkEnd = keptEnd;
