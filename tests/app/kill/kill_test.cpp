@@ -29,6 +29,18 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSlowdown = 10;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr double kSlowdown = 10;
+#else
+constexpr double kSlowdown = 1;
+#endif
+#else
+constexpr double kSlowdown = 1;
+#endif
+
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
@@ -116,7 +128,8 @@ TEST(KillScenario, KillingTheGameDuringPlayNeverLeavesAnUnreadableOrOlderSave) {
     // Ten game hours: far more than a run lives before it is killed.
     WriteScript(folder.Path() / "play.txt", "wait 36000\n");
     std::mt19937 random(5);
-    std::uniform_real_distribution<double> lifetime(0.5, 4.0);
+    // Under the sanitizers the game runs several times slower, so its runs live longer to reach a save.
+    std::uniform_real_distribution<double> lifetime(0.5 * kSlowdown, 4.0 * kSlowdown);
     int unreadable = 0, older = 0, tornReads = 0, advanced = 0, reads = 0;
     double longestLife = 0;
     const int kills = KillCount();
