@@ -347,7 +347,8 @@ void TextLayouter::EmitLine(const LineSpan& line, std::size_t keptEnd, bool with
     float width = _prefix[inkEnd] - _prefix[line.begin];
     const ShapedText* ellipsis = withEllipsis && !Ellipsis().glyphs.empty() ? &Ellipsis() : nullptr;
     const float ellipsisSize = keptEnd > line.begin ? _sizes[keptEnd - 1] : line.size;
-    if (ellipsis != nullptr) width += ellipsis->glyphs.front().advance * ellipsisSize;
+    const float ellipsisWidth = ellipsis != nullptr ? ellipsis->glyphs.front().advance * ellipsisSize : 0;
+    width += ellipsisWidth;
 
     float left = 0;
     if (_settings->horizontal == HorizontalAlign::Center) left = (box.x - width) / 2;
@@ -357,7 +358,6 @@ void TextLayouter::EmitLine(const LineSpan& line, std::size_t keptEnd, bool with
     // Right-to-left text reads from the right: its ellipsis goes on the left, and the glyphs of the line are
     // set in display order.
     const bool mixed = PlaceInDisplayOrder(line.begin, inkEnd);
-    const float ellipsisWidth = ellipsis != nullptr ? ellipsis->glyphs.front().advance * ellipsisSize : 0;
     const float textLeft = mixed && _shaped->rightToLeft ? left + ellipsisWidth : left;
     auto penOf = [&](std::size_t g) {
         if (mixed && g < inkEnd) return textLeft + _pens[g - line.begin];

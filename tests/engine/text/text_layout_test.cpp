@@ -99,6 +99,21 @@ TEST_F(TextLayoutTest, RightToLeftLinesBreakInReadingOrderAndReadFromTheRight) {
     auto wide = Block(text);
     ASSERT_EQ(wide.Layout().lines.size(), 1u);
     EXPECT_GT(wide.Layout().characterRects[0].x, wide.Layout().characterRects[chars.size() - 1].x);
+
+    // Cut short, it keeps its first words on the right and ends in "…" on the left, inside the box.
+    TextSettings ellipsis;
+    ellipsis.overflow = TextOverflow::Ellipsis;
+    ellipsis.wrap = false;
+    const float limit = Width(firstTwo) + Width("…");
+    auto cut = Block(text, ellipsis, {limit, 1e6f});
+    ASSERT_TRUE(cut.Layout().clipped);
+    ASSERT_TRUE(cut.CharacterRect(0).has_value());
+    const float dotsX = cut.Layout().glyphs.back().rect.x;
+    for (std::size_t c = 0; cut.CharacterRect(c); ++c) {
+        EXPECT_GT(cut.CharacterRect(c)->x, dotsX) << c;
+        EXPECT_LE(cut.CharacterRect(c)->x + cut.CharacterRect(c)->width, limit + 0.01f) << c;
+    }
+    EXPECT_GT(cut.CharacterRect(0)->x, cut.CharacterRect(second)->x);
 }
 
 TEST_F(TextLayoutTest, MandatoryBreaksAndOverlongWords) {
