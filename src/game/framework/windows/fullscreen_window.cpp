@@ -90,7 +90,13 @@ bool FullscreenWindow::IsTweening() const { return _rect && IsRectTweening(*_rec
 void FullscreenWindow::Activate() { SwitchCameras(true); }
 
 void FullscreenWindow::SwitchCameras(bool windowShows) {
-    if (_uiCamera) _uiCamera->SetEnabled(windowShows);
+    // With the salon's camera off nothing else paints the screen, and the strip between the top bar and the
+    // window's dim cover would show whatever the last frames left there.
+    constexpr engine::Color kBehindWindows{0.2f, 0.09f, 0.5f, 1.0f};
+    if (_uiCamera) {
+        _uiCamera->SetClearColor(windowShows ? std::optional<engine::Color>(kBehindWindows) : std::nullopt);
+        _uiCamera->SetEnabled(windowShows);
+    }
     if (_mainCamera) _mainCamera->SetEnabled(!windowShows);
 }
 

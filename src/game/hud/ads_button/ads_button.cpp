@@ -114,8 +114,11 @@ int AdsButton::IconNumber() const {
 }
 
 void AdsButton::RebuildLabel() {
-    const std::string open = _textIconSize > 0 ? fmt::format("<size={}>", _textIconSize) : std::string();
-    const std::string close = _textIconSize > 0 ? "</size>" : "";
+    // A button that says nothing but the advert icon shows it large enough to fill the button.
+    const int iconSize =
+        _localizationText.empty() && _textIconSize > 0 ? _textIconSize * 8 / 5 : _textIconSize;
+    const std::string open = iconSize > 0 ? fmt::format("<size={}>", iconSize) : std::string();
+    const std::string close = iconSize > 0 ? "</size>" : "";
     const std::string icon =
         _addPostfixImage ? fmt::format("{}<sprite={}>{}", open, IconNumber(), close) : "";
     _labelMarkup = _localizationText + " " + icon;
