@@ -9,7 +9,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/boosts/lootboxes/lootbox_shop_slot.h"
-#include "game/framework/windows/window_gates.h"
 #include "game/startup/save/serialized_shop.h"
 
 #include <algorithm>
@@ -28,13 +27,7 @@ std::vector<LootboxShopSlot*> ShopWindow::Slots() const {
 }
 
 BaseWindow* ShopWindow::Open(std::string source) {
-    if (!WindowGates::Get().AbleToOpen(*this)) return nullptr;
-    DefaultOpen();
-    BaseWindow* opened = FullscreenWindow::Open(std::move(source));
-    if (!opened) {
-        if (_canvas) _canvas->SetEnabled(false);
-        return nullptr;
-    }
+    if (!OpenThroughGates(std::move(source))) return nullptr;
     for (LootboxShopSlot* slot : Slots()) slot->UpdateView();
     return this;
 }

@@ -17,7 +17,8 @@ struct ShapedGlyph {
     std::uint32_t character = 0;  ///< first character of its cluster
     float advance = 0;
     float offsetX = 0;
-    float offsetY = 0;  ///< upward
+    float offsetY = 0;       ///< upward
+    std::uint8_t level = 0;  ///< bidirectional embedding level: odd reads right to left
 };
 
 /// Rich text split into runs of one font and script, each shaped once at the font's design size (so every
@@ -25,8 +26,9 @@ struct ShapedGlyph {
 struct ShapedText {
     enum class Break : std::uint8_t { None, Allowed, Mandatory };
 
-    std::vector<ShapedGlyph> glyphs;  ///< in character order
+    std::vector<ShapedGlyph> glyphs;  ///< in character order, right-to-left runs included
     std::vector<Break> breakBefore;   ///< per character, plus one for the end
+    bool rightToLeft = false;         ///< the paragraph's direction, from its first strong character
 
     [[nodiscard]] static ShapedText Shape(const RichText& text, FontStyle style, const FontLibrary& fonts);
 };

@@ -296,6 +296,39 @@ void TextLayouter::AddStrike(TextLayout& out, float x, float width, float baseli
     }
 }
 
+bool TextLayouter::PlaceInDisplayOrder(std::size_t begin, std::size_t end) {
+    const auto& glyphs = _shaped->glyphs;
+    std::uint8_t highest = 0, lowestOdd = UINT8_MAX;
+    for (std::size_t g = begin; g < end; ++g) {
+        highest = std::max(highest, glyphs[g].level);
+        if (glyphs[g].level % 2 == 1) lowestOdd = std::min(lowestOdd, glyphs[g].level);
+    }
+    if (highest == 0) return false;
+    // From the highest level down to the lowest odd one, every stretch at that level or above turns round.
+    _order.resize(end - begin);
+    for (std::size_t i = 0; i < _order.size(); ++i) _order[i] = begin + i;
+    for (std::uint8_t level = highest; level >= lowestOdd && level > 0; --level) {
+        for (std::size_t i = 0; i < _order.size();) {
+            if (glyphs[_order[i]].level < level) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < _order.size() && glyphs[_order[j]].level >= level) ++j;
+            std::reverse(_order.begin() + static_cast<std::ptrdiff_t>(i),
+                         _order.begin() + static_cast<std::ptrdiff_t>(j));
+            i = j;
+        }
+    }
+    _pens.resize(_order.size());
+    float pen = 0;
+    for (const std::size_t g : _order) {
+        _pens[g - begin] = pen;
+        pen += _advances[g];
+    }
+    return true;
+}
+
 void TextLayouter::EmitLine(const LineSpan& line, std::size_t keptEnd, bool withEllipsis, float top,
                             float baseSize, Vec2 box, TextLayout& out) {
     const auto& glyphs = _shaped->glyphs;
@@ -314,12 +347,22 @@ void TextLayouter::EmitLine(const LineSpan& line, std::size_t keptEnd, bool with
     float width = _prefix[inkEnd] - _prefix[line.begin];
     const ShapedText* ellipsis = withEllipsis && !Ellipsis().glyphs.empty() ? &Ellipsis() : nullptr;
     const float ellipsisSize = keptEnd > line.begin ? _sizes[keptEnd - 1] : line.size;
-    if (ellipsis != nullptr) width += ellipsis->glyphs.front().advance * ellipsisSize;
+    const float ellipsisWidth = ellipsis != nullptr ? ellipsis->glyphs.front().advance * ellipsisSize : 0;
+    width += ellipsisWidth;
 
     float left = 0;
     if (_settings->horizontal == HorizontalAlign::Center) left = (box.x - width) / 2;
     if (_settings->horizontal == HorizontalAlign::Right) left = box.x - width;
     if (!std::isfinite(left)) left = 0;
+
+    // Right-to-left text reads from the right: its ellipsis goes on the left, and the glyphs of the line are
+    // set in display order.
+    const bool mixed = PlaceInDisplayOrder(line.begin, inkEnd);
+    const float textLeft = mixed && _shaped->rightToLeft ? left + ellipsisWidth : left;
+    auto penOf = [&](std::size_t g) {
+        if (mixed && g < inkEnd) return textLeft + _pens[g - line.begin];
+        return textLeft + _prefix[g] - _prefix[line.begin];
+    };
 
     const auto lineIndex = static_cast<std::int32_t>(out.lines.size());
     auto placeGlyph = [&](const ShapedGlyph& glyph, float penX, float size, const RichStyle& style) {
@@ -345,7 +388,7 @@ void TextLayouter::EmitLine(const LineSpan& line, std::size_t keptEnd, bool with
 
     for (std::size_t g = line.begin; g < keptEnd; ++g) {
         const ShapedGlyph& glyph = glyphs[g];
-        const float penX = left + _prefix[g] - _prefix[line.begin];
+        const float penX = penOf(g);
         const RichStyle& style = _text->StyleAt(glyph.character);
         placeGlyph(glyph, penX, _sizes[g], style);
 
@@ -353,14 +396,18 @@ void TextLayouter::EmitLine(const LineSpan& line, std::size_t keptEnd, bool with
             const std::size_t clusterEnd = ClusterEnd(g);
             const std::size_t lastCharacter =
                 clusterEnd < glyphs.size() ? glyphs[clusterEnd].character : _text->text.size();
-            const Rect rect{penX, top, _prefix[clusterEnd] - _prefix[g], height};
+            float clusterX = penX;
+            if (mixed) {
+                for (std::size_t c = g + 1; c < clusterEnd; ++c) clusterX = std::min(clusterX, penOf(c));
+            }
+            const Rect rect{clusterX, top, _prefix[clusterEnd] - _prefix[g], height};
             for (std::size_t c = glyph.character; c < lastCharacter && c < out.characterRects.size(); ++c) {
                 out.characterRects[c] = rect;
                 out.characterLines[c] = lineIndex;
             }
             if (style.strikeThrough && g < inkEnd) {
                 const float raised = style.verticalOffset * baseSize / _referenceSize;
-                AddStrike(out, penX, rect.width, baseline - raised, _sizes[g],
+                AddStrike(out, rect.x, rect.width, baseline - raised, _sizes[g],
                           style.color.value_or(_settings->color));
             }
         }
@@ -370,7 +417,9 @@ void TextLayouter::EmitLine(const LineSpan& line, std::size_t keptEnd, bool with
         const RichStyle& style = _text->text.empty() ? RichStyle{} : _text->StyleAt(styleCharacter);
         ShapedGlyph dots = ellipsis->glyphs.front();
         dots.character = static_cast<std::uint32_t>(styleCharacter);
-        placeGlyph(dots, left + _prefix[keptEnd] - _prefix[line.begin], ellipsisSize, style);
+        const float dotsX =
+            mixed && _shaped->rightToLeft ? left : left + _prefix[keptEnd] - _prefix[line.begin];
+        placeGlyph(dots, dotsX, ellipsisSize, style);
     }
 
     TextLine result;

@@ -50,8 +50,10 @@ private:
     const Sprites* _sprites = nullptr;
     std::vector<float> _advances;  // pixels at the size being tried
     std::vector<float> _sizes;
-    std::vector<float> _prefix;  // running sum of _advances
-    float _ascent = 0.8f;        // of the style's first face, in ems
+    std::vector<float> _prefix;       // running sum of _advances
+    std::vector<std::size_t> _order;  // the glyphs of a mixed-direction line, left to right
+    std::vector<float> _pens;         // where each of them starts, from the line's left
+    float _ascent = 0.8f;             // of the style's first face, in ems
     float _lineHeight = 1.0f;
     float _referenceSize = 42;
 
@@ -71,6 +73,9 @@ private:
     [[nodiscard]] std::size_t CutToWidth(const LineSpan& line, float width, bool ellipsis);
     void Emit(const Breaking& breaking, float baseSize, Vec2 box, TextLayout& out);
     static void AddStrike(TextLayout& out, float x, float width, float baseline, float size, Color color);
+    /// Fills _pens for the glyphs `begin`..`end` of a line holding right-to-left text; false when it holds
+    /// none.
+    [[nodiscard]] bool PlaceInDisplayOrder(std::size_t begin, std::size_t end);
     void EmitLine(const LineSpan& line, std::size_t keptEnd, bool withEllipsis, float top, float baseSize,
                   Vec2 box, TextLayout& out);
 };

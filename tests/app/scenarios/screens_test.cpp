@@ -198,6 +198,18 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
              "tap BonusPopupWindow/Window/SliderView/CloseButton\nwait 1\n"},
             {"offline_income", Script("restart 1800\nuntil IdleRewardWindow/Window/Frame 30\n"),
              "IdleRewardWindow/", "tap IdleRewardWindow/Window/CloseButton\nwait 1\n"},
+            // The street banner, bought and placed, opens the advertising campaigns on a tap on its sign.
+            {"campaigns",
+             [] {
+                 veloria::PlayerData::SetSoft(5000);
+                 veloria::PlayerData::SetHard(200);
+                 const std::string sign = "AdsBannerSign/AdsBannerCanvas/Sign/CaptionHolder/Caption";
+                 return scenario::TapMarker("Marker_MainArea_7", "Sticker") +
+                        scenario::TapMarker("Marker_MainArea_7", "BuyBubble") + "wait 32\n" +
+                        scenario::TapMarker("Marker_MainArea_7", "CompleteMarker") + "wait 3\nreveal " +
+                        sign + "\ntap " + sign + "\nwait 1\n";
+             },
+             "SocialCompaniesWindow/", "tap SocialCompaniesWindow/Window/CloseButton\nwait 1\n"},
         };
         for (const Window& window : windows) {
             Check(playtest, size, window, "salon");

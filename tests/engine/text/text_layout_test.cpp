@@ -10,6 +10,8 @@ bool IsThaiMark(char32_t c) {
     return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
 }
 
+bool IsNeutral(char32_t c) { return c == U' ' || (c >= U'0' && c <= U'9'); }
+
 using TextLayoutTest = TextTest;
 
 TEST_F(TextLayoutTest, WrapsLatinAndCyrillicAtSpaces) {
@@ -58,6 +60,60 @@ TEST_F(TextLayoutTest, BreaksChineseBetweenCharactersButNotBeforePunctuation) {
             EXPECT_NE(line.front(), U'。');
         }
     }
+}
+
+TEST_F(TextLayoutTest, RightToLeftLinesBreakInReadingOrderAndReadFromTheRight) {
+    // "Welcome to our salon, open 24 hours": Arabic words with a number inside.
+    const std::string text = "أهلا بكم في صالوننا المفتوح 24 ساعة";
+    const auto chars = RichText::Parse(text).text;
+    const std::string firstTwo = "أهلا بكم";
+    auto block = Block(text, {}, {Width(firstTwo) + 0.5f, 1e6f});
+    const auto lines = LineTexts(block, text);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(utf8::Encode(lines[0]), firstTwo + " ");
+
+    const TextLayout& layout = block.Layout();
+    const auto& first = layout.lines[0];
+    auto rightOf = [&](std::size_t c) { return layout.characterRects[c].x + layout.characterRects[c].width; };
+    // The first word starts at the line's right edge, and the second lies to the left of the first.
+    EXPECT_NEAR(rightOf(0), first.rect.x + first.rect.width, 0.5f);
+    const std::size_t second = chars.find(U' ') + 1;
+    EXPECT_LT(rightOf(second), layout.characterRects[0].x + 0.5f);
+    for (const auto& glyph : layout.glyphs) {
+        if (glyph.character < second)
+            EXPECT_GT(glyph.rect.x, layout.characterRects[second].x) << glyph.character;
+    }
+    // Every line's characters fill it from the right.
+    for (std::size_t c = 0; c + 1 < chars.size(); ++c) {
+        if (layout.characterLines[c] != layout.characterLines[c + 1] || IsNeutral(chars[c]) ||
+            IsNeutral(chars[c + 1]))
+            continue;
+        EXPECT_LE(layout.characterRects[c + 1].x, layout.characterRects[c].x + 0.5f) << c;
+    }
+    // The number inside still reads left to right.
+    const std::size_t two = chars.find(U'2');
+    ASSERT_NE(two, std::u32string::npos);
+    EXPECT_LT(layout.characterRects[two].x, layout.characterRects[two + 1].x);
+
+    // One line of it is the whole text, right to left.
+    auto wide = Block(text);
+    ASSERT_EQ(wide.Layout().lines.size(), 1u);
+    EXPECT_GT(wide.Layout().characterRects[0].x, wide.Layout().characterRects[chars.size() - 1].x);
+
+    // Cut short, it keeps its first words on the right and ends in "…" on the left, inside the box.
+    TextSettings ellipsis;
+    ellipsis.overflow = TextOverflow::Ellipsis;
+    ellipsis.wrap = false;
+    const float limit = Width(firstTwo) + Width("…");
+    auto cut = Block(text, ellipsis, {limit, 1e6f});
+    ASSERT_TRUE(cut.Layout().clipped);
+    ASSERT_TRUE(cut.CharacterRect(0).has_value());
+    const float dotsX = cut.Layout().glyphs.back().rect.x;
+    for (std::size_t c = 0; cut.CharacterRect(c); ++c) {
+        EXPECT_GT(cut.CharacterRect(c)->x, dotsX) << c;
+        EXPECT_LE(cut.CharacterRect(c)->x + cut.CharacterRect(c)->width, limit + 0.01f) << c;
+    }
+    EXPECT_GT(cut.CharacterRect(0)->x, cut.CharacterRect(second)->x);
 }
 
 TEST_F(TextLayoutTest, MandatoryBreaksAndOverlongWords) {

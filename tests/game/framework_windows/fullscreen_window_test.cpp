@@ -51,3 +51,32 @@ TEST_F(FullscreenWindowTest, StaysClosedDuringACutSceneDialogue) {
     EXPECT_FALSE(uiCamera->Enabled());
     EXPECT_EQ(opened, 0);
 }
+
+TEST_F(FullscreenWindowTest, OpensThroughTheGatesOrLeavesNothingBehind) {
+    auto* canvas = window->GetCanvas();
+    const struct {
+        const char* name;
+        bool gatesOpen, dialogue, shows;
+        int fills, unfills;
+    } cases[] = {
+        {"free", true, false, true, 1, 0},
+        {"gates closed", false, false, false, 0, 0},
+        {"cut-scene dialogue", true, true, false, 1, 1},
+    };
+    for (const auto& c : cases) {
+        auto& gates = veloria::WindowGates::Get();
+        gates.isAbleToOpen = [&c](const veloria::BaseWindow&) { return c.gatesOpen; };
+        gates.isDialogueRunning = [&c] { return c.dialogue; };
+        // As though a slide had switched it on: a refusal after it must switch it off again.
+        canvas->SetEnabled(true);
+        int fills = 0, unfills = 0;
+        veloria::BaseWindow* result =
+            window->OpenThroughGates("hud", [&fills] { ++fills; }, [&unfills] { ++unfills; });
+        EXPECT_EQ(result, c.shows ? window : nullptr) << c.name;
+        EXPECT_EQ(window->IsHidden(), !c.shows) << c.name;
+        EXPECT_EQ(canvas->Enabled(), !c.dialogue) << c.name;
+        EXPECT_EQ(fills, c.fills) << c.name;
+        EXPECT_EQ(unfills, c.unfills) << c.name;
+        window->Hide();
+    }
+}

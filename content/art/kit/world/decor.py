@@ -497,12 +497,18 @@ def rect_rug(s: Stage, t: Tones):
 
 
 def decor_spot(s: Stage, t: Tones):
-    """Where a decor piece may stand: a dashed square and a plus laid on the floor, soft enough to stay calm."""
-    ink = colour.shade(t.body, 0.25)
-    spot = svg.rect(-58, -58, 116, 116, palette.WHITE, 24, opacity=0.35)
-    spot += svg.stroke(svg.rounded_rect(-58, -58, 116, 116, 24), ink, 6, 0.8, "16 12")
-    spot += svg.stroke("M-18,0H18M0,-18V18", ink, 8, 0.8)
-    return s.on_floor(spot)
+    """Where a decor piece may stand: a cream mat in a gold dashed frame with a gold plus badge, the construction
+    markers' gold, so it reads as a place to build on any floor and under the night veil."""
+    gold, edge = palette.GOLD, colour.outline(palette.GOLD)
+    frame = svg.rounded_rect(-56, -56, 112, 112, 26)
+    spot = svg.rect(-56, -56, 112, 112, palette.CREAM, 26, opacity=0.7)
+    spot += svg.stroke(frame, edge, 14, 1, "16 26") + svg.stroke(frame, gold, 8, 1, "16 26")
+    # The badge faces the player, so its plus reads upright rather than as a cross on the floor.
+    badge = svg.ellipse(0, 4, 24, 9, palette.SHADOW, opacity=0.25) + svg.circle(0, -6, 22, gold, edge, 4)
+    badge += svg.circle(-6, -12, 11, colour.lighten(gold, 0.5), opacity=0.8)
+    plus = "M-10,-6H10M0,-16V4"
+    badge += svg.stroke(plus, edge, 11) + svg.stroke(plus, palette.WHITE, 6)
+    return s.on_floor(spot) + svg.matrix(badge, 1.5, 0, 0, 1.5, *s.p(0, 0, 0))
 
 
 def runner(s: Stage, t: Tones):

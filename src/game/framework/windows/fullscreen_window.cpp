@@ -62,6 +62,19 @@ void FullscreenWindow::DefaultOpen(std::function<void()> done) {
     ShowThroughYSlide(*_rect, kWindowSlideTime, std::move(done));
 }
 
+BaseWindow* FullscreenWindow::OpenThroughGates(std::string source, const std::function<void()>& fill,
+                                               const std::function<void()>& unfill) {
+    if (!WindowGates::Get().AbleToOpen(*this)) return nullptr;
+    if (fill) fill();
+    DefaultOpen();
+    if (!FullscreenWindow::Open(std::move(source))) {
+        if (_canvas) _canvas->SetEnabled(false);
+        if (unfill) unfill();
+        return nullptr;
+    }
+    return this;
+}
+
 void FullscreenWindow::DefaultHide(std::function<void()> done) {
     if (!_rect) return;
     if (_bgFill) _bgFill->SetEnabled(false);

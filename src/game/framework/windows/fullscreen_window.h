@@ -39,6 +39,11 @@ public:
     void Hide() override;
     /// Slides the window up from below the screen; concrete windows call it before `Open`.
     void DefaultOpen(std::function<void()> done = {});
+    /// The usual way in for a window whose canvas stays off while it is hidden: asks the open gates, then
+    /// `fill`s the window, slides it up and opens it. When the gates or a running dialogue refuse, nothing
+    /// shows: the canvas goes off again, `unfill` undoes `fill`, and null comes back.
+    BaseWindow* OpenThroughGates(std::string source, const std::function<void()>& fill = {},
+                                 const std::function<void()>& unfill = {});
     /// Slides the window down and switches its canvas off at the end.
     void DefaultHide(std::function<void()> done = {});
     [[nodiscard]] bool IsTweening() const;

@@ -86,13 +86,7 @@ void MarketPlaceWindow::OnUpdate() {
 }
 
 BaseWindow* MarketPlaceWindow::Open(std::string source) {
-    if (!WindowGates::Get().AbleToOpen(*this)) return nullptr;
-    DefaultOpen();
-    BaseWindow* opened = FullscreenWindow::Open(std::move(source));
-    if (!opened) {
-        if (_canvas) _canvas->SetEnabled(false);
-        return nullptr;
-    }
+    if (!OpenThroughGates(std::move(source))) return nullptr;
     // A return to the main mode (after construction, a presentation) may have changed what is on offer.
     Reinitialize();
     if (_scroll) _scroll->SetNormalizedPosition({0, 1});

@@ -44,13 +44,14 @@ void NightTint::OnStart() {
 }
 
 engine::Color NightTint::VeilColor() const {
-    // The veil multiplies nothing, so it pulls every colour towards one shade drawn from the tint. A deep
-    // blue would turn the green lawn grey-teal; warming the tint's red and keeping its blue makes a violet
-    // dusk under which grass reads lavender-blue and the pastel rooms lilac.
+    // The veil multiplies nothing, so it pulls every colour towards one shade drawn from the tint. A pale
+    // shade only fogs the picture; the tint darkened, its green eased towards violet so the lawn stays green
+    // rather than teal, and at under half strength reads as evening light under which faces and furniture
+    // keep their colours.
     const engine::Color tint =
         _salonView && _salonView->Plan() ? _salonView->Plan()->nightTint : engine::Color{};
     const float alpha = std::clamp(_strength, 0.0f, 1.0f);
-    return {std::min(1.0f, tint.r * 0.94f), tint.g * 0.32f, tint.b, alpha};
+    return {tint.r * 0.6f, tint.g * 0.48f, tint.b * 0.72f, alpha};
 }
 
 void NightTint::OnLateUpdate() {

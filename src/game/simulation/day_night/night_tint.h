@@ -23,10 +23,10 @@ class IDayNightService;
 class SalonView;
 class WorldMesh;
 
-/// Turns the salon to dusk at night: a violet veil drawn from the floor plan's night tint over everything in
+/// Turns the salon to dusk at night: a blue veil drawn from the floor plan's night tint over everything in
 /// the world, under the interface, with the plan's lamps and windows glowing through it; it fades in at dusk
 /// and out at dawn.
-///     <NightTint camera="mainCam" salonView="SalonView" glow="fx:glow" strength="0.66" fade="1.5"/>
+///     <NightTint camera="mainCam" salonView="SalonView" glow="fx:glow" strength="0.45" fade="1.5"/>
 class NightTint : public engine::Component, public engine::LateUpdatable {
 public:
     /// Over the salon's standing layer, under the bubbles and markers drawn above it.
@@ -59,7 +59,7 @@ private:
     const engine::SpriteFrame* _glow = nullptr;
     std::vector<engine::SpriteRenderer*> _lights;
     float _shownLights = -1;
-    float _strength = 0.66f;
+    float _strength = 0.45f;
     float _fade = 1.5f;
     float _amount = 0;
     float _target = 0;

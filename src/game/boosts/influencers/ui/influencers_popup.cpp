@@ -18,7 +18,6 @@
 #include "game/boosts/influencers/ui/influencer_view.h"
 #include "game/framework/pools/children_pool.h"
 #include "game/framework/services/features/i_features_availability_service.h"
-#include "game/framework/windows/window_gates.h"
 #include "game/hud/popups/tooltip/i_ui_tooltip.h"
 
 #include <fmt/format.h>
@@ -69,7 +68,13 @@ void InfluencersPopup::OnCreate() {
 }
 
 BaseWindow* InfluencersPopup::Open(std::string source) {
-    if (!WindowGates::Get().AbleToOpen(*this) || !_influencersService || !_pool) return nullptr;
+    if (!_influencersService || !_pool) return nullptr;
+    if (!OpenThroughGates(std::move(source), [this] { DealCards(); }, [this] { Clear(); })) return nullptr;
+    if (_scrollRect) _scrollRect->SetNormalizedPosition({0, 1});
+    return this;
+}
+
+void InfluencersPopup::DealCards() {
     Clear();
     _disposables = std::make_unique<engine::Lifetime>();
     for (IInfluencer* influencer : _influencersService->GetAllInfluencers()) {
@@ -80,15 +85,6 @@ BaseWindow* InfluencersPopup::Open(std::string source) {
         influencer->Level().SubscribeChanges(*_disposables, [this](const std::int32_t&) { Sort(); });
     }
     Sort();
-    DefaultOpen();
-    BaseWindow* opened = FullscreenWindow::Open(std::move(source));
-    if (!opened) {
-        if (_canvas) _canvas->SetEnabled(false);
-        Clear();
-        return nullptr;
-    }
-    if (_scrollRect) _scrollRect->SetNormalizedPosition({0, 1});
-    return this;
 }
 
 void InfluencersPopup::Hide() {

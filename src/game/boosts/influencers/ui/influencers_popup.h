@@ -60,6 +60,8 @@ protected:
 private:
     void OnCardPressed(InfluencerView& card);
     void Sort();
+    /// Deals a card to each influencer, in the order they show.
+    void DealCards();
     void Clear();
     void FitObtainedBack();
     /// Puts the cards into rows of three under `parent`, and hides the rows left over.
