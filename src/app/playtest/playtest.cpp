@@ -423,9 +423,16 @@ bool Playtest::Run(std::string_view line, std::string& error) {
     if (command == "shot") {
         if (words.size() < 2) return error = "shot needs a file", false;
         if (!_application->CanDraw()) {
-            // A lone command (scripts enable drawing before their first line): start over with a context.
+            // A lone command (scripts enable drawing before their first line): start over with a context,
+            // and come back to the salon when that is where the game stood.
+            const auto* states = StaticDependenciesResolver::Resolve<IApplicationStateMachine>();
+            const bool inSalon = states != nullptr && states->IsRunningMainState();
             if (!StartDrawing(error)) return false;
-            Play(0.5);
+            if (!inSalon) {
+                Play(0.5);
+            } else if (!PassOpening(error)) {
+                return false;
+            }
         }
         Step(true);
         return _application->SaveScreenshot(words[1], &error);

@@ -130,14 +130,14 @@ public:
         Restart();
         if (!_playtest.PassOpening(failure)) return "after the run: " + failure;
         WatchProgress();
-        figures.paymentsAfter = PaymentsWithin(90);
+        figures.paymentsAfter = PaymentsAfterwards();
         if (figures.paymentsAfter == 0 && figures.deletions > 0) {
             // A new game has an empty hall, and the monkey may not have furnished it: the player does.
             // Steps that are done already fail and are passed over; only the payments after them count.
             figures.rebuilt = true;
             std::istringstream script(scenario::FirstFurnitureScript());
             for (std::string line, ignored; std::getline(script, line);) _playtest.Run(line, ignored);
-            figures.paymentsAfter = PaymentsWithin(90);
+            figures.paymentsAfter = PaymentsAfterwards();
         }
         return {};
     }
@@ -183,9 +183,14 @@ private:
         if (_timeline.size() > 40) _timeline.pop_front();
     }
 
-    std::size_t PaymentsWithin(double seconds) {
+    /// The payments of the next minute and a half. No customer comes at night, so when one falls into it,
+    /// the game plays on until the first payment, up to a night longer.
+    std::size_t PaymentsAfterwards() {
+        constexpr double kLook = 90, kNight = 1200, kStep = 10;
         const std::size_t before = _payments.payments;
-        _playtest.Play(seconds);
+        _playtest.Play(kLook);
+        for (double waited = 0; _payments.payments == before && waited < kNight; waited += kStep)
+            _playtest.Play(kStep);
         return _payments.payments - before;
     }
 
@@ -328,7 +333,8 @@ TEST(MonkeyScenario, AfterRandomPlayTheSalonComesBackAndCustomersPay) {
             std::cout << fmt::format(
                 "monkey seed {}: {:.2f} game hours in {:.0f} s; {} taps on screen, {} blind taps, {} drags, "
                 "{} wheels, {} times away, {} backend switches, {} restarts, {} quits; {} payments during "
-                "the run, {} in the minute and a half after it; {} errors logged; {}\n",
+                "the run, {} in the minute and a half after it (or the first after a night); {} errors "
+                "logged; {}\n",
                 seed, hours, f.wallSeconds, f.taps, f.blindTaps, f.drags, f.wheels, f.aways, f.cuts,
                 f.restarts, f.quits, f.paymentsDuringRun, f.paymentsAfter, f.errors, monkey.Verdict());
         }
