@@ -96,6 +96,8 @@ void PreloaderInstaller::InstallBindings(engine::Container& container) {
         container.Bind<RDBService>().FromInstance(_road->Database());
         container.Bind<SavesQueueService>().FromInstance(_road->Saves()).As<ISaveGate>();
         container.Bind<StartupServices>().FromInstance(_road->Services());
+        _loadingScreen->ReportErrorsTo(&platform->CrashReporter(), VELORIA_VERSION);
+        _loadingScreen->WatchMemory(application->LowMemory);
         InstallAnalytics(container, *platform, *application);
         InstallAdverts(*platform);
     } else {

@@ -3,7 +3,6 @@
 #include "app/game_options.h"
 #include "engine/app/application.h"
 #include "engine/core/log.h"
-#include "engine/data/json_describe.h"
 #include "engine/scene/scene.h"
 #include "game/framework/services/features/i_features_availability_service.h"
 #include "game/hud/sound/sound_manager.h"
@@ -14,18 +13,13 @@
 #include "game/simulation/employees/salon_rest_seats.h"
 #include "game/simulation/navigation/paths_controller.h"
 #include "game/simulation/simulation_services.h"
+#include "game/startup/design/design_asset_file.h"
 #include "game/startup/driver/game_clock.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/persistence/i_runtime_manager.h"
 #include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/save/serialized_info.h"
-
-#include <fstream>
-#include <sstream>
-
-#include <fstream>
-#include <sstream>
 
 namespace veloria {
 
@@ -74,15 +68,10 @@ void StaffInstaller::InstallBindings(engine::Container& container) {
 
     // The employees' skills: one design table shared by every employee.
     if (auto* options = container.TryResolve<GameOptions>()) {
-        std::ifstream file(options->contentDir / "design" / "EmployeeProgressHandler.json", std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
         std::string error;
-        if (auto skills = engine::FromJsonText<EmployeeProgressHandler>(text.str(), &error)) {
-            staff->skills = std::move(*skills);
-        } else {
+        if (!LoadDesignAsset(options->contentDir / "design" / "EmployeeProgressHandler.json", staff->skills,
+                             &error))
             engine::log::Error("The employees' skills cannot be read: {}", error);
-        }
     }
     container.Bind<EmployeeProgressHandler>().FromInstance(staff->skills).WithoutInjection();
     container.Bind<SalonRestSeats>().As<IRestSeats>();

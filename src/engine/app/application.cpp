@@ -106,6 +106,9 @@ void Application::PumpEvents() {
             case SDL_QUIT:
                 Quit(0);
                 break;
+            case SDL_APP_LOWMEMORY:
+                LowMemory.Raise();
+                break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_HIDDEN:

@@ -63,6 +63,8 @@ public:
     Subject<bool> FocusChanged;
     /// Raised with false when the window loses keyboard focus while visible; the game keeps playing.
     Subject<bool> KeyboardFocusChanged;
+    /// Raised when the system says memory is running short (phones do; desktops never ask).
+    Subject<> LowMemory;
     [[nodiscard]] bool InBackground() const { return _background; }
     /// For the playtest driver's `away`: the same as the window being hidden and shown.
     void SetBackground(bool background);

@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/core/log_listener.h"
 
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -24,6 +25,29 @@ struct Sinks {
 Sinks& GetSinks() {
     static Sinks sinks;
     return sinks;
+}
+
+struct ErrorListener {
+    std::function<void(std::string_view)> listener;
+    // Held while the listener runs, so that clearing it waits for a call in progress on another thread.
+    std::recursive_mutex mutex;
+};
+
+ErrorListener& GetErrorListener() {
+    static ErrorListener listener;
+    return listener;
+}
+
+thread_local bool hearingError = false;
+
+void HearError(std::string_view message) {
+    if (hearingError) return;
+    auto& heard = GetErrorListener();
+    std::lock_guard lock(heard.mutex);
+    if (!heard.listener) return;
+    hearingError = true;
+    heard.listener(message);
+    hearingError = false;
 }
 
 std::string_view AnsiFor(std::string_view colour) {
@@ -73,10 +97,19 @@ spdlog::level::level_enum ToSpd(Level level) {
 
 void Write(Level level, std::string_view message) {
     if (level == Level::Error) ++errorCount;
-    auto& sinks = GetSinks();
-    std::lock_guard lock(sinks.mutex);
-    sinks.terminal->log(ToSpd(level), "{}", RenderTags(message, true));
-    if (sinks.file) sinks.file->log(ToSpd(level), "{}", RenderTags(message, false));
+    {
+        auto& sinks = GetSinks();
+        std::lock_guard lock(sinks.mutex);
+        sinks.terminal->log(ToSpd(level), "{}", RenderTags(message, true));
+        if (sinks.file) sinks.file->log(ToSpd(level), "{}", RenderTags(message, false));
+    }
+    if (level == Level::Error) HearError(message);
+}
+
+void SetErrorListener(std::function<void(std::string_view message)> listener) {
+    auto& heard = GetErrorListener();
+    std::lock_guard lock(heard.mutex);
+    heard.listener = std::move(listener);
 }
 
 void OpenFile(std::string_view file) {

@@ -70,7 +70,8 @@ bool DrawList::Submit(const DrawCommand& command) {
               static_cast<std::uint32_t>(command.indices.size()),
               command.texture,
               command.material,
-              command.stencilRef};
+              command.stencilRef,
+              command.stencilWrite};
     _vertices.insert(_vertices.end(), command.vertices.begin(), command.vertices.end());
     _indices.insert(_indices.end(), command.indices.begin(), command.indices.end());
     _items.push_back(item);
@@ -102,7 +103,8 @@ void DrawList::Build() {
         for (auto it = first; it != last; ++it) {
             const Item& item = *it;
             int slot = -1;
-            if (batch && batch->material == item.material && batch->stencilRef == item.stencilRef) {
+            if (batch && batch->material == item.material && batch->stencilRef == item.stencilRef &&
+                batch->stencilWrite == item.stencilWrite) {
                 auto end = batch->textures.begin() + batch->textureCount;
                 auto found = std::find(batch->textures.begin(), end, item.texture);
                 if (found != end) {
@@ -116,6 +118,7 @@ void DrawList::Build() {
                 batch = &_batches.emplace_back();
                 batch->material = item.material;
                 batch->stencilRef = item.stencilRef;
+                batch->stencilWrite = item.stencilWrite;
                 batch->textureCount = 1;
                 batch->textures[0] = item.texture;
                 batch->firstIndex = static_cast<std::uint32_t>(_gpuIndices.size());

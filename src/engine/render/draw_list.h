@@ -30,6 +30,7 @@ public:
     struct Batch {
         Material material = Material::Sprite;
         std::int16_t stencilRef = 0;
+        StencilWrite stencilWrite = StencilWrite::Replace;
         int textureCount = 0;
         std::array<TextureId, kMaxTexturesPerBatch> textures{};
         std::uint32_t firstIndex = 0;
@@ -69,6 +70,7 @@ private:
         TextureId texture;
         Material material;
         std::int16_t stencilRef;
+        StencilWrite stencilWrite;
     };
     struct CameraRange {
         CameraView camera;

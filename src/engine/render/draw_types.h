@@ -52,6 +52,15 @@ enum class Material : std::uint8_t {
     Mask,          ///< writes the stencil only: later draws with `masked` show inside it
 };
 
+/// How a Material::Mask draw changes the stencil. Replace stamps its reference over whatever is there (world
+/// masks, which never nest); Push and Pop open and close one level of nested clipping, so a mask inside
+/// another only narrows it and leaves the outer area as it was once its children are drawn.
+enum class StencilWrite : std::uint8_t {
+    Replace,  ///< writes the reference everywhere it covers
+    Push,     ///< where the stencil is one below the reference, raises it to the reference
+    Pop,      ///< where the stencil equals the reference, lowers it by one
+};
+
 /// One vertex as the batcher uploads it. Positions are in the space of the camera that draws them.
 struct Vertex {
     Vec2 position;

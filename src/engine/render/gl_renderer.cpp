@@ -482,8 +482,20 @@ void GlRenderer::DrawPass(const DrawList::Pass& pass) {
         }
         if (batch.material == Material::Mask) {
             glEnable(GL_STENCIL_TEST);
-            glStencilFunc(GL_ALWAYS, batch.stencilRef, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+            switch (batch.stencilWrite) {
+                case StencilWrite::Replace:
+                    glStencilFunc(GL_ALWAYS, batch.stencilRef, 0xFF);
+                    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+                    break;
+                case StencilWrite::Push:
+                    glStencilFunc(GL_EQUAL, batch.stencilRef - 1, 0xFF);
+                    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+                    break;
+                case StencilWrite::Pop:
+                    glStencilFunc(GL_EQUAL, batch.stencilRef, 0xFF);
+                    glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+                    break;
+            }
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         } else if (batch.stencilRef != 0) {
             glEnable(GL_STENCIL_TEST);

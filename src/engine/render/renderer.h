@@ -38,6 +38,7 @@ struct DrawCommand {
     std::uint8_t renderLayer = 0;
     /// 0: unmasked; n: drawn only inside mask n (Material::Mask writes n); -n: drawn only outside mask n.
     std::int16_t stencilRef = 0;
+    StencilWrite stencilWrite = StencilWrite::Replace;  ///< Material::Mask only
     std::span<const Vertex> vertices;
     std::span<const std::uint16_t> indices;  ///< triangles; empty means the vertices are quads (4 each,
                                              ///< corners in order around it, so 0 and 2 are opposite)

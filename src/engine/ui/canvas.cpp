@@ -268,7 +268,6 @@ void Canvas::OnLateUpdate() {
 
 struct Canvas::DrawState {
     GraphicDrawContext context;
-    std::int16_t nextStencil = 1;
     std::size_t drawn = 0;
 };
 
@@ -299,6 +298,18 @@ void Canvas::Draw(Renderer& renderer, std::int16_t baseLayer) {
     _drawn = state.drawn;
 }
 
+void Canvas::SubmitMask(GraphicDrawContext& context, const Rect& r, StencilWrite write) {
+    if (_maskMesh.vertices.empty()) {
+        _maskMesh.material = Material::Mask;
+        _maskMesh.vertices.resize(4);
+    }
+    const Vec2 corners[4] = {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    for (int i = 0; i < 4; ++i) _maskMesh.vertices[i] = Vertex{corners[i], {0, 0}, 0xFFFFFFFF};
+    _maskMesh.stencilWrite = write;
+    context.Submit(_maskMesh);
+}
+
 void Canvas::DrawNode(Node& node, DrawState& state) {
     if (!node.ActiveInHierarchy()) return;
     if (&node != &GetNode()) {
@@ -313,19 +324,13 @@ void Canvas::DrawNode(Node& node, DrawState& state) {
         return;
     }
     context.transform = node.WorldMatrix();
-    if (node.GetComponent<RectMask>()) {
-        if (auto* rect = node.GetComponent<RectTransform>()) {
-            const Rect r = rect->LocalRect();
-            if (_maskMesh.vertices.empty()) {
-                _maskMesh.material = Material::Mask;
-                _maskMesh.vertices.resize(4);
-            }
-            const Vec2 corners[4] = {
-                {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
-            for (int i = 0; i < 4; ++i) _maskMesh.vertices[i] = Vertex{corners[i], {0, 0}, 0xFFFFFFFF};
-            context.stencil = state.nextStencil < 255 ? state.nextStencil++ : context.stencil;
-            context.Submit(_maskMesh);
-        }
+    // Each mask narrows the area its parent left open by one stencil level and gives it back after its
+    // children, so masks nest to any depth and siblings never see each other's area.
+    auto* maskRect = node.GetComponent<RectMask>() ? node.GetComponent<RectTransform>() : nullptr;
+    const bool masks = maskRect && context.stencil < kDeepestMask;
+    if (masks) {
+        context.stencil = static_cast<std::int16_t>(context.stencil + 1);
+        SubmitMask(context, maskRect->LocalRect(), StencilWrite::Push);
     }
     for (const auto& component : node.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
@@ -335,6 +340,10 @@ void Canvas::DrawNode(Node& node, DrawState& state) {
         ++state.drawn;
     }
     for (std::size_t i = 0; i < node.ChildCount(); ++i) DrawNode(node.Child(i), state);
+    if (masks) {
+        context.transform = node.WorldMatrix();
+        SubmitMask(context, maskRect->LocalRect(), StencilWrite::Pop);
+    }
     context.alpha = alphaBefore;
     context.stencil = stencilBefore;
 }

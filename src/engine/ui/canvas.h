@@ -85,8 +85,12 @@ protected:
     void OnEnable() override;
 
 private:
+    /// Screen masks nest up to this depth; deeper ones clip to their parent's area. Stencil values above it
+    /// belong to the world's sprite masks.
+    static constexpr std::int16_t kDeepestMask = 127;
     struct DrawState;
     void DrawNode(Node& node, DrawState& state);
+    void SubmitMask(GraphicDrawContext& context, const Rect& area, StencilWrite write);
     Graphic* RaycastNode(const Node& node, Vec2 point) const;
     [[nodiscard]] const Canvas* Parent() const;
     void ApplyWorldScale();

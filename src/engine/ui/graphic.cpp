@@ -38,6 +38,7 @@ void GraphicDrawContext::Submit(const GraphicMesh& mesh) {
     command.key = NextKey();
     command.renderLayer = renderLayer;
     command.stencilRef = stencil;
+    command.stencilWrite = mesh.stencilWrite;
     command.vertices = scratch;
     command.indices = mesh.indices;
     renderer.Submit(command);

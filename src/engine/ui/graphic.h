@@ -18,6 +18,7 @@ struct GraphicMesh {
     std::vector<std::uint16_t> indices;  ///< empty: quads of four vertices
     TextureId texture = 0;
     Material material = Material::Sprite;
+    StencilWrite stencilWrite = StencilWrite::Replace;  ///< Material::Mask only
     void Clear() {
         vertices.clear();
         indices.clear();

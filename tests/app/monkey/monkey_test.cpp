@@ -1,6 +1,7 @@
 // A seeded monkey plays the salon: it taps what is on screen (and now and then anywhere), drags, scrolls,
 // hides the game, restarts it and cuts the backend, at random. Whatever it did, the salon must come up again
-// and customers must still pay. The suite plays a few game minutes of one seed; VELORIA_MONKEY_HOURS and
+// and customers must still pay; only deleting the account may take progress back, and then the new game must
+// work as well. The suite plays a few game minutes of one seed; VELORIA_MONKEY_HOURS and
 // VELORIA_MONKEY_SEEDS ("1,2,3") make the long runs.
 #include "app/playtest/playtest.h"
 #include "app/scenarios/salon_script.h"
@@ -13,6 +14,7 @@
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/salon/model/salon_container.h"
 #include "game/startup/player/player_data.h"
+#include "game/startup/signin/i_credentials.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,14 @@ struct Progress {
     auto operator<=>(const Progress&) const = default;
 };
 
+/// The signed-in player while the game is in its main state, else empty.
+std::string CurrentPlayer() {
+    const auto* states = veloria::StaticDependenciesResolver::Resolve<veloria::IApplicationStateMachine>();
+    const auto* credentials = veloria::StaticDependenciesResolver::Resolve<veloria::ICredentials>();
+    if (!states || !states->IsRunningMainState() || !credentials) return {};
+    return credentials->UserID();
+}
+
 /// The progress of the salon on screen, or none while the game is not in its main state.
 std::optional<Progress> CurrentProgress() {
     const auto* states = veloria::StaticDependenciesResolver::Resolve<veloria::IApplicationStateMachine>();
@@ -79,13 +89,15 @@ std::optional<Progress> CurrentProgress() {
 
 struct Figures {
     std::size_t taps = 0, blindTaps = 0, drags = 0, wheels = 0, aways = 0, restarts = 0, quits = 0;
-    std::size_t cuts = 0, paymentsDuringRun = 0, paymentsAfter = 0, errors = 0;
+    std::size_t cuts = 0, deletions = 0, paymentsDuringRun = 0, paymentsAfter = 0, errors = 0;
+    bool rebuilt = false;
     double wallSeconds = 0;
 };
 
 class Monkey {
 public:
-    Monkey(veloria::Playtest& playtest, unsigned seed) : _playtest(playtest), _random(seed) {}
+    Monkey(veloria::Playtest& playtest, unsigned seed, std::filesystem::path dataDir)
+        : _playtest(playtest), _random(seed), _dataDir(std::move(dataDir)) {}
 
     /// Plays `seconds` of game time at random.
     void Run(double seconds) {
@@ -117,10 +129,26 @@ public:
         if (!_backendDown || _playtest.Run("backend up", failure)) _backendDown = false;
         Restart();
         if (!_playtest.PassOpening(failure)) return "after the run: " + failure;
-        const std::size_t before = _payments.payments;
-        _playtest.Play(90);
-        figures.paymentsAfter = _payments.payments - before;
+        WatchProgress();
+        figures.paymentsAfter = PaymentsWithin(90);
+        if (figures.paymentsAfter == 0 && figures.deletions > 0) {
+            // A new game has an empty hall, and the monkey may not have furnished it: the player does.
+            // Steps that are done already fail and are passed over; only the payments after them count.
+            figures.rebuilt = true;
+            std::istringstream script(scenario::FirstFurnitureScript());
+            for (std::string line, ignored; std::getline(script, line);) _playtest.Run(line, ignored);
+            figures.paymentsAfter = PaymentsWithin(90);
+        }
         return {};
+    }
+
+    /// "progress kept", or how the run ended with a new game.
+    [[nodiscard]] std::string Verdict() const {
+        if (!lostProgress.empty()) return "progress lost";
+        if (figures.deletions == 0) return "progress kept";
+        return fmt::format("account deleted {} time(s), the new game {}{}", figures.deletions,
+                           figures.paymentsAfter > 0 ? "works" : "takes no payments",
+                           figures.rebuilt ? " (its first salon furnished at the end)" : "");
     }
 
     /// The first moment the salon went back, with the moves that led there; empty while it never did.
@@ -155,7 +183,14 @@ private:
         if (_timeline.size() > 40) _timeline.pop_front();
     }
 
+    std::size_t PaymentsWithin(double seconds) {
+        const std::size_t before = _payments.payments;
+        _playtest.Play(seconds);
+        return _payments.payments - before;
+    }
+
     void WatchProgress() {
+        WatchPlayer();
         const auto now = CurrentProgress();
         if (!now) return;
         if (_best && (now->rooms < _best->rooms || now->level < _best->level) && lostProgress.empty()) {
@@ -163,6 +198,26 @@ private:
                                        _best->rooms, _best->level, now->rooms, now->level, Timeline());
         }
         if (!_best || *_best < *now) _best = now;
+    }
+
+    /// A new player in the main state: a new game after the account was deleted (its save went with it),
+    /// or a fault that signed in as someone else while the old player's save still lies on disk.
+    void WatchPlayer() {
+        std::string player = CurrentPlayer();
+        if (player.empty() || player == _player) return;
+        if (!_player.empty()) {
+            if (std::filesystem::exists(_dataDir / (_player + ".sv"))) {
+                if (lostProgress.empty())
+                    lostProgress =
+                        fmt::format("signed in as another player, the save of {} left behind, after:\n{}",
+                                    _player, Timeline());
+            } else {
+                ++figures.deletions;
+                Note("the account was deleted: a new game");
+                _best.reset();
+            }
+        }
+        _player = std::move(player);
     }
 
     void Do(const std::string& command) {
@@ -242,6 +297,8 @@ private:
 
     veloria::Playtest& _playtest;
     std::mt19937 _random;
+    std::filesystem::path _dataDir;
+    std::string _player;
     PaymentCounter _payments;
     std::deque<std::string> _timeline;
     std::optional<Progress> _best;
@@ -259,9 +316,9 @@ TEST(MonkeyScenario, AfterRandomPlayTheSalonComesBackAndCustomersPay) {
         {
             veloria::Playtest playtest(options);
             ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript() + "wait 2\n"), "");
-            Monkey monkey(playtest, seed);
+            Monkey monkey(playtest, seed, options.game.dataDir);
             monkey.Run(hours * 3600);
-            EXPECT_EQ(monkey.lostProgress, "");
+            EXPECT_EQ(monkey.lostProgress, "") << monkey.Verdict();
             const auto recovered = monkey.Recover();
             EXPECT_EQ(recovered, "") << monkey.Timeline();
             EXPECT_GT(monkey.figures.paymentsAfter, 0u) << "no customer paid after the run\n"
@@ -271,10 +328,9 @@ TEST(MonkeyScenario, AfterRandomPlayTheSalonComesBackAndCustomersPay) {
             std::cout << fmt::format(
                 "monkey seed {}: {:.2f} game hours in {:.0f} s; {} taps on screen, {} blind taps, {} drags, "
                 "{} wheels, {} times away, {} backend switches, {} restarts, {} quits; {} payments during "
-                "the "
-                "run, {} in the minute and a half after it; {} errors logged\n",
+                "the run, {} in the minute and a half after it; {} errors logged; {}\n",
                 seed, hours, f.wallSeconds, f.taps, f.blindTaps, f.drags, f.wheels, f.aways, f.cuts,
-                f.restarts, f.quits, f.paymentsDuringRun, f.paymentsAfter, f.errors);
+                f.restarts, f.quits, f.paymentsDuringRun, f.paymentsAfter, f.errors, monkey.Verdict());
         }
         std::filesystem::remove_all(options.game.dataDir);
     }

@@ -64,6 +64,12 @@ TEST(CleaningScenario, TheHallGetsDirtyIsRubbedCleanAndPays) {
     ASSERT_EQ(
         scenario::Play(playtest, rub + "wait 0.2\nshot dirt_rubbed.png\nwait 1.5\nshot dirt_reward.png"), "");
     EXPECT_FALSE(hall->IsDirty());
+    screen = playtest.Screen();
+    ASSERT_NE(Find(screen, "CleanRewardPopup/Window/TakeButton"), nullptr);
+    for (const auto& item : screen)
+        EXPECT_FALSE(item.tappable && !item.covered && !item.clipped &&
+                     (item.path.starts_with("HUD/") || item.path.starts_with("HudBuffs/")))
+            << item.path << " stands over the reward";
     ASSERT_EQ(scenario::Play(playtest, "tap TakeButton\nwait 1"), "");
     EXPECT_GT(veloria::PlayerData::SoftMoney(), coins);
 }

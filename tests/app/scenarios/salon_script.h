@@ -12,18 +12,22 @@ inline std::string TapMarker(const std::string& marker, const std::string& part)
     return "reveal " + target + "\ntap " + target + "\nwait 0.2\n";
 }
 
-inline std::string FirstSalonScript() {
+/// The hall, its reception, manicure table and cash register, from a salon that has none of them.
+inline std::string FirstFurnitureScript() {
     static constexpr const char* kFirstFurniture[] = {"Marker_MainArea_0", "Marker_MainArea_2",
                                                       "Marker_MainArea_1"};
-    std::string script =
-        "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil Marker_MainArea/Box/Sticker 20\nwait 3\n" +
-        TapMarker("Marker_MainArea", "Sticker") + TapMarker("Marker_MainArea", "BuyBubble") +
-        TapMarker("Marker_MainArea", "CompleteMarker") + "wait 3\n";
+    std::string script = "until Marker_MainArea/Box/Sticker 20\nwait 3\n" +
+                         TapMarker("Marker_MainArea", "Sticker") + TapMarker("Marker_MainArea", "BuyBubble") +
+                         TapMarker("Marker_MainArea", "CompleteMarker") + "wait 3\n";
     for (const char* slot : kFirstFurniture)
         script += TapMarker(slot, "Sticker") + TapMarker(slot, "BuyBubble");
     script += "wait 12\n";
     for (const char* slot : kFirstFurniture) script += TapMarker(slot, "CompleteMarker");
     return script;
+}
+
+inline std::string FirstSalonScript() {
+    return "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\n" + FirstFurnitureScript();
 }
 
 }  // namespace scenario

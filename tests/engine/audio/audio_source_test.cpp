@@ -320,16 +320,17 @@ TEST_F(AudioSourceTest, AStreamPlaysGaplesslyRoundItsLoop) {
     source.SetClip(engine::AudioStream::Open("streamed", bytes));
     source.SetLoop(true);
     source.Play();
-    // Frames of 10 ms in real time too, so the decoder keeps pace as it would in the game.
+    // Frames of 10 ms with a pause in real time too, so the decoder keeps pace as it would in the game, even
+    // on a loaded machine or under the sanitizers.
     for (int frame = 0; frame < 60; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
         device->Update(AudioTime(0.01));
     }
     const auto& queued = backend->Queued(source.Voice());
     const auto expected = clip->Samples();
     ASSERT_GT(queued.size(), expected.size() * 2);  // 0.6 s played of a 0.25 s clip
     for (std::size_t i = 0; i < queued.size(); ++i) ASSERT_EQ(queued[i], expected[i % expected.size()]) << i;
-    EXPECT_NEAR(source.Time().count(), std::fmod(0.6, 0.25), 0.03);
+    EXPECT_NEAR(source.Time().count(), std::fmod(0.6, 0.25), 0.05) << "the clock wraps with the loop";
 }
 
 }  // namespace

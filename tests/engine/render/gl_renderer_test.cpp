@@ -121,6 +121,62 @@ TEST_F(GlRendererTest, MasksLimitMaskedDrawsToTheirShape) {
     EXPECT_EQ(_renderer->DrawCallsLastFrame(), 3);
 }
 
+TEST_F(GlRendererTest, NestedMasksNarrowTheirParentAndGiveItBack) {
+    using engine::StencilWrite;
+    std::int16_t order = 0;
+    auto mask = [&](Rect area, std::int16_t depth, StencilWrite write) {
+        std::vector<Vertex> vertices;
+        engine::AppendQuad(vertices, area, {0, 0, 1, 1}, 0xFFFFFFFF, YAxis::Down);
+        DrawCommand command;
+        command.material = Material::Mask;
+        command.stencilRef = depth;
+        command.stencilWrite = write;
+        command.key.order = order++;
+        command.vertices = vertices;
+        _renderer->Submit(command);
+    };
+    auto fill = [&](float top, Color color, std::int16_t depth) {
+        Quad({0, top, 64, 16}, color, 0, Material::Sprite, depth, order++);
+    };
+    // A list's viewport (x 8..56) holding a row whose area (x 0..32) sticks out of it, then a second row
+    // (x 40..64), then an unrelated mask (x 0..8) once the list is closed.
+    _renderer->BeginCamera(Canvas());
+    mask({8, 0, 48, 64}, 1, StencilWrite::Push);
+    mask({0, 0, 32, 64}, 2, StencilWrite::Push);
+    fill(0, {1, 0, 0, 1}, 2);
+    mask({0, 0, 32, 64}, 2, StencilWrite::Pop);
+    fill(16, {0, 1, 0, 1}, 1);
+    mask({40, 0, 24, 64}, 2, StencilWrite::Push);
+    fill(32, {0, 0, 1, 1}, 2);
+    mask({40, 0, 24, 64}, 2, StencilWrite::Pop);
+    mask({8, 0, 48, 64}, 1, StencilWrite::Pop);
+    mask({0, 0, 8, 64}, 1, StencilWrite::Push);
+    fill(48, {1, 1, 0, 1}, 1);
+    mask({0, 0, 8, 64}, 1, StencilWrite::Pop);
+    _renderer->EndCamera();
+    engine::Bitmap image = Frame();
+
+    const Rgba plum{64, 0, 128}, red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, yellow{255, 255, 0};
+    const struct {
+        int x, y;
+        Rgba want;
+        const char* where;
+    } cases[] = {
+        {20, 8, red, "inner mask inside the outer one"},
+        {4, 8, plum, "inner mask outside the outer one"},
+        {44, 8, plum, "outer mask beside the inner one"},
+        {20, 24, green, "outer area the inner mask covered"},
+        {50, 24, green, "outer area beside it"},
+        {4, 24, plum, "outside the outer mask"},
+        {50, 40, blue, "second inner mask inside the outer one"},
+        {60, 40, plum, "second inner mask outside the outer one"},
+        {20, 40, plum, "first inner mask's area, after it closed"},
+        {4, 56, yellow, "a later mask"},
+        {20, 56, plum, "the closed outer mask's area"},
+    };
+    for (const auto& c : cases) ExpectNear(At(image, c.x, c.y), c.want, c.where);
+}
+
 TEST_F(GlRendererTest, NegativeStencilDrawsOnlyOutsideTheMask) {
     // The spawn wipe: a mask slides over an item that shows only where the mask is not.
     _renderer->BeginCamera(Canvas());

@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/world_renderer.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/safe_area.h"
 #include "ui_fixture.h"
@@ -104,6 +105,41 @@ TEST_F(UiTest, OverrideSortedNestedCanvasDrawsAndTakesTapsAtItsOwnOrder) {
     nested.SetOverrideSorting(false);
     Tap({270, 480});
     EXPECT_EQ(coverClicks, 1) << "without override it sorts with its root, under the window";
+}
+
+TEST_F(UiTest, NestedMasksOpenAndCloseOneStencilLevelEach) {
+    // A scrolling list with two shining buttons, then a picture beside the list.
+    Node& list = Box(canvas->GetNode(), "List", {400, 400});
+    list.AddComponent<RectMask>();
+    for (const char* name : {"First", "Second"}) {
+        Node& shine = Box(Box(list, name, {300, 100}), "Shine", {300, 100});
+        shine.AddComponent<RectMask>();
+    }
+    Box(canvas->GetNode(), "Beside", {100, 100});
+    RecordingRenderer renderer;
+    canvas->Draw(renderer, 0);
+
+    using W = StencilWrite;
+    const struct {
+        Material material;
+        std::int16_t stencil;
+        W write;
+    } expected[] = {
+        {Material::Mask, 1, W::Push},      {Material::Sprite, 1, W::Replace},
+        {Material::Sprite, 1, W::Replace}, {Material::Mask, 2, W::Push},
+        {Material::Sprite, 2, W::Replace}, {Material::Mask, 2, W::Pop},
+        {Material::Sprite, 1, W::Replace}, {Material::Mask, 2, W::Push},
+        {Material::Sprite, 2, W::Replace}, {Material::Mask, 2, W::Pop},
+        {Material::Mask, 1, W::Pop},       {Material::Sprite, 0, W::Replace},
+    };
+    ASSERT_EQ(renderer.commands.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const auto& got = renderer.commands[i];
+        EXPECT_EQ(got.material, expected[i].material) << i;
+        EXPECT_EQ(got.stencil, expected[i].stencil) << i;
+        if (got.material == Material::Mask) EXPECT_EQ(got.stencilWrite, expected[i].write) << i;
+        if (i > 0) EXPECT_LT(renderer.commands[i - 1].key.order, got.key.order) << i;
+    }
 }
 
 TEST_F(UiTest, WorldCanvasIsDrawnByWorldCamerasInWorldUnits) {

@@ -31,11 +31,13 @@ public:
         SortKey key;
         std::int16_t stencil;
         std::vector<Vertex> vertices;
+        StencilWrite stencilWrite = StencilWrite::Replace;
     };
     void BeginCamera(const CameraView&) override {}
     void Submit(const DrawCommand& command) override {
         commands.push_back({command.material, command.key, command.stencilRef,
-                            std::vector<Vertex>(command.vertices.begin(), command.vertices.end())});
+                            std::vector<Vertex>(command.vertices.begin(), command.vertices.end()),
+                            command.stencilWrite});
     }
     void EndCamera() override {}
     void Flush() override {}

@@ -323,8 +323,10 @@ TEST_F(StartupChainTest, AFailureWhileTheConnectionNoticeIsUpWaitsForItInsteadOf
     ASSERT_TRUE(SignIn());
     platform->SetBackendConnected(false);
     checker->ShowNotification({}, {});  // the save queue's notice, from before the reload
+    int failures = 0;
+    EventsHolder<OnFailedCORS>::Subscribe(listener, [&](const OnFailedCORS&) { ++failures; });
     RunDriver();
-    Play(1);
+    ASSERT_TRUE(PlayUntil([&] { return failures > 0; })) << "a step fails while the backend is away";
     EXPECT_EQ(NoticeText(), "CONNECTION_LOST");
     platform->SetBackendConnected(true);
     ASSERT_TRUE(PlayUntil([&] { return NoticeText() == "FAILED_TO_LOAD_GAME" && !checker->IsHidden(); }));

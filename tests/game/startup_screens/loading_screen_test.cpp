@@ -5,11 +5,15 @@
 #include "game/framework/memory_preferences.h"
 #include "game/framework_windows/windows_fixture.h"
 
+#include "engine/core/log.h"
+#include "engine/core/log_listener.h"
 #include "engine/graphics/camera.h"
+#include "platform/reports.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
 
 namespace veloria {
 namespace {
@@ -25,6 +29,44 @@ protected:
     LoadingScreen* screen = nullptr;
     int finished = 0;
 };
+
+class LinesReporter : public platform::ICrashReporter {
+public:
+    void SetUserId(const std::string&) override {}
+    void Log(const std::string& line) override { lines.push_back(line); }
+    void RecordError(const std::string&, const std::string&, const std::string&) override {}
+    std::vector<std::string> lines;
+};
+
+TEST_F(LoadingScreenTest, ErrorsFromAnyThreadBecomeCrashReportLinesUntilTheReporterGoes) {
+    LinesReporter reporter;
+    screen->ReportErrorsTo(&reporter, "1.2.3");
+    engine::log::Warning("only a warning");
+    engine::log::Error("the salon cannot be built");
+    std::thread([] { engine::log::Error("a download failed"); }).join();
+    Frame();
+    EXPECT_EQ(reporter.lines,
+              (std::vector<std::string>{"Credentials: . Version: 1.2.3 \nthe salon cannot be built",
+                                        "Credentials: . Version: 1.2.3 \na download failed"}));
+    screen->ReportErrorsTo(nullptr, "");
+    engine::log::Error("after the reporter");
+    Frame();
+    EXPECT_EQ(reporter.lines.size(), 2u);
+}
+
+TEST_F(LoadingScreenTest, ShortOfMemoryTheGameSaysSoInTheCrashReportsAndSaves) {
+    LinesReporter reporter;
+    screen->ReportErrorsTo(&reporter, "1.2.3");
+    engine::Subject<> lowMemory;
+    screen->WatchMemory(lowMemory);
+    int saves = 0;
+    EventsHolder<OnNeedsToSave>::Subscribe(
+        listener, std::function<void(const OnNeedsToSave&)>([&](auto&) { ++saves; }));
+    lowMemory.Raise();
+    EXPECT_EQ(reporter.lines, std::vector<std::string>{"User has low memory "});
+    EXPECT_EQ(saves, 1);
+    screen->ReportErrorsTo(nullptr, "");
+}
 
 TEST_F(LoadingScreenTest, AMetConditionShowsAFullBarForHalfASecondThenCloses) {
     ASSERT_NE(screen, nullptr);

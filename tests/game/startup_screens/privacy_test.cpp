@@ -15,14 +15,14 @@
 namespace veloria {
 namespace {
 
-TEST(PrivacyPageTest, MarkupIsShownAsPlainText) {
+TEST(PrivacyPageTest, MarkupIsShownAsPlainTextUnderTheViewersOwnTitle) {
     const std::string page = R"(<html><head><title>x</title></head><body>
       <h1>Privacy</h1>
       <p>We say &quot;hello&quot; and keep
          <b>nothing</b>.</p>
       <p>Write to [email&#160;protected].</p></body></html>)";
     EXPECT_EQ(PrivacyPolicyShower::PageText(page, "help@veloria.example"),
-              "x\n\nPrivacy\n\nWe say \"hello\" and keep nothing.\n\nWrite to help@veloria.example.");
+              "We say \"hello\" and keep nothing.\n\nWrite to help@veloria.example.");
     EXPECT_EQ(PrivacyPolicyShower::PageText("a <script>alert(1)</script>b", ""), "a alert(1)b");
 }
 

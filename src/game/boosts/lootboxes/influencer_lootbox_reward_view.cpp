@@ -95,19 +95,20 @@ engine::Task<> InfluencerLootBoxRewardView::RevealAnimation(engine::Cancellation
     }
     if (!card) co_return;
     const float full = FullSize();
+    constexpr engine::Seconds kStep{0.5};
     _sequence = tweens.NewSequence(*this);
-    auto rock = engine::tween::Rotate(tweens, *card, kRockDegrees, engine::Seconds{1.5});
-    rock.SetEase(engine::Ease::InOutQuad).SetLoops(-1, engine::LoopType::Yoyo);
     _sequence
-        .Append(engine::tween::Scale(tweens, *card, {full, full}, engine::Seconds{0.5})
-                    .SetEase(engine::Ease::InOutSine))
-        .Append(engine::tween::Scale(tweens, *card, {full, full}, engine::Seconds{0.5}))
-        .Append(engine::tween::Rotate(tweens, *card, -kRockDegrees, engine::Seconds{0.5}))
-        .Append(rock);
+        .Append(engine::tween::Scale(tweens, *card, {full, full}, kStep).SetEase(engine::Ease::InOutSine))
+        .Append(engine::tween::Scale(tweens, *card, {full, full}, kStep))
+        .Append(engine::tween::Rotate(tweens, *card, -kRockDegrees, kStep));
+    // A sequence plays an endless tween only once, so the card rocks on its own from where the intro ends.
+    _rock = engine::tween::Rotate(tweens, *card, kRockDegrees, engine::Seconds{1.5});
+    _rock.SetDelay(kStep * 3).SetEase(engine::Ease::InOutQuad).SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void InfluencerLootBoxRewardView::KillTweens() {
     _sequence.Kill();
+    _rock.Kill();
     _sliderTween.Kill();
 }
 

@@ -52,6 +52,7 @@ private:
     engine::CancellationSource _cts;
     IInfluencer* _influencer = nullptr;
     engine::Sequence _sequence;
+    engine::Tween _rock;
     engine::Tween _sliderTween;
     float _sliderTextNativeSize = 0;
     float _cardSize = 1;

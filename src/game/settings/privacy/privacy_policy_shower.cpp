@@ -55,9 +55,12 @@ std::string Tidy(const std::string& text) {
 
 std::string PrivacyPolicyShower::PageText(std::string_view html, std::string_view helpAddress) {
     static const std::regex kTag("<[^>]*>");
+    // The page's own title and main heading repeat the name that the viewer's ribbon already shows.
+    static const std::regex kHead("<(head|h1)[\\s>][\\s\\S]*?</\\1>", std::regex::icase);
     // Block ends become paragraph breaks before the tags go, so the text keeps the page's paragraphs.
     static const std::regex kBlockEnd("</(p|h[1-6]|li|div|title)>|<br\\s*/?>", std::regex::icase);
-    std::string text = std::regex_replace(std::string(html), kBlockEnd, "\n\n");
+    std::string text = std::regex_replace(std::string(html), kHead, "");
+    text = std::regex_replace(text, kBlockEnd, "\n\n");
     text = std::regex_replace(text, kTag, "");
     ReplaceAll(text, "&quot;", "\"");
     ReplaceAll(text, "[email&#160;protected]", helpAddress);

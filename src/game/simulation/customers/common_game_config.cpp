@@ -1,11 +1,11 @@
 #include "game/simulation/customers/common_game_config.h"
 
+#include "game/startup/design/design_asset_file.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace veloria {
 
@@ -26,11 +26,9 @@ std::int64_t Share(std::int64_t percents, std::int64_t payoff) {
 
 std::optional<CommonGameConfig> CommonGameConfig::Load(const std::filesystem::path& file,
                                                        std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto document = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!in || document.is_discarded() || !document.is_object()) {
+    const auto text = ReadDesignFile(file);
+    const auto document = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (document.is_discarded() || !document.is_object()) {
         if (error) *error = file.string() + " is not a readable config";
         return std::nullopt;
     }

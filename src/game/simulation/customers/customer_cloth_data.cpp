@@ -2,11 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/startup/design/design_asset_file.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
 
 namespace veloria {
 
@@ -43,11 +41,9 @@ std::size_t RaceIndex(CustomerData::Race race) {
 
 std::optional<CustomerClothData> CustomerClothData::Load(const std::filesystem::path& file,
                                                          std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto document = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!in || document.is_discarded() || !document.is_object()) {
+    const auto text = ReadDesignFile(file);
+    const auto document = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (document.is_discarded() || !document.is_object()) {
         if (error) *error = file.string() + " is not a readable catalogue";
         return std::nullopt;
     }

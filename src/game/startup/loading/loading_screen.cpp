@@ -1,6 +1,7 @@
 #include "game/startup/loading/loading_screen.h"
 
 #include "engine/core/log.h"
+#include "engine/core/log_listener.h"
 #include "engine/data/component_registry.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/node.h"
@@ -20,6 +21,7 @@
 #include "game/startup/signin/i_credentials.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "platform/reports.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -78,6 +80,36 @@ void LoadingScreen::OnCreate() {
     if (_camera) _camera->SetEnabled(false);
 }
 
+void LoadingScreen::ReportErrorsTo(platform::ICrashReporter* reporter, std::string version) {
+    if (_reporting) *_reporting = false;
+    _reporting.reset();
+    _crashReporter = reporter;
+    _version = std::move(version);
+    if (!_crashReporter) {
+        engine::log::SetErrorListener({});
+        return;
+    }
+    // The line is made on the game thread, where the credentials live.
+    auto reporting = _reporting = std::make_shared<std::atomic<bool>>(true);
+    engine::log::SetErrorListener(
+        [this, reporting, &dispatcher = GetRuntime().GetDispatcher()](std::string_view message) {
+            dispatcher.Post([this, reporting, message = std::string(message)] {
+                if (!*reporting) return;
+                const std::string user = _credentials ? _credentials->UserID() : std::string();
+                _crashReporter->Log("Credentials: " + user + ". Version: " + _version + " \n" + message);
+            });
+        });
+}
+
+void LoadingScreen::WatchMemory(engine::Subject<>& lowMemory) {
+    _subscriptions.push_back(lowMemory.Subscribe(*this, [this] {
+        if (_crashReporter)
+            _crashReporter->Log("User has low memory " +
+                                (_credentials ? _credentials->UserID() : std::string()));
+        EventsHolder<OnNeedsToSave>::Invoke({});
+    }));
+}
+
 void LoadingScreen::OnStart() {
     if (_checker)
         _subscriptions.push_back(
@@ -99,6 +131,10 @@ void LoadingScreen::OnStart() {
 }
 
 void LoadingScreen::OnDestroy() {
+    if (_reporting) {
+        *_reporting = false;
+        engine::log::SetErrorListener({});
+    }
     _cts.Cancel();
     for (auto& subscription : _subscriptions) subscription.Dispose();
     _subscriptions.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reactive/subject.h"
 #include "engine/reactive/subscription.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/cancellation.h"
@@ -8,8 +9,10 @@
 
 #include <boost/describe/class.hpp>
 
+#include <atomic>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +26,7 @@ class RectTransform;
 class SceneManager;
 }  // namespace engine
 namespace platform {
+class ICrashReporter;
 class IDevice;
 class IPreferences;
 class IPushMessaging;
@@ -44,6 +48,11 @@ public:
     void Inject(engine::SceneManager* scenes, platform::IDevice* device, ICredentials* credentials,
                 IConnectionChecker* checker, platform::IPreferences* preferences,
                 platform::IPushMessaging* push);
+
+    /// Where every error the game logs goes, as a crash-report line naming the player and the version.
+    void ReportErrorsTo(platform::ICrashReporter* reporter, std::string version);
+    /// Short of memory, the game notes it in the crash reports and saves while it still can.
+    void WatchMemory(engine::Subject<>& lowMemory);
 
     /// What the (developer-only, hidden) share button writes out: the current save document as text.
     void SetShareSource(std::function<std::string()> currentSave) { _currentSave = std::move(currentSave); }
@@ -89,6 +98,10 @@ private:
     IConnectionChecker* _checker = nullptr;
     platform::IPreferences* _preferences = nullptr;
     platform::IPushMessaging* _push = nullptr;
+    platform::ICrashReporter* _crashReporter = nullptr;
+    std::string _version;
+    /// Set while errors are reported; errors logged on other threads reach the game thread through it.
+    std::shared_ptr<std::atomic<bool>> _reporting;
 
     engine::RectTransform* _screen = nullptr;
     /// The 9:16 picture, scaled to cover whatever shape the screen has.

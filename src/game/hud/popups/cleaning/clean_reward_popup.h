@@ -27,7 +27,8 @@ struct OnOpenWindow;
 class CleanRewardPopup : public PopupWindow, public IReturnableWindow {
 public:
     static constexpr std::int64_t kGemPrice = 10;
-    static constexpr int kShownOrder = 2;
+    /// Over the HUD, whose buttons would otherwise sit on its ribbon, and under the windows it opens.
+    static constexpr int kShownOrder = 7;
     static constexpr int kBehindShopOrder = -2;
 
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Others; }
