@@ -236,10 +236,11 @@ def covered_station_faults(plan) -> list[str]:
             for x in range(0, w, STEP)
             if rows[y][x] > 128
         ]
-        front = [(name, other, centre) for name, other, centre in pieces if name != slot["id"] and centre[1] < cy and other in shapes]
-        hidden = [point for point in points if any(covers(shapes[other], centre, point) for _, other, centre in front)]
+        # Every piece that stands in front, as (name, shape, centre).
+        front = [(name, shapes[other], c) for name, other, c in pieces if name != slot["id"] and c[1] < cy and other in shapes]
+        hidden = [p for p in points if any(covers(shape, c, p) for _, shape, c in front)]
         if points and len(hidden) >= COVERED_SHARE * len(points):
-            names = sorted({name for name, other, centre in front if any(covers(shapes[other], centre, p) for p in hidden)})
+            names = sorted({name for name, shape, c in front if any(covers(shape, c, p) for p in hidden)})
             out.append(f"{slot['id']}: {100 * len(hidden) // len(points)}% of it is hidden behind {', '.join(names)}")
     return out
 
