@@ -8,6 +8,7 @@ non-zero on any fault.
 
 from __future__ import annotations
 
+import functools
 import json
 import math
 import pathlib
@@ -79,7 +80,7 @@ def faults(plan) -> list[str]:
         for p in plan["paths"].get(name, [None]):
             if p is None or not walk(p):
                 out.append(f"path {name}: point {p} is not walkable")
-    return out + sprite_faults(plan) + hidden_faults(plan)
+    return out + sprite_faults(plan) + hidden_faults(plan) + covered_station_faults(plan)
 
 
 def sprite_faults(plan) -> list[str]:
@@ -144,7 +145,8 @@ def png_alpha(data: bytes):
     return width, height, rows
 
 
-def silhouettes(names):
+@functools.cache
+def silhouettes(names: frozenset):
     """Each standing piece's default look, all of its parts together: (width, height, pivot, alpha rows)."""
     sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
     from kit.world import decor, equipment
@@ -191,7 +193,7 @@ def hidden_faults(plan) -> list[str]:
     """Nobody at work may be half hidden behind a piece that stands in front, as the pieces are drawn: employees at
     their points, customers in service and at the front of each line."""
     pieces = standing_pieces(plan)
-    shapes = silhouettes({kind for _, kind, _ in pieces})
+    shapes = silhouettes(frozenset(kind for _, kind, _ in pieces))
     out = []
     for slot in plan["slots"]:
         if slot["type"] != "Workplace":
@@ -207,6 +209,39 @@ def hidden_faults(plan) -> list[str]:
                 covered = sum(covers(shapes[kind], centre, (px + dx, py + dy)) for dx, dy in FIGURE)
                 if covered >= len(FIGURE) // 3:
                     out.append(f"{slot['id']}: the {who} at ({px}, {py}) is hidden behind {name}")
+    return out
+
+
+# A station a quarter hidden behind the pieces in front of it no longer reads whole; drawn points are sampled
+# every STEP pixels.
+COVERED_SHARE = 0.25
+STEP = 4
+
+
+def covered_station_faults(plan) -> list[str]:
+    """No workplace may be a quarter hidden behind the pieces that stand in front of it, as the pieces are drawn."""
+    pieces = standing_pieces(plan)
+    shapes = silhouettes(frozenset(kind for _, kind, _ in pieces))
+    out = []
+    for slot in plan["slots"]:
+        kind = slot["allowed"][0]
+        if slot["type"] != "Workplace" or kind not in shapes:
+            continue
+        w, h, (px, py), rows = shapes[kind]
+        cx, cy = slot["position"]
+        # The station's drawn points, in world units.
+        points = [
+            (cx + (x - px * w) / PIXELS_PER_UNIT, cy - (y - py * h) / PIXELS_PER_UNIT)
+            for y in range(0, h, STEP)
+            for x in range(0, w, STEP)
+            if rows[y][x] > 128
+        ]
+        # Every piece that stands in front, as (name, shape, centre).
+        front = [(name, shapes[other], c) for name, other, c in pieces if name != slot["id"] and c[1] < cy and other in shapes]
+        hidden = [p for p in points if any(covers(shape, c, p) for _, shape, c in front)]
+        if points and len(hidden) >= COVERED_SHARE * len(points):
+            names = sorted({name for name, shape, c in front if any(covers(shape, c, p) for p in hidden)})
+            out.append(f"{slot['id']}: {100 * len(hidden) // len(points)}% of it is hidden behind {', '.join(names)}")
     return out
 
 

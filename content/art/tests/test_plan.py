@@ -44,6 +44,24 @@ class PlanTest(unittest.TestCase):
         sauna = workplace("Sauna", [6.0, 0.0], [6.32, -2.24], [6.0, 0.0])
         self.assertEqual(plan_check.hidden_faults({"slots": [pedicure, sauna]}), [])
 
+    def test_a_station_a_quarter_hidden_behind_the_pieces_in_front_is_a_fault_and_one_seen_whole_is_not(self):
+        # The whirlpool bath as it once stood: behind two hairdressers' mirrors and beside a sofa.
+        bath = workplace("HydromassageBath", [21.76, -15.68], [21.84, -17.16], [21.76, -15.68])
+        sofa = {"id": "Room/Sofa", "type": "FunctionalEquipment", "allowed": ["SecondFloorSofa"], "position": [24.56, -17.08]}
+
+        def mirror(index, position):
+            return {**workplace("HairdressTable", position, position, position), "id": f"Room/Mirror{index}"}
+
+        cases = (
+            ("two mirrors and a sofa in front of the bath", [mirror(0, [18.4, -18.48]), mirror(1, [22.56, -20.56]), sofa], True),
+            ("one mirror in front, nothing else", [mirror(1, [22.56, -20.56])], False),
+            ("both mirrors, but the bath moved back into its corner", [mirror(0, [18.4, -18.48]), mirror(1, [22.56, -20.56])], False),
+        )
+        for label, pieces, hidden in cases:
+            with self.subTest(label):
+                station = bath if "corner" not in label else {**bath, "position": [22.8, -14.6]}
+                faults = plan_check.covered_station_faults({"slots": [station] + pieces})
+                self.assertEqual([f.split(":")[0] for f in faults], ["Room/HydromassageBath"] if hidden else [], faults)
 
 if __name__ == "__main__":
     unittest.main()

@@ -6,13 +6,19 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/framework/input/input_controller.h"
 #include "game/hud/seams/i_day_night_service.h"
 #include "game/salon/equipment/i_equipment.h"
+#include "game/salon/equipment/work_type.h"
 #include "game/salon/model/area.h"
 #include "game/salon/model/salon_container.h"
 #include "game/salon/views/workplace_view.h"
+#include "game/simulation/customers/customer.h"
+#include "game/simulation/customers/customer_visualizer.h"
 #include "game/startup/player/player_data.h"
 #include "salon_script.h"
 #include "scenario.h"
@@ -21,6 +27,8 @@
 
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -137,5 +145,79 @@ TEST(FullSalonLooks, AFullSalonByNight) {
     ASSERT_FALSE(IsDay()) << "the night comes back with the save";
     Look(playtest, kWhole, kWholeHalfHeight);
     ASSERT_EQ(scenario::Play(playtest, "wait 0.1\nshot " + Shot("night")), "");
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}
+
+namespace {
+
+/// The picture a customer's slot shows in the pose it holds now, or an empty name.
+std::string ShownPicture(veloria::Customer& customer, std::string_view slotName) {
+    engine::SkeletonRenderer* renderer = customer.Visualizer().Skeleton();
+    engine::Skeleton* skeleton = renderer ? renderer->GetSkeleton() : nullptr;
+    if (skeleton == nullptr) return {};
+    const int slot = skeleton->Data().FindSlot(slotName);
+    if (slot < 0 || static_cast<std::size_t>(slot) >= skeleton->Pose().slots.size()) return {};
+    const auto* region =
+        skeleton->FindAttachment(slot, skeleton->Pose().slots[static_cast<std::size_t>(slot)].attachment);
+    return region ? region->sprite : std::string();
+}
+
+/// A customer in the service's own pose: not walking, queuing or idling beside it.
+bool InServicePose(const veloria::WorkplaceView& view) {
+    veloria::ICustomer* customer = view.CurrentCustomer().Value();
+    if (customer == nullptr) return false;
+    const std::string_view pose = customer->Presentation().CurrentAnimation();
+    return pose.find("_guest_") != std::string_view::npos && pose.find("idle") == std::string_view::npos;
+}
+
+}  // namespace
+
+TEST(FullSalonLooks, EveryServiceCloseUpShowsItsCustomerInTheServicePose) {
+    veloria::Playtest playtest(Portrait("full-services"));
+    const auto errorsBefore = engine::log::ErrorCount();
+    ASSERT_EQ(FullSalon(playtest, 60), "");
+    ASSERT_EQ(scenario::Play(playtest, "shot " + Shot("services-boot") + "\nwait 30"), "");
+    std::vector<veloria::WorkplaceView*> views;
+    for (auto* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded()) {
+        auto more = scene->FindComponents<veloria::WorkplaceView>(true);
+        views.insert(views.end(), more.begin(), more.end());
+    }
+    // Customers pick their services as they come, so every station is watched at once, for the six minutes
+    // left of the day. Each that a customer walks up to must show her in its service pose.
+    constexpr int kTries = 720;
+    std::set<std::string> shown;
+    std::map<std::string, int> reached;
+    bool bathSeen = false;
+    for (int tries = 0; tries < kTries; ++tries) {
+        for (veloria::WorkplaceView* view : views) {
+            const veloria::WorkType type = view->StationWorkType();
+            // The sauna and the tanning bed hide their customers inside; the front desk serves standing.
+            if (type == veloria::WorkType::None || type == veloria::WorkType::Sauna ||
+                type == veloria::WorkType::Solarium)
+                continue;
+            if (view->CurrentCustomer().Value() != nullptr) reached.try_emplace(view->ID(), tries);
+            if (shown.contains(view->ID()) || !InServicePose(*view)) continue;
+            shown.insert(view->ID());
+            Look(playtest, view->GetNode().WorldPosition() + engine::Vec2{0, 2}, 6);
+            ASSERT_EQ(scenario::Play(playtest, "wait 0.1\nshot " + Shot("serving-" + view->ID())), "");
+            if (type != veloria::WorkType::Hydromassage) continue;
+            // In the bath the hair goes up in a towel.
+            veloria::Customer* customer = view->CurrentCustomer().Value()->AsCustomer();
+            ASSERT_NE(customer, nullptr);
+            EXPECT_NE(ShownPicture(*customer, "hair_front").find("turban"), std::string::npos)
+                << "the bather's hair shows " << ShownPicture(*customer, "hair_front");
+            bathSeen = true;
+        }
+        ASSERT_EQ(scenario::Play(playtest, "wait 0.5"), "");
+    }
+    for (const auto& [id, when] : reached) {
+        std::cout << "[full salon] " << id
+                  << (shown.contains(id) ? " served in its pose\n" : " not seen posed\n");
+        // One who arrived in the last half minute may still be on her way.
+        if (when < kTries - 60)
+            EXPECT_TRUE(shown.contains(id)) << id << ": a customer came but was never posed";
+    }
+    EXPECT_GE(shown.size(), 8u) << "most services were seen close up";
+    EXPECT_TRUE(bathSeen) << "the whirlpool bath stands in a full salon";
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }

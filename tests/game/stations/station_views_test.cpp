@@ -16,7 +16,7 @@ TEST_F(StationTest, SeatedServicesDrawTheCustomerAtTheirOrderAndTheForcedStopEnd
         int serviceOrder;
     };
     for (const Case& c : {Case{"PedicureTable", "PedicureTableView", WorkType::Pedicure, 11},
-                          Case{"MassageTable", "MassageTableView", WorkType::Massage, 5}}) {
+                          Case{"MassageTable", "MassageTableView", WorkType::Massage, 11}}) {
         SCOPED_TRACE(c.view);
         TestWorkplace& model = Model(c.id, c.work, 1);
         auto& view = Stand(c.view, model);

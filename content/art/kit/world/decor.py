@@ -508,7 +508,7 @@ def decor_spot(s: Stage, t: Tones):
     badge += svg.circle(-6, -12, 11, colour.lighten(gold, 0.5), opacity=0.8)
     plus = "M-10,-6H10M0,-16V4"
     badge += svg.stroke(plus, edge, 11) + svg.stroke(plus, palette.WHITE, 6)
-    return s.on_floor(spot) + svg.matrix(badge, 1.5, 0, 0, 1.5, *s.p(0, 0, 0))
+    return s.on_floor(spot) + svg.matrix(badge, 1.25, 0, 0, 1.25, *s.p(0, 0, 0))
 
 
 def runner(s: Stage, t: Tones):

@@ -274,10 +274,13 @@ void CustomerServiceState::OnDoneMovement(ICustomer&) {
         presentation.PlayAnimation("ne_general_payment", -1, 1);
     } else if (id == "Reception") {
         presentation.PlayAnimation("ne_general_reception", -1, 1);
-    } else if (const auto stand = station->CustomerServiceStand()) {
-        Root.SetPosition(stand->position);
+    } else {
+        // Most stations serve the customer where it stands; the few that move it say where.
+        const auto stand = station->CustomerServiceStand();
+        if (stand) Root.SetPosition(stand->position);
         presentation.StartService();
-        presentation.SetWorkplaceVisual(station->StationWorkType(), static_cast<int>(stand->scaleX));
+        presentation.SetWorkplaceVisual(station->StationWorkType(),
+                                        static_cast<int>((stand ? *stand : station->CustomerStand()).scaleX));
     }
 }
 

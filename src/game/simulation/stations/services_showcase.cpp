@@ -165,7 +165,12 @@ public:
     void SetVisible(bool visible) override {
         if (_rig) _rig->GetNode().SetActive(visible);
     }
-    void UpdateSkinAfterService(WorkType) override { SetSkins(_rig, _looks); }
+    /// Between rounds the customer steps out of sight: left in the service pose in her street look, she would
+    /// sit in the bath with her hair down.
+    void UpdateSkinAfterService(WorkType) override {
+        SetSkins(_rig, _looks);
+        SetVisible(false);
+    }
     void ShowHappy() override {}
     [[nodiscard]] std::string_view CurrentAnimation() const override { return _animation; }
     void SetSkeletonScaleX(float scaleX) override {

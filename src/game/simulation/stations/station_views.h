@@ -74,7 +74,8 @@ public:
 };
 class MassageTableView final : public SeatedStationView {
 public:
-    MassageTableView() : SeatedStationView(kSortUnder) {}
+    // The customer lies on the table top, which is drawn in one piece: under it, nothing of her would show.
+    MassageTableView() : SeatedStationView(kSortOver) {}
     [[nodiscard]] const char* TypeName() const override { return "MassageTableView"; }
 };
 
