@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@ inline veloria::Playtest::Options Options(std::string_view name) {
     options.game.contentDir = std::filesystem::path(VELORIA_BINARY_DIR) / "content";
     options.game.dataDir = std::filesystem::temp_directory_path() /
                            ("veloria-" + std::string(name) + "-test-" + std::to_string(::getpid()));
+    // A folder of this name met for the first time in this process was left by an earlier one that had the
+    // same process id: its player would skip the new player's start. Later uses in the same test go on from
+    // it.
+    static std::set<std::filesystem::path> seen;
+    if (seen.insert(options.game.dataDir).second) std::filesystem::remove_all(options.game.dataDir);
     options.game.seed = 7;
     // Scenarios find things by their English texts, whatever language the machine runs in.
     options.game.locale = "en";
