@@ -155,7 +155,13 @@ TEST(FloorsAndWallsScenario, DecorBoughtInTheMarketStandsInTheHallAndSurvivesARe
     veloria::PlayerData::SetExp(1);
     veloria::PlayerData::SetSoft(1000);
     EXPECT_TRUE(StandingDecor(playtest).empty());
-    EXPECT_TRUE(Shows(playtest, "Marker_MainArea_8/Box")) << "unbought decor offers itself in the hall too";
+    EXPECT_FALSE(Shows(playtest, "Marker_MainArea_8/Box"))
+        << "an empty decor place is no mark on a working salon";
+    EnterChoosing(playtest);
+    EXPECT_TRUE(Shows(playtest, "Marker_MainArea_8/Box")) << "while building, unbought decor marks its place";
+    ASSERT_EQ(scenario::Play(playtest, "tap Back\nwait 1"), "");
+    if (Shows(playtest, "ConstructionWindow/Window/Back"))
+        ASSERT_EQ(scenario::Play(playtest, "tap Back\nwait 1"), "");
 
     ASSERT_EQ(
         scenario::Play(playtest, "tap Market\nwait 1\ntap DecorTab\nwait 1\nuntil \"Manicure Kit Box\""), "");

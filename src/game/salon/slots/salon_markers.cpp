@@ -185,11 +185,21 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
         const std::string title = allowed.empty() ? std::string() : Upper(allowed.front()->ID());
         const engine::SpriteFrame* icon = allowed.empty() ? nullptr : Sprite(allowed.front()->Sprite());
         EquipmentSlot* target = slot.get();
+        const bool decor = !IsWorkplaceType(slot->Type());
         bubble->Bind(
-            [alive = _salonAlive, target] { return alive.Alive() ? SlotMarker(*target) : MarkerState{}; },
+            [alive = _salonAlive, target, decor, construction = _construction] {
+                if (!alive.Alive()) return MarkerState{};
+                MarkerState state = SlotMarker(*target);
+                // An empty decor place is only a mark on the floor: it shows while the player is building,
+                // not over a salon at work.
+                const bool building =
+                    construction && construction->CurrentState().Value() != ConstructionState::None;
+                if (decor && state.face == MarkerFace::Offer && !building) state.face = MarkerFace::Hidden;
+                return state;
+            },
             {.title = title,
              .workplaceType = IsWorkplaceType(slot->Type()),
-             .decorMark = !IsWorkplaceType(slot->Type()),
+             .decorMark = decor,
              .decorFace = Sprite("world_decor:decor_spot"),
              .offerIcon = icon ? icon : Sprite("icons:build"),
              .payFace = Sprite("ui:button/green"),
