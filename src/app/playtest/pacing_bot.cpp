@@ -379,7 +379,10 @@ int PacingBot::AreasInSalon() const {
 bool PacingBot::SalonComplete() const {
     SalonContainer* salon = Salon();
     if (!salon || AreasOpen() < AreasInSalon()) return false;
-    return ListMarketOffers(*salon, MarketTab::WorkPlaces).empty();
+    // An item that stands in several places stays listed once every place is taken.
+    for (const MarketOffer& offer : ListMarketOffers(*salon, MarketTab::WorkPlaces))
+        if (salon->GetSlotForEquipment(offer.item->ID())) return false;
+    return true;
 }
 
 PacingBot::Phase PacingBot::LongestWait(std::string name, double from, double to) const {

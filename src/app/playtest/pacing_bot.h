@@ -55,7 +55,7 @@ public:
     [[nodiscard]] double PlayedSeconds() const { return _played; }
     [[nodiscard]] int AreasOpen() const { return static_cast<int>(_areas.size()); }
     [[nodiscard]] int AreasInSalon() const;
-    /// Whether every area is open and nothing on the equipment tab is left to buy.
+    /// Whether every area is open and no station on the equipment tab has a free place left.
     [[nodiscard]] bool SalonComplete() const;
     /// The largest amounts the run has seen: coins held, a price listed, income an hour.
     struct Amounts {
