@@ -9,6 +9,9 @@
 #include "engine/scene/scene_manager.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/inject/static_dependencies_resolver.h"
+#include "game/salon/equipment/constructable.h"
+#include "game/salon/model/salon_container.h"
 #include "game/salon/views/equipment_visualizer.h"
 #include "game/salon/views/typed_equipment_views.h"
 #include "game/startup/player/player_data.h"
@@ -165,8 +168,14 @@ TEST(FloorsAndWallsScenario, DecorBoughtInTheMarketStandsInTheHallAndSurvivesARe
 
     ASSERT_EQ(
         scenario::Play(playtest, "tap Market\nwait 1\ntap DecorTab\nwait 1\nuntil \"Manicure Kit Box\""), "");
-    ASSERT_EQ(scenario::Play(playtest, "tap \"150\"\nwait 1"), "");
-    EXPECT_EQ(veloria::PlayerData::SoftMoney(), 850);
+    // The price is the design data's, which the balance moves.
+    auto* salon = veloria::StaticDependenciesResolver::Resolve<veloria::SalonContainer>();
+    ASSERT_NE(salon, nullptr);
+    veloria::IConstructable* box = salon->GetConstructable("ManicureEquipmentBox");
+    ASSERT_NE(box, nullptr);
+    const std::int64_t price = box->Cost();
+    ASSERT_EQ(scenario::Play(playtest, "tap \"" + std::to_string(price) + "\"\nwait 1"), "");
+    EXPECT_EQ(veloria::PlayerData::SoftMoney(), 1000 - price);
     bool listed = false;
     for (const auto& item : playtest.Screen()) listed = listed || item.text == "Manicure Kit Box";
     EXPECT_FALSE(listed) << "a bought item leaves the market";
@@ -178,7 +187,7 @@ TEST(FloorsAndWallsScenario, DecorBoughtInTheMarketStandsInTheHallAndSurvivesARe
         scenario::Play(playtest, "wait 6\nrestart\nuntil Build 30\nwait 2\nshot floors_decor_restart.png"),
         "");
     EXPECT_EQ(StandingDecor(playtest), std::vector<std::string>{"ManicureEquipmentBox"});
-    EXPECT_EQ(veloria::PlayerData::SoftMoney(), 850);
+    EXPECT_EQ(veloria::PlayerData::SoftMoney(), 1000 - price);
 
     // A room's pack of looks dresses its decor too, and the salon shows the new look.
     veloria::OnGetReward pack;
