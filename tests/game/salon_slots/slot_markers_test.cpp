@@ -40,6 +40,36 @@ TEST(MarkerGeometryTest, ScaleFollowsTheZoomWithinEachKindsRange) {
 
 /// A salon with an open-able hall (reception, a slot selling a lamp before a vase) and a side room at
 /// level 3, shown by markers built from the game's template.
+/// Construction mode as the markers see it: only whether the player is building.
+class BuildingSwitch final : public IConstructionService {
+public:
+    void Set(ConstructionState state) { _state.Set(state); }
+    engine::Subject<>& OnViewInitialized() override { return _initialized; }
+    const engine::ReadOnlyProperty<ConstructionState>& CurrentState() const override { return _state; }
+    const engine::ReadOnlyProperty<ConstructionTarget>& CurrentTarget() const override { return _target; }
+    const engine::ReactiveCollection<ConstructionTarget>& AvailableTargets() const override {
+        return _targets;
+    }
+    const engine::ReadOnlyProperty<ConstructionAction*>& CurrentAction() const override { return _action; }
+    const engine::ReactiveCollection<ConstructionAction*>& AvailableActions() const override {
+        return _actions;
+    }
+    void Open(ConstructionTarget) override {}
+    void ReturnToPreviousState() override {}
+    bool TryExitConstructionMode() override { return false; }
+    void PerformCurrentAction(ConstructionActionType) override {}
+    void SetCurrentAction(ConstructionAction*) override {}
+    void SwitchTarget(bool) override {}
+
+private:
+    engine::Subject<> _initialized;
+    engine::Property<ConstructionState> _state{ConstructionState::None};
+    engine::Property<ConstructionTarget> _target{};
+    engine::ReactiveCollection<ConstructionTarget> _targets;
+    engine::Property<ConstructionAction*> _action{nullptr};
+    engine::ReactiveCollection<ConstructionAction*> _actions;
+};
+
 class SlotMarkersTest : public WindowsTest, public TestSalon {
 protected:
     SlotMarkersTest() {
@@ -64,9 +94,12 @@ protected:
     }
     ~SlotMarkersTest() override { salon.reset(); }
 
+    BuildingSwitch building;
+
     /// The markers as the salon scene makes them: after the slots exist, before the save is read.
     SalonMarkers& ShowMarkers() {
         auto& markers = scene().CreateRoot("Salon").AddComponent<SalonMarkers>();
+        markers.Inject(&building);
         std::string error;
         EXPECT_TRUE(markers.SetAttribute("bubble", "salon/construction_slot_ui", context, error));
         markers.Show(*salon, plan);
@@ -181,7 +214,10 @@ TEST_F(SlotMarkersTest, ADecorPlaceOnlyMarksWhereDecorCanStand) {
     salon->Buy("MainArea");
     Frame();
     const engine::Node& shelf = Bubble(markers, "Marker_MainArea_1").GetNode();
-    ASSERT_TRUE(Shown(shelf, "Sticker")) << "an open room's empty decor place shows its mark";
+    EXPECT_FALSE(Shown(shelf, "Sticker")) << "no mark over a salon at work";
+    building.Set(ConstructionState::SelectingSlot);
+    Frame();
+    ASSERT_TRUE(Shown(shelf, "Sticker")) << "while building, an open room's empty decor place shows its mark";
     EXPECT_FALSE(shelf.Find("Box/Sticker")->GetComponent<engine::Image>()->RaycastTarget());
     Bubble(markers, "Marker_MainArea_1").SetSelected(true);
     Press(shelf, "Sticker");
@@ -211,6 +247,8 @@ TEST_F(SlotMarkersTest, ARestoredBuildShowsItsTimerOnMarkersMadeBeforeTheSave) {
     const engine::Node& reception = Bubble(markers, "Marker_MainArea_0").GetNode();
     EXPECT_TRUE(Shown(reception, "Timer"));
     EXPECT_FALSE(Shown(reception, "Sticker"));
+    building.Set(ConstructionState::SelectingSlot);
+    Frame();
     EXPECT_TRUE(Shown(Bubble(markers, "Marker_MainArea_1").GetNode(), "Sticker")) << "the shelf still sells";
 }
 
