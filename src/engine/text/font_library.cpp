@@ -1,5 +1,6 @@
 #include "engine/text/font_library.h"
 
+#include "engine/core/file_bytes.h"
 #include "engine/core/log.h"
 #include "engine/text/font_face.h"
 #include "engine/text/utf8.h"
@@ -33,14 +34,6 @@ bool IsInvisible(char32_t c) {
            type == U_PARAGRAPH_SEPARATOR;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
 }  // namespace
 
 struct FontLibrary::Impl {
@@ -70,7 +63,7 @@ std::optional<FontId> FontLibrary::Load(const std::filesystem::path& file, int f
         log::Error("Fonts: FreeType could not start, so {} is not loaded", file.string());
         return std::nullopt;
     }
-    auto bytes = ReadFile(file);
+    auto bytes = ReadFileBytes(file);
     if (!bytes) {
         log::Error("Fonts: cannot read {}", file.string());
         return std::nullopt;
