@@ -32,6 +32,9 @@
 #include "platform/services.h"
 
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sstream>
 
 namespace veloria {
@@ -97,6 +100,12 @@ constexpr std::string_view kStartSheets[] = {"inline",
 
 Game::Game(engine::Application& application, GameOptions options)
     : _application(application), _options(std::move(options)) {
+#ifdef __GLIBC__
+    // Sprite sheets are decoded on background threads into blocks of megabytes that go once uploaded. With a
+    // fixed threshold such blocks come from the system and go straight back to it; otherwise the allocator
+    // keeps them in those threads' pools and the game holds their memory for good.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
     platform::ServicesOptions services{_options.dataDir, _options.contentDir, _options.backendUrl};
     _services = platform::Services::Create(application.GetRuntime().GetDispatcher(),
                                            application.GetRuntime().GetClock(), services, _problem);

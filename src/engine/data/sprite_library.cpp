@@ -1,9 +1,10 @@
 #include "engine/data/sprite_library.h"
 
+#include "engine/core/log.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include "engine/core/log.h"
 
 namespace engine {
 
