@@ -32,6 +32,9 @@
 #include "platform/services.h"
 
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sstream>
 
 namespace veloria {
@@ -60,10 +63,49 @@ constexpr SceneFile kScenes[] = {
     {107, "Services", "services.xml", false},
 };
 
+constexpr int kEnglish = 1;
+
+/// The sheets every start draws, in the order it first needs them: the loading screen's, then the salon's.
+/// They are decoded on background threads while the window opens and the player signs in.
+constexpr std::string_view kStartSheets[] = {"inline",
+                                             "ui",
+                                             "loading",
+                                             "logo",
+                                             "icons",
+                                             "fx",
+                                             "effects",
+                                             "dirt",
+                                             "people_bodies",
+                                             "people_clothes",
+                                             "people_faces",
+                                             "people_hair",
+                                             "flags",
+                                             "influencers",
+                                             "buffs",
+                                             "rewards",
+                                             "events",
+                                             "lootboxes",
+                                             "world_street",
+                                             "world_floors",
+                                             "world_walls",
+                                             "equipment_front",
+                                             "equipment_beauty",
+                                             "equipment_spa",
+                                             "equipment_wellness",
+                                             "equipment_seats",
+                                             "world_decor",
+                                             "loot"};
+
 }  // namespace
 
 Game::Game(engine::Application& application, GameOptions options)
     : _application(application), _options(std::move(options)) {
+#ifdef __GLIBC__
+    // Sprite sheets are decoded on background threads into blocks of megabytes that go once uploaded. With a
+    // fixed threshold such blocks come from the system and go straight back to it; otherwise the allocator
+    // keeps them in those threads' pools and the game holds their memory for good.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
     platform::ServicesOptions services{_options.dataDir, _options.contentDir, _options.backendUrl};
     _services = platform::Services::Create(application.GetRuntime().GetDispatcher(),
                                            application.GetRuntime().GetClock(), services, _problem);
@@ -72,6 +114,7 @@ Game::Game(engine::Application& application, GameOptions options)
     if (_services) application.GetRuntime().Provide(*_services);
     _sprites = std::make_unique<engine::SpriteLibrary>(application.GetTextures(),
                                                        (_options.contentDir / "art").string());
+    _sprites->Prefetch(kStartSheets);
     _templates = std::make_unique<engine::TemplateLibrary>(_options.contentDir.string());
     _fonts = std::make_unique<engine::FontLibrary>();
     const std::filesystem::path fontDirs[] = {_options.contentDir / "fonts"};
@@ -86,18 +129,20 @@ Game::Game(engine::Application& application, GameOptions options)
     application.GetRuntime().Provide(*_ui);
     application.GetRuntime().Provide<engine::ITemplateInstantiator>(*this);
     _audio = std::make_unique<GameAudio>(application, _options.contentDir);
-    // Texts in scene files are keys, read in English until the player's language is known.
-    constexpr int kEnglish = 1;
-    auto languages = LocalizationContainer::LoadFolder(_options.contentDir / "text").LoadLanguages();
-    if (auto it = languages.find(kEnglish); it != languages.end())
-        _texts = std::make_unique<Language>(std::move(it->second));
+    // Read once: the localization service keeps them; without services, scenes are read in English.
+    auto texts = LocalizationContainer::LoadFolder(_options.contentDir / "text");
+    if (!_services) {
+        auto languages = texts.LoadLanguages();
+        if (auto it = languages.find(kEnglish); it != languages.end())
+            _texts = std::make_unique<Language>(std::move(it->second));
+    }
     // World components read the frame's input and the window size from here.
     application.GetRuntime().Provide(application);
     if (_options.seed) application.GetRuntime().GetRandom().Seed(*_options.seed);
     _designAssets = std::make_unique<DesignAssets>(_options.contentDir / "design", _contentErrors);
     for (const auto& problem : _contentErrors) engine::log::Error("{}", problem);
     RegisterAppComponents();
-    BindProjectServices();
+    BindProjectServices(std::move(texts));
     RegisterScenes();
 }
 
@@ -131,7 +176,7 @@ void Game::RegisterScenes() {
     }
 }
 
-void Game::BindProjectServices() {
+void Game::BindProjectServices(LocalizationContainer texts) {
     _projectContainer = std::make_unique<engine::Container>();
     auto& container = *_projectContainer;
     container.Bind<engine::Application>().FromInstance(_application);
@@ -158,8 +203,7 @@ void Game::BindProjectServices() {
             systemLanguage = lang ? lang : "en";
         }
         _localization =
-            std::make_unique<Localization>(LocalizationContainer::LoadFolder(_options.contentDir / "text"),
-                                           _services->Preferences(), systemLanguage);
+            std::make_unique<Localization>(std::move(texts), _services->Preferences(), systemLanguage);
         container.Bind<Localization>().FromInstance(*_localization);
     }
     container.Build();
@@ -215,12 +259,14 @@ engine::BuildContext Game::MakeBuildContext() {
     context.lookup.skeleton = [this](std::string_view name) { return Skeleton(name); };
     context.lookup.translate = [this](std::string_view key) -> std::string {
         // The player's language as it is now, since a change of language rebuilds the scenes. A missing
-        // translation shows the key; plain words written straight into a scene stay as they are.
+        // translation shows the key; plain words written straight into a scene stay as they are. Texts in
+        // scene files are keys, read in English until the player's language is known.
         const Language* texts = _texts.get();
         if (_localization) {
             const auto& languages = _localization->Languages();
-            if (const auto it = languages.find(_localization->CurrentLanguageId()); it != languages.end())
-                texts = &it->second;
+            auto it = languages.find(_localization->CurrentLanguageId());
+            if (it == languages.end()) it = languages.find(kEnglish);
+            if (it != languages.end()) texts = &it->second;
         }
         const std::string* found = texts ? texts->Find(key) : nullptr;
         return found ? *found : std::string(key);

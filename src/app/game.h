@@ -33,6 +33,7 @@ class DesignAssets;
 class GameAudio;
 class Language;
 class Localization;
+class LocalizationContainer;
 
 /// One run of the game inside an application: the content it reads, the scenes it can load, and the start.
 /// Destroying it ends everything the game started, so the playtest driver can start another in the same
@@ -64,7 +65,7 @@ private:
     void RegisterScenes();
     /// The container every scene's container descends from: the platform services, the texts, the design
     /// data.
-    void BindProjectServices();
+    void BindProjectServices(LocalizationContainer texts);
     /// Fills a scene from its file. Scenes of the game's flow get a container of their own, filled by the
     /// installers they hold; developer scenes are built as they stand.
     void BuildScene(engine::Scene& target, const std::string& path, const std::string& fileName,
@@ -81,7 +82,7 @@ private:
     std::unique_ptr<engine::AtlasSpriteSheet> _inlineSprites;
     std::unique_ptr<engine::TemplateLibrary> _templates;
     std::unique_ptr<GameAudio> _audio;
-    std::unique_ptr<Language> _texts;  ///< the player's language, for the texts that scene files name
+    std::unique_ptr<Language> _texts;  ///< English, for scene files' texts when there are no services
     std::unique_ptr<Localization> _localization;
     std::unique_ptr<DesignAssets> _designAssets;
     std::unique_ptr<engine::Container> _projectContainer;

@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "engine/app/application.h"
 #include "engine/core/log.h"
+#include "engine/scene/runtime.h"
 
 #include <CLI/CLI.hpp>
 
@@ -48,5 +49,9 @@ int main(int argc, char** argv) {
     veloria::Game game(*application, options);
     if (!game.Services()) return 1;  // the reason is already logged, in one line
     game.Start();
+    // Notes when the first picture reached the window: the second frame begins once it has.
+    application->GetRuntime().AddSystem([frames = 0]() mutable {
+        if (++frames == 2) engine::log::Info("First frame shown");
+    });
     return application->Run();
 }

@@ -2,12 +2,59 @@
 
 #include "engine/core/log.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 namespace engine {
+
+SpriteLibrary::Decoded SpriteLibrary::Decode(const std::string& path) {
+    Decoded decoded;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        decoded.error = path + ": cannot open";
+        return decoded;
+    }
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    decoded.atlas = Atlas::Parse(text, path, &decoded.error);
+    if (!decoded.atlas) return decoded;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    for (const std::string& name : decoded.atlas->ImageFiles()) {
+        auto image = LoadImageFile((folder / name).string(), Alpha::Premultiplied, &decoded.error);
+        if (!image) {
+            decoded.atlas.reset();
+            return decoded;
+        }
+        decoded.images.emplace(name, std::move(*image));
+    }
+    return decoded;
+}
+
+void SpriteLibrary::Prefetch(std::span<const std::string_view> sheets) {
+    for (std::string_view sheet : sheets) {
+        if (_sheets.contains(sheet) || _ahead.contains(sheet)) continue;
+        _ahead.emplace(std::string(sheet), WorkAhead<Decoded>([path = _folder + "/" + std::string(sheet) +
+                                                                      ".atlas"] { return Decode(path); }));
+    }
+}
 
 const Atlas* SpriteLibrary::Sheet(std::string_view sheet) {
     if (auto it = _sheets.find(sheet); it != _sheets.end()) return it->second.get();
     std::string error;
-    auto atlas = Atlas::Load(_folder + "/" + std::string(sheet) + ".atlas", _textures, &error);
+    std::optional<Atlas> atlas;
+    if (auto ahead = _ahead.find(sheet); ahead != _ahead.end()) {
+        Decoded decoded = ahead->second.Take();
+        _ahead.erase(ahead);
+        error = std::move(decoded.error);
+        const auto images = [&](const std::string& file) -> const Bitmap* {
+            auto found = decoded.images.find(file);
+            return found != decoded.images.end() ? &found->second : nullptr;
+        };
+        if (decoded.atlas && decoded.atlas->Upload(_textures, images, &error))
+            atlas = std::move(decoded.atlas);
+    } else {
+        atlas = Atlas::Load(_folder + "/" + std::string(sheet) + ".atlas", _textures, &error);
+    }
     auto& slot = _sheets[std::string(sheet)];
     if (atlas) {
         slot = std::make_unique<Atlas>(std::move(*atlas));

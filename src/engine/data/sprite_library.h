@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/work_ahead.h"
 #include "engine/render/atlas.h"
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,13 +23,28 @@ public:
     [[nodiscard]] const SpriteFrame* Find(std::string_view qualifiedName);
     /// The whole sheet, or null.
     [[nodiscard]] const Atlas* Sheet(std::string_view sheet);
+    /// Starts reading and decoding these sheets on background threads, in this order, so that asking for
+    /// one later only uploads its pictures.
+    void Prefetch(std::span<const std::string_view> sheets);
     /// Drops every loaded sheet (their textures go with them), for a renderer that changed.
-    void Clear() { _sheets.clear(); }
+    void Clear() {
+        _sheets.clear();
+        _ahead.clear();
+    }
 
 private:
     TextureStore& _textures;
     std::string _folder;
+    /// A sheet's text parsed and its pictures decoded, or why not.
+    struct Decoded {
+        std::optional<Atlas> atlas;
+        std::map<std::string, Bitmap, std::less<>> images;
+        std::string error;
+    };
+    [[nodiscard]] static Decoded Decode(const std::string& path);
+
     std::map<std::string, std::unique_ptr<Atlas>, std::less<>> _sheets;  // null: tried and failed
+    std::map<std::string, WorkAhead<Decoded>, std::less<>> _ahead;       // prefetched, not yet asked for
 };
 
 }  // namespace engine

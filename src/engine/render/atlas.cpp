@@ -338,6 +338,29 @@ bool Atlas::UploadTextures(TextureStore& store,
     return true;
 }
 
+bool Atlas::Upload(TextureStore& store, const DecodedImages& images, std::string* error) {
+    const bool uploaded = UploadTextures(store, [&](const std::string& file, bool repeating) -> TextureId {
+        const Bitmap* image = images(file);
+        if (!image) {
+            if (error) *error = "no picture " + file;
+            return 0;
+        }
+        return UploadTexture(*image, store, true, repeating ? TextureWrap::Repeat : TextureWrap::Clamp);
+    });
+    if (!uploaded) Release();
+    return uploaded;
+}
+
+std::vector<std::string> Atlas::ImageFiles() const {
+    std::vector<std::string> files;
+    for (const Page& page : _pages) files.push_back(page.file);
+    for (const Entry& entry : _entries)
+        if (entry.page < 0) files.push_back(entry.file);
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    return files;
+}
+
 const SpriteFrame* Atlas::Frame(std::string_view name) const {
     auto found = std::lower_bound(_entries.begin(), _entries.end(), name,
                                   [](const Entry& e, std::string_view n) { return e.name < n; });

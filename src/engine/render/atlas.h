@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_frame.h"
 
@@ -47,6 +48,15 @@ public:
     [[nodiscard]] static std::optional<Atlas> FromMemory(std::string_view text, std::string_view name,
                                                          const FileSource& files, TextureStore& store,
                                                          std::string* error = nullptr);
+
+    /// The pictures of a parsed atlas, decoded already (premultiplied), by the file names the atlas text
+    /// gives.
+    using DecodedImages = std::function<const Bitmap*(const std::string& file)>;
+    /// Uploads a parsed atlas's pages (mipmapped) and tiles (repeating) from pictures decoded elsewhere,
+    /// on another thread say. False (and why) when one is missing; what was uploaded goes again.
+    bool Upload(TextureStore& store, const DecodedImages& images, std::string* error = nullptr);
+    /// The image files the atlas text names, pages and tiles, each once.
+    [[nodiscard]] std::vector<std::string> ImageFiles() const;
 
     /// The named picture, or null when the sheet has none of that name.
     [[nodiscard]] const SpriteFrame* Frame(std::string_view name) const;

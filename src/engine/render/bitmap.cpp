@@ -1,5 +1,7 @@
 #include "engine/render/bitmap.h"
 
+#include "engine/core/file_bytes.h"
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -37,14 +39,13 @@ std::optional<Bitmap> DecodeImage(std::span<const std::uint8_t> bytes, Alpha alp
 }
 
 std::optional<Bitmap> LoadImageFile(const std::string& path, Alpha alpha, std::string* error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes) {
         SetError(error, path + ": cannot open");
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::string reason;
-    auto image = DecodeImage(bytes, alpha, &reason);
+    auto image = DecodeImage(*bytes, alpha, &reason);
     if (!image) SetError(error, path + ": " + reason);
     return image;
 }

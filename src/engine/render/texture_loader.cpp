@@ -8,15 +8,18 @@ namespace engine {
 namespace {
 
 TextureId Upload(const std::optional<Bitmap>& image, TextureStore& store, bool mipmaps, TextureWrap wrap) {
-    if (!image) return 0;
-    TextureId texture = store.Create(image->width, image->height, PixelFormat::Rgba8Premultiplied, mipmaps);
-    if (texture == 0) return 0;
-    store.Update(texture, 0, 0, image->width, image->height, image->pixels);
-    if (wrap != TextureWrap::Clamp) store.SetWrap(texture, wrap);
-    return texture;
+    return image ? UploadTexture(*image, store, mipmaps, wrap) : 0;
 }
 
 }  // namespace
+
+TextureId UploadTexture(const Bitmap& image, TextureStore& store, bool mipmaps, TextureWrap wrap) {
+    TextureId texture = store.Create(image.width, image.height, PixelFormat::Rgba8Premultiplied, mipmaps);
+    if (texture == 0) return 0;
+    store.Update(texture, 0, 0, image.width, image.height, image.pixels);
+    if (wrap != TextureWrap::Clamp) store.SetWrap(texture, wrap);
+    return texture;
+}
 
 TextureId LoadTexture(std::span<const std::uint8_t> bytes, TextureStore& store, bool mipmaps,
                       TextureWrap wrap, std::string* error) {

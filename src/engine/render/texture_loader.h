@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
 
 #include <cstdint>
@@ -12,6 +13,9 @@ namespace engine {
 /// image.
 [[nodiscard]] TextureId LoadTexture(std::span<const std::uint8_t> bytes, TextureStore& store, bool mipmaps,
                                     TextureWrap wrap = TextureWrap::Clamp, std::string* error = nullptr);
+/// Uploads premultiplied pixels decoded already.
+[[nodiscard]] TextureId UploadTexture(const Bitmap& image, TextureStore& store, bool mipmaps,
+                                      TextureWrap wrap = TextureWrap::Clamp);
 [[nodiscard]] TextureId LoadTextureFile(const std::string& path, TextureStore& store, bool mipmaps,
                                         TextureWrap wrap = TextureWrap::Clamp, std::string* error = nullptr);
 

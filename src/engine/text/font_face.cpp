@@ -4,15 +4,24 @@
 
 namespace engine {
 
+FontFace::File FontFace::File::Holding(std::vector<std::uint8_t> bytes) {
+    auto owner = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    return {*owner, owner};
+}
+
 FontFace::FontFace(FT_Library library, std::vector<std::uint8_t> bytes, int faceIndex, std::string name)
-    : _bytes(std::move(bytes)), _name(std::move(name)) {
-    if (FT_New_Memory_Face(library, _bytes.data(), static_cast<FT_Long>(_bytes.size()), faceIndex,
+    : FontFace(library, File::Holding(std::move(bytes)), faceIndex, std::move(name)) {}
+
+FontFace::FontFace(FT_Library library, File file, int faceIndex, std::string name)
+    : _file(std::move(file)), _name(std::move(name)) {
+    if (FT_New_Memory_Face(library, _file.bytes.data(), static_cast<FT_Long>(_file.bytes.size()), faceIndex,
                            &_ftFace) != 0) {
         _ftFace = nullptr;
         return;
     }
-    _hbBlob = hb_blob_create(reinterpret_cast<const char*>(_bytes.data()),
-                             static_cast<unsigned>(_bytes.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    _hbBlob =
+        hb_blob_create(reinterpret_cast<const char*>(_file.bytes.data()),
+                       static_cast<unsigned>(_file.bytes.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     _hbFace = hb_face_create(_hbBlob, static_cast<unsigned>(faceIndex));
     _hbFont = hb_font_create(_hbFace);
     _unitsPerEm = static_cast<float>(std::max<unsigned>(hb_face_get_upem(_hbFace), 1));

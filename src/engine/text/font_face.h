@@ -5,6 +5,8 @@
 #include <hb.h>
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,16 @@ namespace engine {
 /// (for shaping). Private to the text module, so FreeType and HarfBuzz stay out of the public headers.
 class FontFace {
 public:
+    /// A font file's bytes and what keeps them in place for the face's lifetime: a copy in memory, or the
+    /// file mapped from disk, whose pages are read only as glyphs need them.
+    struct File {
+        std::span<const std::uint8_t> bytes;
+        std::shared_ptr<const void> owner;
+
+        [[nodiscard]] static File Holding(std::vector<std::uint8_t> bytes);
+    };
+
+    FontFace(FT_Library library, File file, int faceIndex, std::string name);
     FontFace(FT_Library library, std::vector<std::uint8_t> bytes, int faceIndex, std::string name);
     ~FontFace();
     FontFace(const FontFace&) = delete;
@@ -33,8 +45,7 @@ public:
     [[nodiscard]] float UnitsPerEm() const { return _unitsPerEm; }
 
 private:
-    std::vector<std::uint8_t>
-        _bytes;  // FreeType and HarfBuzz read the file from memory for the face's lifetime
+    File _file;  // FreeType and HarfBuzz read the file from memory for the face's lifetime
     std::string _name;
     FT_Face _ftFace = nullptr;
     hb_blob_t* _hbBlob = nullptr;

@@ -1,10 +1,15 @@
 #include "engine/text/font_library.h"
 
+#include "engine/core/file_bytes.h"
 #include "engine/core/log.h"
 #include "engine/text/font_face.h"
 #include "engine/text/utf8.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unicode/uchar.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -33,12 +38,25 @@ bool IsInvisible(char32_t c) {
            type == U_PARAGRAPH_SEPARATOR;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+/// The file mapped read-only, or read into memory where it cannot be mapped; nothing when it cannot be read.
+std::optional<FontFace::File> OpenFontFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info{};
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && info.st_size > 0) {
+        const auto size = static_cast<std::size_t>(info.st_size);
+        void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        ::close(fd);
+        if (mapped != MAP_FAILED) {
+            std::shared_ptr<const void> owner(
+                mapped, [size](const void* at) { ::munmap(const_cast<void*>(at), size); });
+            return FontFace::File{{static_cast<const std::uint8_t*>(mapped), size}, std::move(owner)};
+        }
+    } else if (fd >= 0) {
+        ::close(fd);
+    }
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return FontFace::File::Holding(std::move(*bytes));
 }
 
 }  // namespace
@@ -70,7 +88,7 @@ std::optional<FontId> FontLibrary::Load(const std::filesystem::path& file, int f
         log::Error("Fonts: FreeType could not start, so {} is not loaded", file.string());
         return std::nullopt;
     }
-    auto bytes = ReadFile(file);
+    auto bytes = OpenFontFile(file);
     if (!bytes) {
         log::Error("Fonts: cannot read {}", file.string());
         return std::nullopt;

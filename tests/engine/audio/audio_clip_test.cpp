@@ -70,6 +70,26 @@ TEST(AudioClip, RejectsWhatIsNotOggVorbis) {
     }
 }
 
+TEST(AudioClip, DecodedAheadHoldsTheSameSoundAndADamagedOnePlaysAsNothing) {
+    const auto good = test_sounds::ReadFixture("stereo_left_882hz.ogg");
+    const auto now = AudioClip::Decode("now", good);
+    ASSERT_TRUE(now);
+    const auto ahead = AudioClip::DecodeAhead("ahead", good);
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(ahead->Channels(), now->Channels());
+    EXPECT_EQ(ahead->SampleRate(), now->SampleRate());
+    EXPECT_TRUE(std::ranges::equal(ahead->Samples(), now->Samples()));
+
+    const auto damaged = AudioClip::DecodeAhead(
+        "damaged",
+        std::vector<std::byte>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)));
+    ASSERT_TRUE(damaged);
+    std::vector<std::int16_t> out(64);
+    EXPECT_EQ(damaged->FrameCount(), 0);
+    EXPECT_EQ(damaged->Read(0, out), 0u);
+    EXPECT_EQ(AudioClip::DecodeAhead("empty", {})->FrameCount(), 0);
+}
+
 TEST(AudioClip, ReadStopsAtTheEnds) {
     const auto clip = test_sounds::Ramp(10);
     std::vector<std::int16_t> out(8, -1);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_stream.h"
+#include "engine/core/file_bytes.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/data/json_describe.h"
@@ -50,12 +51,7 @@ std::string Lower(std::string_view text) {
 }
 
 std::optional<std::vector<std::byte>> ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::byte> bytes(chars.size());
-    std::ranges::transform(chars, bytes.begin(), [](char c) { return static_cast<std::byte>(c); });
-    return bytes;
+    return engine::ReadFileBytes<std::byte>(path);
 }
 
 }  // namespace
@@ -89,7 +85,7 @@ std::optional<SoundsHolder> SoundsHolder::Load(const std::filesystem::path& desi
             engine::log::Error("Sound {} has no file in {}", name, audioDir.string());
             return nullptr;
         }
-        return engine::AudioClip::Decode(name, *bytes);
+        return engine::AudioClip::DecodeAhead(name, std::move(*bytes));
     };
 
     std::vector<NamedClip> clips;

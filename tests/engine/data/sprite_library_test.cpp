@@ -1,0 +1,65 @@
+#include "engine/data/sprite_library.h"
+
+#include "engine/render/bitmap.h"
+#include "engine/render/null_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class SpriteLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(_folder);
+        const engine::Bitmap page{4, 2, std::vector<std::uint8_t>(32, 255)};
+        ASSERT_TRUE(engine::WritePng((_folder / "t_0.png").string(), page));
+        ASSERT_TRUE(engine::WritePng((_folder / "t_tile.png").string(), page));
+        std::ofstream(_folder / "t.atlas") << "atlas version=1\npage index=0 file=t_0.png size=4,2\n"
+                                              "sprite name=s page=0 rect=0,0,2,2 size=2,2 pivot=0,0\n"
+                                              "tile name=tile/t file=t_tile.png size=4,2\n";
+        std::ofstream(_folder / "broken.atlas") << "atlas version=1\npage index=0 file=t_0.png size=4,2\n"
+                                                   "tile name=tile/t file=missing.png size=4,2\n";
+    }
+    void TearDown() override { std::filesystem::remove_all(_folder); }
+
+    const std::filesystem::path _folder =
+        std::filesystem::temp_directory_path() / "veloria_sprite_library_test";
+    engine::NullRenderer _store;
+};
+
+TEST_F(SpriteLibraryTest, APrefetchedSheetLoadsAsTheSameSpritesAsOneReadWhenAskedFor) {
+    for (const bool prefetch : {false, true}) {
+        SCOPED_TRACE(prefetch ? "prefetched" : "read when asked for");
+        engine::SpriteLibrary library(_store, _folder.string());
+        constexpr std::string_view kSheets[] = {"t", "broken", "absent"};
+        if (prefetch) library.Prefetch(kSheets);
+        EXPECT_EQ(_store.TextureCount(), 0u);  // decoded ahead, uploaded only when asked for
+        const engine::SpriteFrame* sprite = library.Find("t:s");
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_FLOAT_EQ(sprite->uv.width, 0.5f);
+        EXPECT_FLOAT_EQ(sprite->uv.height, 1.0f);
+        EXPECT_EQ(_store.Size(sprite->texture), engine::Vec2(4, 2));
+        EXPECT_TRUE(library.Sheet("t")->IsTile("tile/t"));
+        EXPECT_EQ(_store.TextureCount(), 2u);
+        // A sheet with a missing picture keeps nothing it uploaded; one without a file is simply absent.
+        EXPECT_EQ(library.Sheet("broken"), nullptr);
+        EXPECT_EQ(library.Find("absent:s"), nullptr);
+        EXPECT_EQ(_store.TextureCount(), 2u);
+        library.Clear();
+        EXPECT_EQ(_store.TextureCount(), 0u);
+    }
+}
+
+TEST_F(SpriteLibraryTest, APrefetchNeverAskedForUploadsNothing) {
+    {
+        engine::SpriteLibrary library(_store, _folder.string());
+        constexpr std::string_view kSheets[] = {"t"};
+        library.Prefetch(kSheets);
+    }
+    EXPECT_EQ(_store.TextureCount(), 0u);
+}
+
+}  // namespace
