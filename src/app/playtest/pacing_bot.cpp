@@ -14,6 +14,7 @@
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/i_equipment_property.h"
 #include "game/salon/equipment/work_type.h"
+#include "game/salon/equipment_window/equipment_info_window.h"
 #include "game/salon/market/market_offers.h"
 #include "game/salon/model/area.h"
 #include "game/salon/model/salon_container.h"
@@ -312,10 +313,12 @@ void PacingBot::Upgrade() {
     _nextUpgrade = _played + 5;
     const engine::Vec2 frame(_playtest.GetApplication().FramebufferSize());
     engine::Camera* camera = nullptr;
+    EquipmentInfoWindow* window = nullptr;
     std::vector<EquipmentView*> views;
     for (auto* scene : _playtest.GetApplication().GetRuntime().GetScenes().Loaded()) {
         for (auto* found : scene->FindComponents<engine::Camera>(true))
             if (found->GetNode().Name() == "mainCam") camera = found;
+        for (auto* found : scene->FindComponents<EquipmentInfoWindow>(true)) window = found;
         for (auto* found : scene->FindComponents<EquipmentView>(true)) views.push_back(found);
     }
     if (!camera) return;
@@ -325,37 +328,47 @@ void PacingBot::Upgrade() {
         std::int64_t cost;
         engine::Vec2 at;
     };
-    std::optional<Choice> cheapest;
+    // The cheapest raise of each item in view.
+    std::vector<Choice> choices;
     for (EquipmentView* view : views) {
         IEquipment* item = view->Model();
         if (!item || !item->IsAvailable()) continue;
-        // A finger taps the picture a little above its foot, and only where the salon shows between the bars.
+        // A finger taps the picture a little above its foot, and only where the salon shows clear of the bars
+        // and the screen's edges.
         const engine::Vec2 at =
             camera->WorldToScreen(view->GetNode().WorldPosition() + engine::Vec2{0, 0.6f}, frame);
-        if (at.x < 0 || at.x > frame.x || at.y < frame.y * 0.15f || at.y > frame.y * 0.85f) continue;
+        if (at.x < frame.x * 0.08f || at.x > frame.x * 0.92f || at.y < frame.y * 0.15f ||
+            at.y > frame.y * 0.85f)
+            continue;
+        std::optional<Choice> cheapest;
         for (IEquipmentProperty* property : item->Properties()) {
             const EquipmentPropertyUpgradeInfo info = property->GetUpgradeInfo();
             if (info.Error == PropertyUpgradeError::None && (!cheapest || info.Cost < cheapest->cost))
                 cheapest = Choice{view, property, info.Cost, at};
         }
+        if (cheapest) choices.push_back(*cheapest);
     }
-    if (!cheapest) return;
-    Tap(cheapest->at.x, cheapest->at.y);
-    Step(1.5);
-    const std::int32_t level = cheapest->property->Level();
-    const std::string row =
-        std::string(boost::describe::enum_to_string(cheapest->property->Type(), "")) + "Row/UpgradeButton";
-    for (const auto& item : _playtest.Screen())
-        if (item.path.starts_with("EquipmentInfoWindow/") && item.path.ends_with("/" + row) && Usable(item)) {
-            Tap(item.x + item.width / 2, item.y + item.height / 2);
+    std::sort(choices.begin(), choices.end(),
+              [](const Choice& a, const Choice& b) { return a.cost < b.cost; });
+    // A customer or a bubble in front of the item may take the tap: the next item is tried then.
+    for (std::size_t i = 0; i < std::min<std::size_t>(choices.size(), 3); ++i) {
+        const Choice& choice = choices[i];
+        Tap(choice.at.x, choice.at.y);
+        Step(1.5);
+        const bool opened =
+            window && !window->IsHidden() && window->CurrentEquipment() == choice.view->Model();
+        if (opened) {
+            const std::int32_t level = choice.property->Level();
+            const std::string type(boost::describe::enum_to_string(choice.property->Type(), ""));
+            TapNamed(type + "Row/UpgradeButton");
             Step(0.5);
-            break;
+            if (choice.property->Level() > level)
+                Note(fmt::format("upgraded {} {} for {}", choice.view->ID(), type, choice.cost));
         }
-    if (cheapest->property->Level() > level)
-        Note(fmt::format("upgraded {} {} for {}", cheapest->view->ID(), row.substr(0, row.find("Row")),
-                         cheapest->cost));
-    // Whatever the tap opened is shut again, the item's window or anything else that stood there.
-    for (int i = 0; i < 4 && AnswerPopup(_playtest.Screen()); ++i) {
+        // Whatever the tap opened is shut again, the item's window or anything else that stood there.
+        for (int answered = 0; answered < 4 && AnswerPopup(_playtest.Screen()); ++answered) {
+        }
+        if (opened) return;
     }
 }
 
