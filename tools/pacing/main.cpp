@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 7;
     std::string midgame, full, data;
     int midgameDay = 14;
-    bool quiet = false;
+    bool quiet = false, upgrades = false;
     CLI::App cli{"Plays Veloria by taps without paying and prints the pace of its economy."};
     cli.add_option("--days", days, "days to play in visits");
     cli.add_option("--visits", visitsPerDay, "visits a day");
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     cli.add_option("--midgame", midgame, "write the save reached at the end of --midgame-day here");
     cli.add_option("--midgame-day", midgameDay, "day of the midgame save");
     cli.add_option("--full", full, "write the first save with every area open and every station placed here");
+    cli.add_flag("--upgrades", upgrades,
+                 "spend what the market cannot take yet on the placed items' upgrades, by their windows");
     cli.add_flag("--quiet", quiet, "print only the summary");
     CLI11_PARSE(cli, argc, argv);
 
@@ -54,10 +57,11 @@ int main(int argc, char** argv) {
     options.game.seed = seed;
     options.startUnixMilliseconds = 1'800'000'000'000;
     veloria::Playtest playtest(options);
-    veloria::PacingBot bot(playtest);
+    veloria::PacingBot bot(playtest, upgrades);
     std::map<int, int> newByDay;
     bot.onMoment = [&](const veloria::PacingBot::Moment& moment) {
-        if (!moment.what.starts_with("bought")) ++newByDay[Day(moment.since)];
+        if (!moment.what.starts_with("bought") && !moment.what.starts_with("upgraded"))
+            ++newByDay[Day(moment.since)];
         if (!quiet)
             std::printf("day %2d %s  played %s  %s\n", Day(moment.since),
                         Clock(std::fmod(moment.since, 86400)).c_str(), Clock(moment.played).c_str(),
@@ -98,10 +102,14 @@ int main(int argc, char** argv) {
 
     std::printf("\nfirst payment: %s of play\n",
                 bot.FirstPayment() < 0 ? "never" : Clock(bot.FirstPayment()).c_str());
-    for (const auto& phase : {bot.LongestWait("first ten minutes", 0, 600),
-                              bot.LongestWait("first hour", 0, 3600), bot.LongestWait("whole run", 0, 1e12)})
-        std::printf("longest wait with nothing affordable, %s: %.0f s (ending at %s)\n", phase.name.c_str(),
-                    phase.longestWait, Clock(phase.waitEndsAt).c_str());
+    using Reach = veloria::PacingBot::Reach;
+    for (const auto& [reach, what] : {std::pair{Reach::MarketOrUpgrade, "nothing affordable"},
+                                      std::pair{Reach::Market, "nothing in the market affordable"}})
+        for (const auto& phase :
+             {bot.LongestWait("first ten minutes", 0, 600, reach),
+              bot.LongestWait("first hour", 0, 3600, reach), bot.LongestWait("whole run", 0, 1e12, reach)})
+            std::printf("longest wait with %s, %s: %.0f s (ending at %s)\n", what, phase.name.c_str(),
+                        phase.longestWait, Clock(phase.waitEndsAt).c_str());
     const double second = bot.AreaOpenedAt("AdditionalZoneArea");
     std::printf("second area: %s of play\n", second < 0 ? "shut" : Clock(second).c_str());
     std::printf("areas open: %d of %d\n", bot.AreasOpen(), bot.AreasInSalon());

@@ -1,17 +1,24 @@
 #include "app/playtest/pacing_bot.h"
 
 #include "engine/app/application.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/simulation_events.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/salon/equipment/constructable.h"
 #include "game/salon/equipment/i_equipment.h"
+#include "game/salon/equipment/i_equipment_property.h"
 #include "game/salon/equipment/work_type.h"
+#include "game/salon/equipment_window/equipment_info_window.h"
 #include "game/salon/market/market_offers.h"
 #include "game/salon/model/area.h"
 #include "game/salon/model/salon_container.h"
+#include "game/salon/views/equipment_view.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/signin/i_credentials.h"
 
@@ -21,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -75,7 +83,7 @@ bool Usable(const Playtest::Visible& item) {
 
 }  // namespace
 
-PacingBot::PacingBot(Playtest& playtest) : _playtest(playtest) {
+PacingBot::PacingBot(Playtest& playtest, bool upgrades) : _playtest(playtest), _upgrades(upgrades) {
     EventsHolder<OnCustomerPaidOff>::Subscribe(_life, [this](const OnCustomerPaidOff&) {
         if (_firstPayment < 0) {
             _firstPayment = _played;
@@ -150,6 +158,11 @@ double PacingBot::Decide() {
     }
     if (_played >= _nextShop && AnythingAffordable()) {
         Shop();
+        return _played - before;
+    }
+    // Coins the market cannot take yet go into the items already standing.
+    if (_upgrades && _played >= _nextUpgrade && UpgradeAffordable()) {
+        Upgrade();
         return _played - before;
     }
     Step(kLook);
@@ -296,6 +309,69 @@ void PacingBot::Shop() {
     Step(1);
 }
 
+void PacingBot::Upgrade() {
+    _nextUpgrade = _played + 5;
+    const engine::Vec2 frame(_playtest.GetApplication().FramebufferSize());
+    engine::Camera* camera = nullptr;
+    EquipmentInfoWindow* window = nullptr;
+    std::vector<EquipmentView*> views;
+    for (auto* scene : _playtest.GetApplication().GetRuntime().GetScenes().Loaded()) {
+        for (auto* found : scene->FindComponents<engine::Camera>(true))
+            if (found->GetNode().Name() == "mainCam") camera = found;
+        for (auto* found : scene->FindComponents<EquipmentInfoWindow>(true)) window = found;
+        for (auto* found : scene->FindComponents<EquipmentView>(true)) views.push_back(found);
+    }
+    if (!camera) return;
+    struct Choice {
+        EquipmentView* view;
+        IEquipmentProperty* property;
+        std::int64_t cost;
+        engine::Vec2 at;
+    };
+    // The cheapest raise of each item in view.
+    std::vector<Choice> choices;
+    for (EquipmentView* view : views) {
+        IEquipment* item = view->Model();
+        if (!item || !item->IsAvailable()) continue;
+        // A finger taps the picture a little above its foot, and only where the salon shows clear of the bars
+        // and the screen's edges.
+        const engine::Vec2 at =
+            camera->WorldToScreen(view->GetNode().WorldPosition() + engine::Vec2{0, 0.6f}, frame);
+        if (at.x < frame.x * 0.08f || at.x > frame.x * 0.92f || at.y < frame.y * 0.15f ||
+            at.y > frame.y * 0.85f)
+            continue;
+        std::optional<Choice> cheapest;
+        for (IEquipmentProperty* property : item->Properties()) {
+            const EquipmentPropertyUpgradeInfo info = property->GetUpgradeInfo();
+            if (info.Error == PropertyUpgradeError::None && (!cheapest || info.Cost < cheapest->cost))
+                cheapest = Choice{view, property, info.Cost, at};
+        }
+        if (cheapest) choices.push_back(*cheapest);
+    }
+    std::sort(choices.begin(), choices.end(),
+              [](const Choice& a, const Choice& b) { return a.cost < b.cost; });
+    // A customer or a bubble in front of the item may take the tap: the next item is tried then.
+    for (std::size_t i = 0; i < std::min<std::size_t>(choices.size(), 3); ++i) {
+        const Choice& choice = choices[i];
+        Tap(choice.at.x, choice.at.y);
+        Step(1.5);
+        const bool opened =
+            window && !window->IsHidden() && window->CurrentEquipment() == choice.view->Model();
+        if (opened) {
+            const std::int32_t level = choice.property->Level();
+            const std::string type(boost::describe::enum_to_string(choice.property->Type(), ""));
+            TapNamed(type + "Row/UpgradeButton");
+            Step(0.5);
+            if (choice.property->Level() > level)
+                Note(fmt::format("upgraded {} {} for {}", choice.view->ID(), type, choice.cost));
+        }
+        // Whatever the tap opened is shut again, the item's window or anything else that stood there.
+        for (int answered = 0; answered < 4 && AnswerPopup(_playtest.Screen()); ++answered) {
+        }
+        if (opened) return;
+    }
+}
+
 bool PacingBot::Tap(float x, float y) {
     std::string ignored;
     const bool done = _playtest.Run(fmt::format("tap {} {}", x, y), ignored);
@@ -352,12 +428,28 @@ void PacingBot::Observe() {
     _largest.coins = std::max(_largest.coins, PlayerData::SoftMoney());
     _largest.incomePerHour =
         std::max(_largest.incomePerHour, double(salon->IncomePerMinuteValue().Value()) * 60);
-    // The waits: stretches of play in which the wallet reaches nothing the market offers.
-    const bool affordable = AnythingAffordable();
-    if (!affordable && _waitingSince < 0) _waitingSince = _played;
-    if (affordable && _waitingSince >= 0) {
-        _waits.push_back({_waitingSince, _played});
-        _waitingSince = -1;
+    // The waits: stretches of play in which the wallet reaches nothing the market offers, and those in which
+    // it reaches no upgrade either.
+    const bool market = AnythingAffordable();
+    _marketWaits.Mark(market, _played);
+    _waits.Mark(market || UpgradeAffordable(), _played);
+}
+
+bool PacingBot::UpgradeAffordable() const {
+    SalonContainer* salon = Salon();
+    if (!salon) return false;
+    // The same figures the item window's rows show.
+    for (IEquipment* item : salon->PlacedEquipments())
+        for (IEquipmentProperty* property : item->Properties())
+            if (property->GetUpgradeInfo().Error == PropertyUpgradeError::None) return true;
+    return false;
+}
+
+void PacingBot::Waits::Mark(bool affordable, double now) {
+    if (!affordable && since < 0) since = now;
+    if (affordable && since >= 0) {
+        done.push_back({since, now});
+        since = -1;
     }
 }
 
@@ -385,7 +477,7 @@ bool PacingBot::SalonComplete() const {
     return true;
 }
 
-PacingBot::Phase PacingBot::LongestWait(std::string name, double from, double to) const {
+PacingBot::Phase PacingBot::LongestWait(std::string name, double from, double to, Reach reach) const {
     Phase phase{std::move(name), from, to, 0, 0};
     auto consider = [&](double start, double end) {
         // The part of the stretch that lies in the span, so a wait is counted where it is lived.
@@ -395,8 +487,9 @@ PacingBot::Phase PacingBot::LongestWait(std::string name, double from, double to
             phase.waitEndsAt = b;
         }
     };
-    for (const auto& wait : _waits) consider(wait.from, wait.to);
-    if (_waitingSince >= 0) consider(_waitingSince, _played);
+    const Waits& waits = reach == Reach::Market ? _marketWaits : _waits;
+    for (const auto& wait : waits.done) consider(wait.from, wait.to);
+    if (waits.since >= 0) consider(waits.since, _played);
     return phase;
 }
 

@@ -14,8 +14,9 @@
 namespace veloria {
 
 /// A patient player who never pays: plays by taps on what the screen shows, buys the best thing the wallet
-/// allows in the market, collects the tips, skips each night by its advert, leaves and comes back. It writes
-/// down when the salon reached each level, item, area and service, so the economy's pace can be read off.
+/// allows in the market (and, if asked, raises the placed items with what is left), collects the tips, skips
+/// each night by its advert, leaves and comes back. It writes down when the salon reached each level, item,
+/// area and service, so the economy's pace can be read off.
 class PacingBot {
 public:
     struct Moment {
@@ -31,7 +32,8 @@ public:
         double waitEndsAt = 0;  ///< play time at which that stretch ended
     };
 
-    explicit PacingBot(Playtest& playtest);
+    /// `upgrades`: whether the coins the market cannot take yet go into the items already standing.
+    explicit PacingBot(Playtest& playtest, bool upgrades = false);
     ~PacingBot();
     PacingBot(const PacingBot&) = delete;
     PacingBot& operator=(const PacingBot&) = delete;
@@ -50,8 +52,11 @@ public:
     [[nodiscard]] double FirstPayment() const { return _firstPayment; }
     /// Play time at which an area opened; negative while it is shut.
     [[nodiscard]] double AreaOpenedAt(const std::string& area) const;
+    /// What a wait is measured against: the market alone, or the market and the placed items' upgrades.
+    enum class Reach { Market, MarketOrUpgrade };
     /// The longest stretch with nothing affordable that lies in [from, to) of play time.
-    [[nodiscard]] Phase LongestWait(std::string name, double from, double to) const;
+    [[nodiscard]] Phase LongestWait(std::string name, double from, double to,
+                                    Reach reach = Reach::MarketOrUpgrade) const;
     [[nodiscard]] double PlayedSeconds() const { return _played; }
     [[nodiscard]] int AreasOpen() const { return static_cast<int>(_areas.size()); }
     [[nodiscard]] int AreasInSalon() const;
@@ -81,22 +86,33 @@ private:
     double Decide();
     bool AnswerPopup(const std::vector<Playtest::Visible>& screen);
     void Shop();
+    /// Raises the cheapest affordable property of an item standing in view: the item, its window, the row's
+    /// upgrade button, then the window shut again.
+    void Upgrade();
     std::vector<Tile> VisibleTiles();
     bool Tap(float x, float y);
     bool TapNamed(const std::string& target);
     bool AnythingAffordable();
+    /// Whether the wallet reaches the next level of any property of an item standing in the salon.
+    bool UpgradeAffordable() const;
     void Observe();
     void Note(std::string what);
 
     Playtest& _playtest;
+    bool _upgrades = false;
     double _played = 0, _since = 0;
     double _firstPayment = -1;
-    double _nextShop = 0;
-    double _waitingSince = -1;
-    struct Wait {
-        double from, to;
+    double _nextShop = 0, _nextUpgrade = 0;
+    /// The stretches of play in which the wallet reached nothing of one kind.
+    struct Waits {
+        struct Span {
+            double from, to;
+        };
+        std::vector<Span> done;
+        double since = -1;
+        void Mark(bool affordable, double now);
     };
-    std::vector<Wait> _waits;
+    Waits _marketWaits, _waits;
     std::vector<Moment> _timeline;
     std::map<std::string, double> _areas;
     std::set<std::string> _items;

@@ -26,6 +26,22 @@ TEST(Pacing, TheFirstTwentyMinutesPayEarlyAndOpenTheSecondRoomInTime) {
     int bought = 0;
     for (const auto& moment : bot.Timeline()) bought += moment.what.starts_with("bought") ? 1 : 0;
     EXPECT_GE(bought, 10) << "the wallet keeps reaching something";
+    using Reach = veloria::PacingBot::Reach;
+    EXPECT_LT(bot.LongestWait("", 0, 600).longestWait, bot.LongestWait("", 0, 600, Reach::Market).longestWait)
+        << "while the market is out of reach, an upgrade of what stands in the salon is not";
+}
+
+TEST(Pacing, CoinsTheMarketCannotTakeYetRaiseTheItemsThroughTheirWindows) {
+    veloria::Playtest playtest(scenario::Options("pacing-upgrades"));
+    veloria::PacingBot bot(playtest, true);
+    std::string error;
+    ASSERT_TRUE(bot.Begin(error)) << error;
+    bot.Play(5 * 60);
+    // An upgrade is written down only once the item's property has gone up a level.
+    int upgraded = 0;
+    for (const auto& moment : bot.Timeline()) upgraded += moment.what.starts_with("upgraded") ? 1 : 0;
+    EXPECT_GE(upgraded, 3);
+    EXPECT_LE(bot.LongestWait("", 0, 5 * 60).longestWait, 45) << "something is within reach every 45 s";
 }
 
 class KeptSave : public testing::TestWithParam<const char*> {};
