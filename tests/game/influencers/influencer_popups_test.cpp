@@ -1,12 +1,9 @@
 #include "game/boosts/influencers/ui/influencer_popups.h"
 #include "engine/ui/toggle.h"
-#include "game/boosts/influencers/influencer.h"
-#include "game/boosts/influencers/influencer_config.h"
 #include "game/framework/widgets/generic_button.h"
 #include "game/framework_windows/windows_fixture.h"
-#include "game/startup/formulas/formulas_container.h"
-#include "game/startup/formulas/formulas_service.h"
 #include "support/influencers_stub.h"
+#include "support/one_influencer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,38 +11,9 @@ namespace {
 
 using namespace veloria;
 
-class NoIncome final : public ISalonIncome {
-public:
-    float IncomePerMinute() const override { return 0; }
-    float BaseIncome() const override { return 0; }
-    float BaseIncomeMultiplier() const override { return 1; }
-    float BaseIncomeGapModifier() const override { return 0; }
-};
-
-/// The level-up and move popups from their templates, over one influencer whose next level costs 2 * level
-/// cards and gives 1 + 0.25 * level.
-class InfluencerPopupsTest : public veloria::testing::WindowsTest {
+/// The level-up and move popups from their templates, over the one influencer.
+class InfluencerPopupsTest : public veloria::testing::WindowsTest, protected veloria::testing::OneInfluencer {
 protected:
-    InfluencerPopupsTest()
-        : formulas({{"InfluencersUpgradeCost", "", "2 * i"},
-                    {"InfluencersMultiplierProgress", "", "1 + (u - 1) * i"},
-                    {"InfluencersRandomWeight", "", "rw"}}) {
-        formulasService.Inject(formulas, income);
-        influencer.Inject(&formulasService, {});
-        influencer.Initialize();
-    }
-
-    FormulasContainer formulas;
-    NoIncome income;
-    FormulasService formulasService;
-    InfluencerConfig config{"InfluencerCom7",
-                            "Odessa",
-                            InfluencerProfile::Model,
-                            Rarity::Common,
-                            VeloriaClass::Veloria,
-                            10,
-                            1.25f};
-    Influencer influencer{config};
     veloria::testing::InfluencersStub service;
 };
 

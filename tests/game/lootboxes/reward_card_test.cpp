@@ -1,10 +1,7 @@
 // The influencer card of a lootbox reward, from its template: once it has swung in, it keeps rocking.
-#include "game/boosts/influencers/influencer.h"
-#include "game/boosts/influencers/influencer_config.h"
 #include "game/boosts/lootboxes/influencer_lootbox_reward_view.h"
 #include "game/framework_windows/windows_fixture.h"
-#include "game/startup/formulas/formulas_container.h"
-#include "game/startup/formulas/formulas_service.h"
+#include "support/one_influencer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,37 +10,7 @@
 namespace veloria::testing {
 namespace {
 
-class NoIncome final : public ISalonIncome {
-public:
-    float IncomePerMinute() const override { return 0; }
-    float BaseIncome() const override { return 0; }
-    float BaseIncomeMultiplier() const override { return 1; }
-    float BaseIncomeGapModifier() const override { return 0; }
-};
-
-class RewardCardTest : public WindowsTest {
-protected:
-    RewardCardTest()
-        : formulas({{"InfluencersUpgradeCost", "", "2 * i"},
-                    {"InfluencersMultiplierProgress", "", "1 + (u - 1) * i"},
-                    {"InfluencersRandomWeight", "", "rw"}}) {
-        formulasService.Inject(formulas, income);
-        influencer.Inject(&formulasService, {});
-        influencer.Initialize();
-    }
-
-    FormulasContainer formulas;
-    NoIncome income;
-    FormulasService formulasService;
-    InfluencerConfig config{"InfluencerCom7",
-                            "Odessa",
-                            InfluencerProfile::Model,
-                            Rarity::Common,
-                            VeloriaClass::Veloria,
-                            10,
-                            1.25f};
-    Influencer influencer{config};
-};
+class RewardCardTest : public WindowsTest, protected OneInfluencer {};
 
 TEST_F(RewardCardTest, TheInfluencerCardRocksOnAfterItsEntrance) {
     engine::Node& card = Build("ui/lootboxes/reward_card");
