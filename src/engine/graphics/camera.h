@@ -19,6 +19,7 @@ public:
     [[nodiscard]] std::uint32_t CullingMask() const { return _cullingMask; }
     void SetCullingMask(std::uint32_t mask) { _cullingMask = mask; }
     void SetClearColor(std::optional<Color> color) { _clear = color; }
+    [[nodiscard]] const std::optional<Color>& ClearColor() const { return _clear; }
 
     /// The view for a framebuffer of this size (the visible width follows the aspect).
     [[nodiscard]] CameraView View(Vec2 framebuffer) const;

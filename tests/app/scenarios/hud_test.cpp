@@ -2,7 +2,12 @@
 // entered, used to buy an item and left again, and the settings open from the top panel and change the
 // language, which saves and brings the salon back in it.
 #include "app/playtest/playtest.h"
+#include "engine/app/application.h"
 #include "engine/core/log.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "game/framework/localization/localization.h"
 #include "game/startup/player/player_data.h"
 #include "scenario.h"
@@ -38,6 +43,10 @@ TEST(HudScenario, TheBuildButtonEntersConstructionModeToChooseAndOneBackLeavesIt
 
     ASSERT_EQ(scenario::Play(playtest, "tap Build\nwait 1\nuntil Marker_MainArea_Floor/Box/Marker"), "");
     EXPECT_FALSE(Shows(playtest, "HUD/TopPanel")) << "the HUD steps aside in construction mode";
+    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
+        for (const engine::Camera* camera : scene->Cameras())
+            if (camera->IsActiveAndEnabled() && camera->GetNode().Name() == "uiCam")
+                EXPECT_FALSE(camera->ClearColor()) << "nothing paints over the salon behind the window";
     EXPECT_TRUE(Shows(playtest, "ConstructionWindow/Window/Back"));
 
     ASSERT_EQ(scenario::Play(playtest, "tap Back\nwait 1\nuntil Settings"), "");

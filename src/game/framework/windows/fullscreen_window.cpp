@@ -89,6 +89,11 @@ bool FullscreenWindow::IsTweening() const { return _rect && IsRectTweening(*_rec
 
 void FullscreenWindow::Activate() { SwitchCameras(true); }
 
+void FullscreenWindow::KeepSalonInView() {
+    if (_uiCamera) _uiCamera->SetClearColor(std::nullopt);
+    if (_mainCamera) _mainCamera->SetEnabled(true);
+}
+
 void FullscreenWindow::SwitchCameras(bool windowShows) {
     // With the salon's camera off nothing else paints the screen, and the strip between the top bar and the
     // window's dim cover would show whatever the last frames left there.

@@ -60,6 +60,8 @@ protected:
     virtual void OnPressedClose() { Hide(); }
     /// Runs as the window opens: the interface camera draws, the salon's does not.
     virtual void Activate();
+    /// For a window that covers only part of the screen: the salon stays drawn behind it.
+    void KeepSalonInView();
 
     engine::Camera* _mainCamera = nullptr;
     engine::Camera* _uiCamera = nullptr;

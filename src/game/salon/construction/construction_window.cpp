@@ -118,8 +118,7 @@ BaseWindow* ConstructionWindow::Open(std::string source) {
     if (_rect) _rect->GetNode().SetActive(true);
     BaseWindow* opened = FullscreenWindow::Open(std::move(source));
     if (!opened) return nullptr;
-    // The salon stays in view behind the window.
-    if (_mainCamera) _mainCamera->SetEnabled(true);
+    KeepSalonInView();
 
     IConstructionService& service = *_constructionService;
     _shownState = service.CurrentState().Value();

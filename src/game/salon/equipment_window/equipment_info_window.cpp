@@ -121,8 +121,7 @@ BaseWindow* EquipmentInfoWindow::Open(IEquipment* equipment) {
         FullscreenWindow::Open(equipment->ID());
     }
     SetContentHeight(_defaultContentHeight, false);
-    // The salon stays in view above the window.
-    if (_mainCamera) _mainCamera->SetEnabled(true);
+    KeepSalonInView();
     return this;
 }
 
