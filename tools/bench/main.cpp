@@ -3,6 +3,7 @@
 // without drawing, and resident memory over eight game hours. Prints one "figure: value" line each.
 #include "app/playtest/playtest.h"
 #include "engine/app/application.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -98,6 +99,56 @@ bool ShowsBuild(veloria::Playtest& playtest) {
     return false;
 }
 
+std::string_view Name(engine::Material material) {
+    switch (material) {
+        case engine::Material::Sprite:
+            return "sprite";
+        case engine::Material::DistanceText:
+            return "text";
+        case engine::Material::Mask:
+            return "mask";
+    }
+    return "?";
+}
+
+std::string_view Name(engine::DrawList::BatchEnd end) {
+    using End = engine::DrawList::BatchEnd;
+    switch (end) {
+        case End::PassEnd:
+            return "camera done";
+        case End::Material:
+            return "material";
+        case End::Stencil:
+            return "stencil";
+        case End::TextureSlots:
+            return "texture slots full";
+    }
+    return "?";
+}
+
+/// One line a draw call: its camera, material, stencil, textures (id and size), draws merged into it and
+/// why it ended.
+void PrintDrawList(const engine::DrawList& list, const engine::TextureStore& textures) {
+    int call = 0;
+    for (std::size_t p = 0; p < list.Passes().size(); ++p) {
+        const auto& pass = list.Passes()[p];
+        for (const auto& batch : list.Batches().subspan(pass.firstBatch, pass.batchCount)) {
+            std::string bound;
+            for (int slot = 0; slot < batch.textureCount; ++slot) {
+                const engine::TextureId id = batch.textures[static_cast<std::size_t>(slot)];
+                const engine::Vec2 size = textures.Size(id);
+                bound += fmt::format(" {}({}x{})", id, size.x, size.y);
+            }
+            std::printf(
+                "draw %2d: camera %zu (depth %d) %-6s stencil %+d  %3u draws, %5u triangles; ended by %s;"
+                " textures%s\n",
+                ++call, p, pass.camera.depth, std::string(Name(batch.material)).c_str(), batch.stencilRef,
+                batch.commandCount, batch.indexCount / 3, std::string(Name(batch.end)).c_str(),
+                bound.c_str());
+        }
+    }
+}
+
 /// Plays on, noting the most customers seen at once.
 void PlayWatching(veloria::Playtest& playtest, double seconds, std::size_t& most) {
     for (double t = 0; t < seconds; t += 10) {
@@ -112,10 +163,13 @@ int main(int argc, char** argv) {
     std::string data;
     int hours = 8;
     double drawnSeconds = 20;
+    bool drawList = false;
     CLI::App cli{"Measures a full salon of Veloria without a window."};
     cli.add_option("--data", data, "data folder (default: a fresh temporary one)");
     cli.add_option("--hours", hours, "game hours to play for the memory figures (at least 1)");
     cli.add_option("--drawn", drawnSeconds, "game seconds to play drawn, for the drawn frame figures");
+    cli.add_flag("--draw-list", drawList,
+                 "print the draw calls of the measured frame, each and why it ended");
     CLI11_PARSE(cli, argc, argv);
     hours = std::max(hours, 1);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is measured
@@ -182,6 +236,14 @@ int main(int argc, char** argv) {
     const auto drawn = playtest.TakeFrameMilliseconds();
     Print("draw calls, full salon with HUD",
           std::to_string(playtest.GetApplication().GetRenderer().DrawCallsLastFrame()));
+    if (drawList) {
+        auto& renderer = playtest.GetApplication().GetRenderer();
+        renderer.ObserveFrames([&playtest](const engine::DrawList& list) {
+            PrintDrawList(list, playtest.GetApplication().GetTextures());
+        });
+        playtest.Play(1.0 / 60, true);  // one more frame, listed as it is drawn
+        renderer.ObserveFrames({});
+    }
     Print(fmt::format("full salon, CPU per drawn frame before the GL calls, median ({:.0f} s drawn)",
                       drawnSeconds),
           fmt::format("{:.3f} ms", Percentile(drawn, 0.5)));

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -33,7 +35,47 @@ bool IsWellFormed(const DrawCommand& command) {
                        [&](std::uint16_t i) { return i < command.vertices.size(); });
 }
 
+// How far, in normalised device units, two draws must stay apart to count as not overlapping: about half a
+// pixel on the largest screens, well beyond where the rasteriser rounds a corner.
+constexpr float kSeparation = 1e-3f;
+
+// How many calls back a draw may look for one it can join.
+constexpr std::size_t kLookback = 16;
+
+// Only a flat projection keeps boxes boxes; a camera with perspective draws strictly in order.
+bool IsAffine(const glm::mat4& m) { return m[0][3] == 0 && m[1][3] == 0 && m[3][3] == 1; }
+
 }  // namespace
+
+bool DrawList::Bounds::Overlaps(const Bounds& o) const {
+    return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
+}
+
+void DrawList::Bounds::Add(const Bounds& o) {
+    minX = std::min(minX, o.minX);
+    minY = std::min(minY, o.minY);
+    maxX = std::max(maxX, o.maxX);
+    maxY = std::max(maxY, o.maxY);
+}
+
+DrawList::Bounds DrawList::ScreenBounds(const Item& item, const glm::mat4& m) const {
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (std::uint32_t v = 0; v < item.vertexCount; ++v) {
+        const Vec2 p = _vertices[item.firstVertex + v].position;
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    // The box's image under the camera's (flat) transform, by interval arithmetic per axis.
+    auto axis = [&](int row) {
+        const float a = m[0][row], b = m[1][row];
+        const float lowest = m[3][row] + std::min(a * low.x, a * high.x) + std::min(b * low.y, b * high.y);
+        const float highest = m[3][row] + std::max(a * low.x, a * high.x) + std::max(b * low.y, b * high.y);
+        return std::pair{lowest - kSeparation, highest + kSeparation};
+    };
+    const auto [minX, maxX] = axis(0);
+    const auto [minY, maxY] = axis(1);
+    return {minX, minY, maxX, maxY};
+}
 
 void DrawList::BeginCamera(const CameraView& camera) {
     if (_inCamera) EndCamera();
@@ -98,39 +140,89 @@ void DrawList::Build() {
             return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
         });
 
-        Pass pass{range.camera, static_cast<std::uint32_t>(_batches.size()), 0, false};
-        Batch* batch = nullptr;
-        for (auto it = first; it != last; ++it) {
-            const Item& item = *it;
-            int slot = -1;
-            if (batch && batch->material == item.material && batch->stencilRef == item.stencilRef &&
-                batch->stencilWrite == item.stencilWrite) {
-                auto end = batch->textures.begin() + batch->textureCount;
-                auto found = std::find(batch->textures.begin(), end, item.texture);
-                if (found != end) {
-                    slot = static_cast<int>(found - batch->textures.begin());
-                } else if (batch->textureCount < kMaxTexturesPerBatch) {
-                    slot = batch->textureCount++;
-                    batch->textures[slot] = item.texture;
-                }
-            }
-            if (slot < 0) {
-                batch = &_batches.emplace_back();
-                batch->material = item.material;
-                batch->stencilRef = item.stencilRef;
-                batch->stencilWrite = item.stencilWrite;
-                batch->textureCount = 1;
-                batch->textures[0] = item.texture;
-                batch->firstIndex = static_cast<std::uint32_t>(_gpuIndices.size());
-                slot = 0;
-            }
-            pass.usesStencil |= item.stencilRef != 0 || item.material == Material::Mask;
+        BuildPass(range.camera, first, last);
+    }
+    if (_observer) _observer(*this);
+}
 
+// A draw joins the latest call it fits (same material and stencil, its texture bound or a slot free), which
+// may lie a few calls back when every call in between is elsewhere on screen: blending only combines draws
+// that cover the same pixels, and those keep their order, so the picture is the one drawn strictly in order.
+// Calls are tracked by the box around all their draws, which refuses some moves that would be safe but never
+// allows one that is not.
+void DrawList::BuildPass(const CameraView& camera, std::vector<Item>::iterator first,
+                         std::vector<Item>::iterator last) {
+    Pass pass{camera, static_cast<std::uint32_t>(_batches.size()), 0, false};
+    const bool reorders = IsAffine(camera.viewProjection);
+    _placements.clear();
+    _batchBounds.clear();
+    auto slotIn = [](const Batch& batch, const Item& item) {
+        auto end = batch.textures.begin() + batch.textureCount;
+        auto found = std::find(batch.textures.begin(), end, item.texture);
+        if (found != end) return static_cast<int>(found - batch.textures.begin());
+        return batch.textureCount < kMaxTexturesPerBatch ? batch.textureCount : -1;
+    };
+    auto fits = [](const Batch& batch, const Item& item) {
+        return batch.material == item.material && batch.stencilRef == item.stencilRef &&
+               batch.stencilWrite == item.stencilWrite;
+    };
+    auto whyNot = [&](const Batch& batch, const Item& item) {
+        if (batch.material != item.material) return BatchEnd::Material;
+        return fits(batch, item) ? BatchEnd::TextureSlots : BatchEnd::Stencil;
+    };
+    for (auto it = first; it != last; ++it) {
+        const Item& item = *it;
+        const Bounds bounds = reorders ? ScreenBounds(item, camera.viewProjection) : Bounds{};
+        const std::size_t count = _batches.size() - pass.firstBatch;
+        std::size_t chosen = count;
+        int slot = -1;
+        for (std::size_t back = 0; back < std::min(count, reorders ? kLookback : 1); ++back) {
+            const std::size_t index = count - 1 - back;
+            const Batch& batch = _batches[pass.firstBatch + index];
+            if (fits(batch, item) && (slot = slotIn(batch, item)) >= 0) {
+                chosen = index;
+                break;
+            }
+            if (back == 0) _batches[pass.firstBatch + index].end = whyNot(batch, item);
+            if (!reorders || bounds.Overlaps(_batchBounds[index])) break;
+        }
+        if (chosen == count) {
+            Batch& batch = _batches.emplace_back();
+            batch.material = item.material;
+            batch.stencilRef = item.stencilRef;
+            batch.stencilWrite = item.stencilWrite;
+            _batchBounds.push_back(bounds);
+            slot = 0;
+        } else {
+            _batchBounds[chosen].Add(bounds);
+        }
+        Batch& batch = _batches[pass.firstBatch + chosen];
+        if (slot == batch.textureCount) batch.textures[batch.textureCount++] = item.texture;
+        ++batch.commandCount;
+        pass.usesStencil |= item.stencilRef != 0 || item.material == Material::Mask;
+        _placements.push_back({static_cast<std::uint32_t>(chosen), static_cast<std::uint32_t>(slot)});
+    }
+
+    // The draws of each call, in the sorted order among themselves (a stable counting sort by call).
+    const std::size_t batchCount = _batches.size() - pass.firstBatch;
+    _batchStarts.assign(batchCount + 1, 0);
+    for (const Placement& placement : _placements) ++_batchStarts[placement.batch + 1];
+    for (std::size_t b = 0; b < batchCount; ++b) _batchStarts[b + 1] += _batchStarts[b];
+    _byBatch.resize(_placements.size());
+    for (std::uint32_t i = 0; i < _placements.size(); ++i) _byBatch[_batchStarts[_placements[i].batch]++] = i;
+
+    std::size_t next = 0;
+    for (std::size_t b = 0; b < batchCount; ++b) {
+        Batch& batch = _batches[pass.firstBatch + b];
+        batch.firstIndex = static_cast<std::uint32_t>(_gpuIndices.size());
+        for (; next < _byBatch.size() && _placements[_byBatch[next]].batch == b; ++next) {
+            const Item& item = *(first + _byBatch[next]);
+            const std::uint32_t slot = _placements[_byBatch[next]].slot;
             auto base = static_cast<std::uint32_t>(_gpuVertices.size());
             for (std::uint32_t v = 0; v < item.vertexCount; ++v) {
                 const Vertex& in = _vertices[item.firstVertex + v];
-                _gpuVertices.push_back({in.position, in.uv, in.color, in.outlineColor, in.outlineWidth,
-                                        static_cast<std::uint32_t>(slot)});
+                _gpuVertices.push_back(
+                    {in.position, in.uv, in.color, in.outlineColor, in.outlineWidth, slot});
             }
             if (item.indexCount == 0) {
                 for (std::uint32_t q = base; q < base + item.vertexCount; q += 4) {
@@ -141,12 +233,11 @@ void DrawList::Build() {
                     _gpuIndices.push_back(base + _indices[item.firstIndex + i]);
                 }
             }
-            batch->indexCount = static_cast<std::uint32_t>(_gpuIndices.size()) - batch->firstIndex;
         }
-        pass.batchCount = static_cast<std::uint32_t>(_batches.size()) - pass.firstBatch;
-        _passes.push_back(pass);
-        batch = nullptr;
+        batch.indexCount = static_cast<std::uint32_t>(_gpuIndices.size()) - batch.firstIndex;
     }
+    pass.batchCount = static_cast<std::uint32_t>(batchCount);
+    _passes.push_back(pass);
 }
 
 void DrawList::Clear() {

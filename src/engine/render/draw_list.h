@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -26,7 +28,16 @@ public:
         std::uint32_t textureSlot;
     };
 
-    /// One draw call: consecutive commands of one material and stencil whose textures fit the bound slots.
+    /// Why a draw call ended where it did, for tracing what keeps a frame from fewer calls.
+    enum class BatchEnd : std::uint8_t {
+        PassEnd,       ///< the camera had nothing more to draw
+        Material,      ///< the next draw shades differently
+        Stencil,       ///< the next draw masks differently
+        TextureSlots,  ///< the next draw needs a texture beyond the bound slots
+    };
+
+    /// One draw call: commands of one material and stencil whose textures fit the bound slots, consecutive
+    /// but for those it was let to pass because they cover other pixels.
     struct Batch {
         Material material = Material::Sprite;
         std::int16_t stencilRef = 0;
@@ -35,6 +46,8 @@ public:
         std::array<TextureId, kMaxTexturesPerBatch> textures{};
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        std::uint32_t commandCount = 0;
+        BatchEnd end = BatchEnd::PassEnd;
     };
 
     /// One camera's share of the frame, in the order cameras draw.
@@ -54,6 +67,10 @@ public:
     void Build();
     void Clear();
 
+    /// Called at the end of every Build with the finished list, to trace a frame's draw calls; empty: none.
+    using Observer = std::function<void(const DrawList&)>;
+    void SetObserver(Observer observer) { _observer = std::move(observer); }
+
     [[nodiscard]] std::span<const Pass> Passes() const { return _passes; }
     [[nodiscard]] std::span<const Batch> Batches() const { return _batches; }
     [[nodiscard]] std::span<const GpuVertex> Vertices() const { return _gpuVertices; }
@@ -72,6 +89,16 @@ private:
         std::int16_t stencilRef;
         StencilWrite stencilWrite;
     };
+    /// A draw's extent in normalised device units, widened by a margin.
+    struct Bounds {
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+        [[nodiscard]] bool Overlaps(const Bounds& other) const;
+        void Add(const Bounds& other);
+    };
+    struct Placement {
+        std::uint32_t batch;  // within the pass
+        std::uint32_t slot;
+    };
     struct CameraRange {
         CameraView camera;
         std::uint32_t firstItem;
@@ -79,11 +106,22 @@ private:
         std::uint32_t sequence;
     };
 
+    [[nodiscard]] Bounds ScreenBounds(const Item& item, const glm::mat4& viewProjection) const;
+    void BuildPass(const CameraView& camera, std::vector<Item>::iterator first,
+                   std::vector<Item>::iterator last);
+
     std::vector<Vertex> _vertices;
     std::vector<std::uint16_t> _indices;
     std::vector<Item> _items;
     std::vector<CameraRange> _cameras;
     bool _inCamera = false;
+    Observer _observer;
+
+    // Scratch of BuildPass, kept to reuse its memory.
+    std::vector<Placement> _placements;  // by the pass's sorted draws
+    std::vector<Bounds> _batchBounds;    // by the pass's calls
+    std::vector<std::uint32_t> _batchStarts;
+    std::vector<std::uint32_t> _byBatch;
 
     std::vector<Pass> _passes;
     std::vector<Batch> _batches;

@@ -27,6 +27,9 @@ public:
     void EndCamera() override { _drawList.EndCamera(); }
     void Flush() override;
     void SetScreenFilter(const ColorFilter& filter) override { _filter = filter; }
+    void ObserveFrames(std::function<void(const DrawList&)> observer) override {
+        _drawList.SetObserver(std::move(observer));
+    }
     [[nodiscard]] int DrawCallsLastFrame() const override { return _drawCalls; }
     /// The screen's framebuffer size in pixels: cameras without a viewport fill it. Set it on every resize.
     void SetScreenSize(glm::ivec2 size) { _screenSize = size; }

@@ -18,6 +18,9 @@ public:
     void EndCamera() override { _drawList.EndCamera(); }
     void Flush() override;
     void SetScreenFilter(const ColorFilter& filter) override { _filter = filter; }
+    void ObserveFrames(std::function<void(const DrawList&)> observer) override {
+        _drawList.SetObserver(std::move(observer));
+    }
     [[nodiscard]] int DrawCallsLastFrame() const override { return _drawCalls; }
 
     [[nodiscard]] TextureId Create(int width, int height, PixelFormat format, bool mipmaps) override;

@@ -6,9 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace engine {
+
+class DrawList;
 
 /// What a camera sees this frame: its view-projection and the layers it draws.
 struct CameraView {
@@ -85,6 +88,10 @@ public:
     virtual void SetScreenFilter(const ColorFilter& filter) = 0;
 
     [[nodiscard]] virtual int DrawCallsLastFrame() const = 0;
+
+    /// Shows every frame's sorted and batched list to `observer` before it is drawn, to trace the draw calls;
+    /// an empty observer stops it. Renderers without a draw list ignore it.
+    virtual void ObserveFrames(std::function<void(const DrawList&)> observer) { (void)observer; }
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <vector>
 
 namespace {
@@ -21,9 +22,13 @@ struct Fixture {
     std::vector<std::array<Vertex, 4>> quads;
 
     void Draw(std::uint32_t tag, TextureId texture, SortKey key = {}, Material material = Material::Sprite,
-              std::int16_t stencil = 0, std::uint8_t layer = 0) {
+              std::int16_t stencil = 0, std::uint8_t layer = 0, engine::Rect at = {}) {
         std::array<Vertex, 4> quad;
         for (Vertex& v : quad) v.color = tag;
+        quad[0].position = at.Min();
+        quad[1].position = {at.x + at.width, at.y};
+        quad[2].position = at.Max();
+        quad[3].position = {at.x, at.y + at.height};
         DrawCommand command;
         command.texture = texture;
         command.material = material;
@@ -104,6 +109,112 @@ TEST(DrawList, MaterialOrStencilChangesSplitBatches) {
         EXPECT_EQ(f.list.Batches()[i].indexCount, expected[i].quads * 6) << i;
     }
     EXPECT_TRUE(f.list.Passes()[0].usesStencil);
+}
+
+// A row of counters as a HUD draws them: each a pill (sprite) with its figure (text) on it.
+TEST(DrawList, DrawsElsewhereOnScreenJoinAnEarlierCallAndOverlappingOnesKeepTheirOrder) {
+    Fixture f;
+    f.list.BeginCamera({});
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        const engine::Rect at{-0.9f + 0.4f * static_cast<float>(i), 0, 0.3f, 0.2f};
+        f.Draw(10 + i, 1, {}, Material::Sprite, 0, 0, at);
+        f.Draw(20 + i, 2, {}, Material::DistanceText, 0, 0, at);
+    }
+    // A badge over the last figure must come after it: a call of its own.
+    f.Draw(30, 1, {}, Material::Sprite, 0, 0, {0.4f, 0.1f, 0.1f, 0.1f});
+    f.list.EndCamera();
+    f.list.Build();
+    ASSERT_EQ(f.list.Batches().size(), 3u);
+    EXPECT_EQ(f.Order(), (Tags{10, 11, 12, 13, 20, 21, 22, 23, 30}));
+    EXPECT_EQ(f.list.Batches()[0].commandCount, 4u);
+    EXPECT_EQ(f.list.Batches()[1].end, DrawList::BatchEnd::Material);
+
+    // Touching is overlapping: a shared edge may hold a pixel's centre.
+    Fixture touching;
+    touching.list.BeginCamera({});
+    touching.Draw(1, 1, {}, Material::Sprite, 0, 0, {0, 0, 0.5f, 0.5f});
+    touching.Draw(2, 2, {}, Material::DistanceText, 0, 0, {0, 0, 0.5f, 0.5f});
+    touching.Draw(3, 1, {}, Material::Sprite, 0, 0, {0.5f, 0, 0.5f, 0.5f});
+    touching.list.EndCamera();
+    touching.list.Build();
+    EXPECT_EQ(touching.list.Batches().size(), 3u);
+
+    // Under perspective boxes do not stay boxes: every draw keeps its place.
+    Fixture perspective;
+    engine::CameraView camera;
+    camera.viewProjection[0][3] = 0.1f;
+    perspective.list.BeginCamera(camera);
+    for (std::uint32_t i = 0; i < 2; ++i) {
+        const engine::Rect at{-0.9f + 0.4f * static_cast<float>(i), 0, 0.3f, 0.2f};
+        perspective.Draw(10 + i, 1, {}, Material::Sprite, 0, 0, at);
+        perspective.Draw(20 + i, 2, {}, Material::DistanceText, 0, 0, at);
+    }
+    perspective.list.EndCamera();
+    perspective.list.Build();
+    EXPECT_EQ(perspective.list.Batches().size(), 4u);
+}
+
+// Random scenes of sprites, texts and masks: whatever the calls become, any two draws that overlap come out
+// in the order they sort in, so every pixel blends the same draws in the same order; and every vertex names
+// the slot its own texture is bound to.
+TEST(DrawList, MergingNeverReordersDrawsThatOverlap) {
+    std::mt19937 random(7);
+    auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    for (int scene = 0; scene < 50; ++scene) {
+        Fixture f;
+        struct Drawn {
+            engine::Rect at;
+            TextureId texture;
+            std::int16_t order;
+        };
+        std::vector<Drawn> drawn;
+        f.list.BeginCamera({});
+        const int count = 20 + scene * 4;
+        for (int i = 0; i < count; ++i) {
+            const engine::Rect at{uniform(-1, 0.8f), uniform(-1, 0.8f), uniform(0.01f, 0.3f),
+                                  uniform(0.01f, 0.3f)};
+            const auto texture = static_cast<TextureId>(random() % 12);
+            const int kind = static_cast<int>(random() % 10);
+            const Material material = kind < 6   ? Material::Sprite
+                                      : kind < 9 ? Material::DistanceText
+                                                 : Material::Mask;
+            const auto stencil = static_cast<std::int16_t>(kind == 9 || random() % 8 == 0 ? 1 : 0);
+            const auto order = static_cast<std::int16_t>(random() % 3);
+            f.Draw(static_cast<std::uint32_t>(i), texture, {0, order}, material, stencil, 0, at);
+            drawn.push_back({at, texture, order});
+        }
+        f.list.EndCamera();
+        f.list.Build();
+
+        const Tags out = f.Order();
+        ASSERT_EQ(out.size(), drawn.size());
+        std::vector<std::size_t> position(drawn.size());
+        for (std::size_t p = 0; p < out.size(); ++p) position[out[p]] = p;
+        auto before = [&](std::size_t a, std::size_t b) {
+            return drawn[a].order != drawn[b].order ? drawn[a].order < drawn[b].order : a < b;
+        };
+        auto overlap = [&](const engine::Rect& a, const engine::Rect& b) {
+            return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
+                   b.y <= a.y + a.height;
+        };
+        for (std::size_t a = 0; a < drawn.size(); ++a)
+            for (std::size_t b = a + 1; b < drawn.size(); ++b)
+                if (overlap(drawn[a].at, drawn[b].at))
+                    ASSERT_EQ(position[a] < position[b], before(a, b))
+                        << "scene " << scene << ": " << a << ", " << b;
+
+        std::size_t quad = 0;
+        for (const DrawList::Batch& batch : f.list.Batches()) {
+            for (std::uint32_t q = 0; q < batch.indexCount / 6; ++q, ++quad) {
+                const auto& vertex = f.list.Vertices()[quad * 4];
+                ASSERT_LT(vertex.textureSlot, static_cast<std::uint32_t>(batch.textureCount));
+                EXPECT_EQ(batch.textures[vertex.textureSlot], drawn[vertex.color].texture);
+            }
+        }
+        EXPECT_EQ(quad, drawn.size());
+    }
 }
 
 TEST(DrawList, CullsByCameraMaskAndOrdersCamerasByDepth) {
