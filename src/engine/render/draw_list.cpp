@@ -42,6 +42,10 @@ constexpr float kSeparation = 1e-3f;
 // How many calls back a draw may look for one it can join.
 constexpr std::size_t kLookback = 16;
 
+// A call with more draws than this is passed only when the box around all of them is clear; a smaller one
+// is also passed when each of its draws is.
+constexpr std::uint32_t kDrawsCheckedOneByOne = 32;
+
 // Only a flat projection keeps boxes boxes; a camera with perspective draws strictly in order.
 bool IsAffine(const glm::mat4& m) { return m[0][3] == 0 && m[1][3] == 0 && m[3][3] == 1; }
 
@@ -75,6 +79,15 @@ DrawList::Bounds DrawList::ScreenBounds(const Item& item, const glm::mat4& m) co
     const auto [minX, maxX] = axis(0);
     const auto [minY, maxY] = axis(1);
     return {minX, minY, maxX, maxY};
+}
+
+bool DrawList::CoversAny(std::size_t batch, std::uint32_t draws, const Bounds& bounds) const {
+    const CallBounds& call = _batchBounds[batch];
+    if (!bounds.Overlaps(call.all)) return false;
+    if (draws > kDrawsCheckedOneByOne) return true;
+    for (std::uint32_t d = call.lastDraw; d != kNone; d = _drawBounds[d].previous)
+        if (bounds.Overlaps(_drawBounds[d].bounds)) return true;
+    return false;
 }
 
 void DrawList::BeginCamera(const CameraView& camera) {
@@ -156,6 +169,7 @@ void DrawList::BuildPass(const CameraView& camera, std::vector<Item>::iterator f
     const bool reorders = IsAffine(camera.viewProjection);
     _placements.clear();
     _batchBounds.clear();
+    _drawBounds.clear();
     auto slotIn = [](const Batch& batch, const Item& item) {
         auto end = batch.textures.begin() + batch.textureCount;
         auto found = std::find(batch.textures.begin(), end, item.texture);
@@ -184,18 +198,20 @@ void DrawList::BuildPass(const CameraView& camera, std::vector<Item>::iterator f
                 break;
             }
             if (back == 0) _batches[pass.firstBatch + index].end = whyNot(batch, item);
-            if (!reorders || bounds.Overlaps(_batchBounds[index])) break;
+            if (!reorders || CoversAny(index, batch.commandCount, bounds)) break;
         }
         if (chosen == count) {
             Batch& batch = _batches.emplace_back();
             batch.material = item.material;
             batch.stencilRef = item.stencilRef;
             batch.stencilWrite = item.stencilWrite;
-            _batchBounds.push_back(bounds);
+            _batchBounds.push_back({bounds, kNone});
             slot = 0;
         } else {
-            _batchBounds[chosen].Add(bounds);
+            _batchBounds[chosen].all.Add(bounds);
         }
+        _drawBounds.push_back({bounds, _batchBounds[chosen].lastDraw});
+        _batchBounds[chosen].lastDraw = static_cast<std::uint32_t>(_drawBounds.size() - 1);
         Batch& batch = _batches[pass.firstBatch + chosen];
         if (slot == batch.textureCount) batch.textures[batch.textureCount++] = item.texture;
         ++batch.commandCount;

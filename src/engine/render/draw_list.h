@@ -95,6 +95,17 @@ private:
         [[nodiscard]] bool Overlaps(const Bounds& other) const;
         void Add(const Bounds& other);
     };
+    static constexpr std::uint32_t kNone = ~0u;
+    /// The box around a call's draws, and its latest draw.
+    struct CallBounds {
+        Bounds all;
+        std::uint32_t lastDraw;
+    };
+    /// A draw's box, and the call's draw before it.
+    struct DrawBounds {
+        Bounds bounds;
+        std::uint32_t previous;
+    };
     struct Placement {
         std::uint32_t batch;  // within the pass
         std::uint32_t slot;
@@ -107,6 +118,8 @@ private:
     };
 
     [[nodiscard]] Bounds ScreenBounds(const Item& item, const glm::mat4& viewProjection) const;
+    /// Whether a draw of the pass's call `batch` (of `draws` draws) may cover the same pixels as `bounds`.
+    [[nodiscard]] bool CoversAny(std::size_t batch, std::uint32_t draws, const Bounds& bounds) const;
     void BuildPass(const CameraView& camera, std::vector<Item>::iterator first,
                    std::vector<Item>::iterator last);
 
@@ -118,8 +131,9 @@ private:
     Observer _observer;
 
     // Scratch of BuildPass, kept to reuse its memory.
-    std::vector<Placement> _placements;  // by the pass's sorted draws
-    std::vector<Bounds> _batchBounds;    // by the pass's calls
+    std::vector<Placement> _placements;    // by the pass's sorted draws
+    std::vector<CallBounds> _batchBounds;  // by the pass's calls
+    std::vector<DrawBounds> _drawBounds;   // by the pass's sorted draws
     std::vector<std::uint32_t> _batchStarts;
     std::vector<std::uint32_t> _byBatch;
 

@@ -120,13 +120,15 @@ TEST(DrawList, DrawsElsewhereOnScreenJoinAnEarlierCallAndOverlappingOnesKeepThei
         f.Draw(10 + i, 1, {}, Material::Sprite, 0, 0, at);
         f.Draw(20 + i, 2, {}, Material::DistanceText, 0, 0, at);
     }
-    // A badge over the last figure must come after it: a call of its own.
+    // A divider between two pills lies inside the box around the figures but clear of each: it joins the
+    // pills. A badge over the last figure must come after it: a call of its own.
+    f.Draw(31, 1, {}, Material::Sprite, 0, 0, {-0.58f, 0.05f, 0.06f, 0.1f});
     f.Draw(30, 1, {}, Material::Sprite, 0, 0, {0.4f, 0.1f, 0.1f, 0.1f});
     f.list.EndCamera();
     f.list.Build();
     ASSERT_EQ(f.list.Batches().size(), 3u);
-    EXPECT_EQ(f.Order(), (Tags{10, 11, 12, 13, 20, 21, 22, 23, 30}));
-    EXPECT_EQ(f.list.Batches()[0].commandCount, 4u);
+    EXPECT_EQ(f.Order(), (Tags{10, 11, 12, 13, 31, 20, 21, 22, 23, 30}));
+    EXPECT_EQ(f.list.Batches()[0].commandCount, 5u);
     EXPECT_EQ(f.list.Batches()[1].end, DrawList::BatchEnd::Material);
 
     // Touching is overlapping: a shared edge may hold a pixel's centre.
