@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -63,9 +65,13 @@ void DrawList::Bounds::Add(const Bounds& o) {
 }
 
 DrawList::Bounds DrawList::ScreenBounds(const Item& item, const glm::mat4& m) const {
-    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    // A position that is not a number (or infinite) gives no box to trust: the draw counts as everywhere.
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    constexpr Bounds kEverywhere{-kInfinity, -kInfinity, kInfinity, kInfinity};
+    Vec2 low{kInfinity}, high{-kInfinity};
     for (std::uint32_t v = 0; v < item.vertexCount; ++v) {
         const Vec2 p = _vertices[item.firstVertex + v].position;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return kEverywhere;
         low = glm::min(low, p);
         high = glm::max(high, p);
     }
@@ -78,6 +84,7 @@ DrawList::Bounds DrawList::ScreenBounds(const Item& item, const glm::mat4& m) co
     };
     const auto [minX, maxX] = axis(0);
     const auto [minY, maxY] = axis(1);
+    if (!(minX <= maxX && minY <= maxY)) return kEverywhere;  // a camera matrix that is not a number
     return {minX, minY, maxX, maxY};
 }
 

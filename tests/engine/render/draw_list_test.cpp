@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -137,9 +138,12 @@ TEST(DrawList, DrawsElsewhereOnScreenJoinAnEarlierCallAndOverlappingOnesKeepThei
     touching.Draw(1, 1, {}, Material::Sprite, 0, 0, {0, 0, 0.5f, 0.5f});
     touching.Draw(2, 2, {}, Material::DistanceText, 0, 0, {0, 0, 0.5f, 0.5f});
     touching.Draw(3, 1, {}, Material::Sprite, 0, 0, {0.5f, 0, 0.5f, 0.5f});
+    // A draw whose place is not a number might be anywhere.
+    touching.Draw(4, 2, {}, Material::DistanceText, 0, 0, {std::nanf(""), 0, 0.1f, 0.1f});
+    touching.Draw(5, 1, {}, Material::Sprite, 0, 0, {-0.9f, -0.9f, 0.1f, 0.1f});
     touching.list.EndCamera();
     touching.list.Build();
-    EXPECT_EQ(touching.list.Batches().size(), 3u);
+    EXPECT_EQ(touching.list.Batches().size(), 5u);
 
     // Under perspective boxes do not stay boxes: every draw keeps its place.
     Fixture perspective;
