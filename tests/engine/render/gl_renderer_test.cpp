@@ -106,6 +106,27 @@ TEST_F(GlRendererTest, DrawsTexturedAndBlendedSpritesInOneCall) {
     ExpectNear(At(image, 48, 48), {64, 0, 128}, "clear colour");
 }
 
+// Two counters, each a pill with its figure, and a badge over the second figure: the pills share a call, so
+// do the figures, and the badge still lands on top.
+TEST_F(GlRendererTest, DrawsElsewhereOnScreenShareCallsAndOverlapsKeepTheirOrder) {
+    _renderer->BeginCamera(Canvas());
+    Quad({0, 0, 28, 28}, {1, 0, 0, 1});
+    Quad({4, 4, 20, 20}, {0, 1, 0, 1}, 0, Material::DistanceText);
+    Quad({36, 0, 28, 28}, {0, 0, 1, 1});
+    Quad({40, 4, 20, 20}, {1, 1, 0, 1}, 0, Material::DistanceText);
+    Quad({44, 8, 8, 8}, Color::White().WithAlpha(0.5f));
+    _renderer->EndCamera();
+    engine::Bitmap image = Frame();
+
+    EXPECT_EQ(_renderer->DrawCallsLastFrame(), 3) << "five draws in the order given would take five";
+    ExpectNear(At(image, 2, 2), {255, 0, 0}, "first pill");
+    ExpectNear(At(image, 12, 12), {0, 255, 0}, "first figure over its pill");
+    ExpectNear(At(image, 62, 26), {0, 0, 255}, "second pill");
+    ExpectNear(At(image, 42, 20), {255, 255, 0}, "second figure over its pill");
+    ExpectNear(At(image, 48, 12), {255, 255, 128}, "badge over the second figure");
+    ExpectNear(At(image, 32, 40), {64, 0, 128}, "clear colour");
+}
+
 TEST_F(GlRendererTest, MasksLimitMaskedDrawsToTheirShape) {
     _renderer->BeginCamera(Canvas());
     Quad({16, 0, 16, 64}, Color::White(), 0, Material::Mask, 1, 0);
