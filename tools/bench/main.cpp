@@ -3,6 +3,7 @@
 // without drawing, and resident memory over eight game hours. Prints one "figure: value" line each.
 #include "app/playtest/playtest.h"
 #include "engine/app/application.h"
+#include "engine/core/live_counts.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
@@ -20,6 +21,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <malloc.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -41,6 +43,23 @@ double ResidentMiB() {
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
     return 0;
+}
+
+/// Resident memory beside what the allocator holds, so that growth of the heap can be told from memory
+/// that the allocator keeps free but cannot give back, and the engine's living objects, so that a leak of
+/// them shows.
+std::string MemoryLine() {
+    std::string line = fmt::format("{:.1f} MiB resident", ResidentMiB());
+#ifdef __GLIBC__
+    constexpr double kMiB = 1024.0 * 1024.0;
+    const struct mallinfo2 heap = mallinfo2();
+    line += fmt::format("; heap {:.1f} MiB in use, {:.1f} MiB free, {:.1f} MiB in large blocks",
+                        static_cast<double>(heap.uordblks) / kMiB, static_cast<double>(heap.fordblks) / kMiB,
+                        static_cast<double>(heap.hblkhd) / kMiB);
+#endif
+    using engine::LiveCounts;
+    return line + fmt::format("; {} nodes, {} tasks, {} tweens, {} subscriptions", LiveCounts::nodes,
+                              LiveCounts::tasks, LiveCounts::tweens, LiveCounts::subscriptions);
 }
 
 void Print(const std::string& figure, const std::string& value) {
@@ -209,10 +228,12 @@ int main(int argc, char** argv) {
     Print("full salon, most customers in the salon at once", std::to_string(most));
     Print("one game hour of a full salon without drawing", fmt::format("{:.1f} s", hourSeconds));
     Print("resident memory without drawing, after game hour 1", fmt::format("{:.1f} MiB", rssHour1));
+    Print("memory after game hour 1", MemoryLine());
     // The frame times kept for the figures are let go every hour, so that they do not count as growth.
     for (int hour = 2; hour <= hours; ++hour) {
         playtest.Play(3600);
         (void)playtest.TakeFrameMilliseconds();
+        Print(fmt::format("memory after game hour {}", hour), MemoryLine());
     }
     const double rssLast = ResidentMiB();
     Print(fmt::format("resident memory growth between game hours 1 and {}", hours),

@@ -90,8 +90,8 @@ bool LoadDirtTextures(const std::filesystem::path& art, DirtTextures& textures) 
         engine::log::Error("The dirt's pictures cannot be read: {}", error);
         return false;
     }
-    textures.mask = std::move(*mask);
-    textures.brush = std::move(*brush);
+    textures.mask = std::make_shared<const engine::Bitmap>(std::move(*mask));
+    textures.brush = std::make_shared<const engine::Bitmap>(std::move(*brush));
     return true;
 }
 

@@ -6,6 +6,18 @@
 
 namespace engine {
 
+namespace {
+
+/// The premultiplied rows of a dirty rectangle on their way to the texture. The store copies them at once,
+/// so one buffer serves every mask of a thread: each keeping its own would hold a whole picture's worth
+/// apiece after its first full upload.
+std::vector<std::uint8_t>& UploadBuffer() {
+    thread_local std::vector<std::uint8_t> buffer;
+    return buffer;
+}
+
+}  // namespace
+
 MaskTexture::MaskTexture(TextureStore& textures, int width, int height)
     : _textures(textures),
       _width(std::max(1, width)),
@@ -78,17 +90,18 @@ std::uint8_t MaskTexture::AlphaAt(int x, int y) const {
 void MaskTexture::Upload() {
     if (_dirtyX1 <= _dirtyX0 || _dirtyY1 <= _dirtyY0) return;
     const int w = _dirtyX1 - _dirtyX0, h = _dirtyY1 - _dirtyY0;
-    _upload.resize(static_cast<std::size_t>(w) * h * 4);
+    std::vector<std::uint8_t>& upload = UploadBuffer();
+    upload.resize(static_cast<std::size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const std::uint8_t* in =
                 &_pixels[(static_cast<std::size_t>(y + _dirtyY0) * _width + x + _dirtyX0) * 4];
-            std::uint8_t* out = &_upload[(static_cast<std::size_t>(y) * w + x) * 4];
+            std::uint8_t* out = &upload[(static_cast<std::size_t>(y) * w + x) * 4];
             for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>((in[c] * in[3] + 127) / 255);
             out[3] = in[3];
         }
     }
-    _textures.Update(_texture, _dirtyX0, _dirtyY0, w, h, _upload);
+    _textures.Update(_texture, _dirtyX0, _dirtyY0, w, h, upload);
     _dirtyX0 = _dirtyY0 = _dirtyX1 = _dirtyY1 = 0;
 }
 

@@ -37,7 +37,6 @@ private:
     TextureId _texture = 0;
     int _width, _height;
     std::vector<std::uint8_t> _pixels;  // straight alpha
-    std::vector<std::uint8_t> _upload;  // premultiplied rows of the dirty rectangle
     std::int64_t _startAlpha = 0;       // sums of alpha, exact so that a clean mask reads exactly 1
     std::int64_t _alpha = 0;
     int _dirtyX0 = 0, _dirtyY0 = 0, _dirtyX1 = 0, _dirtyY1 = 0;

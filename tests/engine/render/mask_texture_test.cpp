@@ -1,5 +1,6 @@
 #include "engine/render/mask_texture.h"
 #include "engine/render/null_renderer.h"
+#include "engine/text/fake_texture_store.h"
 
 #include <gtest/gtest.h>
 
@@ -35,4 +36,31 @@ TEST(MaskTexture, BrushesPastTheEdgesAndEmptyMasksAreSafe) {
     EXPECT_EQ(mask.Erase(8, 4, 0, 1), 0);
     EXPECT_EQ(mask.AlphaAt(-1, 0), 0);
     mask.Upload();
+}
+
+TEST(MaskTexture, MasksOfDifferentSizesEachSendOnlyTheirOwnPremultipliedPixels) {
+    // The masks pass their rows to the store through one buffer, so a larger mask's upload must not leave its
+    // size or bytes in a smaller one's.
+    engine::testing::FakeTextureStore textures;
+    engine::MaskTexture large(textures, 32, 16), small(textures, 4, 2);
+    ASSERT_TRUE(large.Fill(std::vector<std::uint8_t>(32 * 16 * 4, 255)));
+    large.Upload();
+    std::vector<std::uint8_t> half;
+    for (int i = 0; i < 4 * 2; ++i) half.insert(half.end(), {200, 100, 50, 128});
+    ASSERT_TRUE(small.Fill(half));
+    small.Upload();
+    large.Erase(16, 8, 3, 1);
+    large.Upload();
+    EXPECT_EQ(textures.updates, 3);
+    const auto& smallPixels = textures.textures.at(small.Texture()).pixels;
+    for (std::size_t i = 0; i < smallPixels.size(); i += 4)
+        ASSERT_EQ(std::vector<std::uint8_t>(smallPixels.begin() + i, smallPixels.begin() + i + 4),
+                  (std::vector<std::uint8_t>{100, 50, 25, 128}))
+            << "pixel " << i / 4;
+    const auto& largePixels = textures.textures.at(large.Texture()).pixels;
+    EXPECT_EQ(largePixels[0], 255);
+    EXPECT_EQ(largePixels[3], 255);
+    ASSERT_LT(large.AlphaAt(16, 8), 20);
+    EXPECT_EQ(largePixels[(8 * 32 + 16) * 4 + 3], large.AlphaAt(16, 8))
+        << "the erased middle reached the texture";
 }

@@ -54,10 +54,7 @@ engine::Vec2 CleanableSprite::WorldSize() const {
 
 void CleanableSprite::Appear() {
     if (!_mask && _textures) {
-        const auto& mask = _textures->mask;
-        const auto& brush = _textures->brush;
-        _mask.emplace(mask.width, mask.height, mask.pixels, brush.width, brush.height, brush.pixels,
-                      _percentsOffset);
+        _mask.emplace(_textures->mask, _textures->brush, _percentsOffset);
         if (_textures->textures && _mask->Width() > 0)
             _texture =
                 std::make_unique<engine::MaskTexture>(*_textures->textures, _mask->Width(), _mask->Height());

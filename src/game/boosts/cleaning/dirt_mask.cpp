@@ -9,32 +9,27 @@ namespace {
 
 constexpr float kChannel = 255.0f;
 
+bool Whole(const engine::Bitmap* picture) {
+    return picture && picture->width > 0 && picture->height > 0 &&
+           picture->pixels.size() >= static_cast<std::size_t>(picture->width) * picture->height * 4;
+}
+
 }  // namespace
 
-DirtMask::DirtMask(int width, int height, std::vector<std::uint8_t> basePixels, int brushWidth,
-                   int brushHeight, std::vector<std::uint8_t> brushPixels, float percentsOffset)
-    : _width(width),
-      _height(height),
-      _base(std::move(basePixels)),
-      _brushWidth(brushWidth),
-      _brushHeight(brushHeight),
-      _brush(std::move(brushPixels)),
-      _percentsOffset(percentsOffset) {
+DirtMask::DirtMask(std::shared_ptr<const engine::Bitmap> base, std::shared_ptr<const engine::Bitmap> brush,
+                   float percentsOffset)
+    : _base(std::move(base)), _brush(std::move(brush)), _percentsOffset(percentsOffset) {
     // A short picture counts as none rather than being read past its end.
-    if (_width <= 0 || _height <= 0 || _base.size() < static_cast<std::size_t>(_width) * _height * 4) {
-        _width = _height = 0;
-        _base.clear();
-    }
-    if (_brushWidth <= 0 || _brushHeight <= 0 ||
-        _brush.size() < static_cast<std::size_t>(_brushWidth) * _brushHeight * 4) {
-        _brushWidth = _brushHeight = 0;
-        _brush.clear();
-    }
+    if (!Whole(_base.get())) _base.reset();
+    if (!Whole(_brush.get())) _brush.reset();
     Rebuild();
 }
 
 void DirtMask::Rebuild() {
-    _pixels = _base;
+    if (_base)
+        _pixels = _base->pixels;
+    else
+        _pixels.clear();
     _dirtAmount = 0;
     float total = 0;
     // Only what a brush can remove counts: a pixel without green never changes.
@@ -44,15 +39,19 @@ void DirtMask::Rebuild() {
 }
 
 void DirtMask::CleanMask(engine::Vec2 uv) {
-    const int y0 = static_cast<int>(std::floor(uv.y * static_cast<float>(_height))) - _brushHeight / 2;
-    const int x0 = static_cast<int>(std::floor(uv.x * static_cast<float>(_width))) - _brushWidth / 2;
-    for (int i = 0; i < _brushWidth; ++i) {
-        for (int j = 0; j < _brushHeight; ++j) {
+    if (!_base || !_brush) return;
+    const int width = _base->width, height = _base->height;
+    const int brushWidth = _brush->width, brushHeight = _brush->height;
+    const std::vector<std::uint8_t>& brush = _brush->pixels;
+    const int y0 = static_cast<int>(std::floor(uv.y * static_cast<float>(height))) - brushHeight / 2;
+    const int x0 = static_cast<int>(std::floor(uv.x * static_cast<float>(width))) - brushWidth / 2;
+    for (int i = 0; i < brushWidth; ++i) {
+        for (int j = 0; j < brushHeight; ++j) {
             const int x = x0 + i, y = y0 + j;
-            if (x < 0 || y < 0 || x >= _width || y >= _height) continue;
+            if (x < 0 || y < 0 || x >= width || y >= height) continue;
             float f =
-                static_cast<float>(_brush[static_cast<std::size_t>(i + j * _brushWidth) * 4 + 1]) / kChannel;
-            std::uint8_t* pixel = &_pixels[(static_cast<std::size_t>(y) * _width + x) * 4];
+                static_cast<float>(brush[static_cast<std::size_t>(i + j * brushWidth) * 4 + 1]) / kChannel;
+            std::uint8_t* pixel = &_pixels[(static_cast<std::size_t>(y) * width + x) * 4];
             const float alpha = static_cast<float>(pixel[3]) / kChannel;
             const float green = static_cast<float>(pixel[1]) / kChannel;
             if (alpha <= 0 || green <= 0) continue;

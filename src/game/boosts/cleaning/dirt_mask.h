@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/render/bitmap.h"
 #include "engine/render/draw_types.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace veloria {
@@ -12,9 +14,10 @@ namespace veloria {
 /// the share of the removable dirt that is gone is the cleaning progress.
 class DirtMask {
 public:
-    /// RGBA rows from the top; `percentsOffset` of the removable dirt need not be cleaned.
-    DirtMask(int width, int height, std::vector<std::uint8_t> basePixels, int brushWidth, int brushHeight,
-             std::vector<std::uint8_t> brushPixels, float percentsOffset = 5);
+    /// RGBA rows from the top; `percentsOffset` of the removable dirt need not be cleaned. Every zone rubs
+    /// the same two pictures, so they are shared and never written to.
+    DirtMask(std::shared_ptr<const engine::Bitmap> base, std::shared_ptr<const engine::Bitmap> brush,
+             float percentsOffset = 5);
 
     /// Back to the base dirt.
     void Rebuild();
@@ -27,14 +30,12 @@ public:
     [[nodiscard]] float Progress() const;
 
     [[nodiscard]] const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
-    [[nodiscard]] int Width() const { return _width; }
-    [[nodiscard]] int Height() const { return _height; }
+    [[nodiscard]] int Width() const { return _base ? _base->width : 0; }
+    [[nodiscard]] int Height() const { return _base ? _base->height : 0; }
 
 private:
-    int _width, _height;
-    std::vector<std::uint8_t> _base;
-    int _brushWidth, _brushHeight;
-    std::vector<std::uint8_t> _brush;
+    std::shared_ptr<const engine::Bitmap> _base;
+    std::shared_ptr<const engine::Bitmap> _brush;
     float _percentsOffset;
     std::vector<std::uint8_t> _pixels;
     float _dirtAmountTotal = 0;

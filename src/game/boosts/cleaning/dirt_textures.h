@@ -2,6 +2,8 @@
 
 #include "engine/render/bitmap.h"
 
+#include <memory>
+
 namespace engine {
 class TextureStore;
 }  // namespace engine
@@ -11,8 +13,8 @@ namespace veloria {
 /// The pictures every dirty zone draws and rubs: the dirt and the sponge's print, read once, and the store
 /// their working copies are uploaded to.
 struct DirtTextures {
-    engine::Bitmap mask;
-    engine::Bitmap brush;
+    std::shared_ptr<const engine::Bitmap> mask;
+    std::shared_ptr<const engine::Bitmap> brush;
     engine::TextureStore* textures = nullptr;
 };
 
