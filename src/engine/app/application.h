@@ -9,6 +9,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/event_system.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -81,6 +82,8 @@ public:
 private:
     Application() = default;
     void PumpEvents();
+    /// Sleeps until `until`, or sooner when a window event or work from another thread arrives.
+    void WaitForWork(std::chrono::steady_clock::time_point until);
     void SetFramebuffer(Vec2 size);
 
     ApplicationOptions _options;

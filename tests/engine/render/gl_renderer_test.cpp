@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -104,6 +105,51 @@ TEST_F(GlRendererTest, DrawsTexturedAndBlendedSpritesInOneCall) {
     ExpectNear(At(image, 36, 28), {0, 0, 255}, "texel bottom left");
     ExpectNear(At(image, 16, 48), {159, 128, 191}, "half white over plum");
     ExpectNear(At(image, 48, 48), {64, 0, 128}, "clear colour");
+}
+
+// With skipping on, a frame is drawn only when its picture would differ from the one on screen: a still
+// loading screen must not cost a redraw each frame, and anything that changes what shows must not be missed.
+TEST_F(GlRendererTest, UnchangedFramesAreSkippedAndChangesAreNot) {
+    _renderer->SetSkipUnchangedFrames(true);
+    const std::uint8_t red[] = {255, 0, 0, 255};
+    const std::uint8_t green[] = {0, 255, 0, 255};
+    engine::TextureId used = _renderer->Create(1, 1, engine::PixelFormat::Rgba8Premultiplied, false);
+    engine::TextureId unused = _renderer->Create(1, 1, engine::PixelFormat::Rgba8Premultiplied, false);
+    _renderer->Update(used, 0, 0, 1, 1, red);
+    auto draw = [&](float x, engine::Color clear = {0.25f, 0, 0.5f, 1}) {
+        engine::CameraView camera = Canvas();
+        camera.clearColor = clear;
+        _renderer->BeginCamera(camera);
+        Quad({x, 0, 16, 16}, Color::White(), used);
+        _renderer->EndCamera();
+        _renderer->Flush();
+        return _renderer->DrewLastFrame();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float x;
+        bool drawn;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}, 0, true},
+        {"the same frame again", [] {}, 0, false},
+        {"a sprite that moved", [] {}, 8, true},
+        {"a texture nothing draws with", [&] { _renderer->Update(unused, 0, 0, 1, 1, green); }, 8, false},
+        {"new pixels in a texture on screen", [&] { _renderer->Update(used, 0, 0, 1, 1, green); }, 8, true},
+        {"a lost window", [&] { _renderer->Invalidate(); }, 8, true},
+        {"a new screen size", [&] { _renderer->SetScreenSize({kSize, kSize}); }, 8, true},
+        {"a filter over the screen", [&] { _renderer->SetScreenFilter({{1, 0.5f, 0.5f, 1}, 0}); }, 8, true},
+        {"nothing since", [] {}, 8, false},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(draw(step.x), step.drawn) << step.what;
+    }
+    EXPECT_TRUE(draw(8, {0, 0, 0, 1})) << "a new clear colour";
+    // What a skipped frame leaves on screen is the last picture drawn, green where the sprite is.
+    EXPECT_FALSE(draw(8, {0, 0, 0, 1}));
+    ExpectNear(At(_display->ReadFramebuffer(), 12, 4), {0, 128, 0}, "the sprite after a skipped frame");
 }
 
 TEST_F(GlRendererTest, MasksLimitMaskedDrawsToTheirShape) {
