@@ -25,6 +25,8 @@ SpriteLibrary::Decoded SpriteLibrary::Decode(const std::string& path) {
             decoded.atlas.reset();
             return decoded;
         }
+        // Sheets are drawn smaller than they are baked; their mipmaps are made here, off the game thread.
+        MakeMipmapLevels(*image);
         decoded.images.emplace(name, std::move(*image));
     }
     return decoded;

@@ -4,10 +4,12 @@
 #include "engine/render/texture_bytes.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
@@ -355,6 +357,37 @@ void GlRenderer::Update(TextureId id, int x, int y, int width, int height,
     }
 }
 
+void GlRenderer::SetMipmapLevels(TextureId id, std::span<const Bitmap> levels) {
+    Texture* texture = Find(id);
+    if (!texture || !texture->mipmaps || texture->format != PixelFormat::Rgba8Premultiplied || levels.empty())
+        return;
+    // Each level must be exactly half the one above, down to 1x1, or the texture is incomplete.
+    int width = texture->width, height = texture->height;
+    for (const Bitmap& level : levels) {
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        if (level.width != width || level.height != height ||
+            level.pixels.size() < static_cast<std::size_t>(width) * height * 4) {
+            log::Error("Texture {} was given mipmaps that do not fit its {}x{}", id, texture->width,
+                       texture->height);
+            return;
+        }
+    }
+    if (width != 1 || height != 1) {
+        log::Error("Texture {} was given too few mipmaps for its {}x{}", id, texture->width, texture->height);
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture->id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const Bitmap& level = levels[i];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, level.width, level.height, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+    }
+    texture->mipmapsPending = false;
+    _changedTextures.push_back(id);
+}
+
 void GlRenderer::Destroy(TextureId id) {
     Texture* texture = Find(id);
     if (!texture || id == 0) return;
@@ -447,6 +480,20 @@ std::uint64_t GlRenderer::Fingerprint() const {
     return hash.Result();
 }
 
+bool GlRenderer::RepaintsWholeScreen() const {
+    // A frame that draws over what the screen held is not the same picture twice: half-clear sprites pile up.
+    for (const DrawList::Pass& pass : _drawList.Passes()) {
+        if (pass.camera.target != 0) continue;
+        const Rect& viewport = pass.camera.viewport;
+        const bool whole =
+            viewport.width <= 0 || viewport.height <= 0 ||
+            (viewport.x <= 0 && viewport.y <= 0 && viewport.x + viewport.width >= float(_screenSize.x) &&
+             viewport.y + viewport.height >= float(_screenSize.y));
+        return pass.camera.clear && pass.camera.clearColor.a >= 1 && whole;
+    }
+    return false;
+}
+
 bool GlRenderer::UsesChangedTexture() const {
     if (_changedTextures.empty()) return false;
     for (const DrawList::Batch& batch : _drawList.Batches()) {
@@ -475,7 +522,7 @@ void GlRenderer::Flush() {
 
     if (_skipUnchanged) {
         const std::uint64_t frame = Fingerprint();
-        if (frame == _onScreen && !UsesChangedTexture()) {
+        if (frame == _onScreen && RepaintsWholeScreen() && !UsesChangedTexture()) {
             _drewLastFrame = false;
             _drawList.Clear();
             return;

@@ -28,9 +28,9 @@ public:
     void Submit(const DrawCommand& command) override { _drawList.Submit(command); }
     void EndCamera() override { _drawList.EndCamera(); }
     void Flush() override;
-    /// When on, a frame the same as the one on screen (same draws, same textures, same screen) issues no GL
-    /// calls, and `DrewLastFrame` says so, so that the window need not be presented again. Off by default:
-    /// a picture read back after a skipped frame would show an older one.
+    /// When on, a frame the same as the one on screen (same draws, same textures, same screen, and cleared
+    /// first) issues no GL calls, and `DrewLastFrame` says so, so that the window need not be presented
+    /// again. Off by default: a picture read back after a skipped frame would show an older one.
     void SetSkipUnchangedFrames(bool skip) { _skipUnchanged = skip; }
     /// False when the last Flush found nothing to draw anew.
     [[nodiscard]] bool DrewLastFrame() const { return _drewLastFrame; }
@@ -50,6 +50,7 @@ public:
     void Destroy(TextureId texture) override;
     [[nodiscard]] Vec2 Size(TextureId texture) const override;
     void SetWrap(TextureId texture, TextureWrap wrap) override;
+    void SetMipmapLevels(TextureId texture, std::span<const Bitmap> levels) override;
     [[nodiscard]] TextureId CreateRenderTarget(int width, int height) override;
     [[nodiscard]] std::size_t TextureBytes() const override { return _textureBytes; }
 
@@ -64,6 +65,8 @@ private:
     /// What the built frame would draw, as one number.
     [[nodiscard]] std::uint64_t Fingerprint() const;
     [[nodiscard]] bool UsesChangedTexture() const;
+    /// Whether the frame's first draw to the screen clears all of it, so that nothing of the last one shows.
+    [[nodiscard]] bool RepaintsWholeScreen() const;
 
     DrawList _drawList;
     std::vector<Texture> _textures;

@@ -3,6 +3,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite_mesh.h"
+#include "engine/render/texture_loader.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -146,10 +147,33 @@ TEST_F(GlRendererTest, UnchangedFramesAreSkippedAndChangesAreNot) {
         step.change();
         EXPECT_EQ(draw(step.x), step.drawn) << step.what;
     }
+    // A frame drawn over the last one without clearing it depends on what was there, so it is always drawn.
+    for (int i = 0; i < 2; ++i) {
+        _renderer->BeginCamera(engine::CameraView{Canvas().viewProjection});
+        Quad({8, 0, 16, 16}, Color::White().WithAlpha(0.5f), used);
+        _renderer->EndCamera();
+        _renderer->Flush();
+        EXPECT_TRUE(_renderer->DrewLastFrame()) << "uncleared frame " << i;
+    }
     EXPECT_TRUE(draw(8, {0, 0, 0, 1})) << "a new clear colour";
     // What a skipped frame leaves on screen is the last picture drawn, green where the sprite is.
     EXPECT_FALSE(draw(8, {0, 0, 0, 1}));
     ExpectNear(At(_display->ReadFramebuffer(), 12, 4), {0, 128, 0}, "the sprite after a skipped frame");
+}
+
+// Levels made ahead are the ones drawn: a picture shrunk to a pixel shows its last level, not one the driver
+// built from the full picture.
+TEST_F(GlRendererTest, MipmapLevelsGivenAheadAreDrawnWhenShrunk) {
+    engine::Bitmap image{2, 2, std::vector<std::uint8_t>(16, 255), {}};
+    image.levels.push_back({1, 1, {0, 0, 255, 255}, {}});
+    engine::TextureId texture = engine::UploadTexture(image, *_renderer, true);
+    _renderer->BeginCamera(Canvas());
+    Quad({0, 0, 1, 1}, Color::White(), texture);
+    Quad({8, 0, 2, 2}, Color::White(), texture);
+    _renderer->EndCamera();
+    engine::Bitmap frame = Frame();
+    ExpectNear(At(frame, 0, 0), {0, 0, 255}, "the 1x1 level");
+    ExpectNear(At(frame, 8, 0), {255, 255, 255}, "the full picture");
 }
 
 TEST_F(GlRendererTest, MasksLimitMaskedDrawsToTheirShape) {
