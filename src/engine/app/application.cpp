@@ -232,6 +232,7 @@ void Application::WaitForWork(std::chrono::steady_clock::time_point until) {
     while (std::chrono::steady_clock::now() < until && !dispatcher.HasQueuedWork()) {
         SDL_PumpEvents();
         if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        if (_idleWork && _idleWork()) continue;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,6 +65,14 @@ const Atlas* SpriteLibrary::Sheet(std::string_view sheet) {
         log::Error("Sprite sheet {} cannot be loaded: {}", sheet, error);
     }
     return slot.get();
+}
+
+bool SpriteLibrary::UploadOneReady() {
+    const auto ready =
+        std::find_if(_ahead.begin(), _ahead.end(), [](const auto& entry) { return entry.second.Ready(); });
+    if (ready == _ahead.end()) return false;
+    (void)Sheet(std::string(ready->first));
+    return true;
 }
 
 const SpriteFrame* SpriteLibrary::Find(std::string_view name) {
