@@ -521,8 +521,12 @@ void GlRenderer::Flush() {
     _mipmapsToBuild.clear();
 
     if (_skipUnchanged) {
-        const std::uint64_t frame = Fingerprint();
-        if (frame == _onScreen && RepaintsWholeScreen() && !UsesChangedTexture()) {
+        // A frame that neither clears nor draws would show the window's leftovers at best.
+        const bool empty = _drawList.Batches().empty() &&
+                           std::none_of(_drawList.Passes().begin(), _drawList.Passes().end(),
+                                        [](const DrawList::Pass& pass) { return pass.camera.clear; });
+        const std::uint64_t frame = empty ? 0 : Fingerprint();
+        if (empty || (frame == _onScreen && RepaintsWholeScreen() && !UsesChangedTexture())) {
             _drewLastFrame = false;
             _drawList.Clear();
             return;

@@ -28,9 +28,10 @@ public:
     void Submit(const DrawCommand& command) override { _drawList.Submit(command); }
     void EndCamera() override { _drawList.EndCamera(); }
     void Flush() override;
-    /// When on, a frame the same as the one on screen (same draws, same textures, same screen, and cleared
-    /// first) issues no GL calls, and `DrewLastFrame` says so, so that the window need not be presented
-    /// again. Off by default: a picture read back after a skipped frame would show an older one.
+    /// When on, a frame that draws nothing, or the same as the one on screen (same draws, same textures, same
+    /// screen, and cleared first), issues no GL calls, and `DrewLastFrame` says so, so that the window need
+    /// not be presented again. Off by default: a picture read back after a skipped frame would show an older
+    /// one.
     void SetSkipUnchangedFrames(bool skip) { _skipUnchanged = skip; }
     /// False when the last Flush found nothing to draw anew.
     [[nodiscard]] bool DrewLastFrame() const { return _drewLastFrame; }

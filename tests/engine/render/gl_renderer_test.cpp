@@ -155,6 +155,11 @@ TEST_F(GlRendererTest, UnchangedFramesAreSkippedAndChangesAreNot) {
         _renderer->Flush();
         EXPECT_TRUE(_renderer->DrewLastFrame()) << "uncleared frame " << i;
     }
+    // Nothing to clear and nothing to draw: there is no picture to show.
+    _renderer->BeginCamera(engine::CameraView{Canvas().viewProjection});
+    _renderer->EndCamera();
+    _renderer->Flush();
+    EXPECT_FALSE(_renderer->DrewLastFrame()) << "an empty frame";
     EXPECT_TRUE(draw(8, {0, 0, 0, 1})) << "a new clear colour";
     // What a skipped frame leaves on screen is the last picture drawn, green where the sprite is.
     EXPECT_FALSE(draw(8, {0, 0, 0, 1}));
