@@ -115,6 +115,8 @@ Game::Game(engine::Application& application, GameOptions options)
     _sprites = std::make_unique<engine::SpriteLibrary>(application.GetTextures(),
                                                        (_options.contentDir / "art").string());
     _sprites->Prefetch(kStartSheets);
+    // What the loading screen leaves idle goes to uploading the salon's sheets, so its first frame need not.
+    application.SetIdleWork([sprites = _sprites.get()] { return sprites->UploadOneReady(); });
     _templates = std::make_unique<engine::TemplateLibrary>(_options.contentDir.string());
     _fonts = std::make_unique<engine::FontLibrary>();
     const std::filesystem::path fontDirs[] = {_options.contentDir / "fonts"};
@@ -148,6 +150,7 @@ Game::Game(engine::Application& application, GameOptions options)
 
 Game::~Game() {
     // Scenes may still hold labels that draw with these fonts, and services they use: they go first.
+    _application.SetIdleWork({});
     auto& runtime = _application.GetRuntime();
     runtime.GetScenes().Clear();
     _startupContainer = nullptr;

@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "engine/app/application.h"
 #include "engine/core/log.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
 
 #include <CLI/CLI.hpp>
@@ -49,9 +50,12 @@ int main(int argc, char** argv) {
     veloria::Game game(*application, options);
     if (!game.Services()) return 1;  // the reason is already logged, in one line
     game.Start();
-    // Notes when the first picture reached the window: the second frame begins once it has.
-    application->GetRuntime().AddSystem([frames = 0]() mutable {
-        if (++frames == 2) engine::log::Info("First frame shown");
+    // Notes when the first picture reached the window: a frame begins once the one before it is shown, and
+    // the frames before the loading screen draw nothing but an empty window.
+    application->GetRuntime().AddSystem([&renderer = application->GetRenderer(), shown = false]() mutable {
+        if (shown || renderer.DrawCallsLastFrame() == 0) return;
+        shown = true;
+        engine::log::Info("First frame shown");
     });
     return application->Run();
 }

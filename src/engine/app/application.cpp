@@ -1,5 +1,6 @@
 #include "engine/app/application.h"
 
+#include "engine/core/dispatcher.h"
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/render/display.h"
@@ -16,6 +17,9 @@ namespace engine {
 namespace {
 
 /// The name the game and the playtest driver use for a key ("Escape", "Return", "A").
+/// How long a frame that drew nothing new waits at most: one refresh of a common display.
+constexpr auto kStillFrameInterval = std::chrono::microseconds(1'000'000 / 60);
+
 std::string KeyName(SDL_Keycode key) { return SDL_GetKeyName(key); }
 
 /// Touch ids start after the mouse's.
@@ -89,6 +93,7 @@ void Application::SetFramebuffer(Vec2 size) {
 void Application::SetBackground(bool background) {
     if (background == _background) return;
     _background = background;
+    if (auto* gl = dynamic_cast<GlRenderer*>(_renderer); gl && !background) gl->Invalidate();
     if (background) _input.ReleaseAll();
     FocusChanged.Raise(!background);
 }
@@ -118,6 +123,8 @@ void Application::PumpEvents() {
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_EXPOSED:
+                        // What the window showed may be gone: the next frame draws whatever it holds.
+                        if (auto* gl = dynamic_cast<GlRenderer*>(_renderer)) gl->Invalidate();
                         if (_display && !_display->IsHidden() && !_display->IsMinimized())
                             SetBackground(false);
                         break;
@@ -192,6 +199,11 @@ void Application::Frame(Seconds delta, bool draw) {
 }
 
 int Application::Run() {
+    // A still picture (the loading screen while the start-up waits on the network) is drawn once, and the
+    // frames after it wait only until the next refresh or until there is something to do, so the game's own
+    // work is not paced by drawing the same picture again.
+    auto* gl = dynamic_cast<GlRenderer*>(_renderer);
+    if (gl && _display) gl->SetSkipUnchangedFrames(true);
     auto last = std::chrono::steady_clock::now();
     while (!_quit) {
         PumpEvents();
@@ -205,9 +217,24 @@ int Application::Run() {
         const Seconds delta = now - last;
         last = now;
         Frame(delta, true);
-        if (_display) _display->Present();
+        if (!_display) continue;
+        if (!gl || gl->DrewLastFrame()) {
+            _display->Present();
+        } else {
+            WaitForWork(now + kStillFrameInterval);
+        }
     }
     return _exitCode;
+}
+
+void Application::WaitForWork(std::chrono::steady_clock::time_point until) {
+    const Dispatcher& dispatcher = _runtime->GetDispatcher();
+    while (std::chrono::steady_clock::now() < until && !dispatcher.HasQueuedWork()) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        if (_idleWork && _idleWork()) continue;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 bool Application::EnableDrawing(std::string* error) {

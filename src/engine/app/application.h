@@ -9,6 +9,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/event_system.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,12 +76,18 @@ public:
     [[nodiscard]] bool CanDraw() const { return _display != nullptr; }
     bool SaveScreenshot(const std::string& path, std::string* error);
 
+    /// Work done a piece at a time while the loop waits between frames that drew nothing new; each call does
+    /// one piece and returns false when it found nothing to do just then.
+    void SetIdleWork(std::function<bool()> work) { _idleWork = std::move(work); }
+
     /// Frame timings of the last frame, CPU only, before the GL calls and in total.
     [[nodiscard]] double LastLogicMilliseconds() const { return _logicMs; }
 
 private:
     Application() = default;
     void PumpEvents();
+    /// Sleeps until `until`, or sooner when a window event or work from another thread arrives.
+    void WaitForWork(std::chrono::steady_clock::time_point until);
     void SetFramebuffer(Vec2 size);
 
     ApplicationOptions _options;
@@ -99,6 +106,7 @@ private:
     int _exitCode = 0;
     bool _background = false;
     double _logicMs = 0;
+    std::function<bool()> _idleWork;
 };
 
 }  // namespace engine

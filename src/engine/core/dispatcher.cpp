@@ -50,6 +50,11 @@ std::size_t Dispatcher::PendingWork() const {
     return _running + _queue.size();
 }
 
+bool Dispatcher::HasQueuedWork() const {
+    std::lock_guard lock(_mutex);
+    return !_queue.empty();
+}
+
 Dispatcher::WorkTicket& Dispatcher::WorkTicket::operator=(WorkTicket&& other) noexcept {
     if (this != &other) {
         Release();

@@ -33,6 +33,8 @@ public:
     bool WaitIdle(std::chrono::milliseconds timeout);
 
     [[nodiscard]] std::size_t PendingWork() const;
+    /// Whether posted work waits for the next drain (jobs still running do not count).
+    [[nodiscard]] bool HasQueuedWork() const;
 
     class WorkTicket {
     public:

@@ -36,6 +36,12 @@ public:
     WorkAhead& operator=(const WorkAhead&) = delete;
 
     [[nodiscard]] bool Valid() const { return _state != nullptr; }
+    /// Whether the result is there, so that taking it would not wait or do the work.
+    [[nodiscard]] bool Ready() const {
+        if (!_state) return false;
+        std::lock_guard lock(_state->mutex);
+        return _state->value.has_value();
+    }
 
     /// The result, worked out now when nobody has started on it. Only the first call may take it.
     [[nodiscard]] T Take() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,6 +26,8 @@ SpriteLibrary::Decoded SpriteLibrary::Decode(const std::string& path) {
             decoded.atlas.reset();
             return decoded;
         }
+        // Sheets are drawn smaller than they are baked; their mipmaps are made here, off the game thread.
+        MakeMipmapLevels(*image);
         decoded.images.emplace(name, std::move(*image));
     }
     return decoded;
@@ -62,6 +65,14 @@ const Atlas* SpriteLibrary::Sheet(std::string_view sheet) {
         log::Error("Sprite sheet {} cannot be loaded: {}", sheet, error);
     }
     return slot.get();
+}
+
+bool SpriteLibrary::UploadOneReady() {
+    const auto ready =
+        std::find_if(_ahead.begin(), _ahead.end(), [](const auto& entry) { return entry.second.Ready(); });
+    if (ready == _ahead.end()) return false;
+    (void)Sheet(std::string(ready->first));
+    return true;
 }
 
 const SpriteFrame* SpriteLibrary::Find(std::string_view name) {

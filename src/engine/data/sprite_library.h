@@ -26,6 +26,9 @@ public:
     /// Starts reading and decoding these sheets on background threads, in this order, so that asking for
     /// one later only uploads its pictures.
     void Prefetch(std::span<const std::string_view> sheets);
+    /// Uploads one prefetched sheet whose decoding has finished, so that the frame that first draws it need
+    /// not. Returns false when none was ready.
+    bool UploadOneReady();
     /// Drops every loaded sheet (their textures go with them), for a renderer that changed.
     void Clear() {
         _sheets.clear();

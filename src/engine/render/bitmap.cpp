@@ -5,6 +5,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <iterator>
@@ -61,6 +62,38 @@ bool WritePng(const std::string& path, const Bitmap& image, std::string* error) 
         return false;
     }
     return true;
+}
+
+void MakeMipmapLevels(Bitmap& image) {
+    image.levels.clear();
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() < static_cast<std::size_t>(image.width) * image.height * 4)
+        return;
+    const Bitmap* above = &image;
+    while (above->width > 1 || above->height > 1) {
+        Bitmap level{std::max(1, above->width / 2), std::max(1, above->height / 2), {}, {}};
+        level.pixels.resize(static_cast<std::size_t>(level.width) * level.height * 4);
+        const auto at = [above](int x, int y) {
+            // An odd last row or column, or a side already one pixel long, folds onto its neighbour.
+            x = std::min(x, above->width - 1);
+            y = std::min(y, above->height - 1);
+            return &above->pixels[(static_cast<std::size_t>(y) * above->width + x) * 4];
+        };
+        std::uint8_t* out = level.pixels.data();
+        for (int y = 0; y < level.height; ++y) {
+            for (int x = 0; x < level.width; ++x, out += 4) {
+                const std::uint8_t* a = at(2 * x, 2 * y);
+                const std::uint8_t* b = at(2 * x + 1, 2 * y);
+                const std::uint8_t* c = at(2 * x, 2 * y + 1);
+                const std::uint8_t* d = at(2 * x + 1, 2 * y + 1);
+                for (int channel = 0; channel < 4; ++channel)
+                    out[channel] = static_cast<std::uint8_t>(
+                        (a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+            }
+        }
+        image.levels.push_back(std::move(level));
+        above = &image.levels.back();
+    }
 }
 
 void Premultiply(std::span<std::uint8_t> rgba) {

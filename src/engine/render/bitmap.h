@@ -13,6 +13,8 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+    /// Its mipmap levels from the second down to 1x1, when they were worked out ahead; empty otherwise.
+    std::vector<Bitmap> levels;
 };
 
 enum class Alpha : std::uint8_t { Straight, Premultiplied };
@@ -25,6 +27,10 @@ enum class Alpha : std::uint8_t { Straight, Premultiplied };
 
 /// Writes straight-alpha RGBA as a PNG file. Returns false (and says why) when the file cannot be written.
 bool WritePng(const std::string& path, const Bitmap& image, std::string* error = nullptr);
+
+/// Fills `image.levels`: each level half the one above (rounded down, at least 1), each pixel the mean of
+/// the 2x2 above it. Meant for premultiplied pixels, whose means blend edges without dark fringes.
+void MakeMipmapLevels(Bitmap& image);
 
 void Premultiply(std::span<std::uint8_t> rgba);
 void Unpremultiply(std::span<std::uint8_t> rgba);

@@ -4,10 +4,15 @@
 #include "engine/render/texture_bytes.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -344,11 +349,43 @@ void GlRenderer::Update(TextureId id, int x, int y, int width, int height,
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     GLenum format = texture->format == PixelFormat::Alpha8 ? GL_RED : GL_RGBA;
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, format, GL_UNSIGNED_BYTE, pixels.data());
+    _changedTextures.push_back(id);
     // Mipmaps are rebuilt once before the next frame draws, however many updates come first.
     if (texture->mipmaps && !texture->mipmapsPending) {
         texture->mipmapsPending = true;
         _mipmapsToBuild.push_back(id);
     }
+}
+
+void GlRenderer::SetMipmapLevels(TextureId id, std::span<const Bitmap> levels) {
+    Texture* texture = Find(id);
+    if (!texture || !texture->mipmaps || texture->format != PixelFormat::Rgba8Premultiplied || levels.empty())
+        return;
+    // Each level must be exactly half the one above, down to 1x1, or the texture is incomplete.
+    int width = texture->width, height = texture->height;
+    for (const Bitmap& level : levels) {
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        if (level.width != width || level.height != height ||
+            level.pixels.size() < static_cast<std::size_t>(width) * height * 4) {
+            log::Error("Texture {} was given mipmaps that do not fit its {}x{}", id, texture->width,
+                       texture->height);
+            return;
+        }
+    }
+    if (width != 1 || height != 1) {
+        log::Error("Texture {} was given too few mipmaps for its {}x{}", id, texture->width, texture->height);
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture->id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const Bitmap& level = levels[i];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, level.width, level.height, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+    }
+    texture->mipmapsPending = false;
+    _changedTextures.push_back(id);
 }
 
 void GlRenderer::Destroy(TextureId id) {
@@ -359,6 +396,7 @@ void GlRenderer::Destroy(TextureId id) {
     glDeleteRenderbuffers(1, &texture->depthStencil);
     _textureBytes -= texture->bytes;
     *texture = {};
+    _changedTextures.push_back(id);
 }
 
 Vec2 GlRenderer::Size(TextureId id) const {
@@ -369,6 +407,106 @@ Vec2 GlRenderer::Size(TextureId id) const {
 
 void GlRenderer::SetWrap(TextureId id, TextureWrap wrap) {
     if (Texture* texture = Find(id)) SetSampling(texture->id, texture->mipmaps, wrap);
+    _changedTextures.push_back(id);
+}
+
+namespace {
+
+/// Folds plain values into a 64-bit hash, eight bytes at a time.
+class FrameHash {
+public:
+    void Bytes(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        std::size_t at = 0;
+        for (; at + 8 <= size; at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + at, 8);
+            Mix(word);
+        }
+        std::uint64_t tail = size;
+        for (; at < size; ++at) tail = (tail << 8) | bytes[at];
+        Mix(tail);
+    }
+    template <class T>
+    void Value(const T& value) {
+        static_assert(std::has_unique_object_representations_v<T> || std::is_floating_point_v<T>);
+        Bytes(&value, sizeof value);
+    }
+    [[nodiscard]] std::uint64_t Result() const { return _hash; }
+
+private:
+    void Mix(std::uint64_t word) {
+        _hash = (_hash ^ word) * 0x9E3779B97F4A7C15ull;
+        _hash ^= _hash >> 29;
+    }
+    std::uint64_t _hash = 0xCBF29CE484222325ull;
+};
+
+}  // namespace
+
+std::uint64_t GlRenderer::Fingerprint() const {
+    FrameHash hash;
+    hash.Value(_screenSize.x);
+    hash.Value(_screenSize.y);
+    hash.Value(_filter.tint.r);
+    hash.Value(_filter.tint.g);
+    hash.Value(_filter.tint.b);
+    hash.Value(_filter.greyscale);
+    for (const DrawList::Pass& pass : _drawList.Passes()) {
+        const CameraView& camera = pass.camera;
+        hash.Bytes(&camera.viewProjection, sizeof camera.viewProjection);
+        for (float value :
+             {camera.viewport.x, camera.viewport.y, camera.viewport.width, camera.viewport.height,
+              camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a})
+            hash.Value(value);
+        hash.Value(camera.target);
+        hash.Value(static_cast<std::uint32_t>(camera.clear) | (pass.usesStencil ? 2u : 0u));
+        hash.Value(pass.firstBatch);
+        hash.Value(pass.batchCount);
+    }
+    for (const DrawList::Batch& batch : _drawList.Batches()) {
+        hash.Value(static_cast<std::uint32_t>(batch.material) |
+                   static_cast<std::uint32_t>(batch.stencilWrite) << 8 |
+                   static_cast<std::uint32_t>(static_cast<std::uint16_t>(batch.stencilRef)) << 16);
+        hash.Value(batch.textureCount);
+        for (int slot = 0; slot < batch.textureCount; ++slot) hash.Value(batch.textures[slot]);
+        hash.Value(batch.firstIndex);
+        hash.Value(batch.indexCount);
+    }
+    const auto vertices = _drawList.Vertices();
+    const auto indices = _drawList.Indices();
+    hash.Bytes(vertices.data(), vertices.size_bytes());
+    hash.Bytes(indices.data(), indices.size_bytes());
+    return hash.Result();
+}
+
+bool GlRenderer::RepaintsWholeScreen() const {
+    // A frame that draws over what the screen held is not the same picture twice: half-clear sprites pile up.
+    for (const DrawList::Pass& pass : _drawList.Passes()) {
+        if (pass.camera.target != 0) continue;
+        const Rect& viewport = pass.camera.viewport;
+        const bool whole =
+            viewport.width <= 0 || viewport.height <= 0 ||
+            (viewport.x <= 0 && viewport.y <= 0 && viewport.x + viewport.width >= float(_screenSize.x) &&
+             viewport.y + viewport.height >= float(_screenSize.y));
+        return pass.camera.clear && pass.camera.clearColor.a >= 1 && whole;
+    }
+    return false;
+}
+
+bool GlRenderer::UsesChangedTexture() const {
+    if (_changedTextures.empty()) return false;
+    for (const DrawList::Batch& batch : _drawList.Batches()) {
+        for (int slot = 0; slot < batch.textureCount; ++slot) {
+            if (std::find(_changedTextures.begin(), _changedTextures.end(), batch.textures[slot]) !=
+                _changedTextures.end())
+                return true;
+        }
+    }
+    // A camera drawing into a texture changes it, and whatever samples it, every time it draws.
+    for (const DrawList::Pass& pass : _drawList.Passes())
+        if (pass.camera.target != 0) return true;
+    return false;
 }
 
 void GlRenderer::Flush() {
@@ -381,6 +519,22 @@ void GlRenderer::Flush() {
         }
     }
     _mipmapsToBuild.clear();
+
+    if (_skipUnchanged) {
+        // A frame that neither clears nor draws would show the window's leftovers at best.
+        const bool empty = _drawList.Batches().empty() &&
+                           std::none_of(_drawList.Passes().begin(), _drawList.Passes().end(),
+                                        [](const DrawList::Pass& pass) { return pass.camera.clear; });
+        const std::uint64_t frame = empty ? 0 : Fingerprint();
+        if (empty || (frame == _onScreen && RepaintsWholeScreen() && !UsesChangedTexture())) {
+            _drewLastFrame = false;
+            _drawList.Clear();
+            return;
+        }
+        _onScreen = frame;
+    }
+    _drewLastFrame = true;
+    _changedTextures.clear();
 
     Programs& p = *_programs;
     glBindVertexArray(p.vertexArray);

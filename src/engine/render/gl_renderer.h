@@ -5,7 +5,9 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,13 +28,25 @@ public:
     void Submit(const DrawCommand& command) override { _drawList.Submit(command); }
     void EndCamera() override { _drawList.EndCamera(); }
     void Flush() override;
+    /// When on, a frame that draws nothing, or the same as the one on screen (same draws, same textures, same
+    /// screen, and cleared first), issues no GL calls, and `DrewLastFrame` says so, so that the window need
+    /// not be presented again. Off by default: a picture read back after a skipped frame would show an older
+    /// one.
+    void SetSkipUnchangedFrames(bool skip) { _skipUnchanged = skip; }
+    /// False when the last Flush found nothing to draw anew.
+    [[nodiscard]] bool DrewLastFrame() const { return _drewLastFrame; }
+    /// The next frame is drawn whatever it holds: the window lost what it showed.
+    void Invalidate() { _onScreen.reset(); }
     void SetScreenFilter(const ColorFilter& filter) override { _filter = filter; }
     void ObserveFrames(std::function<void(const DrawList&)> observer) override {
         _drawList.SetObserver(std::move(observer));
     }
     [[nodiscard]] int DrawCallsLastFrame() const override { return _drawCalls; }
     /// The screen's framebuffer size in pixels: cameras without a viewport fill it. Set it on every resize.
-    void SetScreenSize(glm::ivec2 size) { _screenSize = size; }
+    void SetScreenSize(glm::ivec2 size) {
+        _screenSize = size;
+        Invalidate();
+    }
 
     [[nodiscard]] TextureId Create(int width, int height, PixelFormat format, bool mipmaps) override;
     void Update(TextureId texture, int x, int y, int width, int height,
@@ -40,6 +54,7 @@ public:
     void Destroy(TextureId texture) override;
     [[nodiscard]] Vec2 Size(TextureId texture) const override;
     void SetWrap(TextureId texture, TextureWrap wrap) override;
+    void SetMipmapLevels(TextureId texture, std::span<const Bitmap> levels) override;
     [[nodiscard]] TextureId CreateRenderTarget(int width, int height) override;
     [[nodiscard]] std::size_t TextureBytes() const override { return _textureBytes; }
 
@@ -51,6 +66,11 @@ private:
     [[nodiscard]] const Texture* Find(TextureId texture) const;
     TextureId Add(Texture texture);
     void DrawPass(const DrawList::Pass& pass);
+    /// What the built frame would draw, as one number.
+    [[nodiscard]] std::uint64_t Fingerprint() const;
+    [[nodiscard]] bool UsesChangedTexture() const;
+    /// Whether the frame's first draw to the screen clears all of it, so that nothing of the last one shows.
+    [[nodiscard]] bool RepaintsWholeScreen() const;
 
     DrawList _drawList;
     std::vector<Texture> _textures;
@@ -60,6 +80,12 @@ private:
     ColorFilter _filter;
     glm::ivec2 _screenSize{1, 1};
     int _drawCalls = 0;
+    bool _skipUnchanged = false;
+    bool _drewLastFrame = true;
+    /// The fingerprint of the picture on screen, none when unknown.
+    std::optional<std::uint64_t> _onScreen;
+    /// Textures whose pixels or sampling changed since the screen was last drawn.
+    std::vector<TextureId> _changedTextures;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/bitmap.h"
 #include "engine/render/draw_types.h"
 
 #include <glm/mat4x4.hpp>
@@ -64,6 +65,10 @@ public:
     virtual void Destroy(TextureId texture) = 0;
     [[nodiscard]] virtual Vec2 Size(TextureId texture) const = 0;
     virtual void SetWrap(TextureId texture, TextureWrap wrap) = 0;
+    /// Gives a mipmapped texture its smaller levels, worked out ahead (`Bitmap::levels`, the second level
+    /// first), so that it need not build them when it is first drawn. A store that keeps no pixels ignores
+    /// it.
+    virtual void SetMipmapLevels(TextureId /*texture*/, std::span<const Bitmap> /*levels*/) {}
     /// A texture that a camera can draw into (CameraView::target) and that is then drawn like any other. Its
     /// rows run top to bottom like an image's, so v = 0 is its top edge.
     [[nodiscard]] virtual TextureId CreateRenderTarget(int width, int height) = 0;

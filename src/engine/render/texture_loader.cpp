@@ -17,6 +17,7 @@ TextureId UploadTexture(const Bitmap& image, TextureStore& store, bool mipmaps, 
     TextureId texture = store.Create(image.width, image.height, PixelFormat::Rgba8Premultiplied, mipmaps);
     if (texture == 0) return 0;
     store.Update(texture, 0, 0, image.width, image.height, image.pixels);
+    if (mipmaps && !image.levels.empty()) store.SetMipmapLevels(texture, image.levels);
     if (wrap != TextureWrap::Clamp) store.SetWrap(texture, wrap);
     return texture;
 }

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -51,6 +53,29 @@ TEST_F(SpriteLibraryTest, APrefetchedSheetLoadsAsTheSameSpritesAsOneReadWhenAske
         library.Clear();
         EXPECT_EQ(_store.TextureCount(), 0u);
     }
+}
+
+// The idle frames of the loading screen upload what has been decoded, so that drawing it later uploads
+// nothing.
+TEST_F(SpriteLibraryTest, ReadySheetsUploadOneAtATimeAheadOfBeingAskedFor) {
+    engine::SpriteLibrary library(_store, _folder.string());
+    EXPECT_FALSE(library.UploadOneReady()) << "nothing prefetched";
+    constexpr std::string_view kSheets[] = {"t", "broken"};
+    library.Prefetch(kSheets);
+    int uploads = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (uploads < 2 && std::chrono::steady_clock::now() < deadline) {
+        if (library.UploadOneReady())
+            ++uploads;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(uploads, 2);
+    EXPECT_FALSE(library.UploadOneReady()) << "each sheet is uploaded once";
+    EXPECT_EQ(_store.TextureCount(), 2u) << "the sheet's page and tile; the broken sheet keeps nothing";
+    ASSERT_NE(library.Find("t:s"), nullptr);
+    EXPECT_EQ(library.Sheet("broken"), nullptr);
+    EXPECT_EQ(_store.TextureCount(), 2u);
 }
 
 TEST_F(SpriteLibraryTest, APrefetchNeverAskedForUploadsNothing) {

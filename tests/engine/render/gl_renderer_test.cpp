@@ -3,6 +3,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite_mesh.h"
+#include "engine/render/texture_loader.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -331,6 +333,79 @@ TEST_F(GlRendererTest, BakedSheetDrawsSlicedPanelAndTiledFloor) {
     ExpectNear(dark, {200, 174, 245}, "checker dark");
     ExpectNear(darkAgain, {200, 174, 245}, "checker dark, next repeat");
     EXPECT_GT(light.g, dark.g + 20) << "checker light";
+}
+
+// With skipping on, a frame is drawn only when its picture would differ from the one on screen: a still
+// loading screen must not cost a redraw each frame, and anything that changes what shows must not be missed.
+TEST_F(GlRendererTest, UnchangedFramesAreSkippedAndChangesAreNot) {
+    _renderer->SetSkipUnchangedFrames(true);
+    const std::uint8_t red[] = {255, 0, 0, 255};
+    const std::uint8_t green[] = {0, 255, 0, 255};
+    engine::TextureId used = _renderer->Create(1, 1, engine::PixelFormat::Rgba8Premultiplied, false);
+    engine::TextureId unused = _renderer->Create(1, 1, engine::PixelFormat::Rgba8Premultiplied, false);
+    _renderer->Update(used, 0, 0, 1, 1, red);
+    auto draw = [&](float x, engine::Color clear = {0.25f, 0, 0.5f, 1}) {
+        engine::CameraView camera = Canvas();
+        camera.clearColor = clear;
+        _renderer->BeginCamera(camera);
+        Quad({x, 0, 16, 16}, Color::White(), used);
+        _renderer->EndCamera();
+        _renderer->Flush();
+        return _renderer->DrewLastFrame();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float x;
+        bool drawn;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}, 0, true},
+        {"the same frame again", [] {}, 0, false},
+        {"a sprite that moved", [] {}, 8, true},
+        {"a texture nothing draws with", [&] { _renderer->Update(unused, 0, 0, 1, 1, green); }, 8, false},
+        {"new pixels in a texture on screen", [&] { _renderer->Update(used, 0, 0, 1, 1, green); }, 8, true},
+        {"a lost window", [&] { _renderer->Invalidate(); }, 8, true},
+        {"a new screen size", [&] { _renderer->SetScreenSize({kSize, kSize}); }, 8, true},
+        {"a filter over the screen", [&] { _renderer->SetScreenFilter({{1, 0.5f, 0.5f, 1}, 0}); }, 8, true},
+        {"nothing since", [] {}, 8, false},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(draw(step.x), step.drawn) << step.what;
+    }
+    // A frame drawn over the last one without clearing it depends on what was there, so it is always drawn.
+    for (int i = 0; i < 2; ++i) {
+        _renderer->BeginCamera(engine::CameraView{Canvas().viewProjection});
+        Quad({8, 0, 16, 16}, Color::White().WithAlpha(0.5f), used);
+        _renderer->EndCamera();
+        _renderer->Flush();
+        EXPECT_TRUE(_renderer->DrewLastFrame()) << "uncleared frame " << i;
+    }
+    // Nothing to clear and nothing to draw: there is no picture to show.
+    _renderer->BeginCamera(engine::CameraView{Canvas().viewProjection});
+    _renderer->EndCamera();
+    _renderer->Flush();
+    EXPECT_FALSE(_renderer->DrewLastFrame()) << "an empty frame";
+    EXPECT_TRUE(draw(8, {0, 0, 0, 1})) << "a new clear colour";
+    // What a skipped frame leaves on screen is the last picture drawn, green where the sprite is.
+    EXPECT_FALSE(draw(8, {0, 0, 0, 1}));
+    ExpectNear(At(_display->ReadFramebuffer(), 12, 4), {0, 128, 0}, "the sprite after a skipped frame");
+}
+
+// Levels made ahead are the ones drawn: a picture shrunk to a pixel shows its last level, not one the driver
+// built from the full picture.
+TEST_F(GlRendererTest, MipmapLevelsGivenAheadAreDrawnWhenShrunk) {
+    engine::Bitmap image{2, 2, std::vector<std::uint8_t>(16, 255), {}};
+    image.levels.push_back({1, 1, {0, 0, 255, 255}, {}});
+    engine::TextureId texture = engine::UploadTexture(image, *_renderer, true);
+    _renderer->BeginCamera(Canvas());
+    Quad({0, 0, 1, 1}, Color::White(), texture);
+    Quad({8, 0, 2, 2}, Color::White(), texture);
+    _renderer->EndCamera();
+    engine::Bitmap frame = Frame();
+    ExpectNear(At(frame, 0, 0), {0, 0, 255}, "the 1x1 level");
+    ExpectNear(At(frame, 8, 0), {255, 255, 255}, "the full picture");
 }
 
 }  // namespace

@@ -216,6 +216,8 @@ engine::Task<> LoadingScreen::WaitLoop(engine::CancellationToken token) {
     } while (!_loadingQueue.empty());  // conditions queued during the tail keep the overlay up
     if (_screen) _screen->GetNode().SetActive(false);
     if (_camera) _camera->SetEnabled(false);
+    // Until now the screen took every tap; the start-up's timing is read from this line.
+    engine::log::Info("Loading screen closed");
     EventsHolder<OnLoadingFinished>::Invoke({});
 }
 
