@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -119,6 +120,13 @@ EventSystem::Press* EventSystem::FindPress(int pointerId) {
     return it == _presses.end() ? nullptr : &*it;
 }
 
+float EventSystem::Moved(const Pointer& pointer, const Canvas* canvas, const Camera* camera) {
+    // World canvases measure in window pixels.
+    const float scale = canvas && !camera ? canvas->Scale() : 1;
+    const Vec2 moved = (pointer.position - pointer.pressPosition) / scale;
+    return std::sqrt(moved.x * moved.x + moved.y * moved.y);
+}
+
 PointerEvent EventSystem::MakeEvent(const Pointer& pointer, const Canvas* canvas,
                                     const Camera* camera) const {
     PointerEvent event;
@@ -167,10 +175,7 @@ void EventSystem::Process(const Input& input) {
         const Canvas* canvas = press->canvas.Get();
         const PointerEvent event = MakeEvent(pointer, canvas, press->camera.Get());
         if (!press->dragging && press->dragTarget && pointer.down) {
-            // World canvases measure the threshold in window pixels.
-            const float scale = canvas && !press->camera ? canvas->Scale() : 1;
-            const Vec2 moved = (pointer.position - pointer.pressPosition) / scale;
-            if (moved.x * moved.x + moved.y * moved.y > kDragThreshold * kDragThreshold) {
+            if (Moved(pointer, canvas, press->camera.Get()) > kDragThreshold) {
                 press->dragging = true;
                 if (press->downTarget && press->downTarget.Get() != press->dragTarget.Get()) {
                     if (auto* down = dynamic_cast<PointerDownHandler*>(press->downTarget.Get()))
@@ -190,13 +195,16 @@ void EventSystem::Process(const Input& input) {
             if (press->dragging) {
                 if (auto* drag = dynamic_cast<DragHandler*>(press->dragTarget.Get())) drag->OnEndDrag(event);
             } else if (auto* click = dynamic_cast<ClickHandler*>(press->clickTarget.Get())) {
-                // A click needs the release over the same thing that was pressed.
-                Graphic* hit = HitTest(pointer.position);
-                Component* clickComponent = press->clickTarget.Get();
-                if (hit && (&hit->GetNode() == &clickComponent->GetNode() ||
-                            hit->GetNode().IsDescendantOf(clickComponent->GetNode()))) {
-                    click->OnPointerClick(event);
-                }
+                // A click needs the release over the same thing that was pressed, or a finger that held still
+                // while the thing moved under it (a window springing in) with nothing opened over it since.
+                const Hit hit = Find(pointer.position);
+                const Node& clickNode = press->clickTarget.Get()->GetNode();
+                const bool over = hit.graphic && (&hit.graphic->GetNode() == &clickNode ||
+                                                  hit.graphic->GetNode().IsDescendantOf(clickNode));
+                const bool heldStill = hit.graphic && hit.canvas == canvas &&
+                                       Moved(pointer, canvas, press->camera.Get()) <= kDragThreshold &&
+                                       press->clickTarget.Get()->IsActiveAndEnabled();
+                if (over || heldStill) click->OnPointerClick(event);
             }
             const int id = pointer.id;
             std::erase_if(_presses, [id](const Press& p) { return p.pointerId == id; });
