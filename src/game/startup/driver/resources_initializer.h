@@ -56,6 +56,7 @@ protected:
 
 private:
     void OnAuthFailed();
+    void RetrySignIn();
     engine::Task<> InitializeAsync(engine::CancellationToken token);
     void BeginCheckCORS();
     void OnChainEnded();
