@@ -54,6 +54,17 @@ TEST_F(ConfirmationTest, EachAnswerRunsOnlyItsOwnRequestsAction) {
     EXPECT_TRUE(popup.IsHidden());
 }
 
+TEST_F(ConfirmationTest, ASecondTapWhileThePopupShrinksAwayAnswersNothing) {
+    int bought = 0;
+    popup.RequestConfirm({.onConfirm = [&] { ++bought; }, .textKey = "CONFIRM_BUY_TEXT"});
+    Play(0.3f);
+    const engine::Vec2 at = Centre(popup.ConfirmButton()->GetNode());
+    TapAt(at);
+    TapAt(at);
+    Play(0.3f);
+    EXPECT_EQ(bought, 1) << "a quick double tap pays once";
+}
+
 TEST_F(ConfirmationTest, EveryRequestSetsItsButtonsCaptionAndText) {
     const std::string ownCaption = ConfirmCaption();
     popup.RequestConfirm(

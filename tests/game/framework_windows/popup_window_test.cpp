@@ -168,3 +168,18 @@ TEST_F(PopupWindowTest, APressIsDroppedWhenAWindowComesOverItOrTheFingerSlidesOf
     Frame();
     EXPECT_FALSE(window.IsHidden()) << "a window that opened over the button takes the release";
 }
+
+TEST_F(PopupWindowTest, AWindowOnItsWayOutTakesNoTapsAndTakesThemAgainWhenItReopens) {
+    window.Open("");
+    Play(0.3f);
+    const engine::Vec2 tab = Centre(*node.FindDeep("SkinsTab"));
+    Tap(window.CloseButton()->GetNode());
+    TapAt(tab);
+    EXPECT_EQ(window.SelectedTab(), 0u) << "a button shrinking away answers nothing";
+    Play(0.3f);
+
+    window.Open("");
+    Play(0.3f);
+    Tap(*node.FindDeep("SkinsTab"));
+    EXPECT_EQ(window.SelectedTab(), 1u);
+}

@@ -30,6 +30,10 @@ engine::Tween ShowThroughYSlide(engine::RectTransform& rect, engine::Seconds dur
 engine::Tween HideThroughYSlide(engine::RectTransform& rect, engine::Seconds duration,
                                 std::function<void()> done = {});
 
+/// Switches the taps on the rectangle and everything in it. The hides switch them off at once, so a second
+/// tap on a button that is shrinking or sliding away answers nothing; the shows switch them back on.
+void SetTakesTaps(engine::RectTransform& rect, bool takes);
+
 /// Whether a tween moves or scales the rectangle now.
 [[nodiscard]] bool IsRectTweening(engine::RectTransform& rect);
 
