@@ -15,16 +15,19 @@ namespace engine {
 
 namespace {
 
-/// The nearest component of type T at or above `node`, skipping non-interactable groups.
+/// The nearest component of type T at or above `node`; none under a non-interactable group, wherever the
+/// group sits above the hit.
 template <class T>
 Component* FindHandler(Node* node) {
+    Component* found = nullptr;
     for (; node; node = node->Parent()) {
         if (auto* group = node->GetComponent<CanvasGroup>(); group && !group->Interactable()) return nullptr;
         for (const auto& component : node->Components()) {
-            if (component->IsActiveAndEnabled() && dynamic_cast<T*>(component.get())) return component.get();
+            if (found) break;
+            if (component->IsActiveAndEnabled() && dynamic_cast<T*>(component.get())) found = component.get();
         }
     }
-    return nullptr;
+    return found;
 }
 
 /// Sorts a short list in place, keeping the order of equal items.

@@ -31,7 +31,7 @@ void SetTakesTaps(engine::RectTransform& rect, bool takes) {
         if (takes) return;
         group = &rect.GetNode().AddComponent<engine::CanvasGroup>();
     }
-    group->SetBlocksRaycasts(takes);
+    group->SetInteractable(takes);
 }
 
 engine::Tween ShowThroughScaling(engine::RectTransform& rect, engine::Seconds duration,

@@ -79,19 +79,7 @@ void ResourcesInitializer::OnFailedCORS() {
     if (_cts) _cts->Cancel();
     _cts.emplace();
     ++_runs;
-    if (_services->credentials.HasUser()) {
-        StartTask(InitializeAsync(_cts->Token()));
-        return;
-    }
-    engine::log::Info("User is null");
-    _services->credentials.Authenticate(
-        [this, life = engine::Ref(this)] {
-            if (life) OnFailedCORS();
-        },
-        [this, life = engine::Ref(this)] {
-            if (life) OnAuthFailed();
-        },
-        true);
+    SignInOrInitialize();
 }
 
 void ResourcesInitializer::ShowNoticeWhenFree(std::string key, std::function<void()> onConfirm) {
@@ -118,7 +106,7 @@ void ResourcesInitializer::OnAuthFailed() {
         const bool online = co_await self->_services->notices.CheckConnection({});
         if (!life) co_return;
         auto retry = [self, life] {
-            if (life) self->RetrySignIn();
+            if (life) self->SignInOrInitialize();
         };
         if (online)
             self->ShowAnonymousNotice(retry);
@@ -128,11 +116,12 @@ void ResourcesInitializer::OnAuthFailed() {
     StartTask(notice(this, engine::Ref(this)));
 }
 
-void ResourcesInitializer::RetrySignIn() {
+void ResourcesInitializer::SignInOrInitialize() {
     if (_services->credentials.HasUser()) {
         StartTask(InitializeAsync(_cts->Token()));
         return;
     }
+    engine::log::Info("User is null");
     _services->credentials.Authenticate(
         [this, life = engine::Ref(this)] {
             if (life) OnFailedCORS();

@@ -56,7 +56,7 @@ protected:
 
 private:
     void OnAuthFailed();
-    void RetrySignIn();
+    void SignInOrInitialize();
     engine::Task<> InitializeAsync(engine::CancellationToken token);
     void BeginCheckCORS();
     void OnChainEnded();
