@@ -201,13 +201,15 @@ void EventSystem::Process(const Input& input) {
                 // A click needs the release over the same thing that was pressed, or a finger that held still
                 // while the thing moved under it (a window springing in) with nothing opened over it since.
                 const Hit hit = Find(pointer.position);
-                const Node& clickNode = press->clickTarget.Get()->GetNode();
+                Node& clickNode = press->clickTarget.Get()->GetNode();
+                // A group switched off since the press (a window on its way out) takes the click back.
+                const bool answers = FindHandler<ClickHandler>(&clickNode) == press->clickTarget.Get();
                 const bool over = hit.graphic && (&hit.graphic->GetNode() == &clickNode ||
                                                   hit.graphic->GetNode().IsDescendantOf(clickNode));
                 const bool heldStill = hit.graphic && hit.canvas == canvas &&
                                        Moved(pointer, canvas, press->camera.Get()) <= kDragThreshold &&
                                        press->clickTarget.Get()->IsActiveAndEnabled();
-                if (over || heldStill) click->OnPointerClick(event);
+                if (answers && (over || heldStill)) click->OnPointerClick(event);
             }
             const int id = pointer.id;
             std::erase_if(_presses, [id](const Press& p) { return p.pointerId == id; });
