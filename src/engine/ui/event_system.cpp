@@ -9,21 +9,25 @@
 #include "engine/ui/graphic.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
 
-/// The nearest component of type T at or above `node`, skipping non-interactable groups.
+/// The nearest component of type T at or above `node`; none under a non-interactable group, wherever the
+/// group sits above the hit.
 template <class T>
 Component* FindHandler(Node* node) {
+    Component* found = nullptr;
     for (; node; node = node->Parent()) {
         if (auto* group = node->GetComponent<CanvasGroup>(); group && !group->Interactable()) return nullptr;
         for (const auto& component : node->Components()) {
-            if (component->IsActiveAndEnabled() && dynamic_cast<T*>(component.get())) return component.get();
+            if (found) break;
+            if (component->IsActiveAndEnabled() && dynamic_cast<T*>(component.get())) found = component.get();
         }
     }
-    return nullptr;
+    return found;
 }
 
 /// Sorts a short list in place, keeping the order of equal items.
@@ -119,6 +123,13 @@ EventSystem::Press* EventSystem::FindPress(int pointerId) {
     return it == _presses.end() ? nullptr : &*it;
 }
 
+float EventSystem::Moved(const Pointer& pointer, const Canvas* canvas, const Camera* camera) {
+    // World canvases measure in window pixels.
+    const float scale = canvas && !camera ? canvas->Scale() : 1;
+    const Vec2 moved = (pointer.position - pointer.pressPosition) / scale;
+    return std::sqrt(moved.x * moved.x + moved.y * moved.y);
+}
+
 PointerEvent EventSystem::MakeEvent(const Pointer& pointer, const Canvas* canvas,
                                     const Camera* camera) const {
     PointerEvent event;
@@ -167,10 +178,7 @@ void EventSystem::Process(const Input& input) {
         const Canvas* canvas = press->canvas.Get();
         const PointerEvent event = MakeEvent(pointer, canvas, press->camera.Get());
         if (!press->dragging && press->dragTarget && pointer.down) {
-            // World canvases measure the threshold in window pixels.
-            const float scale = canvas && !press->camera ? canvas->Scale() : 1;
-            const Vec2 moved = (pointer.position - pointer.pressPosition) / scale;
-            if (moved.x * moved.x + moved.y * moved.y > kDragThreshold * kDragThreshold) {
+            if (Moved(pointer, canvas, press->camera.Get()) > kDragThreshold) {
                 press->dragging = true;
                 if (press->downTarget && press->downTarget.Get() != press->dragTarget.Get()) {
                     if (auto* down = dynamic_cast<PointerDownHandler*>(press->downTarget.Get()))
@@ -190,13 +198,18 @@ void EventSystem::Process(const Input& input) {
             if (press->dragging) {
                 if (auto* drag = dynamic_cast<DragHandler*>(press->dragTarget.Get())) drag->OnEndDrag(event);
             } else if (auto* click = dynamic_cast<ClickHandler*>(press->clickTarget.Get())) {
-                // A click needs the release over the same thing that was pressed.
-                Graphic* hit = HitTest(pointer.position);
-                Component* clickComponent = press->clickTarget.Get();
-                if (hit && (&hit->GetNode() == &clickComponent->GetNode() ||
-                            hit->GetNode().IsDescendantOf(clickComponent->GetNode()))) {
-                    click->OnPointerClick(event);
-                }
+                // A click needs the release over the same thing that was pressed, or a finger that held still
+                // while the thing moved under it (a window springing in) with nothing opened over it since.
+                const Hit hit = Find(pointer.position);
+                Node& clickNode = press->clickTarget.Get()->GetNode();
+                // A group switched off since the press (a window on its way out) takes the click back.
+                const bool answers = FindHandler<ClickHandler>(&clickNode) == press->clickTarget.Get();
+                const bool over = hit.graphic && (&hit.graphic->GetNode() == &clickNode ||
+                                                  hit.graphic->GetNode().IsDescendantOf(clickNode));
+                const bool heldStill = hit.graphic && hit.canvas == canvas &&
+                                       Moved(pointer, canvas, press->camera.Get()) <= kDragThreshold &&
+                                       press->clickTarget.Get()->IsActiveAndEnabled();
+                if (answers && (over || heldStill)) click->OnPointerClick(event);
             }
             const int id = pointer.id;
             std::erase_if(_presses, [id](const Press& p) { return p.pointerId == id; });

@@ -69,6 +69,8 @@ private:
     [[nodiscard]] Hit FindInWorld(Vec2 windowPosition) const;
     [[nodiscard]] Vec2 ToCanvas(Vec2 windowPosition, const Canvas& canvas, const Camera* camera) const;
     PointerEvent MakeEvent(const struct Pointer& pointer, const Canvas* canvas, const Camera* camera) const;
+    /// How far the pointer has gone since it was pressed, in the units the drag threshold is given in.
+    static float Moved(const struct Pointer& pointer, const Canvas* canvas, const Camera* camera);
     Press* FindPress(int pointerId);
     void SetFocus(Component* component);
     void ProcessKeyboard(const Input& input);

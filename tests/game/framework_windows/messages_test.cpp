@@ -54,6 +54,26 @@ TEST_F(ConfirmationTest, EachAnswerRunsOnlyItsOwnRequestsAction) {
     EXPECT_TRUE(popup.IsHidden());
 }
 
+TEST_F(ConfirmationTest, ASecondTapWhileThePopupShrinksAwayAnswersNothing) {
+    int bought = 0;
+    popup.RequestConfirm({.onConfirm = [&] { ++bought; }, .textKey = "CONFIRM_BUY_TEXT"});
+    Play(0.3f);
+    const engine::Vec2 at = Centre(popup.ConfirmButton()->GetNode());
+    TapAt(at);
+    TapAt(at);
+    Play(0.3f);
+    EXPECT_EQ(bought, 1) << "a quick double tap pays once";
+
+    popup.RequestConfirm({.onConfirm = [&] { ++bought; }, .textKey = "CONFIRM_BUY_TEXT"});
+    Play(0.3f);
+    input.PointerDown(0, at);
+    Frame();
+    popup.Hide();
+    input.PointerUp(0, at);
+    Frame();
+    EXPECT_EQ(bought, 1) << "a press held while the popup was closed answers nothing";
+}
+
 TEST_F(ConfirmationTest, EveryRequestSetsItsButtonsCaptionAndText) {
     const std::string ownCaption = ConfirmCaption();
     popup.RequestConfirm(

@@ -120,3 +120,66 @@ TEST_F(PopupWindowTest, AWindowDestroyedWhileOpenLeavesTheRecordsQuietly) {
     EXPECT_EQ(raised, (std::vector<std::string>{"open "})) << "no close event from a destroyed window";
     Play(0.3f);
 }
+
+TEST_F(PopupWindowTest, ATapWhileTheWindowSpringsInCounts) {
+    // The player taps the button where they see it; the window grows under the finger before the release.
+    const struct {
+        const char* name;
+        float pressAfter, holdFor;
+    } cases[] = {{"early in the spring", 0.05f, 0.1f},
+                 {"near the end", 0.15f, 0.05f},
+                 {"pressed before, let go after it settles", 0.1f, 0.3f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        raised.clear();
+        window.Open("");
+        Play(c.pressAfter);
+        const engine::Vec2 at = Centre(window.CloseButton()->GetNode());
+        input.PointerDown(0, at);
+        Frame();
+        Play(c.holdFor);
+        input.PointerUp(0, at);
+        Frame();
+        EXPECT_TRUE(window.IsHidden());
+        EXPECT_EQ(raised, (std::vector<std::string>{"open ", "close", "close button"}));
+        Play(0.3f);
+    }
+}
+
+TEST_F(PopupWindowTest, APressIsDroppedWhenAWindowComesOverItOrTheFingerSlidesOff) {
+    window.Open("");
+    Play(0.3f);
+    const engine::Vec2 at = Centre(window.CloseButton()->GetNode());
+
+    input.PointerDown(0, at);
+    Frame();
+    input.PointerMove(0, {at.x + 200, at.y + 200});
+    Frame();
+    input.PointerUp(0, {at.x + 200, at.y + 200});
+    Frame();
+    EXPECT_FALSE(window.IsHidden()) << "sliding off a button lets it go";
+
+    auto& cover = Build("ui/showcase_window");
+    input.PointerDown(0, at);
+    Frame();
+    cover.GetComponent<ShowcaseWindow>()->Open("");
+    Play(0.3f);
+    input.PointerUp(0, at);
+    Frame();
+    EXPECT_FALSE(window.IsHidden()) << "a window that opened over the button takes the release";
+}
+
+TEST_F(PopupWindowTest, AWindowOnItsWayOutTakesNoTapsAndTakesThemAgainWhenItReopens) {
+    window.Open("");
+    Play(0.3f);
+    const engine::Vec2 tab = Centre(*node.FindDeep("SkinsTab"));
+    Tap(window.CloseButton()->GetNode());
+    TapAt(tab);
+    EXPECT_EQ(window.SelectedTab(), 0u) << "a button shrinking away answers nothing";
+    Play(0.3f);
+
+    window.Open("");
+    Play(0.3f);
+    Tap(*node.FindDeep("SkinsTab"));
+    EXPECT_EQ(window.SelectedTab(), 1u);
+}

@@ -334,3 +334,22 @@ TEST_F(StartupChainTest, AFailureWhileTheConnectionNoticeIsUpWaitsForItInsteadOf
     Confirm();
     ASSERT_TRUE(HandedOver(1)) << "the player could go on";
 }
+
+TEST_F(StartupChainTest, AFirstStartWithoutTheBackendAsksForTheConnectionAndGoesOnOnceItIsBack) {
+    Start();
+    platform->SetBackendConnected(false);
+    RunDriver();
+    ASSERT_TRUE(PlayUntil([&] { return !checker->IsHidden(); }));
+    EXPECT_EQ(NoticeText(), "FAILED_TO_LOAD_GAME") << "no guest is promised while no account can be made";
+    Play(0.5f);
+    Confirm();
+    ASSERT_TRUE(PlayUntil([&] { return !checker->IsHidden(); })) << "still offline: asked again";
+    EXPECT_EQ(NoticeText(), "FAILED_TO_LOAD_GAME");
+    EXPECT_FALSE(credentials->HasUser());
+
+    platform->SetBackendConnected(true);
+    Play(0.5f);
+    Confirm();
+    ASSERT_TRUE(HandedOver(1)) << "label: " << loading.label << ", notice: " << NoticeText();
+    EXPECT_TRUE(credentials->HasUser());
+}

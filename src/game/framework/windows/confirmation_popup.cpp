@@ -75,6 +75,7 @@ BaseWindow* ConfirmationPopup::Open(std::string source) {
     if (_rect) {
         auto& tweens = GetRuntime().GetTweens();
         tweens.KillTarget(&_rect->GetNode());
+        SetTakesTaps(*_rect, true);
         engine::tween::Scale(tweens, _rect->GetNode(), {1, 1}, Duration())
             .SetEase(engine::Ease::OutBack, {.overshoot = kWindowOvershoot});
     }
@@ -90,6 +91,7 @@ void ConfirmationPopup::Hide() {
     if (_rect) {
         auto& tweens = GetRuntime().GetTweens();
         tweens.KillTarget(&_rect->GetNode());
+        SetTakesTaps(*_rect, false);
         engine::tween::Scale(tweens, _rect->GetNode(), {0, 0}, Duration())
             .SetEase(engine::Ease::InBack, {.overshoot = kWindowOvershoot})
             .OnComplete([self = engine::Ref<ConfirmationPopup>(this)] {

@@ -30,6 +30,11 @@ engine::Tween ShowThroughYSlide(engine::RectTransform& rect, engine::Seconds dur
 engine::Tween HideThroughYSlide(engine::RectTransform& rect, engine::Seconds duration,
                                 std::function<void()> done = {});
 
+/// Switches the buttons on the rectangle and everything in it on and off. The hides switch them off at once:
+/// a second tap on a window that is shrinking or sliding away lands on it and answers nothing, neither there
+/// nor on the window behind. The shows switch them back on.
+void SetTakesTaps(engine::RectTransform& rect, bool takes);
+
 /// Whether a tween moves or scales the rectangle now.
 [[nodiscard]] bool IsRectTweening(engine::RectTransform& rect);
 

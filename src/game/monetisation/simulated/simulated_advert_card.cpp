@@ -52,7 +52,6 @@ void SimulatedAdvertCard::Open(const platform::AdCard& card, std::function<void(
     _seconds = std::max(card.secondsLeft, 1);
     ShowPart(_rewardedTitle, card.kind == platform::AdKind::Rewarded);
     ShowPart(_interstitialTitle, card.kind == platform::AdKind::Interstitial);
-    if (_placementText) _placementText->SetText(card.placement);
     Show(card);
     SetShown(true);
     if (_rect) ShowThroughScaling(*_rect, kWindowScaleTime);

@@ -40,7 +40,6 @@ private:
     bool _shown = false;
     engine::Canvas* _canvas = nullptr;
     engine::RectTransform* _rect = nullptr;
-    engine::Label* _placementText = nullptr;
     engine::RectTransform* _rewardedTitle = nullptr;
     engine::RectTransform* _interstitialTitle = nullptr;
     engine::RectTransform* _countdown = nullptr;
@@ -52,7 +51,7 @@ private:
     int _seconds = 0;
 
     BOOST_DESCRIBE_CLASS(SimulatedAdvertCard, (), (), (),
-                         (_rect, _placementText, _rewardedTitle, _interstitialTitle, _countdown, _secondsText,
+                         (_rect, _rewardedTitle, _interstitialTitle, _countdown, _secondsText,
                           _timerFill, _earned, _earlyCloseNote, _closeButton))
 };
 

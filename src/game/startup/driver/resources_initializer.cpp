@@ -79,19 +79,7 @@ void ResourcesInitializer::OnFailedCORS() {
     if (_cts) _cts->Cancel();
     _cts.emplace();
     ++_runs;
-    if (_services->credentials.HasUser()) {
-        StartTask(InitializeAsync(_cts->Token()));
-        return;
-    }
-    engine::log::Info("User is null");
-    _services->credentials.Authenticate(
-        [this, life = engine::Ref(this)] {
-            if (life) OnFailedCORS();
-        },
-        [this, life = engine::Ref(this)] {
-            if (life) OnAuthFailed();
-        },
-        true);
+    SignInOrInitialize();
 }
 
 void ResourcesInitializer::ShowNoticeWhenFree(std::string key, std::function<void()> onConfirm) {
@@ -112,20 +100,36 @@ void ResourcesInitializer::ShowAnonymousNotice(std::function<void()> then) {
 }
 
 void ResourcesInitializer::OnAuthFailed() {
-    ShowAnonymousNotice([this, life = engine::Ref(this)] {
-        if (!life) return;
-        if (_services->credentials.HasUser())
-            StartTask(InitializeAsync(_cts->Token()));
+    // A backend that does not answer is a missing connection, not a missing game account: the notice then
+    // asks for the connection, as a guest account cannot be made either, and its confirm tries again.
+    auto notice = [](ResourcesInitializer* self, engine::Ref<ResourcesInitializer> life) -> engine::Task<> {
+        const bool online = co_await self->_services->notices.CheckConnection({});
+        if (!life) co_return;
+        auto retry = [self, life] {
+            if (life) self->SignInOrInitialize();
+        };
+        if (online)
+            self->ShowAnonymousNotice(retry);
         else
-            _services->credentials.Authenticate(
-                [this, life] {
-                    if (life) OnFailedCORS();
-                },
-                [this, life] {
-                    if (life) OnAuthFailed();
-                },
-                true);
-    });
+            self->ShowNoticeWhenFree("FAILED_TO_LOAD_GAME", retry);
+    };
+    StartTask(notice(this, engine::Ref(this)));
+}
+
+void ResourcesInitializer::SignInOrInitialize() {
+    if (_services->credentials.HasUser()) {
+        StartTask(InitializeAsync(_cts->Token()));
+        return;
+    }
+    engine::log::Info("User is null");
+    _services->credentials.Authenticate(
+        [this, life = engine::Ref(this)] {
+            if (life) OnFailedCORS();
+        },
+        [this, life = engine::Ref(this)] {
+            if (life) OnAuthFailed();
+        },
+        true);
 }
 
 engine::Task<> ResourcesInitializer::InitializeAsync(engine::CancellationToken token) {

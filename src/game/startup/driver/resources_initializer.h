@@ -56,6 +56,7 @@ protected:
 
 private:
     void OnAuthFailed();
+    void SignInOrInitialize();
     engine::Task<> InitializeAsync(engine::CancellationToken token);
     void BeginCheckCORS();
     void OnChainEnded();
