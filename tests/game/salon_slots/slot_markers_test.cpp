@@ -128,6 +128,17 @@ protected:
         throw std::runtime_error("no slot");
     }
 
+    /// The salon's camera and its controller, free to roam a hundred units around the origin.
+    engine::Node& MakeCamera() {
+        engine::Node& eye = scene().CreateRoot("Camera");
+        eye.AddComponent<engine::Camera>();
+        auto& controller = eye.AddComponent<InputController>();
+        std::string error;
+        EXPECT_TRUE(engine::detail::SetDescribedField(controller, "bordersMin", "-50,-50", error)) << error;
+        EXPECT_TRUE(engine::detail::SetDescribedField(controller, "bordersMax", "50,50", error)) << error;
+        return eye;
+    }
+
     SalonPlan plan;
 };
 
@@ -253,12 +264,7 @@ TEST_F(SlotMarkersTest, ARestoredBuildShowsItsTimerOnMarkersMadeBeforeTheSave) {
 }
 
 TEST_F(SlotMarkersTest, AGoToBringsTheCameraToTheMarkerOfWhatItNames) {
-    engine::Node& eye = scene().CreateRoot("Camera");
-    eye.AddComponent<engine::Camera>();
-    auto& controller = eye.AddComponent<InputController>();
-    std::string error;
-    ASSERT_TRUE(engine::detail::SetDescribedField(controller, "bordersMin", "-50,-50", error)) << error;
-    ASSERT_TRUE(engine::detail::SetDescribedField(controller, "bordersMax", "50,50", error)) << error;
+    engine::Node& eye = MakeCamera();
     ASSERT_TRUE(Start());
     plan.slots[0].position = {30, 12};
     ShowMarkers();
@@ -274,12 +280,7 @@ TEST_F(SlotMarkersTest, AGoToBringsTheCameraToTheMarkerOfWhatItNames) {
 }
 
 TEST_F(SlotMarkersTest, OpeningAnOffersBubbleBringsItIntoView) {
-    engine::Node& eye = scene().CreateRoot("Camera");
-    eye.AddComponent<engine::Camera>();
-    auto& controller = eye.AddComponent<InputController>();
-    std::string error;
-    ASSERT_TRUE(engine::detail::SetDescribedField(controller, "bordersMin", "-50,-50", error)) << error;
-    ASSERT_TRUE(engine::detail::SetDescribedField(controller, "bordersMax", "50,50", error)) << error;
+    engine::Node& eye = MakeCamera();
     ASSERT_TRUE(Start());
     plan.slots[0].position = {30, 12};
     SalonMarkers& markers = ShowMarkers();
