@@ -11,6 +11,8 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/salon/equipment/constructable.h"
+#include "game/salon/equipment/equipment_config.h"
+#include "game/salon/equipment/i_equipment.h"
 #include "game/salon/model/salon_container.h"
 #include "game/salon/views/equipment_visualizer.h"
 #include "game/salon/views/typed_equipment_views.h"
@@ -81,12 +83,17 @@ void Reenter(veloria::Playtest& playtest) {
     EnterChoosing(playtest);
 }
 
+/// Whether a view shows a decor item: some take taps, some let them through.
+bool IsDecor(const veloria::EquipmentView& view) {
+    return view.Model() != nullptr && view.Model()->Config().IsDecor();
+}
+
 /// The decor standing in the salon, by id.
 std::vector<std::string> StandingDecor(veloria::Playtest& playtest) {
     std::vector<std::string> ids;
     for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
-        for (auto* view : scene->FindComponents<veloria::DecorView>(true))
-            if (!view->GetNode().Destroyed() && view->GetNode().ActiveInHierarchy())
+        for (auto* view : scene->FindComponents<veloria::EquipmentView>(true))
+            if (IsDecor(*view) && !view->GetNode().Destroyed() && view->GetNode().ActiveInHierarchy())
                 ids.push_back(view->ID());
     return ids;
 }
@@ -94,8 +101,8 @@ std::vector<std::string> StandingDecor(veloria::Playtest& playtest) {
 /// The look a standing decor item wears.
 std::string DecorLook(veloria::Playtest& playtest, std::string_view id) {
     for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
-        for (auto* view : scene->FindComponents<veloria::DecorView>(true))
-            if (view->ID() == id)
+        for (auto* view : scene->FindComponents<veloria::EquipmentView>(true))
+            if (IsDecor(*view) && view->ID() == id)
                 if (auto* visualizer = view->GetNode().GetComponent<veloria::EquipmentVisualizer>())
                     return visualizer->Look();
     return "(no view)";

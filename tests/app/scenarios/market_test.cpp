@@ -249,3 +249,22 @@ TEST(MarketScenario, NewThingsAreBadgedUntilSeenAndStaySeenAfterARestart) {
     ASSERT_FALSE(TileTitles(playtest).empty());
     EXPECT_TRUE(plainOnTop()) << "the seen reception stays seen";
 }
+
+TEST(MarketScenario, DecorBoughtInTheMarketOpensOnItsLooksWhenTapped) {
+    veloria::Playtest playtest(scenario::Options("market-decor"));
+    ASSERT_EQ(Play(playtest,
+                   std::string(kBoot) + "tap Market\nwait 1\ntap FreeButton\nwait 1\ntap DecorTab\nwait 0.5"),
+              "");
+    ASSERT_EQ(TileTitles(playtest).front(), "Hanger") << "the cheapest decor comes first";
+    ASSERT_EQ(Play(playtest, "tap CoinButton\nwait 1\ntap CloseButton\nwait 1.5"), "");
+    veloria::IEquipment* stand = Placed(playtest, "Hanger");
+    ASSERT_NE(stand, nullptr);
+    ASSERT_EQ(Play(playtest, TapItem(playtest, "Hanger")), "");
+    auto* window = Find<veloria::EquipmentInfoWindow>(playtest);
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->IsHidden()) << "a piece of furniture takes taps like the stations do";
+    EXPECT_EQ(window->CurrentEquipment(), stand);
+    EXPECT_TRUE(Visible(playtest, "SkinsTab"));
+    EXPECT_FALSE(Visible(playtest, "PropertiesTab")) << "decor has nothing to upgrade";
+    EXPECT_TRUE(Visible(playtest, "SkinsPanel/Grid/TopRow/SkinCard/Exists/Name")) << "its looks are for sale";
+}

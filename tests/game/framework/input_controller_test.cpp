@@ -231,6 +231,19 @@ TEST_F(InputControllerTest, TapsSelectTheFirstWillingObjectOnTheSelectionLayer) 
     EXPECT_EQ(willing.taps, 1);
 }
 
+TEST_F(InputControllerTest, OverlappingTapAreasGiveTheTapToWhatStandsInFront) {
+    MakeController();
+    // The piece that stands lower is drawn in front, whichever was made first.
+    auto& front = MakeTappable({0, -0.5f});
+    auto& behind = MakeTappable({0, 0.5f});
+    Tap(ScreenOf({0, 0}));
+    EXPECT_EQ(front.taps, 1);
+    EXPECT_EQ(behind.taps, 0);
+    front.selectable = false;
+    Tap(ScreenOf({0, 0}));
+    EXPECT_EQ(behind.taps, 1) << "one that refuses lets the tap through to the next";
+}
+
 TEST_F(InputControllerTest, TapsOnTheInterfaceNeitherSelectNorCloseWorldPopups) {
     MakeController();
     auto& chair = MakeTappable({0, -20});

@@ -113,6 +113,11 @@ TEST_F(MarketTest, EquipmentWithoutAFreeSlotIsNotSold) {
                          *salon.GetEquipment("Reception"));
     EXPECT_FALSE(CanDeliverMarketPurchase(salon, *salon.GetEquipment("ManicureTable")));
     EXPECT_TRUE(CanDeliverMarketPurchase(salon, *salon.FindArea("SideArea"))) << "an area needs no slot";
+    // The tile tells why instead of offering a price.
+    const MarketTileState table = Tile("ManicureTable");
+    EXPECT_EQ(table.look, MarketTileState::Look::Locked);
+    EXPECT_FALSE(table.interactable);
+    EXPECT_EQ(table.caption, "MARKET_NO_FREE_PLACE");
 }
 
 TEST_F(MarketTest, RoomsAreFreeLockedOrForSaleAndOpenAtOnce) {
@@ -194,7 +199,10 @@ TEST_F(MarketTileTest, EquipmentWithNowhereToStandTakesNoMoney) {
     salon.PlaceEquipment(*salon.GetEquipmentSlot("MainArea", EquipmentType::Workplace, 1),
                          *salon.GetEquipment("Reception"));
     MarketPlaceSlot& tile = Tile(*salon.GetEquipment("ManicureTable"));
-    Tap(tile.SoftButton()->GetNode());
+    EXPECT_FALSE(tile.SoftButton()->GetNode().ActiveInHierarchy()) << "no price is offered";
+    ASSERT_TRUE(tile.FreeButton()->GetNode().ActiveInHierarchy()) << "the reason is shown in its place";
+    Tap(tile.FreeButton()->GetNode());
+    tile.OnBuy();
     EXPECT_EQ(PlayerData::SoftMoney(), 1'000);
     EXPECT_TRUE(delivered.empty());
     EXPECT_FALSE(salon.GetEquipment("ManicureTable")->IsGained());

@@ -20,6 +20,9 @@ TEST(ConstructionUiTest, ThePriceReadsBuildAndTheCostOrALowerCaseFreeBeforeTheCo
     EXPECT_EQ(ConstructionBuyView::CostText(0, English), "Build free <sprite=1>");
     EXPECT_EQ(ConstructionBuyView::CostText(-5, English), "Build free <sprite=1>");
     EXPECT_EQ(ConstructionBuyView::CostText(120, English), "Build 120 <sprite=1>");
+    EXPECT_EQ(ConstructionBuyView::CostText(120, English, "#F5475C"),
+              "<color=#F5475C>Build 120</color> <sprite=1>")
+        << "an alert colours the words, never the coin";
 }
 
 TEST(ConstructionUiTest, TheTimerBarShowsAtLeastASliverAndIsFullWhenTheTimeIsUp) {

@@ -128,6 +128,17 @@ protected:
         throw std::runtime_error("no slot");
     }
 
+    /// The salon's camera and its controller, free to roam a hundred units around the origin.
+    engine::Node& MakeCamera() {
+        engine::Node& eye = scene().CreateRoot("Camera");
+        eye.AddComponent<engine::Camera>();
+        auto& controller = eye.AddComponent<InputController>();
+        std::string error;
+        EXPECT_TRUE(engine::detail::SetDescribedField(controller, "bordersMin", "-50,-50", error)) << error;
+        EXPECT_TRUE(engine::detail::SetDescribedField(controller, "bordersMax", "50,50", error)) << error;
+        return eye;
+    }
+
     SalonPlan plan;
 };
 
@@ -253,12 +264,7 @@ TEST_F(SlotMarkersTest, ARestoredBuildShowsItsTimerOnMarkersMadeBeforeTheSave) {
 }
 
 TEST_F(SlotMarkersTest, AGoToBringsTheCameraToTheMarkerOfWhatItNames) {
-    engine::Node& eye = scene().CreateRoot("Camera");
-    eye.AddComponent<engine::Camera>();
-    auto& controller = eye.AddComponent<InputController>();
-    std::string error;
-    ASSERT_TRUE(engine::detail::SetDescribedField(controller, "bordersMin", "-50,-50", error)) << error;
-    ASSERT_TRUE(engine::detail::SetDescribedField(controller, "bordersMax", "50,50", error)) << error;
+    engine::Node& eye = MakeCamera();
     ASSERT_TRUE(Start());
     plan.slots[0].position = {30, 12};
     ShowMarkers();
@@ -271,6 +277,23 @@ TEST_F(SlotMarkersTest, AGoToBringsTheCameraToTheMarkerOfWhatItNames) {
                                   .Argument1 = static_cast<IEquipment*>(&Model("HairdressTable"))});
     Play(1);
     EXPECT_NEAR(eye.WorldPosition().x, 30, 0.5f) << "a go-to for a window is the window's";
+}
+
+TEST_F(SlotMarkersTest, OpeningAnOffersBubbleBringsItIntoView) {
+    engine::Node& eye = MakeCamera();
+    ASSERT_TRUE(Start());
+    plan.slots[0].position = {30, 12};
+    SalonMarkers& markers = ShowMarkers();
+    salon->Deserialize(nullptr);
+    salon->Buy("MainArea");
+    Frame();
+    // A bubble near the screen's edge would be cut off where it stands.
+    const engine::Node& reception = Bubble(markers, "Marker_MainArea_0").GetNode();
+    Press(reception, "Sticker");
+    Play(1);
+    ASSERT_TRUE(Shown(reception, "BuyBubble"));
+    EXPECT_NEAR(eye.WorldPosition().x, reception.WorldPosition().x, 0.5f);
+    EXPECT_NEAR(eye.WorldPosition().y, reception.WorldPosition().y, 0.5f);
 }
 
 TEST_F(SlotMarkersTest, MarkersOfAnEndedSalonShowNothingAndIgnoreTaps) {

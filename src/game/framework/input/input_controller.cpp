@@ -270,13 +270,20 @@ void InputController::TrySelect() {
     }
     // The camera looks straight at the floor, so its ray through the pointer meets the world at one point.
     const engine::Vec2 point = ScreenToWorld(*_inputPosition);
+    // Where tap areas overlap, the tap goes to what is drawn in front: whoever stands lower, as the sprites
+    // sort. A cabinet on the wall behind a table would otherwise take the table's taps.
+    engine::Collider* front = nullptr;
+    ISelectable* chosen = nullptr;
     for (engine::Collider* collider : _physics->OverlapPoint(point, kSelectionLayerMask)) {
         auto* selectable = collider->GetNode().GetComponent<ISelectable>();
         if (!selectable || !selectable->CanBeSelected()) continue;
-        selectable->OnSelect();
-        engine::log::Info("Select {}", collider->GetNode().Path());
-        return;
+        if (front && collider->GetNode().WorldPosition().y >= front->GetNode().WorldPosition().y) continue;
+        front = collider;
+        chosen = selectable;
     }
+    if (!chosen) return;
+    chosen->OnSelect();
+    engine::log::Info("Select {}", front->GetNode().Path());
 }
 
 // ---- sliding

@@ -38,6 +38,10 @@ void AddEquipment(ISalonContainer& salon, EquipmentType type, bool mainDecorOnly
     }
 }
 
+bool HasFreePlace(ISalonContainer& salon, const IBuyable& item) {
+    return !dynamic_cast<const IEquipment*>(&item) || salon.GetSlotForEquipment(item.ID()) != nullptr;
+}
+
 }  // namespace
 
 std::vector<MarketOffer> ListMarketOffers(ISalonContainer& salon, MarketTab tab) {
@@ -70,19 +74,25 @@ std::vector<MarketOffer> ListMarketOffers(ISalonContainer& salon, MarketTab tab)
     return sorted;
 }
 
-MarketTileState DescribeMarketTile(const MarketOffer& offer, const ISalonContainer& salon,
+MarketTileState DescribeMarketTile(const MarketOffer& offer, ISalonContainer& salon,
                                    std::int32_t playerLevel) {
     IBuyable& item = *offer.item;
     const auto* hard = dynamic_cast<const IHardBuyable*>(&item);
     const bool levelReached = playerLevel >= item.LevelToUpgrade();
-    const auto buyable = [&]() -> MarketTileState {
-        if (item.Cost() != 0) return {MarketTileState::Look::Buy, hard && hard->HardCost() > 0, true, {}};
-        // A free item above the player's level waits, greyed, for the level.
-        return {MarketTileState::Look::Free, false, levelReached,
-                levelReached ? Localize("FREE") : UnlockAt(item.LevelToUpgrade())};
-    };
     const auto locked = [](std::string caption) {
         return MarketTileState{MarketTileState::Look::Locked, false, false, std::move(caption)};
+    };
+    const auto buyable = [&]() -> MarketTileState {
+        // A free item above the player's level waits, greyed, for the level.
+        MarketTileState state =
+            item.Cost() != 0
+                ? MarketTileState{MarketTileState::Look::Buy, hard && hard->HardCost() > 0, true, {}}
+                : MarketTileState{MarketTileState::Look::Free, false, levelReached,
+                                  levelReached ? Localize("FREE") : UnlockAt(item.LevelToUpgrade())};
+        // Every place the item may stand in is taken: the tile says so rather than take money for an item
+        // that could not be put anywhere.
+        if (state.interactable && !HasFreePlace(salon, item)) return locked(Localize("MARKET_NO_FREE_PLACE"));
+        return state;
     };
     if (const auto* equipment = dynamic_cast<const IEquipment*>(&item)) {
         const auto& required = equipment->Config().RequiredEquipment();
@@ -100,8 +110,7 @@ MarketTileState DescribeMarketTile(const MarketOffer& offer, const ISalonContain
 }
 
 bool CanDeliverMarketPurchase(ISalonContainer& salon, IBuyable& item) {
-    if (!dynamic_cast<IEquipment*>(&item)) return true;
-    if (salon.GetSlotForEquipment(item.ID())) return true;
+    if (HasFreePlace(salon, item)) return true;
     engine::log::Warning("There is no free slot in gained areas for {}", item.ID());
     return false;
 }

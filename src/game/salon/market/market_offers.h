@@ -37,8 +37,9 @@ struct MarketTileState {
 /// equipment is asked for apart, so every offer names the closed area of its own kind.
 [[nodiscard]] std::vector<MarketOffer> ListMarketOffers(ISalonContainer& salon, MarketTab tab);
 
-/// How the tile of an offer looks for a player of `playerLevel`.
-[[nodiscard]] MarketTileState DescribeMarketTile(const MarketOffer& offer, const ISalonContainer& salon,
+/// How the tile of an offer looks for a player of `playerLevel`. Equipment that has nowhere left to stand
+/// is shown locked with that reason.
+[[nodiscard]] MarketTileState DescribeMarketTile(const MarketOffer& offer, ISalonContainer& salon,
                                                  std::int32_t playerLevel);
 
 /// Buys what the player has paid for: an area opens at once, equipment stands in its first free slot.

@@ -160,9 +160,9 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
         bubble.GetNode().SetLocalPosition(position - origin);
         bubble.OnSelected = [this, camera](ConstructionSlotUI& selected) {
             CloseOthers(&selected);
-            // The speed-up bubble is wide: the camera brings it whole into view.
-            if (camera && selected.State().face == MarkerFace::Building)
-                camera->MoveCameraToTarget(&selected.GetNode(), nullptr, true, {}, 0.3f, true);
+            // A bubble is wider than its marker: the camera brings it whole into view, so one opened near
+            // the screen's edge is not cut off.
+            if (camera) camera->MoveCameraToTarget(&selected.GetNode(), nullptr, true, {}, 0.3f, true);
         };
         if (camera)
             camera->CameraZoom().Subscribe(bubble,

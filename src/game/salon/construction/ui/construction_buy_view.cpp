@@ -11,7 +11,8 @@ namespace veloria {
 
 VELORIA_COMPONENT(ConstructionBuyView);
 
-std::string ConstructionBuyView::CostText(std::int64_t cost, const Translate& translate) {
+std::string ConstructionBuyView::CostText(std::int64_t cost, const Translate& translate,
+                                          std::string_view alertColor) {
     std::string price;
     if (cost <= 0) {
         price = translate("FREE");
@@ -19,7 +20,9 @@ std::string ConstructionBuyView::CostText(std::int64_t cost, const Translate& tr
     } else {
         price = GetShortNumber(cost, 1000);
     }
-    return translate("BUILD") + " " + price + " <sprite=1>";
+    std::string words = translate("BUILD") + " " + price;
+    if (!alertColor.empty()) words = "<color=" + std::string(alertColor) + ">" + words + "</color>";
+    return words + " <sprite=1>";
 }
 
 void ConstructionBuyView::Open(const std::string& title, std::int32_t seconds, const Translate& translate) {

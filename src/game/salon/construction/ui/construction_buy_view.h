@@ -22,8 +22,10 @@ public:
     using Translate = std::function<std::string(std::string_view)>;
 
     [[nodiscard]] const char* TypeName() const override { return "ConstructionBuyView"; }
-    /// "Build 1.2K" and the coin, or "Build free" and the coin for what costs nothing.
-    [[nodiscard]] static std::string CostText(std::int64_t cost, const Translate& translate);
+    /// "Build 1.2K" and the coin, or "Build free" and the coin for what costs nothing. With `alertColor`
+    /// ("#RRGGBB") the words take that colour and the coin keeps its own.
+    [[nodiscard]] static std::string CostText(std::int64_t cost, const Translate& translate,
+                                              std::string_view alertColor = {});
 
     /// Shows the name and the build time of `seconds`; without a time the line stays empty.
     void Open(const std::string& title, std::int32_t seconds, const Translate& translate);

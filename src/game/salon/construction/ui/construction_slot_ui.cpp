@@ -31,6 +31,7 @@ constexpr float kReferenceSize = 25;
 /// The open buy bubble's sorting order, above every closed marker.
 constexpr int kOpenOrder = 6;
 constexpr engine::Color kRefusedPrice{0xF5 / 255.0f, 0x47 / 255.0f, 0x5C / 255.0f, 1};
+constexpr std::string_view kRefusedPriceTag = "#F5475C";
 /// A decor place's spot on the floor, soft enough that a full room stays calm.
 constexpr engine::Color kDecorMark{1, 1, 1, 0.85f};
 
@@ -163,23 +164,24 @@ void ConstructionSlotUI::Refresh(bool force) {
     if (_selected && state.target && _offerPrice) {
         const std::int64_t price = state.target->Cost();
         const bool locked = state.face == MarkerFace::Locked;
-        if (price != _shownPrice) {
-            _shownPrice = price;
-            // A locked room names the level it waits for instead of a price it cannot take yet.
-            if (locked)
-                _offerPrice->SetText(Text("LEVEL_SHORT") + " " + std::to_string(_look.level));
-            else
-                _offerPrice->SetMarkup(
-                    ConstructionBuyView::CostText(price, [this](std::string_view key) { return Text(key); }));
-        }
         const bool payable = !locked && PlayerData::SoftMoney() >= price;
-        if (static_cast<int>(payable) != _shownPayable) {
+        if (price != _shownPrice || static_cast<int>(payable) != _shownPayable) {
+            _shownPrice = price;
             _shownPayable = payable;
             if (_offer) _offer->SetInteractable(payable);
-            // A price that cannot be paid shows on the grey face in alert red.
+            // A price that cannot be paid shows on the grey face in alert red; the coin keeps its gold.
             const engine::SpriteFrame* face = payable ? _look.payFace : _look.refusedFace;
             if (_offerFace && face) _offerFace->SetSprite(face);
-            if (_offerPrice) _offerPrice->SetColor(payable ? engine::Color::White() : kRefusedPrice);
+            if (locked) {
+                // A locked room names the level it waits for instead of a price it cannot take yet.
+                _offerPrice->SetColor(kRefusedPrice);
+                _offerPrice->SetText(Text("LEVEL_SHORT") + " " + std::to_string(_look.level));
+            } else {
+                _offerPrice->SetColor(engine::Color::White());
+                _offerPrice->SetMarkup(ConstructionBuyView::CostText(
+                    price, [this](std::string_view key) { return Text(key); },
+                    payable ? "" : kRefusedPriceTag));
+            }
         }
     }
 }
