@@ -1,6 +1,11 @@
 // The player's language reaches the texts written into scene files, not only those set from code, and in
 // every offered language the main windows' texts stay inside their boxes.
 #include "app/playtest/playtest.h"
+#include "engine/app/application.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/framework/windows/in_game_toast_message.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +107,16 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
             for (const auto& step : steps) {
                 ASSERT_EQ(scenario::Play(playtest, step), "") << step;
                 look();
+            }
+            // The banner's messages come from failures the salon above cannot stage; each is shown in turn.
+            using Message = veloria::InGameToastMessage::MessageType;
+            for (const Message message : {Message::DiskIsFull, Message::ConnectionLost, Message::LowMemory}) {
+                for (auto* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
+                    for (auto* toast : scene->FindComponents<veloria::InGameToastMessage>(true))
+                        toast->ShowMessage(message, engine::Seconds{2});
+                ASSERT_EQ(scenario::Play(playtest, "wait 0.6"), "");
+                look();
+                ASSERT_EQ(scenario::Play(playtest, "wait 2"), "");
             }
             for (const auto& label : overflowing) ADD_FAILURE() << label << " runs past its box";
         }
