@@ -182,6 +182,19 @@ class SpriteStore:
         return self._bodies[ref]
 
 
+
+def attachment_place(entry: dict, sprites: SpriteStore) -> tuple[tuple, tuple[float, float], tuple[float, float]]:
+    """An attachment's matrix on its bone, and its sprite's size and pivot."""
+    info = sprites.info(entry["sprite"])
+    attach = local_matrix(
+        entry.get("x", 0),
+        entry.get("y", 0),
+        entry.get("rotation", 0),
+        entry.get("scaleX", 1),
+        entry.get("scaleY", 1),
+    )
+    return attach, (info["width"], info["height"]), tuple(info["pivot"])
+
 def render(
     posed: Posed,
     sprites: SpriteStore,
@@ -195,16 +208,7 @@ def render(
     view = (zoom * PIXELS_PER_UNIT, 0, 0, -zoom * PIXELS_PER_UNIT, origin[0], origin[1])
     defs, body = [], []
     for slot, bone, entry, colour in posed.drawn:
-        info = sprites.info(entry["sprite"])
-        sw, sh = info["width"], info["height"]
-        px, py = info["pivot"]
-        attach = local_matrix(
-            entry.get("x", 0),
-            entry.get("y", 0),
-            entry.get("rotation", 0),
-            entry.get("scaleX", 1),
-            entry.get("scaleY", 1),
-        )
+        attach, (sw, sh), (px, py) = attachment_place(entry, sprites)
         to_bone = (
             1 / PIXELS_PER_UNIT,
             0,
@@ -239,16 +243,7 @@ def bounds(posed: Posed, sprites: SpriteStore) -> tuple[float, float, float, flo
     """World-space box of everything drawn."""
     xs, ys = [], []
     for slot, bone, entry, colour in posed.drawn:
-        info = sprites.info(entry["sprite"])
-        sw, sh = info["width"], info["height"]
-        px, py = info["pivot"]
-        attach = local_matrix(
-            entry.get("x", 0),
-            entry.get("y", 0),
-            entry.get("rotation", 0),
-            entry.get("scaleX", 1),
-            entry.get("scaleY", 1),
-        )
+        attach, (sw, sh), (px, py) = attachment_place(entry, sprites)
         m = matmul(posed.world[bone], attach)
         for cx, cy in ((0, 0), (sw, 0), (0, sh), (sw, sh)):
             x, y = (cx - px * sw) / PIXELS_PER_UNIT, (py * sh - cy) / PIXELS_PER_UNIT

@@ -9,6 +9,7 @@
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
+#include "engine/text/text_block.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -107,6 +108,32 @@ std::string VisibleTextOf(const engine::Node& node) {
     if (!node.GetComponent<engine::Button>()) return {};
     if (auto* label = node.GetComponentInChildren<engine::Label>()) return label->PlainText();
     return {};
+}
+
+/// Whether a label's text was cut by its overflow mode, or its ink runs past the label's box or the box of
+/// what holds it (a row that sized the label to its text) by more than a pixel.
+bool TextOverflows(engine::Node& node) {
+    auto* label = node.GetComponent<engine::Label>();
+    auto* rect = node.GetComponent<engine::RectTransform>();
+    if (!label || !rect || label->PlainText().empty() || !label->Block()) return false;
+    (void)label->LineCount();  // lays the text out in the label's present box, as drawing would
+    const engine::TextLayout& layout = label->Block()->Layout();
+    if (layout.clipped) return true;
+    const engine::Rect box = rect->LocalRect();
+    const engine::Vec2 inkMin{box.x + layout.bounds.x, box.y + layout.bounds.y};
+    const engine::Vec2 inkMax{inkMin.x + layout.bounds.width, inkMin.y + layout.bounds.height};
+    constexpr float kSlack = 1;
+    const auto outside = [](engine::Vec2 a, engine::Vec2 b, const engine::Rect& r) {
+        return std::min(a.x, b.x) < r.x - kSlack || std::min(a.y, b.y) < r.y - kSlack ||
+               std::max(a.x, b.x) > r.x + r.width + kSlack || std::max(a.y, b.y) > r.y + r.height + kSlack;
+    };
+    if (outside(inkMin, inkMax, box)) return true;
+    engine::Node* holder = node.Parent();
+    auto* holderRect = holder ? holder->GetComponent<engine::RectTransform>() : nullptr;
+    if (!holderRect || holderRect->LocalRect().width <= 0 || holderRect->LocalRect().height <= 0)
+        return false;
+    return outside(holder->InverseTransformPoint(node.TransformPoint(inkMin)),
+                   holder->InverseTransformPoint(node.TransformPoint(inkMax)), holderRect->LocalRect());
 }
 
 /// Whether a save field holds moments (unix milliseconds): the save names them so.
@@ -247,6 +274,7 @@ void Playtest::AddVisible(engine::Canvas& canvas, const std::function<engine::Ve
         Visible item;
         item.path = graphic->GetNode().Path();
         item.text = VisibleTextOf(graphic->GetNode());
+        item.overflows = TextOverflows(graphic->GetNode());
         item.x = std::min(a.x, b.x);
         item.y = std::min(a.y, b.y);
         item.width = std::abs(b.x - a.x);
@@ -413,6 +441,7 @@ bool Playtest::Run(std::string_view line, std::string& error) {
             if (item.disabled) flags += " disabled";
             if (item.covered) flags += " covered";
             if (item.clipped) flags += " clipped";
+            if (item.overflows) flags += " overflows";
             const std::string out = fmt::format(
                 "{:.0f},{:.0f} {:.0f}x{:.0f} {}{}{}{}", item.x, item.y, item.width, item.height, item.path,
                 item.text.empty() ? "" : " \"" + item.text + "\"", item.tappable ? " tappable" : "", flags);

@@ -55,6 +55,7 @@ public:
         bool disabled = false;
         bool covered = false;
         bool clipped = false;
+        bool overflows = false;  ///< a label whose text is cut or runs past its box
         engine::Node* node = nullptr;
     };
     [[nodiscard]] std::vector<Visible> Screen();

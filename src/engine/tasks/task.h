@@ -51,6 +51,58 @@ struct PromiseBase : Counted<&LiveCounts::tasks> {
     void unhandled_exception() noexcept;
 };
 
+/// The frame a task owns, and how a task is awaited; the same for tasks with and without a value.
+template <class P>
+class TaskFrame {
+public:
+    TaskFrame(TaskFrame&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
+    TaskFrame& operator=(TaskFrame&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            _handle = std::exchange(other._handle, {});
+        }
+        return *this;
+    }
+    TaskFrame(const TaskFrame&) = delete;
+    TaskFrame& operator=(const TaskFrame&) = delete;
+    ~TaskFrame() { Reset(); }
+
+    bool await_ready() const noexcept { return !_handle || _handle.done(); }
+    template <class Parent>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<Parent> parent) noexcept {
+        _handle.promise().context = parent.promise().context;
+        _handle.promise().continuation = parent;
+        return _handle;
+    }
+
+    /// Hands the frame over to the scheduler (StartTask does this).
+    std::coroutine_handle<P> Release() { return std::exchange(_handle, {}); }
+
+protected:
+    explicit TaskFrame(std::coroutine_handle<P> handle) : _handle(handle) {}
+    void Reset() {
+        if (_handle) std::exchange(_handle, {}).destroy();
+    }
+    std::coroutine_handle<P> _handle;
+};
+
+/// The promise of a task that gives a `T`, or nothing.
+template <class Owner, class T>
+struct Promise : PromiseBase {
+    std::optional<T> value;
+    Owner get_return_object() { return Owner(std::coroutine_handle<Promise>::from_promise(*this)); }
+    template <class U>
+    void return_value(U&& v) {
+        value.emplace(std::forward<U>(v));
+    }
+};
+
+template <class Owner>
+struct Promise<Owner, void> : PromiseBase {
+    Owner get_return_object() { return Owner(std::coroutine_handle<Promise>::from_promise(*this)); }
+    void return_void() noexcept {}
+};
+
 }  // namespace detail
 
 /// A coroutine run by the frame loop. It does nothing until started with an owner (`StartTask`) or awaited by
@@ -60,92 +112,33 @@ struct PromiseBase : Counted<&LiveCounts::tasks> {
 ///         eye->SetVisible(true); }
 ///     }
 template <class T = void>
-class [[nodiscard]] Task {
+class [[nodiscard]] Task : public detail::TaskFrame<detail::Promise<Task<T>, T>> {
 public:
-    struct promise_type : detail::PromiseBase {
-        std::optional<T> value;
-        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        template <class U>
-        void return_value(U&& v) {
-            value.emplace(std::forward<U>(v));
-        }
-    };
+    using promise_type = detail::Promise<Task, T>;
 
-    Task(Task&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
-    Task& operator=(Task&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            _handle = std::exchange(other._handle, {});
-        }
-        return *this;
-    }
-    Task(const Task&) = delete;
-    Task& operator=(const Task&) = delete;
-    ~Task() { Reset(); }
-
-    bool await_ready() const noexcept { return !_handle || _handle.done(); }
-    template <class P>
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
-        _handle.promise().context = parent.promise().context;
-        _handle.promise().continuation = parent;
-        return _handle;
-    }
     T await_resume() {
-        auto& promise = _handle.promise();
+        auto& promise = this->_handle.promise();
         if (promise.error) std::rethrow_exception(promise.error);
         return std::move(*promise.value);
     }
 
-    /// Hands the frame over to the scheduler (StartTask does this).
-    std::coroutine_handle<promise_type> Release() { return std::exchange(_handle, {}); }
-
 private:
-    explicit Task(std::coroutine_handle<promise_type> handle) : _handle(handle) {}
-    void Reset() {
-        if (_handle) std::exchange(_handle, {}).destroy();
-    }
-    std::coroutine_handle<promise_type> _handle;
+    friend promise_type;
+    explicit Task(std::coroutine_handle<promise_type> handle) : detail::TaskFrame<promise_type>(handle) {}
 };
 
 template <>
-class [[nodiscard]] Task<void> {
+class [[nodiscard]] Task<void> : public detail::TaskFrame<detail::Promise<Task<void>, void>> {
 public:
-    struct promise_type : detail::PromiseBase {
-        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        void return_void() noexcept {}
-    };
+    using promise_type = detail::Promise<Task, void>;
 
-    Task(Task&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
-    Task& operator=(Task&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            _handle = std::exchange(other._handle, {});
-        }
-        return *this;
-    }
-    Task(const Task&) = delete;
-    Task& operator=(const Task&) = delete;
-    ~Task() { Reset(); }
-
-    bool await_ready() const noexcept { return !_handle || _handle.done(); }
-    template <class P>
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
-        _handle.promise().context = parent.promise().context;
-        _handle.promise().continuation = parent;
-        return _handle;
-    }
     void await_resume() {
         if (_handle && _handle.promise().error) std::rethrow_exception(_handle.promise().error);
     }
 
-    std::coroutine_handle<promise_type> Release() { return std::exchange(_handle, {}); }
-
 private:
-    explicit Task(std::coroutine_handle<promise_type> handle) : _handle(handle) {}
-    void Reset() {
-        if (_handle) std::exchange(_handle, {}).destroy();
-    }
-    std::coroutine_handle<promise_type> _handle;
+    friend promise_type;
+    explicit Task(std::coroutine_handle<promise_type> handle) : detail::TaskFrame<promise_type>(handle) {}
 };
 
 }  // namespace engine

@@ -1,12 +1,20 @@
-// The player's language reaches the texts written into scene files, not only those set from code.
+// The player's language reaches the texts written into scene files, not only those set from code, and in
+// every offered language the main windows' texts stay inside their boxes.
 #include "app/playtest/playtest.h"
+#include "engine/app/application.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/framework/windows/in_game_toast_message.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +47,78 @@ TEST(LanguageScenario, ThePrivacyNoteOpensInThePlayersLanguage) {
                                                    "\"\nuntil Marker_MainArea/Box/Sticker 20"),
                       "")
                 << "accepting the note in that language leads on to the salon";
+        }
+        std::filesystem::remove_all(options.game.dataDir);
+    }
+}
+
+TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage) {
+    // Every id the language list offers (Arabic is not among them), played from a grown salon so that the
+    // lists are full. Layout is drawn at the reference size and scaled, so one screen size serves all.
+    constexpr int kOffered[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10};
+    const std::string sign = "AdsBannerSign/AdsBannerCanvas/Sign/CaptionHolder/Caption";
+    const std::string item =
+        "tap 187 267\nuntil EquipmentInfoWindow/Window/Frame 3\nwait 1\n";  // the reception
+    // Each opens a window from the salon at rest, or from the window before it; the texts are read after
+    // each.
+    const std::vector<std::string> steps = {
+        "tap Settings\nwait 1\n",
+        "tap SettingsPopup/Window/Rows/LanguageButton\nwait 1\n",
+        "tap SelectLanguageWindow/Window/CloseButton\nwait 1\ntap "
+        "SettingsPopup/Window/Rows/DeleteAccountButton\n"
+        "wait 1\n",
+        "tap ConfirmationPopup/Window/Buttons/cancelButton\nwait 1\ntap "
+        "SettingsPopup/Window/CloseButton\nwait 1\n"
+        "tap Market\nwait 1\n",  // it opens on the rooms
+        "tap WorkPlacesTab\nwait 1\n",
+        "tap DecorTab\nwait 1\n",
+        "tap MarketPlaceWindow/Slide/Window/CloseButton\nwait 1\n" + item,
+        "tap SkinsTab\nwait 1\n",
+        "tap EquipmentInfoWindow/Window/CloseButton\nwait 1\ntap Build\nwait 1\n"
+        "tap Marker_MainArea_Wall/Box/Marker\nwait 1\n",
+        "tap ConstructionWindow/Window/Back\nwait 1\ntap ConstructionWindow/Window/Back\nwait 1\n"
+        "tap CoinsBuffButton\nwait 1\n",
+        "tap BonusPopupWindow/Window/SliderView/CloseButton\nwait 1\nreveal " + sign + "\ntap " + sign +
+            "\nwait 1\n",
+        "tap SocialCompaniesWindow/Window/CloseButton\nwait 1\ntap Influencers\nwait 1\n",
+        "tap InfluencersPopup/Slide/Window/CloseButton\nwait 1\ntap Shop\nwait 1\n",
+        "restart 1800\nuntil IdleRewardWindow/Window/Frame 30\nwait 1\n",
+    };
+    const auto save = std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json";
+    for (const int language : kOffered) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        auto options = scenario::Options("language-fit-" + std::to_string(language));
+        options.width = 360;
+        options.height = 640;
+        std::filesystem::remove_all(options.game.dataDir);
+        std::filesystem::create_directories(options.game.dataDir);
+        std::ofstream(options.game.dataDir / "preferences.json") << "{\"AppLang\": " << language << "}";
+        {
+            veloria::Playtest playtest(options);
+            std::string error;
+            ASSERT_TRUE(playtest.StartFromSave(save, error)) << error;
+            ASSERT_EQ(scenario::Play(playtest, "wait 2"), "");
+            std::set<std::string> overflowing;
+            const auto look = [&] {
+                for (const auto& item : playtest.Screen())
+                    if (item.overflows) overflowing.insert(item.path + " \"" + item.text + "\"");
+            };
+            look();
+            for (const auto& step : steps) {
+                ASSERT_EQ(scenario::Play(playtest, step), "") << step;
+                look();
+            }
+            // The banner's messages come from failures the salon above cannot stage; each is shown in turn.
+            using Message = veloria::InGameToastMessage::MessageType;
+            for (const Message message : {Message::DiskIsFull, Message::ConnectionLost, Message::LowMemory}) {
+                for (auto* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
+                    for (auto* toast : scene->FindComponents<veloria::InGameToastMessage>(true))
+                        toast->ShowMessage(message, engine::Seconds{2});
+                ASSERT_EQ(scenario::Play(playtest, "wait 0.6"), "");
+                look();
+                ASSERT_EQ(scenario::Play(playtest, "wait 2"), "");
+            }
+            for (const auto& label : overflowing) ADD_FAILURE() << label << " runs past its box";
         }
         std::filesystem::remove_all(options.game.dataDir);
     }

@@ -15,12 +15,7 @@
 #include "game/hud/seams/i_rewarded_adverts.h"
 #include "game/hud_panels/hud_fixture.h"
 
-#include "engine/skeleton/skeleton_data.h"
-
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace veloria::testing {
 namespace {
@@ -40,13 +35,7 @@ public:
 class BuffsHudTest : public BuffsTest {
 protected:
     BuffsHudTest() {
-        context.lookup.skeleton = [](std::string_view name) -> std::shared_ptr<const engine::SkeletonData> {
-            std::ifstream in(std::string(VELORIA_BINARY_DIR) + "/content/skeletons/" + std::string(name) +
-                             ".skel.json");
-            std::stringstream text;
-            text << in.rdbuf();
-            return engine::SkeletonData::Parse(text.str(), name, {});
-        };
+        UseBakedSkeletons();
         BaffData hidden = Timed(BaffType::IncreaseEmployersWorkSpeed, 30, {Way(BaffCollectType::Ads, 10)});
         hidden.ShowInHUD = false;
         handler.SetBaffs({Timed(BaffType::MultiplyCoins, 60,

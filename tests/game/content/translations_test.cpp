@@ -1,3 +1,5 @@
+#include "engine/text/font_library.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -146,6 +148,40 @@ TEST(Translations, LanguageNamesStayInTheirOwnScript) {
             if (it != translated.end()) EXPECT_EQ(it->second, text) << language.filename() << ": " << key;
         }
     }
+}
+
+// A character no face of the game's fonts holds is drawn as nothing, so every text of every language, Arabic
+// aside (not offered), must be covered by both styles' fallback chains.
+TEST(Translations, EveryCharacterOfEveryOfferedLanguageHasAGlyph) {
+    engine::FontLibrary fonts;
+    const std::vector<std::filesystem::path> folders{"/usr/share/fonts/truetype", "/usr/share/fonts"};
+    ASSERT_TRUE(fonts.LoadGameFonts(folders)) << "the font packages in scripts/packages.txt are missing";
+    int read = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kTexts)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        const auto relative = std::filesystem::relative(entry.path(), kTexts);
+        if (*relative.begin() == "ar") continue;
+        for (const auto& [key, text] : ReadTexts(entry.path())) {
+            std::string plain;
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                if (text[i] != '{') {
+                    plain += text[i];
+                    continue;
+                }
+                const auto end = text.find('}', i);
+                if (end == std::string::npos) break;
+                i = end;
+            }
+            for (const auto style : {engine::FontStyle::Regular, engine::FontStyle::Bold}) {
+                for (const char32_t missing : fonts.MissingGlyphs(plain, style))
+                    ADD_FAILURE() << relative.string() << ": " << key << " has U+" << std::hex
+                                  << static_cast<std::uint32_t>(missing) << std::dec
+                                  << ", which no face draws";
+            }
+            ++read;
+        }
+    }
+    EXPECT_GT(read, 1000);
 }
 
 TEST(Translations, MarkersAreFoundOutsideTags) {

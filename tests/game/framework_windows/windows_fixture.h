@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "engine/text/fake_texture_store.h"
 #include "engine/text/font_library.h"
 #include "engine/text/glyph_atlas.h"
@@ -22,7 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,6 +55,17 @@ protected:
     }
 
     engine::Scene& scene() { return runtime.GetScenes().Persistent(); }
+
+    /// Skeletons come from the baked content instead of being left out.
+    void UseBakedSkeletons() {
+        context.lookup.skeleton = [](std::string_view name) -> std::shared_ptr<const engine::SkeletonData> {
+            std::ifstream in(std::string(VELORIA_BINARY_DIR) + "/content/skeletons/" + std::string(name) +
+                             ".skel.json");
+            std::stringstream text;
+            text << in.rdbuf();
+            return engine::SkeletonData::Parse(text.str(), name, {});
+        };
+    }
 
     /// Builds a template as a root of the scene and fits its canvas to the screen.
     engine::Node& Build(const std::string& templateName) {

@@ -1,12 +1,9 @@
 #include "engine/data/markup.h"
 #include "engine/data/template_builder.h"
-#include "engine/skeleton/skeleton_data.h"
 #include "game/hud/feedback/equipment_spawn_animation.h"
 #include "game/hud_panels/hud_fixture.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace veloria::testing {
 namespace {
@@ -15,13 +12,7 @@ namespace {
 class BuildAnimationTest : public WindowsTest {
 protected:
     BuildAnimationTest() {
-        context.lookup.skeleton = [](std::string_view name) -> std::shared_ptr<const engine::SkeletonData> {
-            std::ifstream in(std::string(VELORIA_BINARY_DIR) + "/content/skeletons/" + std::string(name) +
-                             ".skel.json");
-            std::stringstream text;
-            text << in.rdbuf();
-            return engine::SkeletonData::Parse(text.str(), name, {});
-        };
+        UseBakedSkeletons();
         std::string error;
         markup = engine::ParseMarkup(R"(<Node name="Area"><EquipmentSpawnAnimation dust="build_dust"
             hammer="build_hammer" shine="build_shine"/></Node>)",

@@ -27,7 +27,7 @@ AreaSettings Area(std::string id, std::int32_t level, std::vector<std::string> r
 
 /// A hall with a reception and a table but no seat, a side room (level 3) with a hair table and a sofa, and
 /// a terrace that needs the side room. Texts are not translated, so captions show their keys.
-struct SmallSalon {
+struct SmallSalon : SalonParts<> {
     SmallSalon() {
         PlayerData::SetSoft(1'000);
         PlayerData::SetHard(100);
@@ -41,30 +41,14 @@ struct SmallSalon {
             {"MainArea", EquipmentType::Workplace, 1, "ManicureTable"},
             {"SideArea", EquipmentType::Workplace, 0, "HairdressTable"},
             {"SideArea", EquipmentType::FunctionalEquipment, 1, "VisitorsSofa"}};
-        for (const auto& [area, type, index, id] : places) {
-            catalogue.slots.push_back(SlotConfig(area, type, index, {id}));
-            layout.slots.push_back({area, type, index, {id}});
-        }
+        for (const auto& [area, type, index, id] : places) AddPlace(area, type, index, {id});
         catalogue.entries = {{"SideArea", "area", VeloriaClass::None, 0, 500, 0, 60},
                              {"TerraceArea", "area", VeloriaClass::None, 0, 900, 7, 60}};
         layout.areas = {Area("MainArea", 0), Area("SideArea", 3, {"MainArea"}),
                         Area("TerraceArea", 5, {"SideArea"})};
-        salon.Inject(catalogue, factory, layout, scheduler, time, &catalogue, &catalogue, &states, nullptr,
-                     {}, nullptr);
-        EXPECT_TRUE(salon.InitializeSystem());
-        for (const auto& slot : salon.OwnSlots()) slot->SetPresenter(&presenter);
+        EXPECT_TRUE(StartSalon());
         salon.Deserialize(nullptr);
     }
-
-    TestCatalogue catalogue;
-    TestTime time;
-    TestFactory factory{catalogue, time};
-    SalonLayout layout;
-    engine::Time clock;
-    engine::Scheduler scheduler{clock};
-    TestSlotPresenter presenter;
-    TestStates states;
-    SalonContainer salon;
 };
 
 class MarketTest : public ::testing::Test, protected SmallSalon {

@@ -25,7 +25,7 @@ AreaSettings Area(std::string id, std::string kind, std::int32_t level,
 
 /// A small salon: an open hall with reception, register, manicure table, sofa and a vase, and a closed
 /// side room with a hair table.
-class SalonTest : public ::testing::Test {
+class SalonTest : public ::testing::Test, protected SalonParts<> {
 protected:
     void SetUp() override {
         PlayerData::SetSoft(1'000'000);
@@ -46,35 +46,17 @@ protected:
             {"MainArea", EquipmentType::Decor, 4, "Vase"},
             {"MainArea", EquipmentType::Decor, 5, "Lamp"},
             {"SideArea", EquipmentType::Workplace, 0, "HairdressTable"}};
-        for (const auto& [area, type, index, id] : places) {
-            catalogue.slots.push_back(SlotConfig(area, type, index, {id}));
-            layout.slots.push_back({area, type, index, {id}});
-        }
+        for (const auto& [area, type, index, id] : places) AddPlace(area, type, index, {id});
         catalogue.entries = {{"SideArea", "area", VeloriaClass::None, 0, 500, 0, 60}};
         layout.areas = {Area("MainArea", "MainArea", 0),
                         Area("SideArea", "AdditionalZoneArea", 3, {"MainArea"})};
     }
 
-    void Start() {
-        salon.Inject(catalogue, factory, layout, scheduler, time, &catalogue, &catalogue, &states, nullptr,
-                     {}, nullptr);
-        ASSERT_TRUE(salon.InitializeSystem());
-        for (const auto& slot : salon.OwnSlots()) slot->SetPresenter(&presenter);
-    }
+    void Start() { ASSERT_TRUE(StartSalon()); }
 
     TestEquipment& Model(const std::string& id) { return *factory.models.at(id); }
     void OpenMain() { salon.Buy("MainArea"); }
     void Place(const std::string& id) { salon.BuyEquipment(Model(id), true); }
-
-    TestCatalogue catalogue;
-    TestTime time;
-    TestFactory factory{catalogue, time};
-    SalonLayout layout;
-    engine::Time clock;
-    engine::Scheduler scheduler{clock};
-    TestSlotPresenter presenter;
-    TestStates states;
-    SalonContainer salon;
 };
 
 // ---- start-up and incomplete data

@@ -514,4 +514,34 @@ inline EquipmentSlotConfig SlotConfig(std::string area, EquipmentType type, std:
     return config;
 }
 
+/// A salon container over the stand-ins, for the tests of the model and what reads it: fill `catalogue`
+/// (with `AddPlace`) and `layout`, then `StartSalon`. `Factory` makes the placed items' models.
+template <class Factory = TestFactory>
+struct SalonParts {
+    /// A place in both the catalogue and the layout that takes the listed items.
+    void AddPlace(const std::string& area, EquipmentType type, std::int32_t index,
+                  const std::vector<std::string>& allowed) {
+        catalogue.slots.push_back(SlotConfig(area, type, index, allowed));
+        layout.slots.push_back({area, type, index, allowed});
+    }
+    /// Binds the container and lends every slot a view; false when the container refuses the data.
+    [[nodiscard]] bool StartSalon() {
+        salon.Inject(catalogue, factory, layout, scheduler, time, &catalogue, &catalogue, &states, nullptr,
+                     {}, nullptr);
+        if (!salon.InitializeSystem()) return false;
+        for (const auto& slot : salon.OwnSlots()) slot->SetPresenter(&presenter);
+        return true;
+    }
+
+    TestCatalogue catalogue;
+    TestTime time;
+    Factory factory{catalogue, time};
+    SalonLayout layout;
+    engine::Time clock;
+    engine::Scheduler scheduler{clock};
+    TestSlotPresenter presenter;
+    TestStates states;
+    SalonContainer salon;
+};
+
 }  // namespace veloria::testing

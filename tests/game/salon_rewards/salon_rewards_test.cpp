@@ -73,7 +73,7 @@ public:
     std::vector<std::string> unseen, seen, areaSkins;
 };
 
-class SalonRewardsTest : public ::testing::Test {
+class SalonRewardsTest : public ::testing::Test, protected SalonParts<LookedFactory> {
 protected:
     void SetUp() override {
         PlayerData::SetSoft(1'000'000);
@@ -87,25 +87,14 @@ protected:
             {"MainArea", EquipmentType::Workplace, 1, {"ManicureTable", "NewTable"}},
             {"MainArea", EquipmentType::Decor, 2, {"Vase"}},
             {"SideArea", EquipmentType::Workplace, 0, {"HairdressTable"}}};
-        for (const auto& [area, type, index, ids] : places) {
-            EquipmentSlotConfig config;
-            config._area = area;
-            config._type = type;
-            config._index = index;
-            for (const auto& id : ids) config.AddAllowedEquipment(id);
-            catalogue.slots.push_back(config);
-            layout.slots.push_back({area, type, index, ids});
-        }
+        for (const auto& [area, type, index, ids] : places) AddPlace(area, type, index, ids);
         catalogue.entries = {{"SideArea", "area", VeloriaClass::None, 0, 500, 0, 60}};
         AreaSettings main, side;
         main.id = main.kind = "MainArea";
         side.id = "SideArea";
         side.kind = "AdditionalZoneArea";
         layout.areas = {main, side};
-        salon.Inject(catalogue, factory, layout, scheduler, time, &catalogue, &catalogue, &states, nullptr,
-                     {}, nullptr);
-        ASSERT_TRUE(salon.InitializeSystem());
-        for (const auto& slot : salon.OwnSlots()) slot->SetPresenter(&presenter);
+        ASSERT_TRUE(StartSalon());
         salon.Buy("MainArea");
     }
 
@@ -118,15 +107,6 @@ protected:
     }
     LookedItem& Item(const std::string& id) { return *factory.models.at(id); }
 
-    TestCatalogue catalogue;
-    TestTime time;
-    LookedFactory factory{catalogue, time};
-    SalonLayout layout;
-    engine::Time clock;
-    engine::Scheduler scheduler{clock};
-    TestSlotPresenter presenter;
-    TestStates states;
-    SalonContainer salon;
     Badges badges;
     SalonRewardsHandler handler{salon, &badges, &badges};
 };

@@ -6,12 +6,12 @@
 #include "engine/tasks/scheduler.h"
 #include "game/salon/equipment/workplace_model.h"
 #include "game/simulation/customers/customer_state_machine.h"
-#include "game/simulation/i_customer.h"
 #include "game/simulation/i_service_station.h"
 #include "game/simulation/queues/main_customers_queue.h"
 #include "game/simulation/queues/payoff_queue.h"
 #include "game/simulation/queues/workplace_queue.h"
 #include "game/simulation/simulation_services.h"
+#include "game/simulation/still_customer.h"
 
 #include <array>
 #include <cstddef>
@@ -101,7 +101,7 @@ private:
 };
 
 /// A customer whose walks end when the test says so (or at once), with the state machine of the game.
-class FakeCustomer final : public ICustomer, public ICustomerNavigation, public ICustomerPresentation {
+class FakeCustomer final : public StillCustomer {
 public:
     FakeCustomer(const CustomerStateServices& services, ICustomerQueue* mainQueue) {
         machine =
@@ -148,15 +148,11 @@ public:
     [[nodiscard]] UnitStateType State() const { return machine->CurrentStateType(); }
 
     veloria::Customer* AsCustomer() override { return reinterpret_cast<veloria::Customer*>(&_tag); }
-    IRestable* AsRestable() override { return nullptr; }
     [[nodiscard]] bool IsMale() const override { return true; }
     [[nodiscard]] veloria::SpawnPoint SpawnPoint() const override { return spawn; }
     [[nodiscard]] engine::Vec2 Position() const override { return position; }
     void SetPosition(engine::Vec2 point) override { position = point; }
-    [[nodiscard]] bool IsTweening() const override { return false; }
     [[nodiscard]] bool IsPaused() const override { return paused; }
-    [[nodiscard]] double ExperienceMultiplier() const override { return 1; }
-    [[nodiscard]] float ServiceMultiplier() const override { return 1; }
     [[nodiscard]] BaseUnitState* CurrentState() const override { return machine->CurrentState(); }
     [[nodiscard]] ICustomerQueue* CurrentQueue() const override { return currentQueue.Get(); }
     void ChangeCurrentQueue(ICustomerQueue* queue) override { currentQueue = queue; }
@@ -183,8 +179,6 @@ public:
             queue->ReleaseIfProcessing(*this);
         }
     }
-    ICustomerNavigation& Navigation() override { return *this; }
-    ICustomerPresentation& Presentation() override { return *this; }
 
     void Stop() override {
         pendingArrival = nullptr;
@@ -212,28 +206,15 @@ public:
     }
     [[nodiscard]] bool IsShowingEmotion() const override { return showingEmotion; }
     void HideEmotion() override { showingEmotion = false; }
-    void ShowTiredButton(bool) override {}
     void ShowAnnoyance() override { annoyed = true; }
     void HideAnnoyance() override { annoyed = false; }
     void HideAll() override { showingEmotion = false; }
     void ShowExperience(std::string_view text) override { experience.emplace_back(text); }
     void PlaySound(std::string_view name) override { sounds.emplace_back(name); }
     void PlayAnimation(std::string_view name, int, float) override { animations.emplace_back(name); }
-    void ResetSkeletonPosition() override {}
-    void SetOpacity(float) override {}
-    void StartService() override {}
-    void SetWorkplaceVisual(WorkType, int) override {}
-    void GetAngry() override {}
-    void ChangeSorting(int) override {}
-    void SetVisible(bool) override {}
-    void UpdateSkinAfterService(WorkType) override {}
-    void ShowHappy() override {}
     [[nodiscard]] std::string_view CurrentAnimation() const override {
         return animations.empty() ? std::string_view() : std::string_view(animations.back());
     }
-    void SetSkeletonScaleX(float) override {}
-    void SetSkeletonTimeScale(float) override {}
-    void OnAnimationCycle(std::function<void()>) override {}
 
 private:
     char _tag = 0;

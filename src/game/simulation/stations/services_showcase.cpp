@@ -21,7 +21,7 @@
 #include "game/salon/view/salon_sandbox.h"
 #include "game/salon/views/workplace_view.h"
 #include "game/simulation/employees/i_employee.h"
-#include "game/simulation/i_customer.h"
+#include "game/simulation/still_customer.h"
 #include "game/startup/modifiers/modifiers_service.h"
 #include "game/startup/save/serialized_salon.h"
 
@@ -100,67 +100,19 @@ void SetOrder(engine::SkeletonRenderer* rig, int order) {
 }  // namespace
 
 /// The customer of a showcase station: placed, never walked, dressed and posed for its service.
-class ShowcaseCustomer final : public ICustomer, public ICustomerNavigation, public ICustomerPresentation {
+class ShowcaseCustomer final : public StillCustomer {
 public:
-    ShowcaseCustomer(engine::SkeletonRenderer* rig, WorkType workType) : _rig(rig), _workType(workType) {}
+    ShowcaseCustomer(engine::SkeletonRenderer* rig, WorkType workType) : StillCustomer(workType), _rig(rig) {}
 
-    veloria::Customer* AsCustomer() override { return nullptr; }
-    IRestable* AsRestable() override { return nullptr; }
-    [[nodiscard]] bool IsMale() const override { return false; }
-    [[nodiscard]] veloria::SpawnPoint SpawnPoint() const override { return {}; }
-    [[nodiscard]] engine::Vec2 Position() const override { return _position; }
     void SetPosition(engine::Vec2 point) override {
-        _position = point;
+        StillCustomer::SetPosition(point);
         if (_rig) _rig->GetNode().SetWorldPosition(point);
     }
-    [[nodiscard]] bool IsTweening() const override { return false; }
-    [[nodiscard]] bool IsPaused() const override { return false; }
-    [[nodiscard]] double ExperienceMultiplier() const override { return 1; }
-    [[nodiscard]] float ServiceMultiplier() const override { return 1; }
-    [[nodiscard]] BaseUnitState* CurrentState() const override { return nullptr; }
-    [[nodiscard]] ICustomerQueue* CurrentQueue() const override { return nullptr; }
-    void ChangeCurrentQueue(ICustomerQueue*) override {}
-    [[nodiscard]] MovingState CurrentMovingState() const override { return {}; }
-    void ChangeQueuingState(MovingState) override {}
-    [[nodiscard]] float CurrentPatience() const override { return 1; }
-    void AddPatience(float) override {}
-    void UpdatePatience() override {}
-    [[nodiscard]] bool IsTired() const override { return false; }
-    [[nodiscard]] WorkType WishedWorkType() const override { return _workType; }
-    WorkType SetRandomWorkType() override { return _workType; }
-    void MakeScandalist() override {}
-    void OnPause() override {}
-    void ReturnToPool() override {}
-    ICustomerNavigation& Navigation() override { return *this; }
-    ICustomerPresentation& Presentation() override { return *this; }
 
-    void Stop() override {}
-    void MoveTo(engine::Vec2 point, Arrival onArrival, std::string_view) override {
-        SetPosition(point);
-        if (onArrival) onArrival(*this);
-    }
-    void MoveByPath(std::string_view, Arrival onArrival, std::string_view) override {
-        if (onArrival) onArrival(*this);
-    }
-
-    void ShowEmoji(Emoji, bool) override {}
-    [[nodiscard]] bool IsShowingEmotion() const override { return false; }
-    void HideEmotion() override {}
-    void ShowTiredButton(bool) override {}
-    void ShowAnnoyance() override {}
-    void HideAnnoyance() override {}
-    void HideAll() override {}
-    void ShowExperience(std::string_view) override {}
-    void PlaySound(std::string_view) override {}
-    void PlayAnimation(std::string_view name, int, float) override {
-        _animation = name;
+    void PlayAnimation(std::string_view name, int facing, float speed) override {
+        StillCustomer::PlayAnimation(name, facing, speed);
         Play(_rig, name);
     }
-    void ResetSkeletonPosition() override {}
-    void SetOpacity(float) override {}
-    void StartService() override {}
-    void SetWorkplaceVisual(WorkType, int) override {}
-    void GetAngry() override {}
     void ChangeSorting(int order) override { SetOrder(_rig, order); }
     void SetVisible(bool visible) override {
         if (_rig) _rig->GetNode().SetActive(visible);
@@ -171,15 +123,12 @@ public:
         SetSkins(_rig, _looks);
         SetVisible(false);
     }
-    void ShowHappy() override {}
-    [[nodiscard]] std::string_view CurrentAnimation() const override { return _animation; }
     void SetSkeletonScaleX(float scaleX) override {
         if (_rig) _rig->SetFlipX(scaleX < 0);
     }
     void SetSkeletonTimeScale(float scale) override {
         if (_rig && _rig->GetAnimationState()) _rig->GetAnimationState()->SetTimeScale(scale);
     }
-    void OnAnimationCycle(std::function<void()>) override {}
 
     /// Dressed for the service and in its pose.
     void Dress(std::vector<std::string> looks, std::vector<std::string> serviceLooks, std::string_view pose) {
@@ -193,9 +142,6 @@ public:
 
 private:
     engine::SkeletonRenderer* _rig;
-    WorkType _workType;
-    engine::Vec2 _position{0, 0};
-    std::string _animation;
     std::vector<std::string> _looks;
 };
 
