@@ -51,8 +51,8 @@ private:
     int _seconds = 0;
 
     BOOST_DESCRIBE_CLASS(SimulatedAdvertCard, (), (), (),
-                         (_rect, _rewardedTitle, _interstitialTitle, _countdown, _secondsText,
-                          _timerFill, _earned, _earlyCloseNote, _closeButton))
+                         (_rect, _rewardedTitle, _interstitialTitle, _countdown, _secondsText, _timerFill,
+                          _earned, _earlyCloseNote, _closeButton))
 };
 
 }  // namespace veloria
