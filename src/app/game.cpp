@@ -10,6 +10,7 @@
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/framework/localization/localization.h"
 #include "game/framework/scenes/scene_type.h"
+#include "game/framework/services/consent/custom_application_initializer.h"
 #include "game/framework/states/application_state_machine.h"
 #include "game/startup/design/gd_math_helper.h"
 #include "game/startup/design/levels_handler.h"
@@ -156,6 +157,7 @@ Game::~Game() {
     _startupContainer = nullptr;
     StaticDependenciesResolver::SetDiContainer(nullptr);
     ApplicationStateMachine::ForgetBinding();
+    CustomApplicationInitializer::Forget();
     if (_projectContainer) _projectContainer->Dispose();
     runtime.Withdraw<engine::UiResources>();
     runtime.Withdraw<engine::ITemplateInstantiator>();

@@ -7,6 +7,7 @@
 #include "game/framework/services/adverts/ad_mediation_handler.h"
 #include "game/framework/services/analytics/analytics_activator.h"
 #include "game/framework/services/analytics/analytics_stat.h"
+#include "game/framework/services/consent/custom_application_initializer.h"
 #include "game/framework/windows/in_game_toast_message.h"
 #include "game/startup/connectivity/connection_checker.h"
 #include "game/startup/loading/loading_screen.h"
@@ -22,6 +23,7 @@
 #include "platform/report_services.h"
 #include "platform/services.h"
 #include "platform/simulated_adverts.h"
+#include "platform/simulated_consent.h"
 #include "platform/store.h"
 #include "platform/web_client.h"
 
@@ -100,6 +102,12 @@ void PreloaderInstaller::InstallBindings(engine::Container& container) {
         _loadingScreen->WatchMemory(application->LowMemory);
         InstallAnalytics(container, *platform, *application);
         InstallAdverts(*platform);
+        // Asked at the start of the run; the form sits in this scene, above the privacy note and the loading
+        // screen.
+        CustomApplicationInitializer::CreateGDPRRequest(platform->Consent(), platform->Adverts());
+        container.Bind<platform::SimulatedConsent>()
+            .FromInstance(platform->Consent())
+            .As<platform::IConsent>();
     } else {
         engine::log::Error("The start-up road cannot be built: the platform services are missing");
     }

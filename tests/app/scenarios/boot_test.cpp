@@ -53,16 +53,17 @@ std::vector<std::string> LoadedScenes(veloria::Playtest& playtest) {
     return names;
 }
 
-/// A new player's first start asks them to accept the privacy note before anything loads.
-void AcceptPrivacy(veloria::Playtest& playtest) {
-    ASSERT_EQ(scenario::Play(playtest, "until \"Accept\" 10\nwait 0.5\ntap \"Accept\""), "");
+/// A new player's first start asks for advert consent and the acceptance of the privacy note before
+/// anything loads.
+void AnswerOpening(veloria::Playtest& playtest) {
+    ASSERT_EQ(scenario::Play(playtest, scenario::kOpening), "");
 }
 
 }  // namespace
 
 TEST(BootScenario, StartsThroughItsModesIntoTheSalonWithoutAnError) {
     veloria::Playtest playtest(scenario::Options("boot"));
-    AcceptPrivacy(playtest);
+    AnswerOpening(playtest);
     const auto errorsBefore = engine::log::ErrorCount();
     ASSERT_TRUE(PlayUntilMainState(playtest, 10));
     EXPECT_EQ(LoadedScenes(playtest), (std::vector<std::string>{"Preloader", "MainScene"}))
@@ -87,7 +88,7 @@ TEST(BootScenario, StartsThroughItsModesIntoTheSalonWithoutAnError) {
 
 TEST(BootScenario, AReloadReportsItsProgressAndOnlyLeavesTheMainState) {
     veloria::Playtest playtest(scenario::Options("progress"));
-    AcceptPrivacy(playtest);
+    AnswerOpening(playtest);
     ASSERT_TRUE(PlayUntilMainState(playtest, 10));
     veloria::ReloadingApplicationState* reloading = nullptr;
     for (auto* state : Machine()->AvailableStates())
@@ -112,7 +113,7 @@ TEST(BootScenario, AReloadReportsItsProgressAndOnlyLeavesTheMainState) {
 
 TEST(BootScenario, FiftyReloadsOfTheMainSceneLeaveNothingBehind) {
     veloria::Playtest playtest(scenario::Options("reload"));
-    AcceptPrivacy(playtest);
+    AnswerOpening(playtest);
     ASSERT_TRUE(PlayUntilMainState(playtest, 10));
     // One reload first: what lives for the whole run (the start-up scene, caches) is made by then.
     Machine()->ReloadGame();

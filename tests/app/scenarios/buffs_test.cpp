@@ -69,8 +69,7 @@ std::int64_t Payment(veloria::Playtest& playtest) {
     return 0;
 }
 
-constexpr const char* kBoot =
-    "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil Marker_MainArea/Box/Sticker 20\n";
+const std::string kBoot = std::string(scenario::kOpening) + "until Marker_MainArea/Box/Sticker 20\n";
 
 }  // namespace
 

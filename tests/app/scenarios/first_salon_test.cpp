@@ -24,11 +24,9 @@ constexpr const char* kFirstFurniture[] = {"Marker_MainArea_0", "Marker_MainArea
 TEST(FirstSalonScenario, TheWelcomeCoinsBuildTheHallAndItsFirstFurnitureByTaps) {
     veloria::Playtest playtest(scenario::Options("first-salon"));
     const auto errorsBefore = engine::log::ErrorCount();
-    ASSERT_EQ(
-        scenario::Play(
-            playtest,
-            "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil Marker_MainArea/Box/Sticker 20\nwait 3"),
-        "");
+    ASSERT_EQ(scenario::Play(
+                  playtest, std::string(scenario::kOpening) + "until Marker_MainArea/Box/Sticker 20\nwait 3"),
+              "");
     EXPECT_EQ(veloria::PlayerData::SoftMoney(), 300) << "the welcome coins";
 
     ASSERT_EQ(scenario::Play(playtest, TapMarker("Marker_MainArea", "Sticker") +

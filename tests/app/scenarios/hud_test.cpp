@@ -25,8 +25,9 @@ bool Shows(veloria::Playtest& playtest, std::string_view path) {
     return false;
 }
 
-constexpr const char* kBoot =
-    "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil Marker_MainArea/Box/Sticker 20\nwait 3\n"
+const std::string kBoot =
+    std::string(scenario::kOpening) +
+    "until Marker_MainArea/Box/Sticker 20\nwait 3\n"
     "tap Marker_MainArea/Box/Sticker\nwait 0.3\ntap Marker_MainArea/Box/BuyBubble\nwait 0.3\n"
     "tap Marker_MainArea/Box/CompleteMarker\nwait 3\n";
 

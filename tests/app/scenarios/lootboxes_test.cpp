@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kToMain = "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil \"Shop\" 20\nwait 3\n";
+const std::string kToMain = std::string(scenario::kOpening) + "until \"Shop\" 20\nwait 3\n";
 constexpr const char* kAdvert = "until CloseAdvert 5\nwait 16\ntap CloseAdvert\nwait 0.6\n";
 constexpr const char* kOpenBox = "tap LootBoxWindow/Window/Box\nwait 2.5\n";
 

@@ -69,7 +69,7 @@ std::string Shot(std::string_view name) {
            "\n";
 }
 
-constexpr const char* kBoot = "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\nuntil Market 20\nwait 3\n";
+const std::string kBoot = std::string(scenario::kOpening) + "until Market 20\nwait 3\n";
 
 }  // namespace
 

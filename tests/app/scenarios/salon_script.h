@@ -1,7 +1,10 @@
 #pragma once
 
-// The script of a new player's first minutes, which the boosts' scenarios start from: the privacy note, then
-// the hall with its reception, manicure table and cash register bought and confirmed by taps in the world.
+// The script of a new player's first minutes, which the boosts' scenarios start from: the consent form and
+// the privacy note, then the hall with its reception, manicure table and cash register bought and confirmed
+// by taps in the world.
+#include "scenario.h"
+
 #include <string>
 
 namespace scenario {
@@ -26,8 +29,6 @@ inline std::string FirstFurnitureScript() {
     return script;
 }
 
-inline std::string FirstSalonScript() {
-    return "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\n" + FirstFurnitureScript();
-}
+inline std::string FirstSalonScript() { return std::string(kOpening) + FirstFurnitureScript(); }
 
 }  // namespace scenario

@@ -37,6 +37,11 @@ inline veloria::Playtest::Options GalleryOptions(std::string_view name) {
     return options;
 }
 
+/// A new player's first screens, answered by taps: the advertising consent form (general adverts), then the
+/// privacy note.
+inline constexpr std::string_view kOpening =
+    "until GeneralAds 10\nwait 0.5\ntap GeneralAds\nuntil \"Accept\" 10\nwait 0.5\ntap \"Accept\"\n";
+
 inline std::string Play(veloria::Playtest& playtest, std::string_view script) {
     std::string failure;
     playtest.RunScript(script, failure);

@@ -12,6 +12,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "game/framework/services/consent/custom_application_initializer.h"
+#include "game/framework/services/consent/gdpr_request.h"
 #include "game/framework/windows/async_operation_indicator.h"
 #include "game/framework/windows/button_action.h"
 #include "game/framework/windows/confirmation_popup.h"
@@ -85,8 +87,8 @@ void SettingsPopup::OnCreate() {
             if (self && !self->IsHidden()) self->SetFocusOnWindow();
         });
     });
-    OnlyAction(_gdprPolicyButton, [this] {
-        if (_consent) _consent->ShowPrivacyOptionsForm([](const auto&) {});
+    OnlyAction(_gdprPolicyButton, [] {
+        if (auto* request = CustomApplicationInitializer::Request()) request->ShowConsentScreen();
     });
     if (_soundSlider) {
         _soundSlider->OnValueChanged.Subscribe(*this,
