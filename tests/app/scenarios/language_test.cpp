@@ -27,7 +27,8 @@ struct FirstScreen {
 };
 
 TEST(LanguageScenario, ThePrivacyNoteOpensInThePlayersLanguage) {
-    // The note is the first screen a new player sees, and its texts are keys in its template.
+    // The note is the screen a new player sees after the consent form, and its texts are keys in its
+    // template.
     const FirstScreen screens[] = {{"device-de", "de", -1, "Willkommen!", "Annehmen"},
                                    {"device-th", "th", -1, "ยินดีต้อนรับ!", "ยอมรับ"},
                                    {"chosen-chs", "en", 10, "欢迎！", "同意"}};
@@ -42,7 +43,9 @@ TEST(LanguageScenario, ThePrivacyNoteOpensInThePlayersLanguage) {
                 << "{\"AppLang\": " << screen.chosenLanguage << "}";
         {
             veloria::Playtest playtest(options);
-            EXPECT_EQ(scenario::Play(playtest, std::string("until \"") + screen.welcome + "\" 10"), "");
+            EXPECT_EQ(scenario::Play(playtest, std::string(scenario::kAnswerConsent) + "until \"" +
+                                                   screen.welcome + "\" 10"),
+                      "");
             EXPECT_EQ(scenario::Play(playtest, std::string("wait 0.5\ntap \"") + screen.accept +
                                                    "\"\nuntil Marker_MainArea/Box/Sticker 20"),
                       "")

@@ -3,11 +3,17 @@
 // The script of a new player's first minutes, which the boosts' scenarios start from: the consent form and
 // the privacy note, then the hall with its reception, manicure table and cash register bought and confirmed
 // by taps in the world.
-#include "scenario.h"
-
 #include <string>
+#include <string_view>
 
 namespace scenario {
+
+/// The advertising consent form of a new player's first start, answered by a tap: general adverts.
+inline constexpr std::string_view kAnswerConsent = "until GeneralAds 10\nwait 0.5\ntap GeneralAds\n";
+
+/// A new player's first screens, answered by taps: the consent form, then the privacy note.
+inline const std::string kOpening =
+    std::string(kAnswerConsent) + "until \"Accept\" 10\nwait 0.5\ntap \"Accept\"\n";
 
 /// Brings a marker's part on screen and taps it, as a finger would.
 inline std::string TapMarker(const std::string& marker, const std::string& part) {

@@ -3,6 +3,7 @@
 // What every scenario test starts from: the built content, a data folder of its own process, a fixed seed and
 // a fixed clock, and scripts that answer with their first failure ("" when all went well).
 #include "app/playtest/playtest.h"
+#include "salon_script.h"
 
 #include <unistd.h>
 
@@ -36,11 +37,6 @@ inline veloria::Playtest::Options GalleryOptions(std::string_view name) {
     options.game.firstScene = "Gallery";
     return options;
 }
-
-/// A new player's first screens, answered by taps: the advertising consent form (general adverts), then the
-/// privacy note.
-inline constexpr std::string_view kOpening =
-    "until GeneralAds 10\nwait 0.5\ntap GeneralAds\nuntil \"Accept\" 10\nwait 0.5\ntap \"Accept\"\n";
 
 inline std::string Play(veloria::Playtest& playtest, std::string_view script) {
     std::string failure;
