@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
 #include <string>
 
 namespace {
@@ -204,4 +206,38 @@ TEST(FloorsAndWallsScenario, DecorBoughtInTheMarketStandsInTheHallAndSurvivesARe
     ASSERT_EQ(scenario::Play(playtest, "wait 1\nshot floors_decor_pomella.png"), "");
     EXPECT_EQ(DecorLook(playtest, "ManicureEquipmentBox"), "pomella");
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}
+
+TEST(FloorsAndWallsScenario, InConstructionModeTheMarkersTakeTheTapsOverTiredStaffAndDirt) {
+    // A grown salon by day: tired employees float their rest buttons and dirty rooms their cleaning
+    // buttons, some of them right over a room's floor or walls marker.
+    veloria::Playtest playtest(scenario::Options("floors-walls-on-top"));
+    std::string error;
+    ASSERT_TRUE(
+        playtest.StartFromSave(std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json", error))
+        << error;
+    ASSERT_EQ(scenario::Play(playtest, "wait 5"), "");
+    EnterChoosing(playtest);
+
+    const auto screen = playtest.Screen();
+    float windowTop = std::numeric_limits<float>::max();
+    for (const auto& item : screen)
+        if (item.path.ends_with("ConstructionWindow/Window/Frame")) windowTop = item.y;
+    const auto overlaps = [](const veloria::Playtest::Visible& a, const veloria::Playtest::Visible& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    int underOthers = 0;
+    for (const auto& marker : screen) {
+        const bool isPartMarker =
+            marker.path.ends_with("_Floor/Box/Marker") || marker.path.ends_with("_Wall/Box/Marker");
+        if (!isPartMarker || marker.clipped || marker.y + marker.height / 2 >= windowTop) continue;
+        for (const auto& other : screen) {
+            const bool overhead =
+                other.path.ends_with("/TiredButton") || other.path.find("/CleanButton_") != std::string::npos;
+            if (!overhead || !overlaps(marker, other)) continue;
+            ++underOthers;
+            EXPECT_FALSE(marker.covered) << other.path << " takes the tap meant for " << marker.path;
+        }
+    }
+    EXPECT_GT(underOthers, 0) << "the salon no longer puts a rest or cleaning button over a marker";
 }

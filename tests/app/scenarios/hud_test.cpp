@@ -8,8 +8,11 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/framework/events/events_holder.h"
+#include "game/framework/events/reward_events.h"
 #include "game/framework/localization/localization.h"
 #include "game/startup/player/player_data.h"
+#include "game/startup/rewards/reward_config.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -99,4 +102,18 @@ TEST(HudScenario, ABuildIsSpedUpByAFullAdvertOnceAndFinishedByGems) {
     EXPECT_GE(veloria::PlayerData::HardMoney(), gems - 2) << "one small price, paid once";
     EXPECT_FALSE(Shows(playtest, "Marker_MainArea_1/Box/"));
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}
+
+TEST(HudScenario, TheBuildButtonIsBadgedForAnItemGivenAsAReward) {
+    veloria::Playtest playtest(scenario::Options("hud-build-badge"));
+    ASSERT_EQ(scenario::Play(playtest, kBoot), "");
+    // Opening the hall is the player's own doing: nothing new waits to be placed.
+    EXPECT_FALSE(Shows(playtest, "Buttons/Build/Badge"));
+
+    veloria::OnGetReward gift;
+    gift.Rewards.emplace_back(veloria::RewardType::Equipment, "VisitorsSofa", std::string(), 0, 0,
+                              std::nullopt, false);
+    veloria::EventsHolder<veloria::OnGetReward>::Invoke(gift);
+    ASSERT_EQ(scenario::Play(playtest, "wait 0.5"), "");
+    EXPECT_TRUE(Shows(playtest, "Buttons/Build/Badge"));
 }

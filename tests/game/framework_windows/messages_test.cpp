@@ -76,16 +76,22 @@ TEST_F(ConfirmationTest, ASecondTapWhileThePopupShrinksAwayAnswersNothing) {
 
 TEST_F(ConfirmationTest, EveryRequestSetsItsButtonsCaptionAndText) {
     const std::string ownCaption = ConfirmCaption();
-    popup.RequestConfirm(
-        {.textKey = "FAILED_@_@", .oneButton = true, .specialSymbol = "<sprite=1>", .confirmKey = "CLOSE"});
+    const std::string ownTitle = Label("titleText").Markup();
+    popup.RequestConfirm({.textKey = "FAILED_@_@",
+                          .oneButton = true,
+                          .specialSymbol = "<sprite=1>",
+                          .confirmKey = "CLOSE",
+                          .titleKey = "SHORT_OF_@"});
     EXPECT_FALSE(popup.CancelButton()->GetNode().ActiveSelf());
     EXPECT_EQ(ConfirmCaption(), "CLOSE");
     EXPECT_EQ(Message(), "FAILED_<sprite=1>_<sprite=1>");
+    EXPECT_EQ(Label("titleText").Markup(), "SHORT_OF_<sprite=1>");
     popup.Hide();
 
     popup.RequestConfirm({.textKey = "KEEP_@"});
     EXPECT_TRUE(popup.CancelButton()->GetNode().ActiveSelf());
     EXPECT_EQ(ConfirmCaption(), ownCaption) << "an earlier caption does not stick";
+    EXPECT_EQ(Label("titleText").Markup(), ownTitle) << "nor an earlier heading";
     EXPECT_EQ(Message(), "KEEP_@") << "no symbol leaves the @ in place";
 }
 

@@ -35,7 +35,10 @@ TEST_F(LowerPanelTest, AFailedPurchaseExplainsTheShortage) {
     Play(0.5f);
     EXPECT_FALSE(popup->IsHidden());
     const std::string message = popupRoot->FindDeep("messageText")->GetComponent<engine::Label>()->Markup();
-    EXPECT_EQ(message, "FAILED_PURCHASE_DESCRIPTION");                // texts show their keys here
+    EXPECT_EQ(message, "FAILED_PURCHASE_DESCRIPTION");  // texts show their keys here
+    // A shortage is a notice, not the popup's usual question.
+    EXPECT_EQ(popupRoot->FindDeep("titleText")->GetComponent<engine::Label>()->Markup(),
+              "FAILED_PURCHASE_TITLE");
     EXPECT_FALSE(popupRoot->FindDeep("cancelButton")->ActiveSelf());  // no shop to offer: one button
     // ... that acknowledges the notice rather than answering a question nobody asked.
     auto* confirm = popupRoot->FindDeep("confirmButton")->GetComponentInChildren<engine::Label>(true);

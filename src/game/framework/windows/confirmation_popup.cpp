@@ -35,6 +35,7 @@ void ConfirmationPopup::OnCreate() {
     if (_confirmButton) ButtonAction::Set(*_confirmButton, [this] { Confirm(); });
     if (_cancelButton) ButtonAction::Set(*_cancelButton, [this] { Cancel(); });
     if (auto* label = ConfirmLabel()) _defaultConfirmCaption = label->Markup();
+    if (_titleText) _defaultTitle = _titleText->Markup();
     PopupWindow::OnCreate();
     if (_canvas) _canvas->SetSortingOrder(kHiddenSortingOrder);
 }
@@ -54,9 +55,16 @@ void ConfirmationPopup::RequestConfirm(Request request) {
     if (_canvas) _canvas->SetSortingOrder(request.sortingOrder);
     // Every request replaces the action: confirming must never run what an earlier question asked.
     _confirmAction = std::move(request.onConfirm);
-    std::string text = Localize(request.textKey);
-    if (!request.specialSymbol.empty()) ReplaceAll(text, "@", request.specialSymbol);
-    if (_messageText) _messageText->SetMarkup(text);
+    auto withSymbol = [&request](std::string text) {
+        if (!request.specialSymbol.empty()) ReplaceAll(text, "@", request.specialSymbol);
+        return text;
+    };
+    if (_messageText) _messageText->SetMarkup(withSymbol(Localize(request.textKey)));
+    // A heading of its own is kept for this request only: the next question is asked under the usual one.
+    if (_titleText) {
+        _titleText->SetMarkup(request.titleKey.empty() ? _defaultTitle
+                                                       : withSymbol(Localize(request.titleKey)));
+    }
 }
 
 void ConfirmationPopup::SetDescriptionText(std::string_view text) {

@@ -30,6 +30,7 @@ public:
         std::string source;
         int sortingOrder = kShownSortingOrder;
         std::string confirmKey;  ///< the confirm button's caption; none: the popup's own
+        std::string titleKey;  ///< the question's heading, "@" replaced as in the text; none: the popup's own
     };
 
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Others; }
@@ -58,12 +59,14 @@ private:
     engine::Button* _confirmButton = nullptr;
     engine::Button* _cancelButton = nullptr;
     engine::Label* _messageText = nullptr;
+    engine::Label* _titleText = nullptr;
     std::function<void()> _confirmAction;
     std::function<void()> _onCancel;
     std::string _defaultConfirmCaption;
+    std::string _defaultTitle;
 
     BOOST_DESCRIBE_CLASS(ConfirmationPopup, (PopupWindow), (), (),
-                         (_confirmButton, _cancelButton, _messageText))
+                         (_confirmButton, _cancelButton, _messageText, _titleText))
 };
 
 }  // namespace veloria

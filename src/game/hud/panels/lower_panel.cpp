@@ -94,6 +94,7 @@ void LowerPanel::OnFailedPurchase(const veloria::OnFailedPurchase& record) {
     if (!_confirmationPopupWindow) return;
     IReturnableWindow* previous = record.PreviousWindow;
     ConfirmationPopup::Request request;
+    request.titleKey = "FAILED_PURCHASE_TITLE";
     request.textKey = "FAILED_PURCHASE_DESCRIPTION";
     request.specialSymbol = ToCurrencyIcon(record.CurrencyType);
     request.source = "no_resources";
