@@ -8,7 +8,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -27,8 +30,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(_folder); }
 
-    const std::filesystem::path _folder =
-        std::filesystem::temp_directory_path() / "veloria_sprite_library_test";
+    // Each test has a folder of its own: the tests of this file run side by side in separate processes.
+    const std::filesystem::path _folder = std::filesystem::temp_directory_path() /
+                                          ("veloria_sprite_library_test_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     engine::NullRenderer _store;
 };
 
