@@ -2,6 +2,7 @@
 
 #include "engine/core/dispatcher.h"
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/core/process_state.h"
 #include "engine/render/display.h"
 #include "engine/render/gl_renderer.h"
@@ -96,6 +97,7 @@ void Application::SetBackground(bool background) {
     if (auto* gl = dynamic_cast<GlRenderer*>(_renderer); gl && !background) gl->Invalidate();
     if (background) _input.ReleaseAll();
     FocusChanged.Raise(!background);
+    if (background) ReturnFreeMemory();
 }
 
 void Application::PumpEvents() {

@@ -98,7 +98,16 @@ void Scene::Adopt(Node& node) {
 void Scene::Awaken() {
     if (_awake) return;
     _awake = true;
-    for (std::size_t i = 0; i < _roots.size(); ++i) _roots[i]->RefreshActivity(true);
+    // Waking a root can take roots away (one kept across scenes leaves for the persistent scene as it
+    // wakes), which would make a walk by index skip its neighbour. Roots added meanwhile wake as they come.
+    std::vector<Node*> asleep;
+    asleep.reserve(_roots.size());
+    for (const auto& root : _roots) asleep.push_back(root.get());
+    for (Node* node : asleep) {
+        const bool stillHere = std::any_of(_roots.begin(), _roots.end(),
+                                           [node](const auto& root) { return root.get() == node; });
+        if (stillHere) node->RefreshActivity(true);
+    }
 }
 
 void Scene::DestroyAll() {

@@ -208,7 +208,7 @@ TEST(FloorsAndWallsScenario, DecorBoughtInTheMarketStandsInTheHallAndSurvivesARe
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }
 
-TEST(FloorsAndWallsScenario, InConstructionModeTheMarkersTakeTheTapsOverTiredStaffAndDirt) {
+TEST(FloorsAndWallsScenario, InConstructionModeTheMarkersTakeTheTapsOverTiredStaffDirtAndTheHud) {
     // A grown salon by day: tired employees float their rest buttons and dirty rooms their cleaning
     // buttons, some of them right over a room's floor or walls marker.
     veloria::Playtest playtest(scenario::Options("floors-walls-on-top"));
@@ -240,4 +240,8 @@ TEST(FloorsAndWallsScenario, InConstructionModeTheMarkersTakeTheTapsOverTiredSta
         }
     }
     EXPECT_GT(underOthers, 0) << "the salon no longer puts a rest or cleaning button over a marker";
+    // The HUD steps aside, the buffs' buttons with it: the coin buff's "x2" sat over the rest room's walls.
+    for (const auto& item : screen)
+        for (const char* hud : {"HUD/", "LowerPanel/", "HudBuffs/"})
+            EXPECT_FALSE(item.path.starts_with(hud)) << item.path << " shows in construction mode";
 }

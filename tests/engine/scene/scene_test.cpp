@@ -239,3 +239,36 @@ TEST_F(SceneTest, NodesKeptAliveSurviveUnloading) {
     EXPECT_TRUE(music.ActiveInHierarchy());
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "music destroy"), 0);
 }
+
+namespace {
+/// Leaves for the persistent scene as it wakes, as the game's sound and music do.
+struct KeepsItselfAlive : Component {
+    void OnCreate() override { GetNode().GetScene().GetRuntime().GetScenes().KeepAlive(GetNode()); }
+};
+}  // namespace
+
+TEST_F(SceneTest, ARootLeavingAsItWakesLeavesNoNeighbourAsleep) {
+    runtime.GetScenes().Register(6, "Start", [](engine::Scene& s) -> Task<> {
+        s.CreateRoot("Before").AddComponent<Recorder>("before");
+        s.CreateRoot("Sound").AddComponent<KeepsItselfAlive>();
+        s.CreateRoot("After").AddComponent<Recorder>("after");
+        s.CreateRoot("Last").AddComponent<Recorder>("last");
+        co_return;
+    });
+    engine::Owner owner;
+    bool loaded = false;
+    runtime.GetScheduler().Start(owner, [](engine::SceneManager& scenes, bool& loaded) -> Task<> {
+        co_await scenes.Load("Start");
+        loaded = true;
+    }(runtime.GetScenes(), loaded));
+    while (!loaded) Frame();
+    engine::Scene* start = runtime.GetScenes().Find(6);
+    ASSERT_NE(start, nullptr);
+    for (const char* name : {"Before", "After", "Last"}) {
+        ASSERT_NE(start->Find(name), nullptr) << name;
+        EXPECT_TRUE(start->Find(name)->ActiveInHierarchy()) << name;
+    }
+    EXPECT_TRUE(runtime.GetScenes().Persistent().Find("Sound")->ActiveInHierarchy());
+    for (const char* hook : {"before enable", "after enable", "last enable"})
+        EXPECT_NE(std::find(journal.begin(), journal.end(), hook), journal.end()) << hook;
+}

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/log_listener.h"
+#include "engine/core/memory.h"
 #include "engine/data/component_registry.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/node.h"
@@ -218,6 +219,7 @@ engine::Task<> LoadingScreen::WaitLoop(engine::CancellationToken token) {
     if (_camera) _camera->SetEnabled(false);
     // Until now the screen took every tap; the start-up's timing is read from this line.
     engine::log::Info("Loading screen closed");
+    engine::ReturnFreeMemory();
     EventsHolder<OnLoadingFinished>::Invoke({});
 }
 
