@@ -219,12 +219,18 @@ int main(int argc, char** argv) {
     PlayWatching(playtest, 3600, most);
     const double hourSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const auto frames = playtest.TakeFrameMilliseconds();
+    // The hour's frame times go before the memory is read: the measuring's own megabytes are no growth.
+    double median = 0, worst = 0;
+    {
+        const auto frames = playtest.TakeFrameMilliseconds();
+        median = Percentile(frames, 0.5);
+        worst = Percentile(frames, 0.99);
+    }
     const double rssHour1 = ResidentMiB();
     Print("full salon, CPU per frame before the GL calls, median (one game hour, not drawn)",
-          fmt::format("{:.3f} ms", Percentile(frames, 0.5)));
+          fmt::format("{:.3f} ms", median));
     Print("full salon, CPU per frame, 99th percentile, saves included (one game hour, not drawn)",
-          fmt::format("{:.3f} ms", Percentile(frames, 0.99)));
+          fmt::format("{:.3f} ms", worst));
     Print("full salon, most customers in the salon at once", std::to_string(most));
     Print("one game hour of a full salon without drawing", fmt::format("{:.1f} s", hourSeconds));
     Print("resident memory without drawing, after game hour 1", fmt::format("{:.1f} MiB", rssHour1));

@@ -244,7 +244,7 @@ struct CustomersWorld final : public IDynamicLoadableModule, public ICustomersFa
             const EquipmentSlot* slot = FindSlot(footprint.area, footprint.type, footprint.index);
             if (slot != nullptr && slot->CurrentEquipment() != nullptr) blocked.push_back(footprint.polygon);
         }
-        paths.SetFloor(walkable, blocked);
+        paths.SetFloor(std::move(walkable), std::move(blocked));
     }
 
     [[nodiscard]] EquipmentSlot* FindSlot(const std::string& area, const std::string& type, int index) const {

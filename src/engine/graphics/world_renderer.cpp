@@ -34,6 +34,20 @@ void WorldRenderer::Draw(Renderer& renderer, Vec2 framebuffer) {
         all.insert(all.end(), scene->Renderables().begin(), scene->Renderables().end());
     for (Renderable* renderable : all) renderable->_seenThisFrame = false;
 
+    // Screen canvases: one camera in window pixels, y down.
+    auto& canvases = _canvases;
+    canvases.clear();
+    bool worldHidden = false;
+    for (Scene* scene : scenes) {
+        for (Canvas* canvas : scene->Canvases()) {
+            if (canvas->IsActiveAndEnabled() && canvas->GetSpace() == Canvas::Space::Screen) {
+                canvas->FitScreen(framebuffer);
+                if (canvas->DrawsItself()) canvases.emplace_back(canvas->SortingOrder(), canvas);
+                worldHidden = worldHidden || canvas->HidesWorld();
+            }
+        }
+    }
+
     DebugDraw* overlay = _scenes.Persistent().GetRuntime().Find<DebugDraw>();
     bool overlayDrawn = false;
     for (const auto& [depth, camera] : cameras) {
@@ -43,9 +57,10 @@ void WorldRenderer::Draw(Renderer& renderer, Vec2 framebuffer) {
             if (!(camera->CullingMask() & (1u << renderable->RenderLayer()))) continue;
             if (!renderable->WorldBounds().Overlaps(context.visibleWorld)) continue;
             renderable->_seenThisFrame = true;
-            renderable->Render(context);
+            // Hidden under a covering canvas, it is still in view: it just need not be drawn.
+            if (!worldHidden) renderable->Render(context);
         }
-        if (overlay && !overlayDrawn) {
+        if (overlay && !overlayDrawn && !worldHidden) {
             overlay->Draw(renderer, _scenes.Persistent().GetRuntime().GetTime().RealNow());
             overlayDrawn = true;
         }
@@ -63,17 +78,6 @@ void WorldRenderer::Draw(Renderer& renderer, Vec2 framebuffer) {
         }
     }
 
-    // Screen canvases: one camera in window pixels, y down.
-    auto& canvases = _canvases;
-    canvases.clear();
-    for (Scene* scene : scenes) {
-        for (Canvas* canvas : scene->Canvases()) {
-            if (canvas->IsActiveAndEnabled() && canvas->GetSpace() == Canvas::Space::Screen) {
-                canvas->FitScreen(framebuffer);
-                if (canvas->DrawsItself()) canvases.emplace_back(canvas->SortingOrder(), canvas);
-            }
-        }
-    }
     // Each canvas draws on the layer of its sorting order; the draw list keeps equal layers in this order.
     CameraView ui;
     ui.viewProjection = glm::ortho(0.0f, framebuffer.x, framebuffer.y, 0.0f);

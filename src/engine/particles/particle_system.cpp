@@ -36,7 +36,6 @@ ParticleSystem::ParticleSystem(ParticleSettings settings, std::function<float()>
             return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
         };
     }
-    _particles.reserve(static_cast<std::size_t>(std::max(0, _settings.maxParticles)));
 }
 
 void ParticleSystem::Play() {

@@ -37,6 +37,10 @@ public:
     void SetSortingOrder(int order) { _sortingOrder = order; }
     [[nodiscard]] bool OverrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool override) { _overrideSorting = override; }
+    /// For a screen canvas that shows an opaque picture over the whole window (a loading screen): while it
+    /// is on, the cameras only clear, since nothing they draw would be seen.
+    [[nodiscard]] bool HidesWorld() const { return _hidesWorld; }
+    void SetHidesWorld(bool hides) { _hidesWorld = hides; }
     /// No canvas above it.
     [[nodiscard]] bool IsRoot() const;
     [[nodiscard]] Canvas& RootCanvas();
@@ -98,6 +102,7 @@ private:
     Space _space = Space::Screen;
     int _sortingOrder = 0;
     bool _overrideSorting = false;
+    bool _hidesWorld = false;
     std::uint8_t _renderLayer = 0;
     std::uint64_t _layouts = 0;
     Vec2 _referenceSize{1080, 1920};

@@ -163,6 +163,26 @@ TEST_F(UiTest, WorldCanvasIsDrawnByWorldCamerasInWorldUnits) {
     EXPECT_EQ(renderer.commands[0].vertices[0].position, (Vec2{0, 7.5f}));
 }
 
+TEST_F(UiTest, AScreenCanvasThatHidesTheWorldLeavesTheCamerasNothingToDraw) {
+    scene().CreateRoot("Camera").AddComponent<Camera>();
+    Node& bubble = scene().CreateRoot("PriceBubble");
+    auto& world = bubble.AddComponent<Canvas>();
+    world.SetSpace(Canvas::Space::World);
+    world.SetWorldSize({400, 200});
+    Box(bubble, "Panel", {400, 200});
+    Box(canvas->GetNode(), "Cover", {1080, 1920});
+    const auto draws = [this] {
+        RecordingRenderer renderer;
+        WorldRenderer(runtime.GetScenes()).Draw(renderer, {540, 960});
+        return renderer.commands.size();
+    };
+    ASSERT_EQ(draws(), 2u) << "the bubble and the cover";
+    canvas->SetHidesWorld(true);
+    EXPECT_EQ(draws(), 1u) << "only the cover";
+    canvas->GetNode().SetActive(false);
+    EXPECT_EQ(draws(), 1u) << "a covering canvas switched off hides nothing";
+}
+
 TEST_F(UiTest, SafeAreaKeepsItsNodeClearOfTheScreensMargins) {
     SafeAreaInsets insets;
     runtime.Provide(insets);

@@ -108,6 +108,11 @@ TEST(PathsControllerTest, NamedPathsStartWhereTheWalkerStands) {
     const auto around = paths.CalculatePathToPoint({-5, 0}, {5, 0});
     ASSERT_GE(around.size(), 3u) << "the way goes around what blocks it";
     EXPECT_EQ(around.back(), engine::Vec2(5, 0));
+    // Floors set one after another (a salon being loaded) are worked out once asked: the last one holds.
+    paths.SetFloor({{{-10, -10}, {10, -10}, {10, 10}, {-10, 10}}},
+                   {{{-1, -10}, {1, -10}, {1, 10}, {-1, 10}}});
+    paths.SetFloor({{{-10, -10}, {10, -10}, {10, 10}, {-10, 10}}}, {});
+    EXPECT_EQ(paths.CalculatePathToPoint({-5, 0}, {5, 0}).size(), 2u) << "nothing blocks the last floor";
 }
 
 }  // namespace

@@ -35,18 +35,29 @@ void PathsController::AddPath(std::string id, std::vector<engine::Vec2> points) 
     _paths.insert_or_assign(std::move(id), std::move(points));
 }
 
-void PathsController::SetFloor(const std::vector<std::vector<engine::Vec2>>& walkable,
-                               const std::vector<std::vector<engine::Vec2>>& blocked) {
-    std::string error;
-    _region = engine::NavRegion::Build(walkable, blocked, {}, &error);
-    if (!_region)
-        engine::log::Warning("Walkers go straight: the salon floor has no walkable region ({})", error);
+void PathsController::SetFloor(std::vector<std::vector<engine::Vec2>> walkable,
+                               std::vector<std::vector<engine::Vec2>> blocked) {
+    _walkable = std::move(walkable);
+    _blocked = std::move(blocked);
+    _floorChanged = true;
+}
+
+const engine::NavRegion* PathsController::Region() const {
+    if (_floorChanged) {
+        _floorChanged = false;
+        std::string error;
+        _region = engine::NavRegion::Build(_walkable, _blocked, {}, &error);
+        if (!_region)
+            engine::log::Warning("Walkers go straight: the salon floor has no walkable region ({})", error);
+    }
+    return _region.get();
 }
 
 std::optional<std::vector<engine::Vec2>> PathsController::CalculatePath(engine::Vec2 from,
                                                                         engine::Vec2 to) const {
-    if (!_region) return std::nullopt;
-    auto corners = _region->FindPath(from, to);
+    const engine::NavRegion* region = Region();
+    if (!region) return std::nullopt;
+    auto corners = region->FindPath(from, to);
     if (corners.empty()) return std::nullopt;
     return corners;
 }

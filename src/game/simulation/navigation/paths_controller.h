@@ -29,9 +29,10 @@ public:
     bool LoadPaths(std::string_view planJson, std::string* error = nullptr);
     void AddPath(std::string id, std::vector<engine::Vec2> points);
     /// Where walkers may go: the walkable polygons minus the blocked ones. An empty or broken floor leaves
-    /// walkers going straight.
-    void SetFloor(const std::vector<std::vector<engine::Vec2>>& walkable,
-                  const std::vector<std::vector<engine::Vec2>>& blocked);
+    /// walkers going straight. The floor is worked out when a way is next asked for, so that the many
+    /// changes of a salon being loaded or rebuilt cost one working out.
+    void SetFloor(std::vector<std::vector<engine::Vec2>> walkable,
+                  std::vector<std::vector<engine::Vec2>> blocked);
 
     /// The corners from `from` to `to`, both ends included; nothing when no way joins them.
     [[nodiscard]] std::optional<std::vector<engine::Vec2>> CalculatePath(engine::Vec2 from,
@@ -45,8 +46,12 @@ public:
     [[nodiscard]] const std::vector<engine::Vec2>* GetPathById(std::string_view id) const;
 
 private:
+    [[nodiscard]] const engine::NavRegion* Region() const;
+
     std::map<std::string, std::vector<engine::Vec2>, std::less<>> _paths;
-    std::unique_ptr<engine::NavRegion> _region;
+    std::vector<std::vector<engine::Vec2>> _walkable, _blocked;
+    mutable bool _floorChanged = false;
+    mutable std::unique_ptr<engine::NavRegion> _region;
 };
 
 }  // namespace veloria

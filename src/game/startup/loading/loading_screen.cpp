@@ -10,6 +10,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -77,8 +78,14 @@ void LoadingScreen::OnCreate() {
         _support->GetNode().SetActive(false);
         ButtonAction::Set(*_support, [this] { Contact(); });
     }
-    if (_screen) _screen->GetNode().SetActive(false);
+    Show(false);
     if (_camera) _camera->SetEnabled(false);
+}
+
+void LoadingScreen::Show(bool show) {
+    if (_screen) _screen->GetNode().SetActive(show);
+    // The picture covers the whole screen: drawing the salon under it would only slow the loading.
+    if (auto* canvas = GetNode().GetComponent<engine::Canvas>()) canvas->SetHidesWorld(show && _background);
 }
 
 void LoadingScreen::ReportErrorsTo(platform::ICrashReporter* reporter, std::string version) {
@@ -200,7 +207,7 @@ engine::Task<> LoadingScreen::WaitLoop(engine::CancellationToken token) {
     do {
         SwitchCamera();
         SetBar(0);
-        if (_screen) _screen->GetNode().SetActive(true);
+        Show(true);
         _isBusy = true;
         while (!_loadingQueue.empty() && !token.IsCancellationRequested()) {
             auto condition = std::move(_loadingQueue.front());
@@ -215,7 +222,7 @@ engine::Task<> LoadingScreen::WaitLoop(engine::CancellationToken token) {
         co_await engine::Delay(engine::Seconds(kCloseDelay), token);
         _isBusy = false;
     } while (!_loadingQueue.empty());  // conditions queued during the tail keep the overlay up
-    if (_screen) _screen->GetNode().SetActive(false);
+    Show(false);
     if (_camera) _camera->SetEnabled(false);
     // Until now the screen took every tap; the start-up's timing is read from this line.
     engine::log::Info("Loading screen closed");

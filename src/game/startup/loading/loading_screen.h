@@ -89,6 +89,8 @@ private:
     engine::Task<> ShowTip(engine::CancellationToken token);
     void SwitchCamera();
     void CoverScreen();
+    /// Puts the screen up or takes it down; while up, the salon under it is not drawn.
+    void Show(bool show);
     void SetBar(float value);
     void Contact();
 
