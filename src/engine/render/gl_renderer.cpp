@@ -349,7 +349,7 @@ void GlRenderer::Update(TextureId id, int x, int y, int width, int height,
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     GLenum format = texture->format == PixelFormat::Alpha8 ? GL_RED : GL_RGBA;
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, format, GL_UNSIGNED_BYTE, pixels.data());
-    _changedTextures.push_back(id);
+    NoteChanged(id);
     // Mipmaps are rebuilt once before the next frame draws, however many updates come first.
     if (texture->mipmaps && !texture->mipmapsPending) {
         texture->mipmapsPending = true;
@@ -385,7 +385,7 @@ void GlRenderer::SetMipmapLevels(TextureId id, std::span<const Bitmap> levels) {
                      GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
     }
     texture->mipmapsPending = false;
-    _changedTextures.push_back(id);
+    NoteChanged(id);
 }
 
 void GlRenderer::Destroy(TextureId id) {
@@ -396,7 +396,7 @@ void GlRenderer::Destroy(TextureId id) {
     glDeleteRenderbuffers(1, &texture->depthStencil);
     _textureBytes -= texture->bytes;
     *texture = {};
-    _changedTextures.push_back(id);
+    NoteChanged(id);
 }
 
 Vec2 GlRenderer::Size(TextureId id) const {
@@ -407,7 +407,7 @@ Vec2 GlRenderer::Size(TextureId id) const {
 
 void GlRenderer::SetWrap(TextureId id, TextureWrap wrap) {
     if (Texture* texture = Find(id)) SetSampling(texture->id, texture->mipmaps, wrap);
-    _changedTextures.push_back(id);
+    NoteChanged(id);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -84,8 +85,12 @@ private:
     bool _drewLastFrame = true;
     /// The fingerprint of the picture on screen, none when unknown.
     std::optional<std::uint64_t> _onScreen;
-    /// Textures whose pixels or sampling changed since the screen was last drawn.
+    /// Textures whose pixels or sampling changed since the screen was last drawn, each once.
     std::vector<TextureId> _changedTextures;
+    void NoteChanged(TextureId id) {
+        if (std::find(_changedTextures.begin(), _changedTextures.end(), id) == _changedTextures.end())
+            _changedTextures.push_back(id);
+    }
 };
 
 }  // namespace engine
