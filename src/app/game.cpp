@@ -322,8 +322,13 @@ std::shared_ptr<const engine::SkeletonData> Game::Skeleton(std::string_view name
     return data;
 }
 
+bool Game::RestartRequested() const { return _services && _services->Device().RestartRequested(); }
+
 void Game::Start() {
     auto& runtime = _application.GetRuntime();
+    runtime.AddSystem([this] {
+        if (RestartRequested() && !_application.Quitting()) _application.Quit();
+    });
     runtime.GetScheduler().Start(runtime,
                                  [](engine::SceneManager& scenes, std::string first) -> engine::Task<> {
                                      co_await scenes.Load(first);

@@ -212,6 +212,15 @@ void Playtest::Step(bool draw) {
     _virtualNow += static_cast<std::int64_t>(std::llround(kFrame * 1000));
     // Disk and network work finishes between frames, so every run of a script sees the same order.
     runtime.GetDispatcher().WaitIdle(std::chrono::seconds(30));
+    // The game starts over as the program would, in a new application.
+    if (_game->RestartRequested()) Restart(0);
+}
+
+void Playtest::Restart(double seconds) {
+    const bool drawing = _application->CanDraw();
+    Shutdown();
+    _virtualNow += static_cast<std::int64_t>(std::llround(seconds * 1000));
+    Boot(drawing);
 }
 
 void Playtest::Play(double seconds, bool draw) {
@@ -477,11 +486,7 @@ bool Playtest::Run(std::string_view line, std::string& error) {
         return true;
     }
     if (command == "restart") {
-        const double seconds = argument(1).value_or(0);
-        const bool drawing = _application->CanDraw();
-        Shutdown();
-        _virtualNow += static_cast<std::int64_t>(std::llround(seconds * 1000));
-        Boot(drawing);
+        Restart(argument(1).value_or(0));
         return true;
     }
     if (command == "stats") {

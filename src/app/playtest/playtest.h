@@ -78,6 +78,8 @@ private:
     void Boot(bool draw = false);
     bool StartDrawing(std::string& error);
     void Shutdown();
+    /// Ends the game and starts a new one `seconds` later, drawing when this one drew.
+    void Restart(double seconds);
     /// One frame of game time; `draw` also draws it.
     void Step(bool draw = false);
     /// Adds the graphics of a root canvas; `toWindow` maps its world space to window pixels.

@@ -125,7 +125,6 @@ TEST_F(ProgressTest, DeletingTheAccountLeavesNothingThatCouldSaveTheDeletedPlaye
     serializer.SaveAfterStorePurchase();
     Play(6);
     EXPECT_FALSE(saves->IsBusy()) << "saving stays off until the restart";
-    EXPECT_TRUE(platform->Device().RestartRequested());
 }
 
 TEST_F(ProgressTest, ADeletionThatCannotReachTheCloudKeepsTheAccountAndSavingOn) {
