@@ -326,9 +326,6 @@ bool Game::RestartRequested() const { return _services && _services->Device().Re
 
 void Game::Start() {
     auto& runtime = _application.GetRuntime();
-    runtime.AddSystem([this] {
-        if (RestartRequested() && !_application.Quitting()) _application.Quit();
-    });
     runtime.GetScheduler().Start(runtime,
                                  [](engine::SceneManager& scenes, std::string first) -> engine::Task<> {
                                      co_await scenes.Load(first);

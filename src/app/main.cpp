@@ -52,6 +52,9 @@ int main(int argc, char** argv) {
         veloria::Game game(*application, options);
         if (!game.Services()) return 1;  // the reason is already logged, in one line
         game.Start();
+        application->GetRuntime().AddSystem([&game, &app = *application] {
+            if (game.RestartRequested() && !app.Quitting()) app.Quit();
+        });
         // Notes when the first picture reached the window: a frame begins once the one before it is shown,
         // and the frames before the loading screen draw nothing but an empty window.
         application->GetRuntime().AddSystem([&renderer = application->GetRenderer(), shown = false]() mutable {
