@@ -12,6 +12,7 @@
 #include "game/hud/sound/vibration.h"
 #include "game/salon/services/i_customers_services_dispatcher.h"
 #include "game/salon/services/service_data.h"
+#include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/persistence/rdb_service.h"
 #include "game/startup/save/serialized_info.h"
 #include "game/startup/player/player_data.h"
@@ -173,17 +174,17 @@ TEST(SaveDocumentScenario, EveryMemberHoldsWhatTheGameHoldsAndComesBackAfterARes
 
 TEST(SaveDocumentScenario, ALocalCopyWithoutExperienceStaysOffTheCloudAtTheNextStart) {
     veloria::Playtest playtest(scenario::Options("save-fresh-copy"));
-    // The hall bought while the cloud is away: the local copy has it, the cloud does not.
-    ASSERT_EQ(Play(playtest, std::string(scenario::kOpening) +
-                                 "until Marker_MainArea/Box/Sticker 20\nwait 3\nbackend down\n" +
-                                 scenario::TapMarker("Marker_MainArea", "Sticker") +
-                                 scenario::TapMarker("Marker_MainArea", "BuyBubble") +
-                                 scenario::TapMarker("Marker_MainArea", "CompleteMarker") + "wait 3"),
-              "");
-    ASSERT_EQ(veloria::PlayerData::CurrentExperience(), 0);
+    ASSERT_EQ(Play(playtest, scenario::FirstSalonScript() + "wait 2"), "");
+    ASSERT_EQ(veloria::PlayerData::CurrentExperience(), 0) << "no customer has paid yet";
+    // Coins changed and saved while the cloud is away: the local copy has them, the cloud does not.
+    ASSERT_EQ(Play(playtest, "backend down"), "");
+    veloria::PlayerData::SetSoft(veloria::PlayerData::SoftMoney() + 777);
+    Resolve<veloria::ProgressSerializer>().Serialize();
+    ASSERT_EQ(Play(playtest, "wait 1"), "");
     std::ifstream in(LocalCopy(playtest));
     const auto local = veloria::ReadSave(std::string((std::istreambuf_iterator<char>(in)), {}));
     ASSERT_TRUE(local && local->Player);
+    ASSERT_EQ(local->Player->SoftMoney, veloria::PlayerData::SoftMoney());
     const std::string user = Resolve<veloria::ICredentials>().UserID();
 
     ASSERT_EQ(Play(playtest, "restart 1\nwait 8"), "");
@@ -205,5 +206,6 @@ TEST(SaveDocumentScenario, AReconnectWhileBuildingLeavesTheSalonPausedUntilTheMo
     ASSERT_TRUE(veloria::RuntimeManager::IsPaused().Value()) << "construction mode pauses the salon";
     ASSERT_EQ(Play(playtest, "until \"OK\" 30\nbackend up\nwait 10"), "");
     EXPECT_TRUE(veloria::RuntimeManager::IsPaused().Value()) << "the reconnect left construction mode paused";
-    ASSERT_EQ(Play(playtest, "tap Build\nwait 1"), "");
+    ASSERT_EQ(Play(playtest, "tap ConstructionWindow/Window/Back\nwait 1"), "");
+    EXPECT_FALSE(veloria::RuntimeManager::IsPaused().Value()) << "leaving construction mode resumes the salon";
 }
