@@ -46,15 +46,19 @@ std::filesystem::path LocalCopy(veloria::Playtest& playtest) {
     return playtest.Settings().dataDir / (Resolve<veloria::ICredentials>().UserID() + ".sv");
 }
 
-/// Saves now, as the game does when something saved changes, and reads back the local copy.
-engine::JsonValue SaveAndRead(veloria::Playtest& playtest) {
-    veloria::OnNeedsToSave::Invoke();
-    EXPECT_EQ(Play(playtest, "wait 1"), "");
+engine::JsonValue ReadLocal(veloria::Playtest& playtest) {
     std::ifstream in(LocalCopy(playtest));
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     auto json = engine::ParseJson(text);
     EXPECT_TRUE(json && json->AsObject()) << LocalCopy(playtest);
     return json ? *json : engine::JsonValue();
+}
+
+/// Saves now, as the game does when something saved changes, and reads back the local copy.
+engine::JsonValue SaveAndRead(veloria::Playtest& playtest) {
+    veloria::OnNeedsToSave::Invoke();
+    EXPECT_EQ(Play(playtest, "wait 1"), "");
+    return ReadLocal(playtest);
 }
 
 const engine::JsonValue& Member(const engine::JsonValue& save, std::string_view name) {
@@ -123,6 +127,13 @@ TEST(SaveDocumentScenario, EveryMemberHoldsWhatTheGameHoldsAndComesBackAfterARes
                                  "\nwait 0.5\n" + kCloseSettings),
               "");
     const float soundVolume = veloria::SoundManager::GeneralSoundVolume().Value();
+    {
+        // Closing the popup wrote them, with nothing else asking for a save.
+        const engine::JsonValue closed = ReadLocal(playtest);
+        const auto& written = Member(closed, "SoundSettings");
+        EXPECT_FLOAT_EQ(float(Number(Member(written, "SoundVolume"))), soundVolume);
+        EXPECT_EQ(Bool(Member(written, "Notification")), veloria::Vibration::IsMuted());
+    }
     const float musicVolume = veloria::SoundManager::GetMusicManager()->Volume();
     ASSERT_LT(soundVolume, 0.5f) << "the tap on the sound track took";
     ASSERT_LT(musicVolume, 0.8f) << "the tap on the music track took";
@@ -208,4 +219,51 @@ TEST(SaveDocumentScenario, AReconnectWhileBuildingLeavesTheSalonPausedUntilTheMo
     EXPECT_TRUE(veloria::RuntimeManager::IsPaused().Value()) << "the reconnect left construction mode paused";
     ASSERT_EQ(Play(playtest, "tap ConstructionWindow/Window/Back\nwait 1"), "");
     EXPECT_FALSE(veloria::RuntimeManager::IsPaused().Value()) << "leaving construction mode resumes the salon";
+}
+
+TEST(SaveDocumentScenario, DeletingTheAccountStartsTheGameOverAsANewPlayer) {
+    const auto options = scenario::Options("save-account-deletion");
+    veloria::Playtest playtest(options);
+    ASSERT_EQ(Play(playtest, scenario::FirstSalonScript() + "wait 2"), "");
+    GainExperience();
+    veloria::OnNeedsToSave::Invoke();
+    ASSERT_EQ(Play(playtest, "wait 1"), "");
+    const std::string old = Resolve<veloria::ICredentials>().UserID();
+    const auto oldCopy = LocalCopy(playtest);
+    ASSERT_TRUE(std::filesystem::exists(oldCopy));
+
+    ASSERT_EQ(Play(playtest, kSettings + "tap SettingsPopup/Window/Rows/DeleteAccountButton\nwait 1\n"
+                                         "tap ConfirmationPopup/Window/Buttons/confirmButton\nwait 3\n"
+                                         "until Marker_MainArea/Box/Sticker 20\nwait 1"),
+              "")
+        << "a new player's empty lot, to buy the hall on";
+    const std::string now = Resolve<veloria::ICredentials>().UserID();
+    EXPECT_FALSE(now.empty());
+    EXPECT_NE(now, old) << "the new start signs in as a new player";
+    EXPECT_FALSE(std::filesystem::exists(oldCopy)) << "the deleted player's copy is gone";
+    EXPECT_EQ(veloria::PlayerData::CurrentExperience(), 0);
+    EXPECT_EQ(veloria::PlayerData::CurrentLevel(), 0);
+}
+
+TEST(SaveDocumentScenario, ANewPlayersAnalyticsDateTheInstallFromTheFirstStart) {
+    const auto options = scenario::Options("save-install-date");
+    {
+        veloria::Playtest playtest(options);
+        ASSERT_EQ(Play(playtest, std::string(scenario::kOpening) + "wait 3"), "");
+    }
+    std::ifstream in(options.game.dataDir / "reports" / "analytics.jsonl");
+    std::string line;
+    int events = 0;
+    while (std::getline(in, line)) {
+        const auto event = engine::ParseJson(line);
+        ASSERT_TRUE(event) << line;
+        const engine::JsonValue* parameters = event->Find("parameters");
+        const engine::JsonValue* days = parameters ? parameters->Find("days_since_install") : nullptr;
+        if (!days) continue;
+        ++events;
+        EXPECT_EQ(days->AsInt64(), 0) << line;
+        // The virtual clock starts on 15 January 2027.
+        EXPECT_EQ(parameters->Find("install_dt")->AsString()->substr(0, 10), "2027-01-15") << line;
+    }
+    EXPECT_GT(events, 0);
 }
