@@ -57,11 +57,12 @@ int main(int argc, char** argv) {
         });
         // Notes when the first picture reached the window: a frame begins once the one before it is shown,
         // and the frames before the loading screen draw nothing but an empty window.
-        application->GetRuntime().AddSystem([&renderer = application->GetRenderer(), shown = false]() mutable {
-            if (shown || renderer.DrawCallsLastFrame() == 0) return;
-            shown = true;
-            engine::log::Info("First frame shown");
-        });
+        application->GetRuntime().AddSystem(
+            [&renderer = application->GetRenderer(), shown = false]() mutable {
+                if (shown || renderer.DrawCallsLastFrame() == 0) return;
+                shown = true;
+                engine::log::Info("First frame shown");
+            });
         const int code = application->Run();
         if (!game.RestartRequested()) return code;
         engine::log::Info("Starting again from start-up");

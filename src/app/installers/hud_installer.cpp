@@ -139,7 +139,8 @@ void HudInstaller::InstallSettings(engine::Container& container) {
         container.Bind<ProgressSaving>().FromInstance(*services.saving).WithoutInjection().As<IGameSaving>();
     }
     container.Bind<SettingsConfig>().FromInstance(services.settings).WithoutInjection();
-    if (!_settingsPopup) throw std::runtime_error("The main scene has no settings popup to keep the settings");
+    if (!_settingsPopup)
+        throw std::runtime_error("The main scene has no settings popup to keep the settings");
     services.settingsPart = std::make_unique<SettingsSavedPart>(*_settingsPopup);
     container.Bind<SettingsSavedPart>().FromInstance(*services.settingsPart).NotAsSelf().As<ISavedPart>();
     // Closing the popup, however it is closed, saves what was changed.

@@ -2,8 +2,8 @@
 
 #include "app/design_assets.h"
 #include "app/game_options.h"
-#include "app/unbuilt/kept_saved_parts.h"
 #include "app/unbuilt/inert_tutorial_service.h"
+#include "app/unbuilt/kept_saved_parts.h"
 #include "engine/app/application.h"
 #include "game/devtools/dev_config.h"
 #include "game/framework/services/features/i_features_availability_service.h"

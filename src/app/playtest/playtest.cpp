@@ -212,8 +212,6 @@ void Playtest::Step(bool draw) {
     _virtualNow += static_cast<std::int64_t>(std::llround(kFrame * 1000));
     // Disk and network work finishes between frames, so every run of a script sees the same order.
     runtime.GetDispatcher().WaitIdle(std::chrono::seconds(30));
-    // The game starts over as the program would, in a new application.
-    if (_game->RestartRequested()) Restart(0);
 }
 
 void Playtest::Restart(double seconds) {
@@ -360,6 +358,9 @@ std::string Playtest::Stats() {
 }
 
 bool Playtest::Run(std::string_view line, std::string& error) {
+    // A game that asked to start over does so before the next command, in a new application, as the
+    // program does.
+    if (_game->RestartRequested()) Restart(0);
     const auto words = SplitWords(line);
     if (words.empty() || words[0].starts_with('#')) return true;
     const std::string& command = words[0];

@@ -15,21 +15,21 @@ namespace veloria {
 template <class T>
 class KeptSavedPart final : public ISavedPart {
 public:
-    KeptSavedPart(std::string_view member, T SerializedInfo::*field) : _member(member), _field(field) {}
+    KeptSavedPart(std::string_view member, T SerializedInfo::* field) : _member(member), _field(field) {}
     [[nodiscard]] std::string_view Member() const override { return _member; }
     void WriteTo(SerializedInfo& save) const override { save.*_field = _kept; }
     void ReadFrom(const SerializedInfo& save) override { _kept = save.*_field; }
 
 private:
     std::string_view _member;
-    T SerializedInfo::*_field;
+    T SerializedInfo::* _field;
     T _kept{};
 };
 
 /// One kept part for each member of the document whose feature is not built.
 inline std::vector<std::unique_ptr<ISavedPart>> MakeKeptSavedParts() {
     std::vector<std::unique_ptr<ISavedPart>> parts;
-    const auto keep = [&parts]<class T>(std::string_view member, T SerializedInfo::*field) {
+    const auto keep = [&parts]<class T>(std::string_view member, T SerializedInfo::* field) {
         parts.push_back(std::make_unique<KeptSavedPart<T>>(member, field));
     };
     keep("ToDoManagerData", &SerializedInfo::ToDoManagerData);

@@ -12,13 +12,13 @@
 #include "game/hud/sound/vibration.h"
 #include "game/salon/services/i_customers_services_dispatcher.h"
 #include "game/salon/services/service_data.h"
+#include "game/simulation/runtime/runtime_manager.h"
 #include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/persistence/rdb_service.h"
-#include "game/startup/save/serialized_info.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/rewards/reward_config.h"
+#include "game/startup/save/serialized_info.h"
 #include "game/startup/signin/i_credentials.h"
-#include "game/simulation/runtime/runtime_manager.h"
 #include "salon_script.h"
 #include "scenario.h"
 
@@ -27,8 +27,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <stdexcept>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -103,16 +103,17 @@ const std::string kCloseSettings = "tap SettingsPopup/Window/CloseButton\nwait 1
 TEST(SaveDocumentScenario, EveryMemberHoldsWhatTheGameHoldsAndComesBackAfterARestart) {
     veloria::Playtest playtest(scenario::Options("save-document"));
     std::string error;
-    ASSERT_TRUE(playtest.StartFromSave(std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/full_salon.json",
-                                       error))
+    ASSERT_TRUE(playtest.StartFromSave(
+        std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/full_salon.json", error))
         << error;
 
     // Every setting, by taps: the sound at the track's first quarter, the music at its middle, vibration
     // switched over; closing the popup saves them.
     const bool vibrationWasOff = veloria::Vibration::IsMuted();
-    ASSERT_EQ(Play(playtest, kSettings + "tap SettingsPopup/Window/Rows/SoundRow/SoundSlider\n"
-                                         "tap SettingsPopup/Window/Rows/VibrationRow/VibrationSwitch\nwait 1\n"),
-              "");
+    ASSERT_EQ(
+        Play(playtest, kSettings + "tap SettingsPopup/Window/Rows/SoundRow/SoundSlider\n"
+                                   "tap SettingsPopup/Window/Rows/VibrationRow/VibrationSwitch\nwait 1\n"),
+        "");
     const auto track = [&playtest](const std::string& row) {
         for (const auto& item : playtest.Screen())
             if (item.path == "SettingsPopup/Window/Rows/" + row + "/Track") return item;
@@ -121,7 +122,8 @@ TEST(SaveDocumentScenario, EveryMemberHoldsWhatTheGameHoldsAndComesBackAfterARes
     const auto sound = track("SoundRow/SoundSlider");
     ASSERT_GT(sound.width, 0);
     const auto at = [](const veloria::Playtest::Visible& item, float t) {
-        return std::to_string(int(item.x + item.width * t)) + " " + std::to_string(int(item.y + item.height / 2));
+        return std::to_string(int(item.x + item.width * t)) + " " +
+               std::to_string(int(item.y + item.height / 2));
     };
     ASSERT_EQ(Play(playtest, "tap " + at(sound, 0.25f) + "\ntap " + at(track("MusicRow/MusicSlider"), 0.5f) +
                                  "\nwait 0.5\n" + kCloseSettings),
@@ -170,9 +172,9 @@ TEST(SaveDocumentScenario, EveryMemberHoldsWhatTheGameHoldsAndComesBackAfterARes
     EXPECT_FLOAT_EQ(veloria::SoundManager::GeneralSoundVolume().Value(), soundVolume);
     EXPECT_FLOAT_EQ(veloria::SoundManager::GetMusicManager()->Volume(), musicVolume);
     const engine::JsonValue second = WithoutPayerFlag(SaveAndRead(playtest));
-    const std::set<std::string, std::less<>> moments{"Salt", "CreatedAt", "LatestReward", "AnalyticsData",
-                                                     "DirtManager", "IdleServiceData", "BaffsData",
-                                                     "DayNightServiceData", "GemSpawner"};
+    const std::set<std::string, std::less<>> moments{
+        "Salt",      "CreatedAt",           "LatestReward", "AnalyticsData", "DirtManager", "IdleServiceData",
+        "BaffsData", "DayNightServiceData", "GemSpawner"};
     const engine::JsonValue before = WithoutPayerFlag(first);
     ASSERT_TRUE(before.AsObject() && second.AsObject());
     for (const auto& [name, value] : *before.AsObject()) {
@@ -218,7 +220,8 @@ TEST(SaveDocumentScenario, AReconnectWhileBuildingLeavesTheSalonPausedUntilTheMo
     ASSERT_EQ(Play(playtest, "until \"OK\" 30\nbackend up\nwait 10"), "");
     EXPECT_TRUE(veloria::RuntimeManager::IsPaused().Value()) << "the reconnect left construction mode paused";
     ASSERT_EQ(Play(playtest, "tap ConstructionWindow/Window/Back\nwait 1"), "");
-    EXPECT_FALSE(veloria::RuntimeManager::IsPaused().Value()) << "leaving construction mode resumes the salon";
+    EXPECT_FALSE(veloria::RuntimeManager::IsPaused().Value())
+        << "leaving construction mode resumes the salon";
 }
 
 TEST(SaveDocumentScenario, DeletingTheAccountStartsTheGameOverAsANewPlayer) {

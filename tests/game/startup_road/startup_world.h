@@ -173,7 +173,8 @@ protected:
     ProgressSerializer& MainScene() {
         auto& serializer = scene().CreateRoot("Main").AddComponent<ProgressSerializer>();
         serializer.Configure({*saves, *database, *credentials, *checker, levels, bills, catalogue, nullptr,
-                              &states, [] { return true; }, nullptr, [this] { ++quits; }, [this] {
+                              &states, [] { return true; }, nullptr, [this] { ++quits; },
+                              [this] {
                                   std::vector<ISavedPart*> all;
                                   for (auto& part : silentParts) all.push_back(&part);
                                   return all;

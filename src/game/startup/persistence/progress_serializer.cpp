@@ -65,20 +65,41 @@ std::int32_t SaltOf(std::int64_t unixMilliseconds) {
 }
 
 /// Written by the serializer from the wallet, the entitlements, the clock and the device.
-constexpr std::array<std::string_view, 22> kOwnMembers{
-    "IsPrioritizedOnServer", "LangCode", "Salt", "CreatedAt", "LatestNotificationAt", "ApplicationVersion",
-    "MinApplicationVersion", "Platform", "Device", "TimeZone", "Player", "MeanCoins", "MeanExp", "MaxIdle",
-    "FCMIdentifier", "CurrentExp", "CurrentCoins", "MaxExp", "LatestReward", "ReawardsInARow",
-    "AnalyticsData", "TutorialLocation"};
+constexpr std::array<std::string_view, 22> kOwnMembers{"IsPrioritizedOnServer",
+                                                       "LangCode",
+                                                       "Salt",
+                                                       "CreatedAt",
+                                                       "LatestNotificationAt",
+                                                       "ApplicationVersion",
+                                                       "MinApplicationVersion",
+                                                       "Platform",
+                                                       "Device",
+                                                       "TimeZone",
+                                                       "Player",
+                                                       "MeanCoins",
+                                                       "MeanExp",
+                                                       "MaxIdle",
+                                                       "FCMIdentifier",
+                                                       "CurrentExp",
+                                                       "CurrentCoins",
+                                                       "MaxExp",
+                                                       "LatestReward",
+                                                       "ReawardsInARow",
+                                                       "AnalyticsData",
+                                                       "TutorialLocation"};
 
 /// Owned by the saved parts, in the order a loaded save is handed out: the salon before its services, the
 /// settings early so that the sounds of the restore play at the player's volume.
 constexpr std::array<std::string_view, 25> kPartMembers{
-    "SalonData", "BoughtServices", "SoundSettings", "BaffsData", "ShopData", "ToDoManagerData",
-    "CompanyData", "NotificationsData", "FortuneSpinData", "RewardGainedLevels", "GemSpawner",
-    "DirtManager", "LootboxService", "OffersService", "FeaturesAvailabilityService", "TutorialData",
-    "ConsumableManager", "DayNightServiceData", "MiniGames", "Influencers", "BigEvents", "ChainedRewards",
-    "DailyQuestsData", "DailyRewardsData", "IdleServiceData"};
+    "SalonData",          "BoughtServices",    "SoundSettings",
+    "BaffsData",          "ShopData",          "ToDoManagerData",
+    "CompanyData",        "NotificationsData", "FortuneSpinData",
+    "RewardGainedLevels", "GemSpawner",        "DirtManager",
+    "LootboxService",     "OffersService",     "FeaturesAvailabilityService",
+    "TutorialData",       "ConsumableManager", "DayNightServiceData",
+    "MiniGames",          "Influencers",       "BigEvents",
+    "ChainedRewards",     "DailyQuestsData",   "DailyRewardsData",
+    "IdleServiceData"};
 
 std::string Listed(const std::vector<std::string>& names) {
     return fmt::format("{}", fmt::join(names, ", "));
@@ -240,7 +261,6 @@ SerializedInfo ProgressSerializer::CreateSnapshot() {
     save.CreatedAt = now;
     save.LatestNotificationAt = loaded ? loaded->LatestNotificationAt : 0;
     save.Player = PlayerData::Serialize();
-    if (loaded) save.TutorialData = loaded->TutorialData;  // kept until the tutorial writes its own
     if (const ServiceData* best = _services->catalogue.GetMaxLevelService()) {
         save.MeanCoins = best->Profit();
         save.MeanExp = static_cast<std::int32_t>(best->ExpRevenue());

@@ -272,8 +272,9 @@ void AnalyticsStat::AddCommonParameters(Values& values) const {
     const SerializedInfo* save = services.currentSave ? services.currentSave() : nullptr;
     if (!save) return;
     // A new player's first sign-in is this run's start, which the first save writes down.
-    const std::int64_t install = save->AnalyticsData.FirstSignIn != 0 ? save->AnalyticsData.FirstSignIn
-                                                                       : GameClock::TimeAtBegin().value_or(now);
+    const std::int64_t install = save->AnalyticsData.FirstSignIn != 0
+                                     ? save->AnalyticsData.FirstSignIn
+                                     : GameClock::TimeAtBegin().value_or(now);
     add("install_dt", IsoDateTime(install));
     add("min_app_version",
         save->MinApplicationVersion.empty() ? services.applicationVersion : save->MinApplicationVersion);
