@@ -54,6 +54,8 @@ def main() -> None:
                 f"{args.tile}x{args.tile}>+10+10",
                 "-background",
                 BACKDROP,
+                "-font",
+                "DejaVu-Sans",
                 "-pointsize",
                 "13",
                 "-fill",
