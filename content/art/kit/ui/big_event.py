@@ -129,10 +129,10 @@ def header(d: svg.Drawing) -> str:
             y = 30 + 80 * 4 * t * (1 - t) * 0.55 + 10 * t
             flag = svg.polygon([(-20, 0), (20, 0), (0, 34)])
             out += svg.group(base.shaded(d, flag, CONFETTI[(i + k) % len(CONFETTI)], 2, stroke=2), x, y)
+    out += confetti(3, 40, HEADER_W - 80, 220, 40, 20)
     out += svg.group(polish_bottle(d, palette.LILAC, palette.ROSE), cx - 210, 190, 2.5, -12)
     out += svg.group(polish_bottle(d, palette.TEAL), cx + 210, 196, 2.4, 12)
-    out += svg.group(polish_bottle(d, palette.ROSE), cx, 150, 3.4)
-    out += confetti(3, 40, HEADER_W - 80, 220, 40, 20)
+    out += svg.group(polish_bottle(d, palette.ROSE), cx, 168, 3.0)
     for x, y, r in ((cx - 330, 110, 14), (cx + 320, 120, 16), (cx - 110, 60, 9), (cx + 130, 70, 11)):
         out += base.glint(x, y, r, "#FFF3B8")
     banner = svg.rounded_rect(90, HEADER_H - 110, HEADER_W - 180, 96, 40)
