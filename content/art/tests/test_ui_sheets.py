@@ -16,7 +16,28 @@ sys.path.insert(0, str(ART))
 from kit import glyphs  # noqa: E402
 from kit.ui import buffs, logo  # noqa: E402
 
-SHEETS = ("ui", "fx", "icons", "inline", "buffs", "flags", "portraits", "rewards", "influencers", "logo")
+SHEETS = (
+    "ui",
+    "fx",
+    "icons",
+    "inline",
+    "buffs",
+    "flags",
+    "portraits",
+    "rewards",
+    "influencers",
+    "logo",
+    "quests",
+    "daily_rewards",
+    "level_up",
+    "manicure",
+    "manicure_scene",
+    "manicure_table_default",
+    "manicure_table_pomella",
+    "big_event",
+    "fortune_wheel",
+    "cat",
+)
 ATLAS_SIDE = 2048
 PADDING = 2
 SVG = "{http://www.w3.org/2000/svg}"
