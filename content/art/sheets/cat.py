@@ -1,17 +1,9 @@
 """The parts of the salon cat's skeleton ("cat:<name>"): "body" (pivot at its bottom centre), "head" and
 "head_sleep" (pivot at the chin), "tail" (pivot at its root) and "paw" (pivot at the shoulder)."""
 
-from kit import svg
-from kit.sprite import Sprite
 from kit.world import cat
 
-
-def part(name: str, draw, left: float, top: float, right: float, bottom: float) -> Sprite:
-    """A part drawn around its pivot at (0, 0), with the box it needs around it."""
-    width, height = round(right - left), round(bottom - top)
-    d = svg.Drawing(width, height)
-    d.add(svg.group(draw(d), -left, -top))
-    return Sprite(name, d.text(), width, height, (round(-left / width, 4), round(-top / height, 4)))
+from .effects import sprite as part
 
 
 def sprites():
