@@ -1,8 +1,8 @@
 """The manicure game's pictures. Sheet "manicure": the task card's nails "nail/<Form>" and their shadows
-"nail/<Form>_shadow" (forms Tutorial, Type1 ... Type7), the task card's fingers "finger/task_<Race>" and the result
+"nail/<Form>_shadow" (forms Tutorial, Type1 ... Type7), the task card's fingers "task_finger/<Race>" and the result
 cards "result_card/<Race>" (races Euro, Asian, Afro), "nail_file", "hue/track", "hue/knob",
 "star/filled", "star/empty", "sound_on" and "sound_off". Sheet "manicure_scene": the big fingers of the form and
-colouring stages, "finger/scene_<Race>". Each skin type of the manicure table has the game's
+colouring stages, "scene_finger/<Race>". Each skin type of the manicure table has the game's
 backdrop in a sheet of its own, "manicure_table_<skin type>:background", loaded only for the table's skin."""
 
 from kit import svg
@@ -34,7 +34,7 @@ def _manicure():
         yield base.framed(f"nail/{form}", NAIL, lambda d, f=form: manicure.nail(d, f))
         yield base.framed(f"nail/{form}_shadow", NAIL, lambda d, f=form: manicure.nail_shadow(d, f))
     for race, skin in manicure.RACES.items():
-        yield finger_sprite(f"finger/task_{race}", skin, *TASK_FINGER)
+        yield finger_sprite(f"task_finger/{race}", skin, *TASK_FINGER)
         yield base.sprite(f"result_card/{race}", manicure.CARD_W, manicure.CARD_H, lambda d, s=skin: manicure.result_card(d, s))
     yield base.sprite("nail_file", manicure.FILE_W, manicure.FILE_H, manicure.nail_file, pivot=(0.5, 0.3))
     yield base.sprite("hue/track", manicure.HUE_W, manicure.HUE_H, manicure.hue_track)
@@ -47,7 +47,7 @@ def _manicure():
 
 def _scene_fingers():
     for race, skin in manicure.RACES.items():
-        yield finger_sprite(f"finger/scene_{race}", skin, *SCENE_FINGER)
+        yield finger_sprite(f"scene_finger/{race}", skin, *SCENE_FINGER)
 
 
 def sheets():

@@ -41,7 +41,8 @@ def wheel(d: svg.Drawing) -> str:
     out += svg.circle(c, c, rim_r - 16, None, colour.shade(RIM, 0.4), 6, 0.6)
     faces = ""
     for i, fill in enumerate(SECTOR_COLOURS):
-        grad = d.radial([(0, colour.shade(fill, 0.25)), (0.7, fill), (1, colour.lighten(fill, 0.25))])
+        # Deeper toward the hub, lit toward the rim, the same for every sector.
+        grad = d.radial([(0, colour.shade(fill, 0.35)), (0.25, colour.shade(fill, 0.15)), (0.75, fill), (1, colour.lighten(fill, 0.3))], (0, 0), face_r)
         faces += svg.path(_sector_path(face_r, i), grad, base.line(fill), 2.5)
     # Soft light from the upper left over the whole face, then the dividers and the pegs on the rim.
     faces += svg.circle(-face_r * 0.3, -face_r * 0.35, face_r, d.radial([(0, palette.WHITE, 0.28), (1, palette.WHITE, 0)]))
