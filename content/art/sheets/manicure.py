@@ -1,7 +1,7 @@
 """The manicure game's pictures. Sheet "manicure": the task card's nails "nail/<Form>" and their shadows
 "nail/<Form>_shadow" (forms Tutorial, Type1 ... Type7), the task card's fingers "task_finger/<Race>" and the result
 cards "result_card/<Race>" (races Euro, Asian, Afro), "nail_file", "hue/track", "hue/knob",
-"star/filled", "star/empty", "sound_on" and "sound_off". Sheet "manicure_scene": the big fingers of the form and
+"star/filled", "star/empty", "sound_on", "sound_off" and "hud_button". Sheet "manicure_scene": the big fingers of the form and
 colouring stages, "scene_finger/<Race>". Each skin type of the manicure table has the game's
 backdrop in a sheet of its own, "manicure_table_<skin type>:background", loaded only for the table's skin."""
 
@@ -43,6 +43,7 @@ def _manicure():
     yield base.framed("star/empty", STAR, lambda d: icons.star_shape(d, False), padding=0.02)
     yield base.framed("sound_on", ICON, lambda d: icons.speaker(d, True), padding=0.04)
     yield base.framed("sound_off", ICON, lambda d: icons.speaker(d, False), padding=0.04)
+    yield base.framed("hud_button", 160, manicure.hud_button, padding=0.02)
 
 
 def _scene_fingers():

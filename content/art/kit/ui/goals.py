@@ -143,9 +143,9 @@ QUEST_ICONS = {
     "GainSoft": currency.coin_stack,
     "GainHard": currency.gem,
 }
-TIERS = 3
+TIERS = 5
 # Backgrounds by tier: each harder tier a richer colour.
-TIER_COLOURS = (palette.MINT, palette.SKY, palette.VIOLET, palette.ROSE, palette.GOLD)
+TIER_COLOURS = (palette.MINT, palette.SKY, palette.LILAC, palette.ROSE, palette.VIOLET)
 
 
 def tier_background(d: svg.Drawing, c: str) -> str:
@@ -155,10 +155,11 @@ def tier_background(d: svg.Drawing, c: str) -> str:
 
 
 def quest_icon(d: svg.Drawing, draw, tier: int) -> str:
-    """A quest's picture at a tier: the kind's icon, with a star added for each tier above the first."""
+    """A quest's picture at a tier: the kind's icon, with a small star for each tier above the first, in a row
+    along the top."""
     out = svg.group(draw(d), 0, 6, 0.86)
     for k in range(tier):
-        out += svg.group(icons.star_shape(d, True), 30 - k * 20, -32, 0.26)
+        out += svg.group(icons.star_shape(d, True), 34 - k * 17, -36, 0.21)
     return out
 
 

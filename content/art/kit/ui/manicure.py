@@ -12,7 +12,7 @@ import math
 
 from .. import colour, palette, svg
 from ..world.skins import CHROME, GOLD_TRIM, POMELLA_LEAF, POMELLA_RED
-from . import base
+from . import base, icons
 
 # The nail forms the game names, and the shape each one has.
 FORMS = {
@@ -258,3 +258,12 @@ def hue_knob(d: svg.Drawing) -> str:
     out += f'<path d="{ring}" fill="{palette.WHITE}" fill-rule="evenodd" stroke="{colour.mix(palette.LILAC, palette.INK, 0.35)}" stroke-width="3"/>'
     out += svg.stroke(f"M{c - 28},{c - 14}A{c - 16},{c - 16} 0 0 1 {c - 8},{c - 30}", palette.LILAC, 5, 0.7)
     return out + base.glint(c - 20, c - 22, 7)
+
+
+def hud_button(d: svg.Drawing) -> str:
+    """The mini game's HUD button: a polish bottle and the nail file crossed on a rose pad."""
+    out = base.drop(svg.ellipse_path(0, 0, 44), 5, 0.22)
+    out += base.shaded(d, svg.ellipse_path(0, 0, 44), palette.ROSE, 4)
+    out += svg.group(icons.nail_polish(d, palette.VIOLET), -10, 2, 0.62, -12)
+    out += svg.group(svg.group(nail_file(d), -FILE_W / 2, -FILE_H / 2), 18, 4, 0.15, 32)
+    return out + base.glint(-32, -30, 7, "#FFF3B8") + base.glint(34, 24, 5)
