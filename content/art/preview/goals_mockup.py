@@ -22,7 +22,7 @@ sys.path.insert(0, str(ART / "preview"))
 from kit import palette  # noqa: E402
 from ui_mockup import HEIGHT, WIDTH, Composer, backdrop, top_hud  # noqa: E402
 
-SHEETS = ("ui", "icons", "fx", "inline", "rewards", "quests", "daily_rewards", "level_up", "manicure", "manicure_scene",
+SHEETS = ("ui", "icons", "fx", "inline", "rewards", "quests", "daily_quests", "daily_rewards", "level_up", "manicure", "manicure_scene",
           "manicure_table_default", "big_event", "fortune_wheel")
 
 

@@ -1,17 +1,14 @@
-"""The quests window, the daily quests and the main screen's widgets ("quests:<name>").
+"""The quests window's to-do lists and milestone scale ("quests:<name>").
 
 Rows (nine-slice): "task_row/active", "task_row/completed", "task_row/obtained" (a task by its status),
 "list_row/done", "list_row/current", "list_row/locked" (a to-do list by its look), "current_list" (the current
-list's block) and "add_quest_row". Marks: "task_gem" (a completed task's reward) and "task_check" (obtained).
+list's block). Marks: "task_gem" (a completed task's reward) and "task_check" (obtained).
 Milestone scale: "milestone/track", "milestone/fill" (nine-slice), "milestone/marker" and "milestone/marker_reached",
 "milestone/box_<Regular|Rare|Epic>" (the box the next claim gives). A picture per to-do list, named by its id
-("TODOLIST_0" ... "TODOLIST_9"). Daily quests: tier backgrounds "0" ... "4" and icons named by template id and
-tier ("ServeCustomers0" ... "GainHard2"). Widgets: "widget/frame", "widget/claim" and "widget/panel"."""
+("TODOLIST_0" ... "TODOLIST_9")."""
 
-from kit import palette, svg
 from kit.ui import base, goals
 
-ICON = 144
 MARK = 96
 
 
@@ -21,7 +18,6 @@ def sprites():
     for look, (face, rim) in goals.LIST_LOOKS.items():
         yield base.sprite(f"list_row/{look}", goals.ROW_W, goals.LIST_H, lambda d, f=face, r=rim: goals.card(d, goals.ROW_W, goals.LIST_H, f, r), border=(44, 40, 44, 50))
     yield base.sprite("current_list", goals.BLOCK_W, goals.BLOCK_H, goals.current_block, border=(60, 190, 60, 60))
-    yield base.sprite("add_quest_row", goals.ROW_W, goals.ROW_H, lambda d: goals.card(d, goals.ROW_W, goals.ROW_H, palette.LILAC, palette.VIOLET, dashed=True), border=(44, 40, 44, 50))
     yield base.framed("task_gem", MARK, goals.gem_badge, padding=0.04)
     yield base.framed("task_check", MARK, goals.check_badge, padding=0.04)
     yield base.sprite("milestone/track", goals.TRACK_W, goals.TRACK_H, goals.track, border=(24, 20, 24, 26))
@@ -32,11 +28,3 @@ def sprites():
         yield base.framed(f"milestone/box_{kind}", 160, lambda d, k=kind: goals.lootbox_still(d, k, False))
     for list_id, (tile, main, extra) in goals.TODOLISTS.items():
         yield base.framed(list_id, 200, lambda d, t=tile, m=main, e=extra: goals.todolist_picture(d, t, m, e), padding=0.03)
-    for tier, c in enumerate(goals.TIER_COLOURS):
-        yield base.framed(str(tier), ICON, lambda d, c=c: goals.tier_background(d, c), padding=0.03)
-    for quest, draw in goals.QUEST_ICONS.items():
-        for tier in range(goals.TIERS):
-            yield base.framed(f"{quest}{tier}", ICON, lambda d, f=draw, t=tier: goals.quest_icon(d, f, t), padding=0.04)
-    yield base.sprite("widget/frame", goals.WIDGET_W, goals.WIDGET_H, lambda d: goals.widget(d, palette.LILAC, False), border=(36, 36, 36, 44))
-    yield base.sprite("widget/claim", goals.WIDGET_W, goals.WIDGET_H, lambda d: goals.widget(d, palette.GOLD, True), border=(36, 36, 36, 44))
-    yield base.sprite("widget/panel", 340, 600, lambda d: goals.card(d, 340, 600, palette.VIOLET, palette.VIOLET, 40), border=(48, 48, 48, 58))

@@ -28,6 +28,7 @@ SHEETS = (
     "influencers",
     "logo",
     "quests",
+    "daily_quests",
     "daily_rewards",
     "level_up",
     "manicure",
@@ -143,7 +144,8 @@ class SpriteSheets(unittest.TestCase):
             ("ui", {"button/green", "button/green_pressed", "button/disabled", "radial/circle", "badge/red"}),
             ("fx", {"rays", "sparkle", "puff", "flash"}),
             ("icons", {"lock", "connection_lost", "error", "sun", "moon", "star_on", "star_off"}),
-            ("quests", {f"TODOLIST_{n}" for n in range(10)} | {"0", "1", "2", "ServeCustomers0", "GainSoft2"}),
+            ("quests", {f"TODOLIST_{n}" for n in range(10)}),
+            ("daily_quests", {"0", "1", "2", "ServeCustomers0", "GainSoft2", "add_quest_row", "widget/claim"}),
             ("quests", {f"milestone/box_{kind}" for kind in ("Regular", "Rare", "Epic")}),
             ("daily_rewards", {f"lootbox/{kind}/{look}" for kind in ("Regular", "Rare", "Epic") for look in ("closed", "opened")}),
             (
