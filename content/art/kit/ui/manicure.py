@@ -206,10 +206,19 @@ def table_background(d: svg.Drawing, skin: str) -> str:
     out += svg.group(_bowl(d, trim), 100, 1340)
     for x, y, c in ((120, 1040, palette.ROSE), (150, 1090, palette.SKY), (96, 1110, palette.GOLD), (980, 1060, palette.LILAC), (1010, 1000, palette.ROSE)):
         out += svg.group(base.shaded(d, svg.polygon([(0, -9), (9, 0), (0, 9), (-9, 0)]), c, 2, stroke=1.6), x, y) + base.glint(x - 3, y - 3, 3)
-    lamp = svg.rounded_rect(330, -40, 420, 200, 80)
-    out += base.soft_shadow(d, 560, 170, 240, 40, 0.3)
-    out += base.shaded(d, lamp, trim, 8, svg.rect(380, 120, 320, 26, colour.lighten(palette.SKY, 0.6), 12), 4)
-    out += svg.ellipse(540, 300, 320, 120, d.radial([(0, palette.WHITE, 0.35), (1, palette.WHITE, 0)]))
+    out += svg.group(_nail_lamp(d, trim), 170, 190)
+    return out
+
+
+def _nail_lamp(d: svg.Drawing, shell: str) -> str:
+    """The drying lamp in the table's corner: an arched shell over its lit opening, with a row of bulbs."""
+    arch = "M-130,40V-10C-130,-90 130,-90 130,-10V40Z"
+    opening = "M-92,40V0C-92,-50 92,-50 92,0V40Z"
+    out = base.soft_shadow(d, 10, 48, 150, 26, 0.35)
+    out += base.shaded(d, arch, shell, 8, base.highlight_stroke("M-110,-20C-100,-70 -30,-84 20,-80", 6, 0.7), 3)
+    out += svg.path(opening, d.vertical(colour.lighten(palette.LILAC, 0.75), colour.lighten(palette.SKY, 0.55)), base.line(shell), 2.4)
+    for x in (-50, 0, 50):
+        out += svg.circle(x, -20, 9, palette.WHITE, colour.mix(palette.SKY, palette.INK, 0.2), 1.6) + base.glint(x - 2, -22, 3)
     return out
 
 
