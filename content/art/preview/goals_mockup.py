@@ -22,8 +22,22 @@ sys.path.insert(0, str(ART / "preview"))
 from kit import palette  # noqa: E402
 from ui_mockup import HEIGHT, WIDTH, Composer, backdrop, top_hud  # noqa: E402
 
-SHEETS = ("ui", "icons", "fx", "inline", "rewards", "quests", "daily_quests", "daily_rewards", "level_up", "manicure", "manicure_scene",
-          "manicure_table_default", "big_event", "fortune_wheel")
+SHEETS = (
+    "ui",
+    "icons",
+    "fx",
+    "inline",
+    "rewards",
+    "quests",
+    "daily_quests",
+    "daily_rewards",
+    "level_up",
+    "manicure",
+    "manicure_scene",
+    "manicure_table_default",
+    "big_event",
+    "fortune_wheel",
+)
 
 
 def titled_window(page: Composer, title: str, top: int = 250) -> None:
@@ -47,8 +61,11 @@ def quests(page: Composer) -> None:
     page.icon("quests:TODOLIST_2", 180, 590, 160)
     page.text("A growing salon", 290, 580, 48)
     page.text("Upgrade and welcome more guests", 290, 630, 30, "#8A6A9A")
-    rows = (("active", "Upgrade the income of the manicure table", "1/2"),
-            ("completed", "Welcome 10 customers", None), ("obtained", "Open the equipment window", None))
+    rows = (
+        ("active", "Upgrade the income of the manicure table", "1/2"),
+        ("completed", "Welcome 10 customers", None),
+        ("obtained", "Open the equipment window", None),
+    )
     for i, (status, words, progress) in enumerate(rows):
         y = 720 + i * 170
         page.place(f"quests:task_row/{status}", 90, y, 900, 160)
@@ -65,7 +82,9 @@ def quests(page: Composer) -> None:
             page.text("Take", 840, y + 92, 44, palette.WHITE, "middle", "#2E6B36")
         else:
             page.icon("quests:task_check", 880, y + 74, 90)
-    for i, (look, words) in enumerate((("done", "First steps"), ("current", "A growing salon"), ("locked", "Daily quests"))):
+    for i, (look, words) in enumerate(
+        (("done", "First steps"), ("current", "A growing salon"), ("locked", "Daily quests"))
+    ):
         y = 1270 + i * 210
         page.place(f"quests:list_row/{look}", 80, y, 920, 200)
         page.icon(f"quests:TODOLIST_{i + 1}", 190, y + 92, 150)
@@ -77,7 +96,14 @@ def quests(page: Composer) -> None:
 def daily(page: Composer) -> None:
     backdrop(page)
     titled_window(page, "Daily rewards", 300)
-    pictures = ("rewards:coins", "rewards:gems", "rewards:ad_tickets", "icons:lootbox_regular", "rewards:experience", "rewards:coins")
+    pictures = (
+        "rewards:coins",
+        "rewards:gems",
+        "rewards:ad_tickets",
+        "icons:lootbox_regular",
+        "rewards:experience",
+        "rewards:coins",
+    )
     for i in range(6):
         x, y = 90 + (i % 3) * 310, 460 + (i // 3) * 300
         current = i == 2
@@ -170,7 +196,13 @@ def wheel(page: Composer) -> None:
     page.text("50", 800, 1750, 56, palette.WHITE, "middle", "#4A2E8A")
 
 
-SCREENS = {"quests": quests, "daily_rewards": daily, "manicure": manicure, "big_event": big_event, "fortune_wheel": wheel}
+SCREENS = {
+    "quests": quests,
+    "daily_rewards": daily,
+    "manicure": manicure,
+    "big_event": big_event,
+    "fortune_wheel": wheel,
+}
 
 
 def main() -> None:

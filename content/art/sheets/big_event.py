@@ -17,9 +17,21 @@ def sprites():
     yield base.framed("event_ticket", ICON, event.event_ticket, padding=0.02)
     yield base.sprite("header", event.HEADER_W, event.HEADER_H, event.header)
     for name, reached in (("reached", True), ("locked", False)):
-        yield base.sprite(f"checkpoint/{name}", event.CHECKPOINT_W, event.CHECKPOINT_H, lambda d, r=reached: event.checkpoint(d, r), border=(48, 48, 48, 60))
+        yield base.sprite(
+            f"checkpoint/{name}",
+            event.CHECKPOINT_W,
+            event.CHECKPOINT_H,
+            lambda d, r=reached: event.checkpoint(d, r),
+            border=(48, 48, 48, 60),
+        )
     for name, filled in (("on", True), ("off", False)):
-        yield base.sprite(f"segment/{name}", event.SEGMENT_W, event.SEGMENT_H, lambda d, f=filled: event.segment(d, f), border=(16, 14, 16, 16))
+        yield base.sprite(
+            f"segment/{name}",
+            event.SEGMENT_W,
+            event.SEGMENT_H,
+            lambda d, f=filled: event.segment(d, f),
+            border=(16, 14, 16, 16),
+        )
     yield base.framed("star/achieved", 112, lambda d: event.star(d, True), padding=0.03)
     yield base.framed("star/unachieved", 112, lambda d: event.star(d, False), padding=0.03)
     yield base.framed("star/flying", 96, event.flying_star)

@@ -14,7 +14,31 @@ def sprites():
     for quest, draw in goals.QUEST_ICONS.items():
         for tier in range(goals.TIERS):
             yield base.framed(f"{quest}{tier}", ICON, lambda d, f=draw, t=tier: goals.quest_icon(d, f, t), padding=0.04)
-    yield base.sprite("widget/frame", goals.WIDGET_W, goals.WIDGET_H, lambda d: goals.widget(d, palette.LILAC, False), border=(36, 36, 36, 44))
-    yield base.sprite("widget/claim", goals.WIDGET_W, goals.WIDGET_H, lambda d: goals.widget(d, palette.GOLD, True), border=(36, 36, 36, 44))
-    yield base.sprite("widget/panel", 340, 600, lambda d: goals.card(d, 340, 600, palette.VIOLET, palette.VIOLET, 40), border=(48, 48, 48, 58))
-    yield base.sprite("add_quest_row", goals.ROW_W, goals.ROW_H, lambda d: goals.card(d, goals.ROW_W, goals.ROW_H, palette.LILAC, palette.VIOLET, dashed=True), border=(44, 40, 44, 50))
+    yield base.sprite(
+        "widget/frame",
+        goals.WIDGET_W,
+        goals.WIDGET_H,
+        lambda d: goals.widget(d, palette.LILAC, False),
+        border=(36, 36, 36, 44),
+    )
+    yield base.sprite(
+        "widget/claim",
+        goals.WIDGET_W,
+        goals.WIDGET_H,
+        lambda d: goals.widget(d, palette.GOLD, True),
+        border=(36, 36, 36, 44),
+    )
+    yield base.sprite(
+        "widget/panel",
+        340,
+        600,
+        lambda d: goals.card(d, 340, 600, palette.VIOLET, palette.VIOLET, 40),
+        border=(48, 48, 48, 58),
+    )
+    yield base.sprite(
+        "add_quest_row",
+        goals.ROW_W,
+        goals.ROW_H,
+        lambda d: goals.card(d, goals.ROW_W, goals.ROW_H, palette.LILAC, palette.VIOLET, dashed=True),
+        border=(44, 40, 44, 50),
+    )

@@ -21,5 +21,7 @@ def sprites():
     for sector, draw in wheel.SECTOR_REWARDS.items():
         yield base.framed(f"sector/{sector}", SECTOR, draw, padding=0.04)
     yield base.sprite("milestone_panel", wheel.PANEL_W, wheel.PANEL_H, wheel.milestone_panel, border=(60, 60, 60, 70))
-    yield base.sprite("background", rewards.BACKGROUND_W, rewards.BACKGROUND_H, lambda d: rewards.background(d, wheel.BACKGROUND))
+    yield base.sprite(
+        "background", rewards.BACKGROUND_W, rewards.BACKGROUND_H, lambda d: rewards.background(d, wheel.BACKGROUND)
+    )
     yield base.framed("hud_button", HUD, wheel.hud_button, padding=0.02)

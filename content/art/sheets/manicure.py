@@ -35,7 +35,9 @@ def _manicure():
         yield base.framed(f"nail/{form}_shadow", NAIL, lambda d, f=form: manicure.nail_shadow(d, f))
     for race, skin in manicure.RACES.items():
         yield finger_sprite(f"task_finger/{race}", skin, *TASK_FINGER)
-        yield base.sprite(f"result_card/{race}", manicure.CARD_W, manicure.CARD_H, lambda d, s=skin: manicure.result_card(d, s))
+        yield base.sprite(
+            f"result_card/{race}", manicure.CARD_W, manicure.CARD_H, lambda d, s=skin: manicure.result_card(d, s)
+        )
     yield base.sprite("nail_file", manicure.FILE_W, manicure.FILE_H, manicure.nail_file, pivot=(0.5, 0.3))
     yield base.sprite("hue/track", manicure.HUE_W, manicure.HUE_H, manicure.hue_track)
     yield base.sprite("hue/knob", manicure.KNOB, manicure.KNOB, manicure.hue_knob)

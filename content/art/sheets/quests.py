@@ -14,9 +14,21 @@ MARK = 96
 
 def sprites():
     for status, (face, rim) in goals.TASK_LOOKS.items():
-        yield base.sprite(f"task_row/{status}", goals.ROW_W, goals.ROW_H, lambda d, f=face, r=rim: goals.card(d, goals.ROW_W, goals.ROW_H, f, r), border=(44, 40, 44, 50))
+        yield base.sprite(
+            f"task_row/{status}",
+            goals.ROW_W,
+            goals.ROW_H,
+            lambda d, f=face, r=rim: goals.card(d, goals.ROW_W, goals.ROW_H, f, r),
+            border=(44, 40, 44, 50),
+        )
     for look, (face, rim) in goals.LIST_LOOKS.items():
-        yield base.sprite(f"list_row/{look}", goals.ROW_W, goals.LIST_H, lambda d, f=face, r=rim: goals.card(d, goals.ROW_W, goals.LIST_H, f, r), border=(44, 40, 44, 50))
+        yield base.sprite(
+            f"list_row/{look}",
+            goals.ROW_W,
+            goals.LIST_H,
+            lambda d, f=face, r=rim: goals.card(d, goals.ROW_W, goals.LIST_H, f, r),
+            border=(44, 40, 44, 50),
+        )
     yield base.sprite("current_list", goals.BLOCK_W, goals.BLOCK_H, goals.current_block, border=(60, 190, 60, 60))
     yield base.framed("task_gem", MARK, goals.gem_badge, padding=0.04)
     yield base.framed("task_check", MARK, goals.check_badge, padding=0.04)
@@ -27,4 +39,6 @@ def sprites():
     for kind in goals.MILESTONE_KINDS:
         yield base.framed(f"milestone/box_{kind}", 160, lambda d, k=kind: goals.lootbox_still(d, k, False))
     for list_id, (tile, main, extra) in goals.TODOLISTS.items():
-        yield base.framed(list_id, 200, lambda d, t=tile, m=main, e=extra: goals.todolist_picture(d, t, m, e), padding=0.03)
+        yield base.framed(
+            list_id, 200, lambda d, t=tile, m=main, e=extra: goals.todolist_picture(d, t, m, e), padding=0.03
+        )

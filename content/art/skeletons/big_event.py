@@ -32,7 +32,10 @@ def tickets() -> Skeleton:
         a.rotate(f"ticket{i}", [(0, 0), (LOOP / 2, swing), (LOOP, 0)], EASE)
     for i in range(len(SPARKS)):
         at = i * LOOP / len(SPARKS)
-        keys = sorted({(0, CLEAR), (at, CLEAR), (min(at + 0.2, LOOP), SOLID), (min(at + 0.5, LOOP), CLEAR), (LOOP, CLEAR)}, key=lambda k: k[0])
+        keys = sorted(
+            {(0, CLEAR), (at, CLEAR), (min(at + 0.2, LOOP), SOLID), (min(at + 0.5, LOOP), CLEAR), (LOOP, CLEAR)},
+            key=lambda k: k[0],
+        )
         a.color(f"spark{i}", keys)
         a.scale(f"spark{i}", [(0, 0.5, 0.5), (LOOP / 2, 1.1, 1.1), (LOOP, 0.5, 0.5)])
     return sk

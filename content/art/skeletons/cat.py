@@ -57,7 +57,9 @@ def cat() -> Skeleton:
     lick = sk.animation("lick_paw", 2.0)
     breathe(lick, 2.0, 0.02)
     lick.attachment("paw", 0, "paw")
-    lick.rotate("paw", [(0, 200), (0.3, 176), (0.55, 184), (0.8, 176), (1.05, 184), (1.3, 176), (1.7, 176), (2.0, 200)], EASE)
+    lick.rotate(
+        "paw", [(0, 200), (0.3, 176), (0.55, 184), (0.8, 176), (1.05, 184), (1.3, 176), (1.7, 176), (2.0, 200)], EASE
+    )
     lick.rotate("head", [(0, 0), (0.3, 10), (0.55, 4), (0.8, 10), (1.05, 4), (1.3, 10), (1.55, 4), (2.0, 0)], LINEAR)
     lick.attachment("head", 0, "head")
     lick.attachment("head", 0.3, "head_sleep")

@@ -19,13 +19,16 @@ SHINE_ANIMATIONS = ("start", "idle")
 
 def host() -> Skeleton:
     sk = build_character("fortune_host")
-    skin = RACE_SKIN["asian"]
-    looks.shared_parts(sk)
-    looks.body_skin(sk, "default", skin)
-    looks.face_skin(sk, "default", "female_asian", skin)
-    looks.top_skin(sk, "default", "top/female/blouse_gold", False)
-    looks.bottom_skin(sk, "default", "bottom/female/skirt_lilac", "skirt")
-    looks.hair_skin(sk, "default", "beam_pink", has_back_layer("beam"))
+    looks.dress(
+        sk,
+        RACE_SKIN["asian"],
+        "female_asian",
+        "top/female/blouse_gold",
+        "bottom/female/skirt_lilac",
+        "skirt",
+        "beam_pink",
+        has_back_layer("beam"),
+    )
     moves.idle(sk, "idle_1", "sw", 1)
     moves.idle(sk, "idle_2", "sw", 3)
     # Both arms flung up as the wheel is sent round, with a little hop.

@@ -17,8 +17,16 @@ def polish_bottle(d: svg.Drawing, c: str, cap: str = palette.GOLD) -> str:
     """A festival polish bottle: a faceted glass with a tall gold cap and a star on its label."""
     glass = "M-26,-10Q-30,-10 -30,-4V30Q-30,40 -20,40H20Q30,40 30,30V-4Q30,-10 26,-10Z"
     out = base.soft_shadow(d, 0, 42, 34, 7, 0.3)
-    out += base.shaded(d, glass, c, 4, svg.stroke("M-20,-2V30", palette.WHITE, 5, 0.7) + svg.rect(-30, 14, 60, 4, colour.lighten(c, 0.4), opacity=0.6))
-    out += base.shaded(d, svg.rounded_rect(-12, -46, 24, 38, 6), cap, 3, svg.stroke("M-6,-40V-14", palette.WHITE, 3, 0.7))
+    out += base.shaded(
+        d,
+        glass,
+        c,
+        4,
+        svg.stroke("M-20,-2V30", palette.WHITE, 5, 0.7) + svg.rect(-30, 14, 60, 4, colour.lighten(c, 0.4), opacity=0.6),
+    )
+    out += base.shaded(
+        d, svg.rounded_rect(-12, -46, 24, 38, 6), cap, 3, svg.stroke("M-6,-40V-14", palette.WHITE, 3, 0.7)
+    )
     out += svg.group(svg.path(svg.star(10, 4.5), palette.WHITE, colour.shade(c, 0.6), 1.6), 4, 14)
     return out + base.glint(-16, -2, 5)
 
@@ -74,8 +82,18 @@ def segment(d: svg.Drawing, filled: bool) -> str:
     """One star's step of the scale: a rounded cell, gold when earned, a plum groove when not."""
     cell = svg.rounded_rect(3, 4, SEGMENT_W - 6, SEGMENT_H - 10, 12)
     if not filled:
-        return svg.path(cell, d.vertical(colour.shade(palette.LILAC, 0.7), colour.shade(palette.LILAC, 0.4)), base.line(palette.LILAC), 2)
-    out = svg.path(cell, d.vertical(colour.lighten(palette.GOLD, 0.35), colour.shade(palette.GOLD, 0.25)), base.line(palette.GOLD), 2)
+        return svg.path(
+            cell,
+            d.vertical(colour.shade(palette.LILAC, 0.7), colour.shade(palette.LILAC, 0.4)),
+            base.line(palette.LILAC),
+            2,
+        )
+    out = svg.path(
+        cell,
+        d.vertical(colour.lighten(palette.GOLD, 0.35), colour.shade(palette.GOLD, 0.25)),
+        base.line(palette.GOLD),
+        2,
+    )
     return out + svg.stroke(f"M12,10H{SEGMENT_W - 12}", palette.WHITE, 4, 0.75)
 
 
@@ -88,7 +106,10 @@ def checkpoint(d: svg.Drawing, reached: bool) -> str:
     card = svg.rounded_rect(6, 6, CHECKPOINT_W - 12, CHECKPOINT_H - 20, 36)
     out = base.drop(card, 7, 0.22)
     out += svg.path(card, base.vertical(d, rim, 0.3), base.line(rim), 3)
-    out += svg.path(svg.rounded_rect(20, 20, CHECKPOINT_W - 40, CHECKPOINT_H - 48, 26), d.vertical(palette.WHITE, palette.CREAM if reached else colour.mix(palette.CREAM, palette.LILAC, 0.35)))
+    out += svg.path(
+        svg.rounded_rect(20, 20, CHECKPOINT_W - 40, CHECKPOINT_H - 48, 26),
+        d.vertical(palette.WHITE, palette.CREAM if reached else colour.mix(palette.CREAM, palette.LILAC, 0.35)),
+    )
     return out + base.highlight_stroke(f"M40,13H{CHECKPOINT_W - 40}", 4, 0.7)
 
 
@@ -98,7 +119,9 @@ REWARDS = {
     "Hard": rewards.gem_pile,
     "Experience": rewards.star_cluster,
     "AdTickets": rewards.ticket_fan,
-    "EventTickets": lambda d: "".join(svg.group(event_ticket(d), dx, 4 - abs(a) * 0.3, 0.8, a) for a, dx in ((-20, -10), (0, 0), (18, 10))),
+    "EventTickets": lambda d: "".join(
+        svg.group(event_ticket(d), dx, 4 - abs(a) * 0.3, 0.8, a) for a, dx in ((-20, -10), (0, 0), (18, 10))
+    ),
     "Lootbox": lambda d: currency.lootbox(d, "epic"),
     "Common": lambda d: currency.lootbox(d, "regular"),
     "Rare": lambda d: currency.lootbox(d, "rare"),
@@ -109,7 +132,11 @@ REWARDS = {
 def claimed(d: svg.Drawing) -> str:
     """The tick over a claimed reward."""
     out = base.shaded(d, svg.ellipse_path(0, 0, 40), palette.BUY, 4)
-    return out + svg.stroke("M-18,0L-5,14L20,-14", colour.shade(palette.BUY, 0.7), 14) + svg.stroke("M-18,0L-5,14L20,-14", palette.WHITE, 9)
+    return (
+        out
+        + svg.stroke("M-18,0L-5,14L20,-14", colour.shade(palette.BUY, 0.7), 14)
+        + svg.stroke("M-18,0L-5,14L20,-14", palette.WHITE, 9)
+    )
 
 
 HEADER_W, HEADER_H = 900, 380
@@ -137,9 +164,19 @@ def header(d: svg.Drawing) -> str:
         out += base.glint(x, y, r, "#FFF3B8")
     banner = svg.rounded_rect(90, HEADER_H - 110, HEADER_W - 180, 96, 40)
     out += base.drop(banner, 7, 0.25)
-    out += base.shaded(d, banner, FESTIVAL, 6, base.highlight_stroke(f"M130,{HEADER_H - 100}H{HEADER_W - 130}", 5, 0.6), 3)
+    out += base.shaded(
+        d, banner, FESTIVAL, 6, base.highlight_stroke(f"M130,{HEADER_H - 100}H{HEADER_W - 130}", 5, 0.6), 3
+    )
     for side in (-1, 1):
-        tail = svg.polygon([(cx + side * 360, HEADER_H - 94), (cx + side * 440, HEADER_H - 80), (cx + side * 410, HEADER_H - 56), (cx + side * 440, HEADER_H - 30), (cx + side * 360, HEADER_H - 30)])
+        tail = svg.polygon(
+            [
+                (cx + side * 360, HEADER_H - 94),
+                (cx + side * 440, HEADER_H - 80),
+                (cx + side * 410, HEADER_H - 56),
+                (cx + side * 440, HEADER_H - 30),
+                (cx + side * 360, HEADER_H - 30),
+            ]
+        )
         out = svg.path(tail, colour.shade(FESTIVAL, 0.5), base.line(FESTIVAL), 3) + out
     return out
 
@@ -153,7 +190,13 @@ def all_claimed(d: svg.Drawing) -> str:
     cx = ALL_CLAIMED_W / 2
     out = svg.group(effects.rays(d, 460, 14, "#FFE680"), cx - 230, -10, opacity=0.7)
     out += base.soft_shadow(d, cx, 410, 150, 22, 0.35)
-    out += base.shaded(d, svg.rounded_rect(cx - 120, 330, 240, 76, 18), palette.VIOLET, 5, base.highlight_stroke(f"M{cx - 100},340H{cx + 100}", 4, 0.6))
+    out += base.shaded(
+        d,
+        svg.rounded_rect(cx - 120, 330, 240, 76, 18),
+        palette.VIOLET,
+        5,
+        base.highlight_stroke(f"M{cx - 100},340H{cx + 100}", 4, 0.6),
+    )
     out += svg.group(polish_bottle(d, palette.GOLD, palette.ROSE), cx, 220, 3.2)
     for side in (-1, 1):
         ribbon = f"M{cx + side * 70},{300}C{cx + side * 150},{290} {cx + side * 170},{340} {cx + side * 200},{380}L{cx + side * 160},{372}L{cx + side * 170},{410}C{cx + side * 130},{360} {cx + side * 110},{330} {cx + side * 70},{330}Z"

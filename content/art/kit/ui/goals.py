@@ -18,7 +18,10 @@ def card(d: svg.Drawing, w: float, h: float, face: str, rim: str, radius: float 
     out = base.drop(outer, 6, 0.18)
     if dashed:
         out += svg.path(outer, colour.mix(face, palette.WHITE, 0.4), opacity=0.75)
-        return out + f'<path d="{outer}" fill="none" stroke="{rim}" stroke-width="5" stroke-dasharray="18 12" stroke-linecap="round"/>'
+        return (
+            out
+            + f'<path d="{outer}" fill="none" stroke="{rim}" stroke-width="5" stroke-dasharray="18 12" stroke-linecap="round"/>'
+        )
     out += svg.path(outer, d.vertical(colour.lighten(face, 0.35), face), base.line(rim), 3)
     out += svg.path(svg.rounded_rect(12, 12, w - 24, h - 30, radius - 8), None, colour.lighten(rim, 0.5), 3, 0.8)
     return out + base.highlight_stroke(f"M{radius + 6},12H{w - radius - 6}", 4, 0.7)
@@ -70,7 +73,12 @@ TRACK_W, TRACK_H = 640, 52
 def track(d: svg.Drawing) -> str:
     groove = svg.rounded_rect(2, 2, TRACK_W - 4, TRACK_H - 8, (TRACK_H - 8) / 2)
     out = base.drop(groove, 4, 0.18)
-    return out + svg.path(groove, d.vertical(colour.shade(palette.VIOLET, 0.9), colour.shade(palette.VIOLET, 0.55)), base.line(palette.VIOLET), 2.4)
+    return out + svg.path(
+        groove,
+        d.vertical(colour.shade(palette.VIOLET, 0.9), colour.shade(palette.VIOLET, 0.55)),
+        base.line(palette.VIOLET),
+        2.4,
+    )
 
 
 def fill(d: svg.Drawing, c: str = palette.GOLD) -> str:
@@ -82,7 +90,9 @@ def fill(d: svg.Drawing, c: str = palette.GOLD) -> str:
 def marker(d: svg.Drawing, reached: bool) -> str:
     """A milestone's notch on the scale: a diamond, gold once reached."""
     c = palette.GOLD if reached else palette.LILAC
-    return base.shaded(d, svg.polygon([(0, -30), (26, 0), (0, 30), (-26, 0)]), c, 3, stroke=2.4) + (base.glint(-6, -10, 6) if reached else "")
+    return base.shaded(d, svg.polygon([(0, -30), (26, 0), (0, 30), (-26, 0)]), c, 3, stroke=2.4) + (
+        base.glint(-6, -10, 6) if reached else ""
+    )
 
 
 def lootbox_still(d: svg.Drawing, kind: str, opened: bool) -> str:
@@ -150,7 +160,9 @@ TIER_COLOURS = (palette.MINT, palette.SKY, palette.LILAC, palette.ROSE, palette.
 
 def tier_background(d: svg.Drawing, c: str) -> str:
     shape = svg.rounded_rect(-46, -46, 92, 92, 24)
-    out = base.drop(shape, 4, 0.2) + svg.path(shape, d.radial([(0, colour.lighten(c, 0.55)), (1, c)]), base.line(c), 2.6)
+    out = base.drop(shape, 4, 0.2) + svg.path(
+        shape, d.radial([(0, colour.lighten(c, 0.55)), (1, c)]), base.line(c), 2.6
+    )
     return out + base.highlight_stroke("M-28,-40H28", 3, 0.7)
 
 
@@ -213,7 +225,12 @@ def burst(d: svg.Drawing) -> str:
     out += svg.circle(c, c, c * 0.55, d.radial([(0, palette.WHITE, 0.9), (0.5, "#FFF3B8", 0.5), (1, palette.GOLD, 0)]))
     rosette = svg.scalloped(c, c, 150, 150, 16, 0, 0.5)
     out += base.shaded(d, rosette, palette.GOLD, 8, "", 3)
-    out += svg.path(svg.ellipse_path(c, c, 112), d.vertical(colour.lighten(palette.VIOLET, 0.35), palette.VIOLET), base.line(palette.VIOLET), 3)
+    out += svg.path(
+        svg.ellipse_path(c, c, 112),
+        d.vertical(colour.lighten(palette.VIOLET, 0.35), palette.VIOLET),
+        base.line(palette.VIOLET),
+        3,
+    )
     out += svg.stroke(f"M{c - 80},{c - 50}A96,96 0 0 1 {c - 30},{c - 92}", palette.WHITE, 8, 0.7)
     for a in range(0, 360, 45):
         x, y = c + 190 * math.cos(math.radians(a + 20)), c + 190 * math.sin(math.radians(a + 20))
@@ -227,7 +244,15 @@ def banner(d: svg.Drawing) -> str:
     body = svg.rounded_rect(110, 40, BANNER_W - 220, 130, 36)
     out = ""
     for side in (-1, 1):
-        tail = svg.polygon([(cx + side * 300, 80), (cx + side * 440, 90), (cx + side * 390, 140), (cx + side * 440, 200), (cx + side * 300, 196)])
+        tail = svg.polygon(
+            [
+                (cx + side * 300, 80),
+                (cx + side * 440, 90),
+                (cx + side * 390, 140),
+                (cx + side * 440, 200),
+                (cx + side * 300, 196),
+            ]
+        )
         out += svg.path(tail, colour.shade(palette.BERRY, 0.45), base.line(palette.BERRY), 3)
         fold = svg.polygon([(cx + side * 300, 170), (cx + side * 340, 196), (cx + side * 300, 196)])
         out += svg.path(fold, colour.shade(palette.BERRY, 0.8))
@@ -236,7 +261,13 @@ def banner(d: svg.Drawing) -> str:
     return out + base.glint(150, 60, 12, "#FFF3B8") + base.glint(BANNER_W - 160, 150, 9)
 
 
-FIREWORK_COLOURS = {"rose": palette.ROSE, "gold": palette.GOLD, "sky": palette.SKY, "mint": palette.MINT, "lilac": palette.LILAC}
+FIREWORK_COLOURS = {
+    "rose": palette.ROSE,
+    "gold": palette.GOLD,
+    "sky": palette.SKY,
+    "mint": palette.MINT,
+    "lilac": palette.LILAC,
+}
 
 
 def firework(d: svg.Drawing, c: str) -> str:

@@ -64,11 +64,37 @@ def nail(d: svg.Drawing, form: str) -> str:
 
 def _nail(d: svg.Drawing, form: str) -> str:
     outline = nail_path(FORMS[form])
-    body = d.linear([(0, palette.WHITE), (0.55, colour.mix(palette.WHITE, palette.LILAC, 0.12)), (1, colour.mix(palette.WHITE, palette.LILAC, 0.4))], 0, 0, 1, 0.6)
+    body = d.linear(
+        [
+            (0, palette.WHITE),
+            (0.55, colour.mix(palette.WHITE, palette.LILAC, 0.12)),
+            (1, colour.mix(palette.WHITE, palette.LILAC, 0.4)),
+        ],
+        0,
+        0,
+        1,
+        0.6,
+    )
     out = svg.path(outline, body)
-    gloss = svg.stroke(f"M{-NAIL_HALF + 7},{CUTICLE_Y + 14}Q{-NAIL_HALF + 5},{SIDE_Y} {-NAIL_HALF + 9},{SIDE_Y + 18}", palette.WHITE, 5, 0.95)
-    lunula = svg.path(f"M{-12},{CUTICLE_Y + 8}Q0,{CUTICLE_Y + 20} 12,{CUTICLE_Y + 8}Q0,{CUTICLE_Y + 2} -12,{CUTICLE_Y + 8}Z", palette.WHITE, opacity=0.7)
-    out += d.clipped(svg.path(outline, "#000"), gloss + lunula + svg.stroke(f"M{NAIL_HALF - 4},{CUTICLE_Y + 12}V{SIDE_Y + 8}", colour.mix(palette.WHITE, palette.LILAC, 0.5), 6, 0.5))
+    gloss = svg.stroke(
+        f"M{-NAIL_HALF + 7},{CUTICLE_Y + 14}Q{-NAIL_HALF + 5},{SIDE_Y} {-NAIL_HALF + 9},{SIDE_Y + 18}",
+        palette.WHITE,
+        5,
+        0.95,
+    )
+    lunula = svg.path(
+        f"M{-12},{CUTICLE_Y + 8}Q0,{CUTICLE_Y + 20} 12,{CUTICLE_Y + 8}Q0,{CUTICLE_Y + 2} -12,{CUTICLE_Y + 8}Z",
+        palette.WHITE,
+        opacity=0.7,
+    )
+    out += d.clipped(
+        svg.path(outline, "#000"),
+        gloss
+        + lunula
+        + svg.stroke(
+            f"M{NAIL_HALF - 4},{CUTICLE_Y + 12}V{SIDE_Y + 8}", colour.mix(palette.WHITE, palette.LILAC, 0.5), 6, 0.5
+        ),
+    )
     out += svg.path(outline, None, colour.mix(palette.LILAC, palette.INK, 0.25), 2.4)
     return out + base.glint(-8, CUTICLE_Y + 14, 5)
 
@@ -93,16 +119,29 @@ def finger(d: svg.Drawing, skin: str, width: float, length: float, bed_only: boo
     out += svg.path(outline, fill)
     creases = ""
     for k, y in enumerate((-length * 0.42, -length * 0.78)):
-        creases += svg.stroke(f"M{-half * 0.55},{y}Q0,{y + half * 0.16} {half * 0.55},{y}", colour.shade(skin, 0.7), half * 0.05, 0.75)
-        creases += svg.stroke(f"M{-half * 0.35},{y + half * 0.14}Q0,{y + half * 0.26} {half * 0.35},{y + half * 0.14}", colour.shade(skin, 0.6), half * 0.035, 0.5)
-    sheen = svg.stroke(f"M{-half * 0.72},{-length + 10}V{tip - half * 0.4}", colour.lighten(skin, 0.6), half * 0.12, 0.45)
+        creases += svg.stroke(
+            f"M{-half * 0.55},{y}Q0,{y + half * 0.16} {half * 0.55},{y}", colour.shade(skin, 0.7), half * 0.05, 0.75
+        )
+        creases += svg.stroke(
+            f"M{-half * 0.35},{y + half * 0.14}Q0,{y + half * 0.26} {half * 0.35},{y + half * 0.14}",
+            colour.shade(skin, 0.6),
+            half * 0.035,
+            0.5,
+        )
+    sheen = svg.stroke(
+        f"M{-half * 0.72},{-length + 10}V{tip - half * 0.4}", colour.lighten(skin, 0.6), half * 0.12, 0.45
+    )
     out += d.clipped(svg.path(outline, "#000"), creases + sheen)
     # The nail bed: a rosier rounded plate with the skin fold over its base.
     bw, bh = half * 0.72, half * 1.05
     bed = svg.rounded_rect(-bw, -bh, 2 * bw, 2 * bh, bw * 0.9)
     blush = colour.mix(skin, palette.ROSE, 0.35)
     out += svg.path(bed, d.vertical(colour.lighten(blush, 0.2), blush), colour.shade(blush, 0.6), half * 0.04)
-    out += svg.stroke(f"M{-bw * 0.95},{-bh + bw * 0.35}Q0,{-bh - bw * 0.35} {bw * 0.95},{-bh + bw * 0.35}", colour.shade(skin, 0.55), half * 0.06)
+    out += svg.stroke(
+        f"M{-bw * 0.95},{-bh + bw * 0.35}Q0,{-bh - bw * 0.35} {bw * 0.95},{-bh + bw * 0.35}",
+        colour.shade(skin, 0.55),
+        half * 0.06,
+    )
     out += svg.stroke(f"M{-bw * 0.6},{-bh * 0.5}Q{-bw * 0.7},0 {-bw * 0.5},{bh * 0.5}", palette.WHITE, half * 0.05, 0.5)
     return out + svg.path(outline, None, colour.outline(skin, 1.6), max(2.0, half * 0.035))
 
@@ -119,13 +158,27 @@ def result_card(d: svg.Drawing, skin: str) -> str:
     inner = svg.rounded_rect(28, 28, CARD_W - 56, CARD_H - 64, 32)
     out = base.drop(frame, 8, 0.22)
     out += svg.path(frame, base.vertical(d, palette.ROSE, 0.35), base.line(palette.ROSE), 3)
-    out += svg.path(inner, d.radial([(0, palette.WHITE), (0.6, palette.CREAM), (1, colour.mix(palette.CREAM, palette.BLUSH, 0.6))]))
+    out += svg.path(
+        inner, d.radial([(0, palette.WHITE), (0.6, palette.CREAM), (1, colour.mix(palette.CREAM, palette.BLUSH, 0.6))])
+    )
     rays = "".join(
-        svg.path(svg.polygon([(0, 0), (600 * math.cos(a - 0.09), 600 * math.sin(a - 0.09)), (600 * math.cos(a + 0.09), 600 * math.sin(a + 0.09))]), palette.BLUSH, opacity=0.45)
+        svg.path(
+            svg.polygon(
+                [
+                    (0, 0),
+                    (600 * math.cos(a - 0.09), 600 * math.sin(a - 0.09)),
+                    (600 * math.cos(a + 0.09), 600 * math.sin(a + 0.09)),
+                ]
+            ),
+            palette.BLUSH,
+            opacity=0.45,
+        )
         for a in (i * math.pi / 8 for i in range(16))
     )
     bx, by = CARD_BED
-    out += d.clipped(svg.path(inner, "#000"), svg.group(rays, bx, by - 40) + svg.group(finger(d, skin, 150, 520), bx, by))
+    out += d.clipped(
+        svg.path(inner, "#000"), svg.group(rays, bx, by - 40) + svg.group(finger(d, skin, 150, 520), bx, by)
+    )
     out += svg.path(inner, None, colour.mix(palette.BLUSH, palette.ROSE, 0.5), 3)
     out += base.highlight_stroke(f"M48,20H{CARD_W - 48}", 5, 0.8)
     for x, y, r in ((70, 90, 14), (CARD_W - 72, 130, 10), (86, CARD_H - 150, 9), (CARD_W - 80, CARD_H - 120, 13)):
@@ -139,10 +192,25 @@ TABLE_W, TABLE_H = 1080, 1920
 
 # Per skin type: the table top, its edge trim, the towel the hand rests on and the polish colours on it.
 TABLE_LOOKS = {
-    "default": (colour.mix(palette.WOOD, palette.CREAM, 0.35), GOLD_TRIM, palette.BLUSH, (palette.ROSE, palette.CORAL, palette.LILAC)),
-    "recolor": (colour.mix(palette.MINT, palette.CREAM, 0.45), CHROME, palette.LILAC, (palette.TEAL, palette.SKY, palette.ROSE)),
+    "default": (
+        colour.mix(palette.WOOD, palette.CREAM, 0.35),
+        GOLD_TRIM,
+        palette.BLUSH,
+        (palette.ROSE, palette.CORAL, palette.LILAC),
+    ),
+    "recolor": (
+        colour.mix(palette.MINT, palette.CREAM, 0.45),
+        CHROME,
+        palette.LILAC,
+        (palette.TEAL, palette.SKY, palette.ROSE),
+    ),
     "white_gold": (palette.WHITE, GOLD_TRIM, "#FFF2DC", (palette.GOLD, palette.BLUSH, palette.BERRY)),
-    "pomella": (colour.mix(POMELLA_RED, palette.CREAM, 0.72), "#F6B26B", palette.BLUSH, (POMELLA_RED, POMELLA_LEAF, palette.BERRY)),
+    "pomella": (
+        colour.mix(POMELLA_RED, palette.CREAM, 0.72),
+        "#F6B26B",
+        palette.BLUSH,
+        (POMELLA_RED, POMELLA_LEAF, palette.BERRY),
+    ),
 }
 
 
@@ -181,7 +249,13 @@ def table_background(d: svg.Drawing, skin: str) -> str:
     rounded edge trim at the bottom, the towelled cushion the hand rests on in the middle, bottles, cotton and
     the nail lamp around it, lit from the upper left."""
     top, trim, towel, polishes = TABLE_LOOKS[skin]
-    out = svg.rect(0, 0, TABLE_W, TABLE_H, d.linear([(0, colour.lighten(top, 0.35)), (0.5, top), (1, colour.shade(top, 0.35))], 0, 0, 0.6, 1))
+    out = svg.rect(
+        0,
+        0,
+        TABLE_W,
+        TABLE_H,
+        d.linear([(0, colour.lighten(top, 0.35)), (0.5, top), (1, colour.shade(top, 0.35))], 0, 0, 0.6, 1),
+    )
     if skin in ("white_gold", "recolor"):
         out += _marble(d, top)
     else:
@@ -198,14 +272,24 @@ def table_background(d: svg.Drawing, skin: str) -> str:
     terry = "".join(svg.stroke(f"M{x},300V1560", colour.shade(towel, 0.25), 10, 0.35) for x in range(236, 880, 36))
     out += base.shaded(d, cushion, towel, 14, terry + svg.stroke("M250,420V1420", palette.WHITE, 26, 0.35), 4)
     for y in (360, 1480):
-        out += svg.stroke(f"M232,{y}H848", colour.shade(towel, 0.45), 10, 0.6) + svg.stroke(f"M232,{y + 16}H848", palette.WHITE, 6, 0.6)
+        out += svg.stroke(f"M232,{y}H848", colour.shade(towel, 0.45), 10, 0.6) + svg.stroke(
+            f"M232,{y + 16}H848", palette.WHITE, 6, 0.6
+        )
     # What lies around it: polish on the right, cotton on the left, the lamp at the top.
     for (x, y, s), c in zip(((960, 520, 1.1), (990, 760, 0.95), (940, 1300, 1.0)), polishes):
         out += svg.group(_polish_bottle(d, c, s), x, y)
     out += svg.group(_cotton(d), 100, 700) + svg.group(_cotton(d), 80, 820, 0.8)
     out += svg.group(_bowl(d, trim), 100, 1340)
-    for x, y, c in ((120, 1040, palette.ROSE), (150, 1090, palette.SKY), (96, 1110, palette.GOLD), (980, 1060, palette.LILAC), (1010, 1000, palette.ROSE)):
-        out += svg.group(base.shaded(d, svg.polygon([(0, -9), (9, 0), (0, 9), (-9, 0)]), c, 2, stroke=1.6), x, y) + base.glint(x - 3, y - 3, 3)
+    for x, y, c in (
+        (120, 1040, palette.ROSE),
+        (150, 1090, palette.SKY),
+        (96, 1110, palette.GOLD),
+        (980, 1060, palette.LILAC),
+        (1010, 1000, palette.ROSE),
+    ):
+        out += svg.group(
+            base.shaded(d, svg.polygon([(0, -9), (9, 0), (0, 9), (-9, 0)]), c, 2, stroke=1.6), x, y
+        ) + base.glint(x - 3, y - 3, 3)
     out += svg.group(_nail_lamp(d, trim), 170, 190)
     return out
 
@@ -216,9 +300,16 @@ def _nail_lamp(d: svg.Drawing, shell: str) -> str:
     opening = "M-92,40V0C-92,-50 92,-50 92,0V40Z"
     out = base.soft_shadow(d, 10, 48, 150, 26, 0.35)
     out += base.shaded(d, arch, shell, 8, base.highlight_stroke("M-110,-20C-100,-70 -30,-84 20,-80", 6, 0.7), 3)
-    out += svg.path(opening, d.vertical(colour.lighten(palette.LILAC, 0.75), colour.lighten(palette.SKY, 0.55)), base.line(shell), 2.4)
+    out += svg.path(
+        opening,
+        d.vertical(colour.lighten(palette.LILAC, 0.75), colour.lighten(palette.SKY, 0.55)),
+        base.line(shell),
+        2.4,
+    )
     for x in (-50, 0, 50):
-        out += svg.circle(x, -20, 9, palette.WHITE, colour.mix(palette.SKY, palette.INK, 0.2), 1.6) + base.glint(x - 2, -22, 3)
+        out += svg.circle(x, -20, 9, palette.WHITE, colour.mix(palette.SKY, palette.INK, 0.2), 1.6) + base.glint(
+            x - 2, -22, 3
+        )
     return out
 
 
@@ -234,9 +325,20 @@ def nail_file(d: svg.Drawing) -> str:
     grip = svg.rounded_rect(cx - 30, FILE_H * 0.62, 60, FILE_H * 0.38 - 16, 30)
     out = base.soft_shadow(d, cx + 6, FILE_H - 12, 34, 8, 0.3)
     out += base.shaded(d, board, palette.ROSE, 5)
-    grit = "".join(svg.circle(cx - 20 + (i * 37) % 40, 30 + (i * 53) % int(FILE_H * 0.55), 2.2, colour.shade(palette.ROSE, 0.5), opacity=0.7) for i in range(40))
+    grit = "".join(
+        svg.circle(
+            cx - 20 + (i * 37) % 40,
+            30 + (i * 53) % int(FILE_H * 0.55),
+            2.2,
+            colour.shade(palette.ROSE, 0.5),
+            opacity=0.7,
+        )
+        for i in range(40)
+    )
     out += d.clipped(svg.path(board, "#000"), grit)
-    out += base.shaded(d, grip, palette.VIOLET, 4, svg.stroke(f"M{cx - 18},{FILE_H * 0.66}V{FILE_H - 40}", palette.WHITE, 5, 0.6))
+    out += base.shaded(
+        d, grip, palette.VIOLET, 4, svg.stroke(f"M{cx - 18},{FILE_H * 0.66}V{FILE_H - 40}", palette.WHITE, 5, 0.6)
+    )
     out += base.highlight_stroke(f"M{cx - 20},36V{FILE_H * 0.55}", 5, 0.7)
     return out + base.glint(cx - 14, 30, 8)
 
@@ -245,15 +347,26 @@ HUE_W, HUE_H = 760, 64
 KNOB = 96
 # The hue strip runs through the colour wheel from 0 to 1, as the game reads it; the stops are the palette's
 # brightest tones nearest each hue.
-HUE_STOPS = ((0.0, "#FF5A6E"), (0.13, "#FFB043"), (0.17, "#FFD84A"), (0.325, "#7ED957"), (0.52, "#3FD6D0"), (0.6, "#4FA8F5"),
-             (0.77, "#9470DE"), (0.9, "#F25FC0"), (1.0, "#FF5A6E"))
+HUE_STOPS = (
+    (0.0, "#FF5A6E"),
+    (0.13, "#FFB043"),
+    (0.17, "#FFD84A"),
+    (0.325, "#7ED957"),
+    (0.52, "#3FD6D0"),
+    (0.6, "#4FA8F5"),
+    (0.77, "#9470DE"),
+    (0.9, "#F25FC0"),
+    (1.0, "#FF5A6E"),
+)
 
 
 def hue_track(d: svg.Drawing) -> str:
     """The hue slider's track: a rounded rainbow bar set into a lilac groove, with a gloss on its upper half."""
     groove = svg.rounded_rect(2, 2, HUE_W - 4, HUE_H - 8, (HUE_H - 8) / 2)
     bar = svg.rounded_rect(12, 12, HUE_W - 24, HUE_H - 28, (HUE_H - 28) / 2)
-    out = base.drop(groove, 4, 0.2) + svg.path(groove, d.vertical(colour.shade(palette.LILAC, 0.5), palette.LILAC), base.line(palette.LILAC), 2.4)
+    out = base.drop(groove, 4, 0.2) + svg.path(
+        groove, d.vertical(colour.shade(palette.LILAC, 0.5), palette.LILAC), base.line(palette.LILAC), 2.4
+    )
     out += svg.path(bar, d.linear(HUE_STOPS, 0, 0, 1, 0))
     out += d.clipped(svg.path(bar, "#000"), svg.rect(12, 12, HUE_W - 24, (HUE_H - 28) / 2, palette.WHITE, opacity=0.3))
     return out + svg.path(bar, None, colour.mix(palette.VIOLET, palette.INK, 0.3), 2, 0.6)

@@ -30,11 +30,17 @@ def head(d: svg.Drawing, awake: bool) -> str:
     out += svg.path("M-8,-4Q0,-12 8,-4Q4,1 0,1Q-4,1 -8,-4Z", BELLY)
     if awake:
         for x in (-7, 7):
-            out += svg.ellipse(x, -15, 3.4, 4.2, palette.INK) + svg.circle(x - 1.2, -16.6, 1.3, palette.WHITE) + svg.circle(x + 1, -13.8, 0.6, palette.WHITE)
+            out += (
+                svg.ellipse(x, -15, 3.4, 4.2, palette.INK)
+                + svg.circle(x - 1.2, -16.6, 1.3, palette.WHITE)
+                + svg.circle(x + 1, -13.8, 0.6, palette.WHITE)
+            )
     else:
         out += svg.stroke("M-10,-14q3,3 6,0M4,-14q3,3 6,0", palette.INK, 1.6)
     out += svg.path("M-2,-8H2L0,-5.5Z", palette.BERRY)
-    out += svg.ellipse(-11, -8, 3, 1.8, palette.ROSE, opacity=0.5) + svg.ellipse(11, -8, 3, 1.8, palette.ROSE, opacity=0.5)
+    out += svg.ellipse(-11, -8, 3, 1.8, palette.ROSE, opacity=0.5) + svg.ellipse(
+        11, -8, 3, 1.8, palette.ROSE, opacity=0.5
+    )
     out += svg.stroke("M-5,-6L-16,-8M-5,-5L-15,-2M5,-6L16,-8M5,-5L15,-2", colour.shade(FUR, 0.7), 0.9, 0.8)
     return out
 
