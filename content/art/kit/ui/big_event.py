@@ -4,8 +4,6 @@ every reward is claimed."""
 
 from __future__ import annotations
 
-import math
-
 from .. import colour, palette, svg
 from . import base, currency, effects, rewards
 

@@ -7,7 +7,7 @@ from __future__ import annotations
 import math
 
 from .. import colour, palette, svg
-from . import base, buttons, currency, effects, events, icons, lootboxes
+from . import base, currency, effects, events, icons, lootboxes
 
 # ---- rows and frames ----------------------------------------------------------------------------------------
 
