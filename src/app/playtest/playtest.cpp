@@ -223,7 +223,14 @@ void Playtest::Restart(double seconds) {
 
 void Playtest::Play(double seconds, bool draw) {
     const auto frames = static_cast<long>(std::llround(seconds / kFrame));
-    for (long i = 0; i < frames; ++i) Step(draw);
+    for (long i = 0; i < frames; ++i) {
+        Step(draw);
+        StartOverWhenAsked();
+    }
+}
+
+void Playtest::StartOverWhenAsked() {
+    if (_game->RestartRequested()) Restart(0);
 }
 
 std::vector<double> Playtest::TakeFrameMilliseconds() { return std::exchange(_frameMs, {}); }
@@ -358,9 +365,7 @@ std::string Playtest::Stats() {
 }
 
 bool Playtest::Run(std::string_view line, std::string& error) {
-    // A game that asked to start over does so before the next command, in a new application, as the
-    // program does.
-    if (_game->RestartRequested()) Restart(0);
+    StartOverWhenAsked();
     const auto words = SplitWords(line);
     if (words.empty() || words[0].starts_with('#')) return true;
     const std::string& command = words[0];
@@ -381,6 +386,7 @@ bool Playtest::Run(std::string_view line, std::string& error) {
             auto found = Find(words[1]);
             if (found && !found->clipped) return true;
             Step();
+            StartOverWhenAsked();
         }
         return error = words[1] + " did not appear within " + fmt::format("{}", limit) + " s", false;
     }

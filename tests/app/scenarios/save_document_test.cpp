@@ -185,7 +185,9 @@ TEST(SaveDocumentScenario, EveryMemberHoldsWhatTheGameHoldsAndComesBackAfterARes
     }
 }
 
-TEST(SaveDocumentScenario, ALocalCopyWithoutExperienceStaysOffTheCloudAtTheNextStart) {
+// A copy without experience goes up only where the cloud holds no progress: kept on the device alone, what a
+// new player did before the first customer paid would be gone at the next start.
+TEST(SaveDocumentScenario, WhatANewPlayerDidOfflineBeforeAnyExperienceSurvivesTheNextStart) {
     veloria::Playtest playtest(scenario::Options("save-fresh-copy"));
     ASSERT_EQ(Play(playtest, scenario::FirstSalonScript() + "wait 2"), "");
     ASSERT_EQ(veloria::PlayerData::CurrentExperience(), 0) << "no customer has paid yet";
@@ -202,10 +204,10 @@ TEST(SaveDocumentScenario, ALocalCopyWithoutExperienceStaysOffTheCloudAtTheNextS
 
     ASSERT_EQ(Play(playtest, "restart 1\nwait 8"), "");
     ASSERT_EQ(Resolve<veloria::ICredentials>().UserID(), user);
+    EXPECT_EQ(veloria::PlayerData::SoftMoney(), local->Player->SoftMoney);
     const auto& loaded = Resolve<veloria::RDBService>().CurrentlyLoadedSave();
-    ASSERT_TRUE(loaded.has_value()) << "the start-up read the cloud";
-    EXPECT_FALSE(loaded->Player && loaded->Player->SoftMoney == local->Player->SoftMoney)
-        << "the copy without experience stayed on the device";
+    ASSERT_TRUE(loaded && loaded->Player) << "the start-up uploaded the copy and read it back";
+    EXPECT_EQ(loaded->Player->SoftMoney, local->Player->SoftMoney);
 }
 
 TEST(SaveDocumentScenario, AReconnectWhileBuildingLeavesTheSalonPausedUntilTheModeIsLeft) {

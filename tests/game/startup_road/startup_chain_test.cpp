@@ -116,7 +116,7 @@ TEST_F(StartupChainTest, AnOutdatedGameShowsTheUpdateNoticeWhichQuits) {
     EXPECT_EQ(states.handOvers, 0);
 }
 
-TEST_F(StartupChainTest, OnlyALocalCopyWithProgressGoesUpAndOnlyWhereItLosesNone) {
+TEST_F(StartupChainTest, TheLocalCopyGoesUpOnlyWhereItLosesNoProgress) {
     struct Case {
         const char* name;
         std::string local;
@@ -130,8 +130,7 @@ TEST_F(StartupChainTest, OnlyALocalCopyWithProgressGoesUpAndOnlyWhereItLosesNone
         {"newer cloud copy", Save(100, 5, 11), Save(110, 9, 22), 22},
         {"prioritized cloud copy", Save(100, 5, 11), Save(90, 9, 22, true), 22},
         {"unreadable cloud copy", Save(100, 5, 11), R"({"Player": 5})", 11},
-        {"fresh local, no cloud copy", Save(100, 0, 11), std::nullopt, -1},
-        {"fresh local over fresh cloud", Save(100, 0, 11), Save(90, 0, 22), 22},
+        {"fresh local over fresh cloud", Save(100, 0, 11), Save(90, 0, 22), 11},
         {"fresh local over progress", Save(100, 0, 11), Save(90, 9, 22), 22},
         {"fresh local over an unreadable copy", Save(100, 0, 11), R"({"Player": 5})", -1},
     };

@@ -135,9 +135,17 @@ engine::Task<> PushLocalSavesResponsibility::Run() {
     if (!cloud.ok) co_return Fail();
     if (cloud.save && cloud.save->IsPrioritizedOnServer) co_return OnSuccess();
 
-    // Only a copy with progress goes up; a cloud document that does not read is replaced by it.
     const bool cloudIsNewer = cloud.save && cloud.save->CreatedAt > local->CreatedAt;
-    if (Experience(*local) <= 0 || cloudIsNewer) co_return OnSuccess();
+    bool upload = false;
+    if (Experience(*local) > 0) {
+        // A cloud document that does not read is replaced by a readable copy that has progress.
+        upload = !cloudIsNewer;
+    } else {
+        // What a fresh copy alone holds (a purchase, the first tutorial steps) goes up only where no progress
+        // would be lost.
+        upload = !cloud.exists || (cloud.save && Experience(*cloud.save) <= 0 && !cloudIsNewer);
+    }
+    if (!upload) co_return OnSuccess();
 
     services.loadingScreen.UpdateRandomLabel();
     const std::string json = WriteSave(*local, {.prettyPrint = false, .absentAsNull = true});
