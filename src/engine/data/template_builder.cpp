@@ -27,6 +27,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -255,7 +257,7 @@ Node& BuildLayout(Node& parent, const MarkupElement& element, BuildContext& cont
         } else {
             continue;
         }
-        if (!ok) context.Error(element.place, "bad " + key + " \"" + value + "\"");
+        if (!ok) context.Error(element.place, fmt::format("bad {} \"{}\"", key, value));
         used.push_back(key);
     }
     return node;

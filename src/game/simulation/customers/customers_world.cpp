@@ -30,6 +30,7 @@
 namespace veloria {
 
 void CustomersWorld::RebuildFloor() {
+    if (!plan) return;
     std::vector<std::vector<engine::Vec2>> walkable{plan->pavement, plan->door};
     for (BaseArea* area : salon->AvailableAreaList().Items()) {
         if (auto it = plan->areaFloors.find(area->ID()); it != plan->areaFloors.end())
@@ -78,6 +79,7 @@ bool CustomersWorld::InitializeSystem() {
 }
 
 void CustomersWorld::BuildQueues() {
+    if (!plan) return;
     // The register's payoff is bound by the stations after this installer ran: it is asked for now.
     IPayoffService* payoff = container ? container->TryResolve<IPayoffService>() : nullptr;
     for (const std::string& id : plan->workplaceOrder) {
@@ -141,6 +143,7 @@ Customer* CustomersWorld::BuildCustomer(engine::Node& parent, bool isMale) {
 }
 
 void CustomersWorld::BuildFabric() {
+    if (!plan) return;
     engine::Node& node = customersRoot->CreateChild("CustomersFabric");
     fabric = &node.AddComponent<CustomersFabric>();
     CustomersFabric::Settings settings;
