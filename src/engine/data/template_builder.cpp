@@ -642,6 +642,11 @@ void RegisterWidgets() {
             dropdown.SetCaption(&caption);
             Dropdown::ListStyle style;
             style.panelSprite = LookUpSprite(StyleDefault(element, "panel", context), context, element.place);
+            style.panel = StyleColour(element, "panelColor", context);
+            style.chosenRow = StyleColour(element, "chosenRowColor", context);
+            style.text = settings;
+            style.text.wrap = false;
+            style.text.overflow = TextOverflow::Ellipsis;
             dropdown.SetListStyle(style);
             if (const auto* options = element.Attribute("options")) {
                 std::vector<std::string> list;

@@ -12,16 +12,17 @@ namespace engine {
 namespace {
 
 /// Every default the widget kit reads, by widget; a style file lacking one is refused.
-constexpr std::array<std::pair<std::string_view, std::array<std::string_view, 4>>, 4> kWidgetKeys{{
+constexpr std::array<std::pair<std::string_view, std::array<std::string_view, 5>>, 4> kWidgetKeys{{
     {"Toggle", {"offSprite", "onSprite"}},
     {"Slider", {"track", "fillSprite", "handleSprite"}},
     {"InputField", {"sprite", "style", "placeholderColor", "caretColor"}},
-    {"Dropdown", {"sprite", "style", "panel"}},
+    {"Dropdown", {"sprite", "style", "panel", "panelColor", "chosenRowColor"}},
 }};
 
 /// Keys of the widgets that name a label style or a colour, checked when the file is read.
 constexpr std::array<std::string_view, 1> kStyleKeys{"style"};
-constexpr std::array<std::string_view, 2> kColourKeys{"placeholderColor", "caretColor"};
+constexpr std::array<std::string_view, 4> kColourKeys{"placeholderColor", "caretColor", "panelColor",
+                                                      "chosenRowColor"};
 
 }  // namespace
 

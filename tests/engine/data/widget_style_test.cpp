@@ -26,7 +26,7 @@ constexpr const char* kStyle = R"(<WidgetStyle>
   <Toggle offSprite="kit:off" onSprite="kit:on"/>
   <Slider track="kit:track" fillSprite="kit:fill" handleSprite="kit:handle"/>
   <InputField sprite="kit:field" style="label" placeholderColor="#9C86B0" caretColor="#54305E"/>
-  <Dropdown sprite="kit:field" style="label" panel="kit:panel"/>
+  <Dropdown sprite="kit:field" style="label" panel="kit:panel" panelColor="#FFF7EC" chosenRowColor="#FFC6CE"/>
 </WidgetStyle>)";
 
 std::string Without(std::string text, const std::string& part) {
@@ -75,7 +75,9 @@ TEST(WidgetStyleTest, AMissingOrBadPieceRefusesTheFileWithItsPlace) {
         std::string error;
     } cases[] = {
         {Without(kStyle, R"(handleSprite="kit:handle")"), "kit.xml:5: Slider has no handleSprite"},
-        {Without(kStyle, R"(<Dropdown sprite="kit:field" style="label" panel="kit:panel"/>)"),
+        {Without(
+             kStyle,
+             R"(<Dropdown sprite="kit:field" style="label" panel="kit:panel" panelColor="#FFF7EC" chosenRowColor="#FFC6CE"/>)"),
          "kit.xml:1: no Dropdown defaults"},
         {Replaced(kStyle, R"(name="label")", R"(name="plain")"), "kit.xml:1: no label style \"label\""},
         {Replaced(kStyle, R"(<InputField sprite="kit:field" style="label")",
