@@ -98,6 +98,7 @@ void CustomersWorld::BuildQueues() {
         return;
     }
     std::vector<WorkPlaceQueue*> order;
+    order.reserve(workplaceQueues.size());
     for (const auto& queue : workplaceQueues) order.push_back(queue.get());
     mainQueue = std::make_unique<MainCustomersQueue>(receptionLine->second.points, *isDay, *reception,
                                                      std::move(order), nullptr, nullptr);
