@@ -5,8 +5,7 @@
 #include "app/unbuilt/inert_tutorial_service.h"
 #include "app/unbuilt/kept_saved_parts.h"
 #include "engine/app/application.h"
-#include "game/devtools/dev_config.h"
-#include "game/framework/services/features/i_features_availability_service.h"
+#include "game/framework/helpers/dev_config.h"
 #include "game/framework/states/dynamic_modules.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/salon/equipment/equipment_design.h"
@@ -18,11 +17,13 @@
 #include "game/salon/model/salon_parts.h"
 #include "game/salon/services/customers_services_dispatcher.h"
 #include "game/salon/slots/salon_markers.h"
-#include "game/salon/view/salon_view.h"
+#include "game/salon/views/salon_view.h"
 #include "game/startup/connectivity/connection_checker.h"
 #include "game/startup/design/levels_handler.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/formulas/formulas_container.h"
 #include "game/startup/formulas/formulas_service.h"
+#include "game/startup/persistence/i_income_summary.h"
 #include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/persistence/rdb_service.h"
@@ -76,6 +77,23 @@ public:
 
 private:
     ICustomersServicesDispatcher& _catalogue;
+};
+
+/// The save's summary of income: the highest-level bought service's profit and experience.
+class CatalogueIncome final : public IIncomeSummary {
+public:
+    explicit CatalogueIncome(const ICustomersServicesDispatcher& catalogue) : _catalogue(catalogue) {}
+    [[nodiscard]] std::int64_t MeanCoins() const override {
+        const ServiceData* best = _catalogue.GetMaxLevelService();
+        return best ? best->Profit() : 0;
+    }
+    [[nodiscard]] std::int32_t MeanExp() const override {
+        const ServiceData* best = _catalogue.GetMaxLevelService();
+        return best ? static_cast<std::int32_t>(best->ExpRevenue()) : 0;
+    }
+
+private:
+    const ICustomersServicesDispatcher& _catalogue;
 };
 
 /// Which features the player has not unlocked yet; absent for a new player.
@@ -132,6 +150,7 @@ struct SalonServices {
     std::unique_ptr<CustomersServicesDispatcher> catalogue;
     std::unique_ptr<SalonSavedPart> savedPart;
     std::unique_ptr<ServicesSavedPart> servicesPart;
+    std::unique_ptr<CatalogueIncome> income;
     std::vector<std::unique_ptr<ISavedPart>> keptParts;
     std::unique_ptr<TutorialSavedPart> tutorialPart;
     std::unique_ptr<FeaturesSavedPart> featuresPart;
@@ -175,6 +194,7 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
     services->savedPart = std::make_unique<SalonSavedPart>(salon);
     services->catalogue = std::make_unique<CustomersServicesDispatcher>(&salon, assets->Services());
     services->servicesPart = std::make_unique<ServicesSavedPart>(*services->catalogue);
+    services->income = std::make_unique<CatalogueIncome>(*services->catalogue);
     services->keptParts = MakeKeptSavedParts();
     services->viewModule = std::make_unique<SalonViewModule>(_salonView, salon);
 
@@ -236,7 +256,7 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
         // The parts the other installers bind, the later ones too, are asked for when the save is loaded.
         _progressSerializer->Configure(
             {*saves, *database, *credentials, *connection, container.Resolve<LevelsHandler>(),
-             container.Resolve<IBillsData>(), *services->catalogue, container.TryResolve<IDevConfig>(),
+             container.Resolve<IBillsData>(), *services->income, container.TryResolve<IDevConfig>(),
              stateMachine, [&salon] { return salon.HasPlaces(); }, container.TryResolve<platform::IDevice>(),
              [application] {
                  if (application) application->Quit();

@@ -233,8 +233,8 @@ TEST_F(ProgressTest, EveryMemberOfTheDocumentNeedsExactlyOneOwnerBeforeASaveLoad
     ASSERT_TRUE(SignIn());
     silentParts.erase(std::ranges::find(silentParts, std::string_view("SoundSettings"), &SilentPart::member));
     auto& serializer = scene().CreateRoot("Main").AddComponent<ProgressSerializer>();
-    serializer.Configure({*saves, *database, *credentials, *checker, levels, bills, catalogue, nullptr,
-                          &states, [] { return true; }, nullptr, [] {}, all});
+    serializer.Configure({*saves, *database, *credentials, *checker, levels, bills, income, nullptr, &states,
+                          [] { return true; }, nullptr, [] {}, all});
     EXPECT_FALSE(serializer.InitializeSystem());
     EXPECT_FALSE(ProgressSerializer::IsReady().Value());
 }

@@ -8,13 +8,13 @@
 #include "engine/reactive/collection.h"
 #include "engine/ui/label.h"
 #include "fakes.h"
-#include "game/framework/services/entitlements/bills_data.h"
 #include "game/framework/states/i_application_state_machine.h"
-#include "game/salon/services/customers_services_dispatcher.h"
+#include "game/framework/states/i_loading_screen.h"
+#include "game/framework/states/i_resources_initializer.h"
 #include "game/startup/connectivity/connection_checker.h"
 #include "game/startup/design/levels_handler.h"
-#include "game/startup/driver/i_resources_initializer.h"
-#include "game/startup/loading/i_loading_screen.h"
+#include "game/startup/entitlements/bills_data.h"
+#include "game/startup/persistence/i_income_summary.h"
 #include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/persistence/rdb_service.h"
@@ -169,10 +169,16 @@ protected:
         std::string_view member;
     };
 
+    /// A salon that earns nothing yet.
+    struct NoIncome final : IIncomeSummary {
+        [[nodiscard]] std::int64_t MeanCoins() const override { return 0; }
+        [[nodiscard]] std::int32_t MeanExp() const override { return 0; }
+    };
+
     /// The main scene's serializer, started as the main initialization starts it.
     ProgressSerializer& MainScene() {
         auto& serializer = scene().CreateRoot("Main").AddComponent<ProgressSerializer>();
-        serializer.Configure({*saves, *database, *credentials, *checker, levels, bills, catalogue, nullptr,
+        serializer.Configure({*saves, *database, *credentials, *checker, levels, bills, income, nullptr,
                               &states, [] { return true; }, nullptr, [this] { ++quits; },
                               [this] {
                                   std::vector<ISavedPart*> all;
@@ -204,7 +210,7 @@ protected:
     std::unique_ptr<StartupServices> services;
     LevelsHandler levels{{100, 250, 500, 1000, 2000}};
     BillsData bills;
-    CustomersServicesDispatcher catalogue{nullptr, CustomerServicesHandler{}};
+    NoIncome income;
     std::deque<SilentPart> silentParts{ProgressSerializer::PartMembers().begin(),
                                        ProgressSerializer::PartMembers().end()};
     FakeLoadingScreen loading;

@@ -1,30 +1,29 @@
 #include "game/startup/persistence/progress_serializer.h"
 
+#include "game/startup/persistence/i_income_summary.h"
 #include "game/startup/persistence/i_saved_part.h"
 
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/data/component_registry.h"
-#include "game/devtools/dev_config.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/salon_events.h"
 #include "game/framework/events/simulation_events.h"
 #include "game/framework/events/window_events.h"
+#include "game/framework/helpers/dev_config.h"
 #include "game/framework/helpers/stamps.h"
 #include "game/framework/localization/localization.h"
-#include "game/framework/services/analytics/analytics_stat.h"
+#include "game/framework/seams/i_connection_checker.h"
+#include "game/framework/seams/i_credentials.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/windows/base_window.h"
-#include "game/salon/services/i_customers_services_dispatcher.h"
-#include "game/salon/services/service_data.h"
-#include "game/startup/connectivity/i_connection_checker.h"
+#include "game/startup/analytics/analytics_stat.h"
 #include "game/startup/driver/game_clock.h"
 #include "game/startup/persistence/rdb_service.h"
 #include "game/startup/persistence/saves_queue_service.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/signin/i_credentials.h"
 #include "platform/device.h"
 
 #include <fmt/format.h>
@@ -261,10 +260,8 @@ SerializedInfo ProgressSerializer::CreateSnapshot() {
     save.CreatedAt = now;
     save.LatestNotificationAt = loaded ? loaded->LatestNotificationAt : 0;
     save.Player = PlayerData::Serialize();
-    if (const ServiceData* best = _services->catalogue.GetMaxLevelService()) {
-        save.MeanCoins = best->Profit();
-        save.MeanExp = static_cast<std::int32_t>(best->ExpRevenue());
-    }
+    save.MeanCoins = _services->income.MeanCoins();
+    save.MeanExp = _services->income.MeanExp();
     const std::int32_t idleCap = _services->bills.MaxIdleMinutes();
     save.MaxIdle = idleCap > 0 ? idleCap : kDefaultMaxIdle;
     save.FCMIdentifier = _services->credentials.FCMToken();

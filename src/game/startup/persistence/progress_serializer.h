@@ -24,7 +24,7 @@ class ICredentials;
 class ISavedPart;
 class IDevConfig;
 class IConnectionChecker;
-class ICustomersServicesDispatcher;
+class IIncomeSummary;
 class LevelsHandler;
 class RDBService;
 class SavesQueueService;
@@ -49,8 +49,8 @@ public:
         LevelsHandler& levels;
         /// The entitlements: the idle cap in the document.
         const IBillsData& bills;
-        /// The service catalogue: the summary of what the best bought service earns.
-        const ICustomersServicesDispatcher& catalogue;
+        /// What the best bought service earns.
+        const IIncomeSummary& income;
         /// Optional: without the developer configuration, saves are indented.
         IDevConfig* devConfig = nullptr;
         /// Watched for the reload, which clears `IsReady` before the main scene goes.
