@@ -324,6 +324,8 @@ std::shared_ptr<const engine::SkeletonData> Game::Skeleton(std::string_view name
     return data;
 }
 
+bool Game::RestartRequested() const { return _services && _services->Device().RestartRequested(); }
+
 void Game::Start() {
     auto& runtime = _application.GetRuntime();
     runtime.GetScheduler().Start(runtime,

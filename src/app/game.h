@@ -54,6 +54,9 @@ public:
     /// `Problem` says why in words for the player (another game holds the data folder, say).
     [[nodiscard]] platform::Services* Services() { return _services.get(); }
     [[nodiscard]] const std::string& Problem() const { return _problem; }
+    /// The game asked to start over from start-up (after the account was deleted): whoever runs it ends this
+    /// game and its application and starts new ones.
+    [[nodiscard]] bool RestartRequested() const;
     /// Content problems found so far ("file:line: reason").
     [[nodiscard]] const std::vector<std::string>& ContentErrors() const { return _contentErrors; }
 

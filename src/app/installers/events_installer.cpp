@@ -33,6 +33,7 @@ namespace {
 /// The consumables' part of the save; the service itself lives for the whole run.
 class ConsumablesSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "ConsumableManager"; }
     explicit ConsumablesSavedPart(IConsumableService& consumables) : _consumables(consumables) {}
     void WriteTo(SerializedInfo& save) const override { save.ConsumableManager = _consumables.Serialize(); }
     void ReadFrom(const SerializedInfo& save) override {

@@ -78,6 +78,11 @@ private:
     void Boot(bool draw = false);
     bool StartDrawing(std::string& error);
     void Shutdown();
+    /// Ends the game and starts a new one `seconds` later, drawing when this one drew.
+    void Restart(double seconds);
+    /// A game that asked to start over (its account deleted) starts again in a new application, as the
+    /// program does: between commands and while waiting, never in the middle of a tap or a drag.
+    void StartOverWhenAsked();
     /// One frame of game time; `draw` also draws it.
     void Step(bool draw = false);
     /// Adds the graphics of a root canvas; `toWindow` maps its world space to window pixels.
