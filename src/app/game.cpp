@@ -31,6 +31,7 @@
 #include "game/framework/localization/localization_container.h"
 #include "game/hud/sound/game_audio.h"
 #include "platform/services.h"
+#include "platform/simulated_store.h"
 
 #include <algorithm>
 #include <fstream>
@@ -192,6 +193,7 @@ void Game::BindProjectServices(LocalizationContainer texts) {
     _projectContainer = std::make_unique<engine::Container>();
     auto& container = *_projectContainer;
     container.Bind<engine::Application>().FromInstance(_application);
+    container.Bind<engine::SceneManager>().FromInstance(_application.GetRuntime().GetScenes());
     container.Bind<GameOptions>().FromInstance(_options);
     container.Bind<GDMathHelper>().FromInstance(_designAssets->MathHelper());
     container.Bind<DesignAssets>().FromInstance(*_designAssets);
@@ -199,6 +201,10 @@ void Game::BindProjectServices(LocalizationContainer texts) {
     container.Bind<LevelsHandler>().FromInstance(_designAssets->Levels());
     if (_services) {
         container.Bind<platform::Services>().FromInstance(*_services);
+        container.Bind<platform::BackendRemoteConfig>()
+            .FromInstance(_services->RemoteConfig())
+            .As<platform::IRemoteConfig>();
+        container.Bind<platform::SimulatedStore>().FromInstance(_services->Store()).As<platform::IStore>();
         container.Bind<platform::DesktopDevice>().FromInstance(_services->Device()).As<platform::IDevice>();
         container.Bind<platform::DesktopPushMessaging>()
             .FromInstance(_services->PushMessaging())
@@ -261,7 +267,7 @@ void Game::BuildScene(engine::Scene& target, const std::string& path, const std:
     engine::Container* parent = isStartup ? _projectContainer.get() : _startupContainer;
     if (!parent) parent = _projectContainer.get();
     std::vector<std::string> wiring;
-    SceneContext& sceneContext = SceneContext::Install(target, parent, created, wiring);
+    SceneContext& sceneContext = SceneContext::Install(target, fileName, parent, created, wiring);
     if (isStartup) _startupContainer = &sceneContext.GetContainer();
     if (!wiring.empty()) StopOnWiring(target, fileName, wiring);
 }

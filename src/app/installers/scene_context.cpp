@@ -12,17 +12,16 @@
 
 namespace veloria {
 
-SceneContext& SceneContext::Install(engine::Scene& scene, engine::Container* parent, const Created& created,
-                                    std::vector<std::string>& problems) {
+SceneContext& SceneContext::Install(engine::Scene& scene, std::string_view file, engine::Container* parent,
+                                    const Created& created, std::vector<std::string>& problems) {
     auto& context = scene.CreateRoot("SceneContext").AddComponent<SceneContext>();
     context._container = std::make_unique<engine::Container>(parent);
     engine::Container& container = *context._container;
     container.Bind<engine::Container>().FromInstance(container);
-    const std::string file = created.empty() ? scene.Name() : created.front().place.file;
     auto placeOf = [&](const engine::Component& component) {
         for (const auto& made : created)
             if (made.component == &component) return made.place.Text();
-        return file;
+        return std::string(file);
     };
     auto report = [&](std::string problem) {
         engine::log::Error("{}", problem);
@@ -40,7 +39,7 @@ SceneContext& SceneContext::Install(engine::Scene& scene, engine::Container* par
     try {
         container.Build();
     } catch (const std::exception& error) {
-        report(file + ": the scene's services cannot be built: " + error.what());
+        report(std::string(file) + ": the scene's services cannot be built: " + error.what());
     }
     for (const auto& made : created) {
         try {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,8 +25,8 @@ public:
     /// Gives `scene` a context whose container has `parent` (may be null), runs the scene's installers and
     /// injects `created`, in creation order. Every wiring mistake, each naming the component, its file and
     /// line and the types nothing binds, is added to `problems`; the rest of the scene is still wired.
-    static SceneContext& Install(engine::Scene& scene, engine::Container* parent, const Created& created,
-                                 std::vector<std::string>& problems);
+    static SceneContext& Install(engine::Scene& scene, std::string_view file, engine::Container* parent,
+                                 const Created& created, std::vector<std::string>& problems);
 
     [[nodiscard]] engine::Container& GetContainer() { return *_container; }
     [[nodiscard]] const char* TypeName() const override { return "SceneContext"; }

@@ -86,7 +86,7 @@ TEST_F(SceneContextTest, InstallersFillTheContainerBeforeInjectionAndAFailureSta
     auto& wired = Made<NeedsSalon>(root.CreateChild("Later"), "TestNeedsSalon");
     Made<NeedsMissing>(root.CreateChild("AlsoBroken"), "TestNeedsMissing");
 
-    SceneContext& context = SceneContext::Install(scene, &parent, created, problems);
+    SceneContext& context = SceneContext::Install(scene, "scenes/test.xml", &parent, created, problems);
     ASSERT_EQ(problems.size(), 2u) << "every broken object of the scene is reported, not only the first";
     EXPECT_EQ(problems[0],
               "scenes/test.xml:1: TestNeedsMissing needs (anonymous namespace)::Missing and "
@@ -116,7 +116,7 @@ TEST_F(SceneContextTest, AnEmptySceneReferenceIsReportedAndTheFirstSuchObjectBou
     root.CreateChild("Second").AddComponent<NeedsSalon>();
 
     ::testing::internal::CaptureStderr();
-    SceneContext& context = SceneContext::Install(scene, nullptr, created, problems);
+    SceneContext& context = SceneContext::Install(scene, "scenes/test.xml", nullptr, created, problems);
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("Binding null instance of type"), std::string::npos);
     EXPECT_NE(log.find("NeedsSalon"), std::string::npos);
@@ -167,7 +167,7 @@ TEST_F(SceneContextTest, WindowsAreBoundByClassTheActiveOneFirstAndAmbiguousOnes
                     ->setAttribute(installer, "asyncOperationIndicator", "", context, error));
 
     ::testing::internal::CaptureStderr();
-    SceneContext& sceneContext = SceneContext::Install(scene, nullptr, created, problems);
+    SceneContext& sceneContext = SceneContext::Install(scene, "scenes/test.xml", nullptr, created, problems);
     ::testing::internal::GetCapturedStderr();
     const engine::Container& container = sceneContext.GetContainer();
     EXPECT_EQ(container.TryResolve<RestWindow>(), &activeRest) << "the active one, once";

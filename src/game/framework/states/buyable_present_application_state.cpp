@@ -22,11 +22,11 @@ void Restore(std::vector<std::pair<engine::Ref<T>, bool>>& remembered) {
 
 }  // namespace
 
-void BuyablePresentApplicationState::Inject(engine::Container* container,
-                                            IApplicationStateMachine* stateMachine,
-                                            InputController* inputController) {
+void BuyablePresentApplicationState::Inject(engine::Container& container,
+                                            IApplicationStateMachine& stateMachine,
+                                            InputController& inputController) {
     ApplicationState::Inject(container, stateMachine);
-    _inputController = inputController;
+    _inputController = &inputController;
 }
 
 template <class T>

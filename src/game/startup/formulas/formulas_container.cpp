@@ -11,9 +11,9 @@ namespace {
 constexpr int kDocumentIndent = 2;
 }
 
-void FormulasContainer::Inject(platform::IDevice* device, platform::IPreferences* preferences) {
-    _device = device;
-    _preferences = preferences;
+void FormulasContainer::Inject(platform::IDevice& device, platform::IPreferences& preferences) {
+    _device = &device;
+    _preferences = &preferences;
 }
 
 std::vector<IFormula*> FormulasContainer::ExistingFormulas() {

@@ -36,12 +36,12 @@ void ActionsQueue::OnDestroy() {
     if (current.queue == this) current.queue = nullptr;
 }
 
-void ActionsQueue::Inject(IApplicationStateMachine* stateMachine, IDeferredWindowsService* deferredWindows,
-                          ILoadingScreen* loadingScreen, ITutorialVisualService* tutorialVisual) {
-    _stateMachine = stateMachine;
-    _deferredWindows = deferredWindows;
-    _loadingScreen = loadingScreen;
-    _tutorialVisual = tutorialVisual;
+void ActionsQueue::Inject(IApplicationStateMachine& stateMachine, IDeferredWindowsService& deferredWindows,
+                          ILoadingScreen& loadingScreen, ITutorialVisualService& tutorialVisual) {
+    _stateMachine = &stateMachine;
+    _deferredWindows = &deferredWindows;
+    _loadingScreen = &loadingScreen;
+    _tutorialVisual = &tutorialVisual;
 }
 
 void ActionsQueue::Push(std::function<void()> callback) {

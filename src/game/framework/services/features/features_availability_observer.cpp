@@ -25,12 +25,12 @@ bool IsCleaningList(std::string_view id) {
 
 }  // namespace
 
-void FeaturesAvailabilityObserver::Inject(IFeaturesAvailabilityService& features, IToDoListIds* todo,
-                                          IDevConfig* devConfig, ISalonInitialization* salon) {
+void FeaturesAvailabilityObserver::Inject(IFeaturesAvailabilityService& features, IToDoListIds& todo,
+                                          IDevConfig& devConfig, ISalonInitialization& salon) {
     _features = &features;
-    _todo = todo;
-    _devConfig = devConfig;
-    _salon = salon;
+    _todo = &todo;
+    _devConfig = &devConfig;
+    _salon = &salon;
 }
 
 void FeaturesAvailabilityObserver::Initialize() {

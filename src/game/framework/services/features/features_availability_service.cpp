@@ -37,9 +37,9 @@ void FeaturesAvailabilityService::Dispose() {
     if (current.service == this) current.service = nullptr;
 }
 
-void FeaturesAvailabilityService::Inject(FeaturesAvailabilityObserver* observer,
+void FeaturesAvailabilityService::Inject(FeaturesAvailabilityObserver& observer,
                                          std::vector<ISwitchableFeature*> switchables) {
-    _observer = observer;
+    _observer = &observer;
     _switchables = std::move(switchables);
 }
 
