@@ -58,7 +58,7 @@ void ActionsQueue::Push(std::unique_ptr<GameAction> action) {
 
 bool ActionsQueue::IsMainStateReady() const {
     const auto& gates = WindowGates::Get();
-    return !gates.Paused() && _stateMachine && _stateMachine->IsRunningMainState() && gates.SaveReady() &&
+    return !gates.Paused() && _stateMachine->IsRunningMainState() && gates.SaveReady() &&
            !gates.DialogueRunning() && !(_loadingScreen && _loadingScreen->IsActive());
 }
 

@@ -77,10 +77,10 @@ void FeaturesAvailabilityService::Deserialize(const SerializedFeatures* part) {
     if (part && part->NotAvailableFeatures) {
         for (std::int32_t number : *part->NotAvailableFeatures)
             AffectAvailability(static_cast<FeatureType>(number), false, false);
-        if (_observer) _observer->SetupAvailability();
+        _observer->SetupAvailability();
         return;
     }
-    if (_observer) _observer->SetupAvailability();
+    _observer->SetupAvailability();
     for (FeatureType feature : kOffForNewPlayer) AffectAvailability(feature, false);
 }
 
