@@ -206,7 +206,7 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
     container.Bind<SalonContainer>()
         .FromInstance(salon)
         .WithoutInjection()
-        .As<ISalonContainer, IBaseDynamicModule, IDynamicLoadableModule>();
+        .As<ISalonContainer, ISalonInitialization, IBaseDynamicModule, IDynamicLoadableModule>();
     // Construction mode works on the same catalogue and view templates.
     container.Bind<EquipmentsConfigs>()
         .FromInstance(services->equipment.Configs)

@@ -369,6 +369,8 @@ bool Playtest::Run(std::string_view line, std::string& error) {
     const auto words = SplitWords(line);
     if (words.empty() || words[0].starts_with('#')) return true;
     const std::string& command = words[0];
+    if (!_game->WiringProblems().empty() && command != "restart")
+        return error = "the game stopped: " + _game->WiringProblems().front(), false;
     auto argument = [&](std::size_t i) -> std::optional<double> {
         return i < words.size() ? Number(words[i]) : std::nullopt;
     };

@@ -68,6 +68,7 @@ public:
     /// before the graphics calls), in milliseconds.
     [[nodiscard]] std::vector<double> TakeFrameMilliseconds();
     [[nodiscard]] engine::Application& GetApplication() { return *_application; }
+    [[nodiscard]] Game& GetGame() { return *_game; }
     /// What the game was started with (its data and content folders).
     [[nodiscard]] const GameOptions& Settings() const { return _options.game; }
     /// Lines written by `screen` and `stats`.

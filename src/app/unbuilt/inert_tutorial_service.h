@@ -21,7 +21,7 @@ public:
         "Construction",    "Market",        "ServicesByLevel",   "Scandalists",
         "SocialCampaigns", "RestEmployees", "RandomEventsSpawn", "Influencers"};
 
-    void Inject(IFormulasService* formulas) { _formulas = formulas; }
+    void Inject(IFormulasService& formulas) { _formulas = &formulas; }
     /// How a feature is switched on (the feature availability service's switch).
     void SetFeatureSwitch(std::function<void(std::string_view feature)> switchOn) {
         _switchOn = std::move(switchOn);
