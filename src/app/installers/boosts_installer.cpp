@@ -33,7 +33,7 @@
 #include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/save/serialized_info.h"
-#include "game/tutorial/i_tutorial_service.h"
+#include "game/framework/seams/i_tutorial_service.h"
 
 #include <optional>
 

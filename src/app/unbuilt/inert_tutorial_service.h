@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/tutorial/i_tutorial_service.h"
+#include "game/framework/seams/i_tutorial_service.h"
+#include "game/startup/save/serialized_goals.h"
 
 #include <array>
 #include <functional>
