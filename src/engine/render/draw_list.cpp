@@ -176,6 +176,7 @@ void DrawList::Build() {
     _gpuIndices.clear();
     _footprints.clear();
     _pieces.clear();
+    _ranges.clear();
     _gpuVertices.reserve(_vertices.size());
 
     std::sort(_cameras.begin(), _cameras.end(), [](const CameraRange& a, const CameraRange& b) {
@@ -203,6 +204,7 @@ void DrawList::Build() {
 void DrawList::BuildPass(const CameraView& camera, std::vector<Item>::iterator first,
                          std::vector<Item>::iterator last) {
     Pass pass{camera, static_cast<std::uint32_t>(_batches.size()), 0, false};
+    const auto firstFootprint = static_cast<std::uint32_t>(_footprints.size());
     const bool reorders = IsAffine(camera.viewProjection);
     _placements.clear();
     _batchBounds.clear();
@@ -270,9 +272,13 @@ void DrawList::BuildPass(const CameraView& camera, std::vector<Item>::iterator f
         Batch& batch = _batches[pass.firstBatch + b];
         batch.firstIndex = static_cast<std::uint32_t>(_gpuIndices.size());
         batch.firstVertex = static_cast<std::uint32_t>(_gpuVertices.size());
+        batch.firstRange = static_cast<std::uint32_t>(_ranges.size());
         for (; next < _byBatch.size() && _placements[_byBatch[next]].batch == b; ++next) {
             const Item& item = *(first + _byBatch[next]);
             const std::uint32_t slot = _placements[_byBatch[next]].slot;
+            _ranges.push_back({static_cast<std::uint32_t>(_gpuIndices.size()),
+                               item.indexCount == 0 ? item.vertexCount / 4 * 6 : item.indexCount,
+                               firstFootprint + _byBatch[next]});
             auto base = static_cast<std::uint32_t>(_gpuVertices.size());
             for (std::uint32_t v = 0; v < item.vertexCount; ++v) {
                 const Vertex& in = _vertices[item.firstVertex + v];
@@ -309,6 +315,7 @@ void DrawList::Clear() {
     _gpuIndices.clear();
     _footprints.clear();
     _pieces.clear();
+    _ranges.clear();
 }
 
 }  // namespace engine

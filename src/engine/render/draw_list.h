@@ -63,6 +63,8 @@ public:
         std::uint32_t firstVertex = 0;
         std::uint32_t vertexCount = 0;
         std::uint32_t commandCount = 0;
+        /// Its draws' shares of its indices (`DrawRanges`), `commandCount` of them from this one.
+        std::uint32_t firstRange = 0;
         BatchEnd end = BatchEnd::PassEnd;
         /// The box around its draws (everywhere under a camera with perspective).
         Bounds bounds;
@@ -78,6 +80,13 @@ public:
         std::uint32_t pass = 0;
         std::uint32_t firstPiece = 0;
         std::uint32_t pieceCount = 0;
+    };
+
+    /// One draw's share of its call's indices, and its `Footprints` entry.
+    struct DrawRange {
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        std::uint32_t footprint = 0;
     };
 
     /// One camera's share of the frame, in the order cameras draw.
@@ -108,6 +117,7 @@ public:
     /// Every draw of the built frame, in the passes' order.
     [[nodiscard]] std::span<const Footprint> Footprints() const { return _footprints; }
     [[nodiscard]] std::span<const Bounds> Pieces() const { return _pieces; }
+    [[nodiscard]] std::span<const DrawRange> DrawRanges() const { return _ranges; }
 
 private:
     struct Item {
@@ -174,6 +184,7 @@ private:
     std::vector<GpuVertex> _gpuVertices;
     std::vector<std::uint32_t> _gpuIndices;
     std::vector<Footprint> _footprints;
+    std::vector<DrawRange> _ranges;
     std::vector<Bounds> _pieces;
 };
 

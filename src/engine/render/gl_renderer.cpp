@@ -479,6 +479,43 @@ bool GlRenderer::RepaintsWholeScreen() const {
     return false;
 }
 
+std::span<const std::uint32_t> GlRenderer::CullUnchanged() {
+    const auto all = _drawList.Indices();
+    const auto footprints = _drawList.Footprints();
+    const auto pieces = _drawList.Pieces();
+    const auto ranges = _drawList.DrawRanges();
+    const auto batches = _drawList.Batches();
+    _culled.clear();
+    _calls.assign(batches.size(), {});
+    auto keep = [&](std::uint32_t first, std::uint32_t count) {
+        _culled.insert(_culled.end(), all.begin() + first, all.begin() + first + count);
+    };
+    for (const DrawList::Pass& pass : _drawList.Passes()) {
+        const PixelRect viewport = ViewportPixels(pass.camera, _screenSize);
+        for (std::uint32_t b = pass.firstBatch; b < pass.firstBatch + pass.batchCount; ++b) {
+            const DrawList::Batch& batch = batches[b];
+            const auto start = static_cast<std::uint32_t>(_culled.size());
+            if (pass.camera.target != 0) {
+                keep(batch.firstIndex, batch.indexCount);
+            } else {
+                for (std::uint32_t r = batch.firstRange; r < batch.firstRange + batch.commandCount; ++r) {
+                    const DrawList::DrawRange& range = ranges[r];
+                    const DrawList::Footprint& draw = footprints[range.footprint];
+                    if (draw.pieceCount > 0 && range.indexCount == draw.pieceCount * 6) {
+                        for (std::uint32_t q = 0; q < draw.pieceCount; ++q)
+                            if (_damage.Touches(ToPixels(pieces[draw.firstPiece + q], viewport)))
+                                keep(range.firstIndex + q * 6, 6);
+                    } else if (_damage.Touches(ToPixels(draw.bounds, viewport))) {
+                        keep(range.firstIndex, range.indexCount);
+                    }
+                }
+            }
+            _calls[b] = {start, static_cast<std::uint32_t>(_culled.size()) - start};
+        }
+    }
+    return _culled;
+}
+
 void GlRenderer::DrawQuads(std::uint32_t firstIndex, std::uint32_t count, const ColorFilter& filter) {
     const Program& program = _programs->For(Material::Sprite, 1);
     glUseProgram(program.id);
@@ -590,11 +627,16 @@ void GlRenderer::Flush() {
     // drawn as quads, since a clear ignores the depth test.
     const bool whole = regions.size() == 1 && regions.front() == PixelRect{0, 0, _screenSize.x, _screenSize.y};
     _masked = !regions.empty() && !whole;
+    const auto indices = _masked ? CullUnchanged() : _drawList.Indices();
+    if (!_masked) {
+        _calls.clear();
+        for (const DrawList::Batch& batch : _drawList.Batches()) _calls.push_back({batch.firstIndex, batch.indexCount});
+    }
     _quadVertices.clear();
     _quadIndices.clear();
     _clearQuads.assign(_drawList.Passes().size(), 0);
     const auto firstQuadVertex = static_cast<std::uint32_t>(_drawList.Vertices().size());
-    const auto firstQuadIndex = static_cast<std::uint32_t>(_drawList.Indices().size());
+    const auto firstQuadIndex = static_cast<std::uint32_t>(indices.size());
     auto quad = [&](const PixelRect& r, std::uint32_t color) {
         const float w = float(_screenSize.x), h = float(_screenSize.y);
         const float left = float(r.x) / w * 2 - 1, right = float(r.x + r.width) / w * 2 - 1;
@@ -617,7 +659,6 @@ void GlRenderer::Flush() {
     Programs& p = *_programs;
     glBindVertexArray(p.vertexArray);
     auto vertices = _drawList.Vertices();
-    auto indices = _drawList.Indices();
     // Fresh storage every frame, so the driver need not wait for the previous frame's draws.
     using Vertex = DrawList::GpuVertex;
     glBindBuffer(GL_ARRAY_BUFFER, p.vertexBuffer);
@@ -753,8 +794,10 @@ void GlRenderer::DrawPass(const DrawList::Pass& pass, std::span<const PixelRect>
         glUniform1f(program.greyscale, filter.greyscale);
     }
 
-    auto batches = _drawList.Batches().subspan(pass.firstBatch, pass.batchCount);
-    for (const DrawList::Batch& batch : batches) {
+    for (std::uint32_t b = pass.firstBatch; b < pass.firstBatch + pass.batchCount; ++b) {
+        const DrawList::Batch& batch = _drawList.Batches()[b];
+        const Call call = _calls[b];
+        if (call.indexCount == 0) continue;
         // A call elsewhere on screen than the changes would only be clipped away.
         if (!regions.empty()) {
             const PixelRect area = ToPixels(batch.bounds, viewport);
@@ -799,10 +842,10 @@ void GlRenderer::DrawPass(const DrawList::Pass& pass, std::span<const PixelRect>
             glDisable(GL_STENCIL_TEST);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         }
-        auto offset = static_cast<std::uintptr_t>(batch.firstIndex) * sizeof(std::uint32_t);
+        auto offset = static_cast<std::uintptr_t>(call.firstIndex) * sizeof(std::uint32_t);
         // With the range given, the driver shades only the call's own vertices.
         glDrawRangeElements(GL_TRIANGLES, batch.firstVertex, batch.firstVertex + std::max(batch.vertexCount, 1u) - 1,
-                            static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                            static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
         ++_drawCalls;
     }

@@ -89,6 +89,9 @@ private:
     [[nodiscard]] std::uint64_t Setup() const;
     /// Makes the canvas the screen's size; false (and logged) when the driver cannot.
     bool PrepareCanvas();
+    /// The frame's indices without the draws (and the quads of a many-quad draw) that lie outside every
+    /// changed region; sets `_calls`.
+    std::span<const std::uint32_t> CullUnchanged();
     /// Draws `count` of the frame's extra quads from `firstIndex`, in screen units, with the sprite shading.
     void DrawQuads(std::uint32_t firstIndex, std::uint32_t count, const ColorFilter& filter);
     void ShowCanvas();
@@ -114,6 +117,13 @@ private:
     std::vector<DrawList::GpuVertex> _quadVertices;
     std::vector<std::uint32_t> _quadIndices;
     std::vector<std::uint32_t> _clearQuads;  // by pass: the first index of its clear's quad
+    /// What each batch draws of the uploaded indices this frame.
+    struct Call {
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+    std::vector<Call> _calls;
+    std::vector<std::uint32_t> _culled;
     /// Textures whose pixels or sampling changed since the screen was last drawn, each once.
     std::vector<TextureId> _changedTextures;
     void NoteChanged(TextureId id) {

@@ -79,7 +79,27 @@ std::span<const PixelRect> ScreenDamage::Compare(const DrawList& frame, glm::ive
     }
     std::swap(_last, _now);
     if (whole) _regions.push_back({0, 0, screen.x, screen.y});
+    // Regions lie on the grid's cells, bar the screen's edge.
+    _covered.assign(_cells.size(), 0);
+    for (const PixelRect& region : _regions) {
+        const int x0 = region.x / kCell, y0 = region.y / kCell;
+        const int x1 = std::min(_grid.x, (region.x + region.width + kCell - 1) / kCell);
+        const int y1 = std::min(_grid.y, (region.y + region.height + kCell - 1) / kCell);
+        for (int y = y0; y < y1; ++y)
+            std::fill(_covered.begin() + y * _grid.x + x0, _covered.begin() + y * _grid.x + x1, std::uint8_t{1});
+    }
     return _regions;
+}
+
+bool ScreenDamage::Touches(const PixelRect& box) const {
+    if (box.Empty()) return false;
+    const int x0 = std::max(0, box.x / kCell), y0 = std::max(0, box.y / kCell);
+    const int x1 = std::min(_grid.x, (box.x + box.width + kCell - 1) / kCell);
+    const int y1 = std::min(_grid.y, (box.y + box.height + kCell - 1) / kCell);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (_covered[static_cast<std::size_t>(y * _grid.x + x)]) return true;
+    return false;
 }
 
 void ScreenDamage::Place(const DrawList& list, glm::ivec2 screen, std::span<const TextureId> changed) {

@@ -45,6 +45,8 @@ public:
     /// `Forget`. `changed` lists the textures whose pixels changed since the last frame.
     std::span<const PixelRect> Compare(const DrawList& frame, glm::ivec2 screen, std::uint64_t setup,
                                        std::span<const TextureId> changed);
+    /// Whether a box of the screen meets the last compared frame's regions.
+    [[nodiscard]] bool Touches(const PixelRect& box) const;
     /// The next frame is drawn whole: the screen lost what it showed.
     void Forget() { _known = false; }
 
@@ -65,6 +67,8 @@ private:
 
     Frame _last, _now;
     std::vector<std::uint8_t> _cells;
+    /// The grid's cells inside the regions.
+    std::vector<std::uint8_t> _covered;
     glm::ivec2 _grid{0, 0};
     std::vector<PixelRect> _regions;
     std::uint64_t _setup = 0;

@@ -18,11 +18,14 @@
 
 namespace {
 
+std::string PicturePath() {
+    return (std::filesystem::temp_directory_path() / ("veloria-screen-pictures-" + std::to_string(::getpid()) + ".png"))
+        .string();
+}
+
 /// The frame on screen, drawn again as the renderer is set now.
 engine::Bitmap Picture(veloria::Playtest& playtest) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("veloria-screen-pictures-" + std::to_string(::getpid()) + ".png"))
-                                 .string();
+    const std::string path = PicturePath();
     std::string error;
     EXPECT_TRUE(playtest.GetApplication().SaveScreenshot(path, &error)) << error;
     auto image = engine::LoadImageFile(path, engine::Alpha::Straight, &error);
@@ -56,8 +59,8 @@ TEST(ScreenPictures, DrawingOnlyTheChangesLooksLikeDrawingTheWholeScreen) {
         std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/full_salon.json", error))
         << error;
     // The first picture starts drawing.
-    ASSERT_EQ(scenario::Play(playtest, "wait 1"), "");
-    (void)Picture(playtest);
+    ASSERT_EQ(scenario::Play(playtest, "wait 1\nshot " + PicturePath()), "");
+    std::filesystem::remove(PicturePath());
     auto* gl = dynamic_cast<engine::GlRenderer*>(&playtest.GetApplication().GetRenderer());
     ASSERT_NE(gl, nullptr);
     // Each moment: what the player does, then two seconds with every frame drawn.
