@@ -98,7 +98,8 @@ void DrawList::AddFootprint(const Item& item, const Bounds& bounds, const glm::m
     FrameHash hash;
     hash.Value(item.key);
     hash.Value(item.texture);
-    hash.Value(static_cast<std::uint32_t>(item.material) | static_cast<std::uint32_t>(item.stencilWrite) << 8 |
+    hash.Value(static_cast<std::uint32_t>(item.material) |
+               static_cast<std::uint32_t>(item.stencilWrite) << 8 |
                static_cast<std::uint32_t>(static_cast<std::uint16_t>(item.stencilRef)) << 16);
     hash.Bytes(_vertices.data() + item.firstVertex, sizeof(Vertex) * item.vertexCount);
     hash.Bytes(_indices.data() + item.firstIndex, sizeof(std::uint16_t) * item.indexCount);
@@ -233,7 +234,8 @@ void DrawList::BuildPass(const CameraView& camera, std::vector<Item>::iterator f
         for (std::size_t back = 0; back < std::min(count, reorders ? kLookback : 1); ++back) {
             const std::size_t index = count - 1 - back;
             const Batch& batch = _batches[pass.firstBatch + index];
-            if (fits(batch, item) && (slot = slotIn(batch, item)) >= 0) {
+            if (fits(batch, item)) slot = slotIn(batch, item);
+            if (fits(batch, item) && slot >= 0) {
                 chosen = index;
                 break;
             }

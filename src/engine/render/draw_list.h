@@ -157,7 +157,8 @@ private:
     /// A draw's extent (or that of `count` of its vertices from `first`) in normalised device units, widened
     /// by a margin.
     [[nodiscard]] Bounds ScreenBounds(const Item& item, const glm::mat4& viewProjection) const;
-    [[nodiscard]] Bounds ScreenBounds(std::uint32_t first, std::uint32_t count, const glm::mat4& viewProjection) const;
+    [[nodiscard]] Bounds ScreenBounds(std::uint32_t first, std::uint32_t count,
+                                      const glm::mat4& viewProjection) const;
     void AddFootprint(const Item& item, const Bounds& bounds, const glm::mat4& viewProjection, bool affine);
     /// Whether a draw of the pass's call `batch` (of `draws` draws) may cover the same pixels as `bounds`.
     [[nodiscard]] bool CoversAny(std::size_t batch, std::uint32_t draws, const Bounds& bounds) const;

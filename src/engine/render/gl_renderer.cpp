@@ -254,8 +254,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
     // pays for every call.
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view device = name ? name : "";
-    const bool software = std::ranges::any_of(std::array<std::string_view, 4>{"llvmpipe", "softpipe", "SwiftShader", "Software"},
-                                              [&](std::string_view word) { return device.find(word) != std::string_view::npos; });
+    const bool software = std::ranges::any_of(
+        std::array<std::string_view, 4>{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+        [&](std::string_view word) { return device.find(word) != std::string_view::npos; });
     renderer->_drawList.SetTexturesPerBatch(software ? 1 : DrawList::kMaxTexturesPerBatch);
     log::Info("Renderer: {}, {} texture{} a call", device, renderer->_drawList.TexturesPerBatch(),
               software ? "" : "s");
@@ -560,12 +561,13 @@ bool GlRenderer::PrepareCanvas() {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _screenSize.x, _screenSize.y);
     glBindFramebuffer(GL_FRAMEBUFFER, canvas->framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, canvas->color);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, canvas->depthStencil);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              canvas->depthStencil);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        log::Error("Renderer: the screen's canvas of {}x{} is incomplete ({:#x})", _screenSize.x, _screenSize.y,
-                   status);
+        log::Error("Renderer: the screen's canvas of {}x{} is incomplete ({:#x})", _screenSize.x,
+                   _screenSize.y, status);
         return false;
     }
     glDisable(GL_SCISSOR_TEST);
@@ -582,8 +584,8 @@ void GlRenderer::ShowCanvas() {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _canvas->framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, _screenSize.x, _screenSize.y, 0, 0, _screenSize.x, _screenSize.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(0, 0, _screenSize.x, _screenSize.y, 0, 0, _screenSize.x, _screenSize.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -625,12 +627,14 @@ void GlRenderer::Flush() {
     // Drawing only the changes, the regions go into the depth buffer as the one depth the draws' fixed depth
     // passes against, so that the rest of the canvas keeps what it had; they and the cameras' clears are
     // drawn as quads, since a clear ignores the depth test.
-    const bool whole = regions.size() == 1 && regions.front() == PixelRect{0, 0, _screenSize.x, _screenSize.y};
+    const bool whole =
+        regions.size() == 1 && regions.front() == PixelRect{0, 0, _screenSize.x, _screenSize.y};
     _masked = !regions.empty() && !whole;
     const auto indices = _masked ? CullUnchanged() : _drawList.Indices();
     if (!_masked) {
         _calls.clear();
-        for (const DrawList::Batch& batch : _drawList.Batches()) _calls.push_back({batch.firstIndex, batch.indexCount});
+        for (const DrawList::Batch& batch : _drawList.Batches())
+            _calls.push_back({batch.firstIndex, batch.indexCount});
     }
     _quadVertices.clear();
     _quadIndices.clear();
@@ -663,8 +667,8 @@ void GlRenderer::Flush() {
     using Vertex = DrawList::GpuVertex;
     glBindBuffer(GL_ARRAY_BUFFER, p.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(vertices.size_bytes() + _quadVertices.size() * sizeof(Vertex)), nullptr,
-                 GL_STREAM_DRAW);
+                 static_cast<GLsizeiptr>(vertices.size_bytes() + _quadVertices.size() * sizeof(Vertex)),
+                 nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vertices.size_bytes()),
                     static_cast<GLsizeiptr>(_quadVertices.size() * sizeof(Vertex)), _quadVertices.data());
@@ -672,9 +676,11 @@ void GlRenderer::Flush() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(indices.size_bytes() + _quadIndices.size() * sizeof(std::uint32_t)),
                  nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indices.size_bytes()),
+                    indices.data());
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(indices.size_bytes()),
-                    static_cast<GLsizeiptr>(_quadIndices.size() * sizeof(std::uint32_t)), _quadIndices.data());
+                    static_cast<GLsizeiptr>(_quadIndices.size() * sizeof(std::uint32_t)),
+                    _quadIndices.data());
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -775,7 +781,8 @@ void GlRenderer::DrawPass(const DrawList::Pass& pass, std::span<const PixelRect>
             glDisable(GL_STENCIL_TEST);
             glViewport(0, 0, targetSize.x, targetSize.y);
             DrawQuads(_clearQuads[&pass - _drawList.Passes().data()], 1, filter);
-            glViewport(viewport.x, targetSize.y - viewport.y - viewport.height, viewport.width, viewport.height);
+            glViewport(viewport.x, targetSize.y - viewport.y - viewport.height, viewport.width,
+                       viewport.height);
             glEnable(GL_BLEND);
         }
         if (clear & GL_STENCIL_BUFFER_BIT) {
@@ -844,7 +851,8 @@ void GlRenderer::DrawPass(const DrawList::Pass& pass, std::span<const PixelRect>
         }
         auto offset = static_cast<std::uintptr_t>(call.firstIndex) * sizeof(std::uint32_t);
         // With the range given, the driver shades only the call's own vertices.
-        glDrawRangeElements(GL_TRIANGLES, batch.firstVertex, batch.firstVertex + std::max(batch.vertexCount, 1u) - 1,
+        glDrawRangeElements(GL_TRIANGLES, batch.firstVertex,
+                            batch.firstVertex + std::max(batch.vertexCount, 1u) - 1,
                             static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
         ++_drawCalls;

@@ -13,18 +13,22 @@ constexpr double kWholeShare = 0.6;
 // Past this many rectangles, joining them pairwise costs more than drawing their box.
 constexpr std::size_t kMostRectanglesJoined = 160;
 
-
 }  // namespace
 
 PixelRect ViewportPixels(const CameraView& camera, glm::ivec2 screen) {
     const Rect& v = camera.viewport;
     if (v.width <= 0 || v.height <= 0) return {0, 0, screen.x, screen.y};
-    return {static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.width), static_cast<int>(v.height)};
+    return {static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.width),
+            static_cast<int>(v.height)};
 }
 
 PixelRect ToPixels(const DrawList::Bounds& b, const PixelRect& viewport) {
-    const auto clampX = [&](double x) { return std::clamp(x, double(viewport.x), double(viewport.x + viewport.width)); };
-    const auto clampY = [&](double y) { return std::clamp(y, double(viewport.y), double(viewport.y + viewport.height)); };
+    const auto clampX = [&](double x) {
+        return std::clamp(x, double(viewport.x), double(viewport.x + viewport.width));
+    };
+    const auto clampY = [&](double y) {
+        return std::clamp(y, double(viewport.y), double(viewport.y + viewport.height));
+    };
     const double x0 = clampX(viewport.x + (double(b.minX) + 1) * 0.5 * viewport.width);
     const double x1 = clampX(viewport.x + (double(b.maxX) + 1) * 0.5 * viewport.width);
     const double y0 = clampY(viewport.y + (1 - double(b.maxY)) * 0.5 * viewport.height);
@@ -44,13 +48,14 @@ PixelRect Join(const PixelRect& a, const PixelRect& b) {
 
 PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
     const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+    const int right = std::min(a.x + a.width, b.x + b.width),
+              bottom = std::min(a.y + a.height, b.y + b.height);
     if (right <= left || bottom <= top) return {};
     return {left, top, right - left, bottom - top};
 }
 
-std::span<const PixelRect> ScreenDamage::Compare(const DrawList& frame, glm::ivec2 screen, std::uint64_t setup,
-                                                 std::span<const TextureId> changed) {
+std::span<const PixelRect> ScreenDamage::Compare(const DrawList& frame, glm::ivec2 screen,
+                                                 std::uint64_t setup, std::span<const TextureId> changed) {
     _regions.clear();
     _grid = {(screen.x + kCell - 1) / kCell, (screen.y + kCell - 1) / kCell};
     _cells.assign(static_cast<std::size_t>(std::max(0, _grid.x * _grid.y)), 0);
@@ -86,7 +91,7 @@ std::span<const PixelRect> ScreenDamage::Compare(const DrawList& frame, glm::ive
         const int x1 = std::min(_grid.x, (region.x + region.width + kCell - 1) / kCell);
         const int y1 = std::min(_grid.y, (region.y + region.height + kCell - 1) / kCell);
         for (int y = y0; y < y1; ++y)
-            std::fill(_covered.begin() + y * _grid.x + x0, _covered.begin() + y * _grid.x + x1, std::uint8_t{1});
+            std::fill(_covered.begin() + Cell(x0, y), _covered.begin() + Cell(x1, y), std::uint8_t{1});
     }
     return _regions;
 }
@@ -98,7 +103,7 @@ bool ScreenDamage::Touches(const PixelRect& box) const {
     const int y1 = std::min(_grid.y, (box.y + box.height + kCell - 1) / kCell);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
-            if (_covered[static_cast<std::size_t>(y * _grid.x + x)]) return true;
+            if (_covered[static_cast<std::size_t>(Cell(x, y))]) return true;
     return false;
 }
 
@@ -134,24 +139,25 @@ void ScreenDamage::Mark(const PixelRect& box) {
     const int x1 = std::min(_grid.x, (box.x + box.width + kCell - 1) / kCell);
     const int y1 = std::min(_grid.y, (box.y + box.height + kCell - 1) / kCell);
     for (int y = y0; y < y1; ++y)
-        std::fill_n(_cells.begin() + y * _grid.x + x0, std::max(0, x1 - x0), std::uint8_t{1});
+        std::fill_n(_cells.begin() + Cell(x0, y), std::max(0, x1 - x0), std::uint8_t{1});
 }
 
 void ScreenDamage::Cover(glm::ivec2 screen) {
     // Greedy rectangles over the marked cells: a run along the row, grown down while the rows below match.
-    auto marked = [&](int x, int y) { return _cells[static_cast<std::size_t>(y * _grid.x + x)] == 1; };
+    auto marked = [&](int x, int y) { return _cells[static_cast<std::size_t>(Cell(x, y))] == 1; };
     for (int y = 0; y < _grid.y; ++y) {
         for (int x = 0; x < _grid.x; ++x) {
             if (!marked(x, y)) continue;
             int right = x;
             while (right < _grid.x && marked(right, y)) ++right;
             int bottom = y + 1;
-            while (bottom < _grid.y && std::all_of(_cells.begin() + bottom * _grid.x + x,
-                                                   _cells.begin() + bottom * _grid.x + right,
-                                                   [](std::uint8_t cell) { return cell == 1; }))
+            while (bottom < _grid.y &&
+                   std::all_of(
+                       _cells.begin() + Cell(x, bottom), _cells.begin() + Cell(right, bottom),
+                       [](std::uint8_t cell) { return cell == 1; }))
                 ++bottom;
             for (int row = y; row < bottom; ++row)
-                std::fill(_cells.begin() + row * _grid.x + x, _cells.begin() + row * _grid.x + right, 2);
+                std::fill(_cells.begin() + Cell(x, row), _cells.begin() + Cell(right, row), 2);
             const int left = x * kCell, top = y * kCell;
             _regions.push_back({left, top, std::min(screen.x, right * kCell) - left,
                                 std::min(screen.y, bottom * kCell) - top});
@@ -178,7 +184,8 @@ void ScreenDamage::Cover(glm::ivec2 screen) {
     }
     long long area = 0;
     for (const PixelRect& region : _regions) area += region.Area();
-    if (area > kWholeShare * screen.x * screen.y) _regions.assign(1, {0, 0, screen.x, screen.y});
+    if (static_cast<double>(area) > kWholeShare * screen.x * screen.y)
+        _regions.assign(1, {0, 0, screen.x, screen.y});
 }
 
 }  // namespace engine

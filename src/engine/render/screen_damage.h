@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -39,8 +40,8 @@ public:
     /// At most this many rectangles: past it, the two that waste least when joined become one.
     static constexpr std::size_t kMaxRegions = 64;
 
-    /// The regions of the screen to draw anew for the built `frame`, none when it shows what the last one did.
-    /// `setup` stands for everything that changes the whole picture (the screen's size, its filter, the
+    /// The regions of the screen to draw anew for the built `frame`, none when it shows what the last one
+    /// did. `setup` stands for everything that changes the whole picture (the screen's size, its filter, the
     /// cameras): when it differs from the last frame's, the whole screen is one region, as it is after
     /// `Forget`. `changed` lists the textures whose pixels changed since the last frame.
     std::span<const PixelRect> Compare(const DrawList& frame, glm::ivec2 screen, std::uint64_t setup,
@@ -62,6 +63,10 @@ private:
         std::vector<PixelRect> boxes;
     };
     void Place(const DrawList& list, glm::ivec2 screen, std::span<const TextureId> changed);
+    /// The grid cell's place in `_cells` and `_covered`.
+    [[nodiscard]] std::ptrdiff_t Cell(int x, int y) const {
+        return static_cast<std::ptrdiff_t>(y) * _grid.x + x;
+    }
     void Mark(const PixelRect& box);
     void Cover(glm::ivec2 screen);
 

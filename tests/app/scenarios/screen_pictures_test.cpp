@@ -19,7 +19,8 @@
 namespace {
 
 std::string PicturePath() {
-    return (std::filesystem::temp_directory_path() / ("veloria-screen-pictures-" + std::to_string(::getpid()) + ".png"))
+    return (std::filesystem::temp_directory_path() /
+            ("veloria-screen-pictures-" + std::to_string(::getpid()) + ".png"))
         .string();
 }
 
@@ -64,7 +65,8 @@ TEST(ScreenPictures, DrawingOnlyTheChangesLooksLikeDrawingTheWholeScreen) {
     auto* gl = dynamic_cast<engine::GlRenderer*>(&playtest.GetApplication().GetRenderer());
     ASSERT_NE(gl, nullptr);
     // Each moment: what the player does, then two seconds with every frame drawn.
-    const char* moments[] = {"wait 0.1", "tap \"Market\"\nwait 0.5", "tap MarketPlaceWindow/Slide/Window/CloseButton",
+    const char* moments[] = {"wait 0.1", "tap \"Market\"\nwait 0.5",
+                             "tap MarketPlaceWindow/Slide/Window/CloseButton",
                              "tap \"Influencers\"\nwait 0.5", "tap CloseButton"};
     for (const char* moment : moments) {
         SCOPED_TRACE(moment);
