@@ -217,11 +217,11 @@ void Display::Present() {
         }
     }
     if (!s.vsyncWorks) {
-        // Deadlines advance by whole intervals, so sleep granularity does not drift the frame rate; after a
-        // long stall (a slow frame, a hidden window) the schedule restarts from now instead of racing to
-        // catch up.
+        // Deadlines advance by whole intervals, so sleep granularity does not drift the frame rate; a frame
+        // that took longer than its interval (a slow frame, a hidden window) is not made later still by a
+        // sleep: the schedule restarts from now instead of racing to catch up.
         s.nextDeadline += s.refreshInterval;
-        if (s.nextDeadline < now) s.nextDeadline = now + s.refreshInterval;
+        if (s.nextDeadline < now) s.nextDeadline = now;
         std::this_thread::sleep_until(s.nextDeadline);
         now = Clock::now();
     }

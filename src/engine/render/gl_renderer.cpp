@@ -518,6 +518,7 @@ std::span<const std::uint32_t> GlRenderer::CullUnchanged() {
 }
 
 void GlRenderer::DrawQuads(std::uint32_t firstIndex, std::uint32_t count, const ColorFilter& filter) {
+    if (count == 0) return;
     const Program& program = _programs->For(Material::Sprite, 1);
     glUseProgram(program.id);
     const glm::mat4 identity(1.0f);
@@ -638,7 +639,7 @@ void GlRenderer::Flush() {
     }
     _quadVertices.clear();
     _quadIndices.clear();
-    _clearQuads.assign(_drawList.Passes().size(), 0);
+    _clearQuads.assign(_drawList.Passes().size(), {});
     const auto firstQuadVertex = static_cast<std::uint32_t>(_drawList.Vertices().size());
     const auto firstQuadIndex = static_cast<std::uint32_t>(indices.size());
     auto quad = [&](const PixelRect& r, std::uint32_t color) {
@@ -655,8 +656,15 @@ void GlRenderer::Flush() {
         for (std::size_t i = 0; i < _drawList.Passes().size(); ++i) {
             const CameraView& camera = _drawList.Passes()[i].camera;
             if (camera.target != 0 || !camera.clear) continue;
-            _clearQuads[i] = firstQuadIndex + static_cast<std::uint32_t>(_quadIndices.size());
-            quad(ViewportPixels(camera, _screenSize), camera.clearColor.PackPremultiplied());
+            // The clear covers only the changed regions: elsewhere the depth test would refuse it anyway.
+            _clearQuads[i].firstIndex = firstQuadIndex + static_cast<std::uint32_t>(_quadIndices.size());
+            const PixelRect viewport = ViewportPixels(camera, _screenSize);
+            for (const PixelRect& region : regions) {
+                if (const PixelRect part = Intersect(viewport, region); !part.Empty()) {
+                    quad(part, camera.clearColor.PackPremultiplied());
+                    ++_clearQuads[i].count;
+                }
+            }
         }
     }
 
@@ -780,7 +788,8 @@ void GlRenderer::DrawPass(const DrawList::Pass& pass, std::span<const PixelRect>
             glDisable(GL_BLEND);
             glDisable(GL_STENCIL_TEST);
             glViewport(0, 0, targetSize.x, targetSize.y);
-            DrawQuads(_clearQuads[&pass - _drawList.Passes().data()], 1, filter);
+            const Quads quads = _clearQuads[&pass - _drawList.Passes().data()];
+            DrawQuads(quads.firstIndex, quads.count, filter);
             glViewport(viewport.x, targetSize.y - viewport.y - viewport.height, viewport.width,
                        viewport.height);
             glEnable(GL_BLEND);

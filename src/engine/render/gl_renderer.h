@@ -116,12 +116,18 @@ private:
     bool _masked = false;
     std::vector<DrawList::GpuVertex> _quadVertices;
     std::vector<std::uint32_t> _quadIndices;
-    std::vector<std::uint32_t> _clearQuads;  // by pass: the first index of its clear's quad
-    /// What each batch draws of the uploaded indices this frame.
+    /// A share of the uploaded indices.
     struct Call {
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
     };
+    /// By pass: the first index of its clear's quads, and how many quads.
+    struct Quads {
+        std::uint32_t firstIndex = 0;
+        std::uint32_t count = 0;
+    };
+    std::vector<Quads> _clearQuads;
+    /// What each batch draws of the uploaded indices this frame.
     std::vector<Call> _calls;
     std::vector<std::uint32_t> _culled;
     /// Textures whose pixels or sampling changed since the screen was last drawn, each once.
