@@ -24,6 +24,7 @@ namespace {
 constexpr auto kStillFrameInterval = std::chrono::microseconds(1'000'000 / 60);
 constexpr auto kRestingFrameInterval = std::chrono::milliseconds(200);
 constexpr int kStillFramesBeforeResting = 30;
+constexpr int kSoftwareFramesPerSecond = 30;
 /// How often the wait looks for input and work, before the picture rests and after.
 constexpr auto kWaitPoll = std::chrono::milliseconds(4);
 constexpr auto kRestingWaitPoll = std::chrono::milliseconds(10);
@@ -213,6 +214,9 @@ int Application::Run() {
     // work is not paced by drawing the same picture again.
     auto* gl = dynamic_cast<GlRenderer*>(_renderer);
     if (gl && _display) gl->SetSkipUnchangedFrames(true);
+    // Drawn by the processor, thirty frames a second keep the motion smooth and spare the processor half of
+    // what sixty would take.
+    if (gl && _display && gl->DrawsInSoftware()) _display->LimitFrameRate(kSoftwareFramesPerSecond);
     auto last = std::chrono::steady_clock::now();
     int stillFrames = 0;
     while (!_quit) {

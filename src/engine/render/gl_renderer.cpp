@@ -257,6 +257,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
     const bool software = std::ranges::any_of(
         std::array<std::string_view, 4>{"llvmpipe", "softpipe", "SwiftShader", "Software"},
         [&](std::string_view word) { return device.find(word) != std::string_view::npos; });
+    renderer->_software = software;
     renderer->_drawList.SetTexturesPerBatch(software ? 1 : DrawList::kMaxTexturesPerBatch);
     log::Info("Renderer: {}, {} texture{} a call", device, renderer->_drawList.TexturesPerBatch(),
               software ? "" : "s");

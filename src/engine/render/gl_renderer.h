@@ -46,6 +46,8 @@ public:
         _onlyChanges = on;
         Invalidate();
     }
+    /// Whether the pixels are drawn by the processor rather than a graphics card.
+    [[nodiscard]] bool DrawsInSoftware() const { return _software; }
     /// How many textures one call may bind (1 to 8); a software rasteriser starts at one, a graphics card at
     /// eight. Both look the same.
     void SetTexturesPerCall(int count) {
@@ -109,6 +111,7 @@ private:
     bool _skipUnchanged = false;
     bool _drewLastFrame = true;
     bool _onlyChanges = true;
+    bool _software = false;
     long long _pixelsDrawn = 0;
     ScreenDamage _damage;
     std::unique_ptr<Canvas> _canvas;
