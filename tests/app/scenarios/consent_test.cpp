@@ -1,4 +1,4 @@
-// The advertising consent form of the start: asked of a new player above the privacy note, kept for the next
+// The advertising consent form of the start: asked of a new player before the privacy note, kept for the next
 // start, and opened again from the settings.
 #include "app/playtest/playtest.h"
 #include "engine/app/application.h"
@@ -33,8 +33,11 @@ TEST(ConsentScenario, AskedAtTheFirstStartKeptForTheNextAndChangedFromTheSetting
     veloria::Playtest playtest(scenario::Options("consent"));
     ASSERT_EQ(Play(playtest, "until GeneralAds 10\nwait 0.5"), "");
     EXPECT_TRUE(Shows(playtest, "No, general adverts"));
-    EXPECT_NE(Play(playtest, "tap \"Accept\""), "") << "the form holds every tap behind it";
-    ASSERT_EQ(Play(playtest, std::string(scenario::kOpening) + "until Settings 20\nwait 2"), "");
+    for (const auto& item : playtest.Screen())
+        EXPECT_NE(item.text, "Accept") << "the privacy note waits until the form is answered";
+    ASSERT_EQ(Play(playtest, "tap GeneralAds\nuntil \"Accept\" 10\nwait 0.5"), "");
+    EXPECT_TRUE(Shows(playtest, "Accept")) << "then it opens, with nothing over it";
+    ASSERT_EQ(Play(playtest, "tap \"Accept\"\nuntil Settings 20\nwait 2"), "");
     EXPECT_EQ(StoredChoice(playtest), false);
 
     ASSERT_EQ(Play(playtest, "restart\nuntil Settings 20\nwait 2"), "");

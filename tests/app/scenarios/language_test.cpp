@@ -60,8 +60,8 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
     // lists are full. Layout is drawn at the reference size and scaled, so one screen size serves all.
     constexpr int kOffered[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10};
     const std::string sign = "AdsBannerSign/AdsBannerCanvas/Sign/CaptionHolder/Caption";
-    const std::string item =
-        "tap 187 267\nuntil EquipmentInfoWindow/Window/Frame 3\nwait 1\n";  // the reception
+    // The reception, with the camera as close as it comes.
+    const std::string item = "wheel -40\nwait 0.5\ntap 187 267\nuntil EquipmentInfoWindow/Window/Frame 3\nwait 1\n";
     // Each opens a window from the salon at rest, or from the window before it; the texts are read after
     // each.
     const std::vector<std::string> steps = {

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/framework/localization/localize.h"
 #include "game/goals/i_notifications_observer.h"
 #include "game/salon/construction/construction_actions.h"
 #include "game/salon/construction/i_construction_service.h"
@@ -158,7 +159,7 @@ void ConstructionActionButton::Init(ConstructionAction* action, ConstructionActi
     IBuyable& buyable = buy->Buyable();
     switch (type) {
         case ConstructionActionType::Apply:
-            _price->SetMarkup("Free");
+            _price->SetMarkup(Localize("FREE"));
             break;
         case ConstructionActionType::BuyHard:
             if (auto* hard = dynamic_cast<IHardBuyable*>(&buyable)) {
@@ -172,7 +173,7 @@ void ConstructionActionButton::Init(ConstructionAction* action, ConstructionActi
         case ConstructionActionType::BuySoft: {
             const std::int64_t cost = buyable.Cost();
             if (cost == 0) {
-                _price->SetMarkup("Free");
+                _price->SetMarkup(Localize("FREE"));
                 ShowAffordable(true);
             } else if (cost > 0) {
                 const bool affordable = PlayerData::SoftMoney() >= cost;
