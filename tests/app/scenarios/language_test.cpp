@@ -9,9 +9,13 @@
 #include "scenario.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -125,6 +129,58 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
         }
         std::filesystem::remove_all(options.game.dataDir);
     }
+}
+
+TEST(LanguageScenario, TheLargestFiguresKeepTheirShortFormInsideTheirBoxes) {
+    // The grown salon with a full purse and every item at level 10000: the coin counter's maximum mark, the
+    // item window's figures and a box's reward cards, in English and in German.
+    auto document = nlohmann::json::parse(
+        std::ifstream(std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json"));
+    document["Player"]["SoftMoney"] = std::numeric_limits<std::int64_t>::max();
+    document["Player"]["HardMoney"] = 2'000'000'000;
+    for (auto& item : document["SalonData"]["EquipmentList"]) {
+        item["Level"] = 10000;
+        for (auto& property : item["Properties"]) property["Level"] = 10000;
+    }
+    const auto save = std::filesystem::temp_directory_path() / "veloria-largest-figures.json";
+    std::ofstream(save) << document.dump();
+    for (const int language : {1, 6}) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        auto options = scenario::Options("largest-figures-" + std::to_string(language));
+        options.width = 360;
+        options.height = 640;
+        std::filesystem::remove_all(options.game.dataDir);
+        std::filesystem::create_directories(options.game.dataDir);
+        std::ofstream(options.game.dataDir / "preferences.json") << "{\"AppLang\": " << language << "}";
+        veloria::Playtest playtest(options);
+        std::string error;
+        ASSERT_TRUE(playtest.StartFromSave(save, error)) << error;
+        std::set<std::string> overflowing;
+        std::size_t longest = 0;
+        const auto look = [&] {
+            for (const auto& item : playtest.Screen()) {
+                if (item.overflows) overflowing.insert(item.path + " \"" + item.text + "\"");
+                if (item.path.find("/Values/") != std::string::npos) longest = std::max(longest, item.text.size());
+            }
+        };
+        ASSERT_EQ(scenario::Play(playtest, "wait 2"), "");
+        ASSERT_TRUE(std::ranges::any_of(playtest.Screen(), [](const auto& item) { return item.path.ends_with("MaxMark"); }));
+        look();
+        // Every item of the salon in turn, incomes among them.
+        ASSERT_EQ(scenario::Play(playtest, "wheel -40\nwait 0.5\ntap 187 267\nuntil EquipmentInfoWindow/Window/Frame 3\nwait 1"), "");
+        for (int item = 0; item < 12; ++item) {
+            ASSERT_EQ(scenario::Play(playtest, "tap NextEquipment\nwait 0.6"), "");
+            look();
+        }
+        EXPECT_GT(longest, 0u);
+        EXPECT_LT(longest, 24u) << "a figure of the item window is written out in full";
+        ASSERT_EQ(scenario::Play(playtest, "tap EquipmentInfoWindow/Window/CloseButton\nwait 1\ntap Shop\nwait 1\n"
+                                           "tap RareSlot/BuyButton\nwait 0.5\ntap LootBoxWindow/Window/Box\nwait 2.5"),
+                  "");
+        look();
+        for (const auto& label : overflowing) ADD_FAILURE() << label << " runs past its box";
+    }
+    std::filesystem::remove(save);
 }
 
 }  // namespace
