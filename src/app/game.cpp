@@ -83,7 +83,8 @@ engine::Button::DisabledFaces KitDisabledFaces(engine::SpriteLibrary& sprites) {
                     const engine::SpriteFrame* usable =
                         sprites.Find(fmt::format("ui:button/{}{}{}", shape, colour, state));
                     if (!usable || !(*usable == face)) continue;
-                    const engine::SpriteFrame* disabled = sprites.Find(fmt::format("ui:button/{}disabled", shape));
+                    const engine::SpriteFrame* disabled =
+                        sprites.Find(fmt::format("ui:button/{}disabled", shape));
                     if (disabled) return *disabled;
                     return std::nullopt;
                 }

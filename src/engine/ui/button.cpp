@@ -54,15 +54,17 @@ std::optional<SpriteFrame> DisabledFaceOf(const Image* image) {
 
 }  // namespace
 
-void Button::SetDisabledFaces(DisabledFaces faces) { Global<DisabledFaceTable>::Get().faces = std::move(faces); }
+void Button::SetDisabledFaces(DisabledFaces faces) {
+    Global<DisabledFaceTable>::Get().faces = std::move(faces);
+}
 
 void Button::ApplyLook() {
     Graphic* target = Target();
     if (!target) return;
     auto* image = dynamic_cast<Image*>(target);
     if (!_interactable.Value() && !_enabledLook) {
-        _enabledLook = Look{target->GetColor(), image ? image->Gradient() : std::nullopt, std::nullopt,
-                            std::nullopt};
+        _enabledLook =
+            Look{target->GetColor(), image ? image->Gradient() : std::nullopt, std::nullopt, std::nullopt};
         if (const auto face = DisabledFaceOf(image)) {
             _enabledLook->face = *image->Sprite();
             _enabledLook->disabledFace = face;

@@ -89,11 +89,13 @@ TEST(CleaningScenario, TheHallGetsDirtyIsRubbedCleanAndPays) {
             if (item.path.find("/Bubble/Holder/") != std::string::npos) return true;
         return false;
     };
-    for (int tries = 0; tries < 120 && !bubbleShown(); ++tries) ASSERT_EQ(scenario::Play(playtest, "wait 0.5"), "");
+    for (int tries = 0; tries < 120 && !bubbleShown(); ++tries)
+        ASSERT_EQ(scenario::Play(playtest, "wait 0.5"), "");
     ASSERT_TRUE(bubbleShown()) << "a customer shows a bubble in the open salon";
     ASSERT_EQ(scenario::Play(playtest, "tap Build\nwait 1"), "");
     for (const auto& item : playtest.Screen())
-        EXPECT_EQ(item.path.find("/Bubble/"), std::string::npos) << item.path << " shows in construction mode";
+        EXPECT_EQ(item.path.find("/Bubble/"), std::string::npos)
+            << item.path << " shows in construction mode";
 }
 
 TEST(CleaningScenario, DirtLeftDirtySurvivesARestart) {

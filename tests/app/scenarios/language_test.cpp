@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <set>
@@ -29,6 +29,17 @@ struct FirstScreen {
     const char* welcome;
     const char* accept;
 };
+
+/// A small phone's screen, with a fresh data folder whose player has chosen this language from the list.
+veloria::Playtest::Options PhoneInLanguage(const std::string& name, int language) {
+    auto options = scenario::Options(name + std::to_string(language));
+    options.width = 360;
+    options.height = 640;
+    std::filesystem::remove_all(options.game.dataDir);
+    std::filesystem::create_directories(options.game.dataDir);
+    std::ofstream(options.game.dataDir / "preferences.json") << "{\"AppLang\": " << language << "}";
+    return options;
+}
 
 TEST(LanguageScenario, ThePrivacyNoteOpensInThePlayersLanguage) {
     // The note is the screen a new player sees after the consent form, and its texts are keys in its
@@ -65,7 +76,8 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
     constexpr int kOffered[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10};
     const std::string sign = "AdsBannerSign/AdsBannerCanvas/Sign/CaptionHolder/Caption";
     // The reception, with the camera as close as it comes.
-    const std::string item = "wheel -40\nwait 0.5\ntap 187 267\nuntil EquipmentInfoWindow/Window/Frame 3\nwait 1\n";
+    const std::string item =
+        "wheel -40\nwait 0.5\ntap 187 267\nuntil EquipmentInfoWindow/Window/Frame 3\nwait 1\n";
     // Each opens a window from the salon at rest, or from the window before it; the texts are read after
     // each.
     const std::vector<std::string> steps = {
@@ -94,12 +106,7 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
     const auto save = std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json";
     for (const int language : kOffered) {
         SCOPED_TRACE("language " + std::to_string(language));
-        auto options = scenario::Options("language-fit-" + std::to_string(language));
-        options.width = 360;
-        options.height = 640;
-        std::filesystem::remove_all(options.game.dataDir);
-        std::filesystem::create_directories(options.game.dataDir);
-        std::ofstream(options.game.dataDir / "preferences.json") << "{\"AppLang\": " << language << "}";
+        const auto options = PhoneInLanguage("language-fit-", language);
         {
             veloria::Playtest playtest(options);
             std::string error;
@@ -146,12 +153,7 @@ TEST(LanguageScenario, TheLargestFiguresKeepTheirShortFormInsideTheirBoxes) {
     std::ofstream(save) << document.dump();
     for (const int language : {1, 6}) {
         SCOPED_TRACE("language " + std::to_string(language));
-        auto options = scenario::Options("largest-figures-" + std::to_string(language));
-        options.width = 360;
-        options.height = 640;
-        std::filesystem::remove_all(options.game.dataDir);
-        std::filesystem::create_directories(options.game.dataDir);
-        std::ofstream(options.game.dataDir / "preferences.json") << "{\"AppLang\": " << language << "}";
+        const auto options = PhoneInLanguage("largest-figures-", language);
         veloria::Playtest playtest(options);
         std::string error;
         ASSERT_TRUE(playtest.StartFromSave(save, error)) << error;
@@ -160,22 +162,28 @@ TEST(LanguageScenario, TheLargestFiguresKeepTheirShortFormInsideTheirBoxes) {
         const auto look = [&] {
             for (const auto& item : playtest.Screen()) {
                 if (item.overflows) overflowing.insert(item.path + " \"" + item.text + "\"");
-                if (item.path.find("/Values/") != std::string::npos) longest = std::max(longest, item.text.size());
+                if (item.path.find("/Values/") != std::string::npos)
+                    longest = std::max(longest, item.text.size());
             }
         };
         ASSERT_EQ(scenario::Play(playtest, "wait 2"), "");
-        ASSERT_TRUE(std::ranges::any_of(playtest.Screen(), [](const auto& item) { return item.path.ends_with("MaxMark"); }));
+        ASSERT_TRUE(std::ranges::any_of(playtest.Screen(),
+                                        [](const auto& item) { return item.path.ends_with("MaxMark"); }));
         look();
         // Every item of the salon in turn, incomes among them.
-        ASSERT_EQ(scenario::Play(playtest, "wheel -40\nwait 0.5\ntap 187 267\nuntil EquipmentInfoWindow/Window/Frame 3\nwait 1"), "");
+        ASSERT_EQ(scenario::Play(
+                      playtest,
+                      "wheel -40\nwait 0.5\ntap 187 267\nuntil EquipmentInfoWindow/Window/Frame 3\nwait 1"),
+                  "");
         for (int item = 0; item < 12; ++item) {
             ASSERT_EQ(scenario::Play(playtest, "tap NextEquipment\nwait 0.6"), "");
             look();
         }
         EXPECT_GT(longest, 0u);
         EXPECT_LT(longest, 24u) << "a figure of the item window is written out in full";
-        ASSERT_EQ(scenario::Play(playtest, "tap EquipmentInfoWindow/Window/CloseButton\nwait 1\ntap Shop\nwait 1\n"
-                                           "tap RareSlot/BuyButton\nwait 0.5\ntap LootBoxWindow/Window/Box\nwait 2.5"),
+        ASSERT_EQ(scenario::Play(playtest,
+                                 "tap EquipmentInfoWindow/Window/CloseButton\nwait 1\ntap Shop\nwait 1\n"
+                                 "tap RareSlot/BuyButton\nwait 0.5\ntap LootBoxWindow/Window/Box\nwait 2.5"),
                   "");
         look();
         for (const auto& label : overflowing) ADD_FAILURE() << label << " runs past its box";

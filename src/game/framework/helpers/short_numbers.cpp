@@ -63,9 +63,10 @@ std::string GetShortNumber(float value, int threshold) { return GetShortNumber(v
 
 std::string GetShortNumber(float& value, int /*threshold*/, bool overwriteValue) {
     // A figure past the float's range reads as the largest float, so the text keeps its short form.
-    const double finite = std::isnan(value)    ? 0.0
-                          : std::isinf(value) ? std::copysign(double(std::numeric_limits<float>::max()), value)
-                                              : double(value);
+    const double finite = std::isnan(value) ? 0.0
+                          : std::isinf(value)
+                              ? std::copysign(double(std::numeric_limits<float>::max()), value)
+                              : double(value);
     const Scaled scaled = Scale(finite);
     if (overwriteValue) value = static_cast<float>(scaled.value);
     return FormatShortValue(scaled.value, scaled.unitIndex);

@@ -47,7 +47,8 @@ IResourcesInitializer* ResourceInitializationApplicationState::Driver() const {
 
 engine::Task<> ResourceInitializationApplicationState::CheckPrivacy() {
     if (_preferences->GetInt(kFirstOpenKey, 0) != 1 && _privacyWindow) {
-        // The advertising consent form of the first start is answered first, so the note never opens under it.
+        // The advertising consent form of the first start is answered first, so the note never opens under
+        // it.
         co_await engine::WaitUntil([] {
             const GDPRRequest* request = CustomApplicationInitializer::Request();
             return !request || !request->IsAsking();

@@ -55,25 +55,19 @@ void TopPanel::RestoreSorting() {
     if (_canvas) _canvas->SetSortingOrder(_originalSortingOrder);
 }
 
-void TopPanel::OnEnable() {
-    if (_shownStored) return;
-    _shownStored = true;
+void TopPanel::OnStart() {
     _soft.text = _softText;
     _hard.text = _hardText;
     _tickets.text = _ticketsText;
-    // The stored wallet, level and experience show from the panel's first drawn frame, before its start.
+    // The stored level and experience show before the wallet's first level event.
     const auto [lower, max] = PlayerData::GetLevelRanges();
     if (max > lower)
         OnLevelUpdate(lower, max);
     else
         OnLevelUpdate(0, 5);
-    if (_hardText) _hardText->SetText(GetShortNumber(static_cast<std::int64_t>(PlayerData::HardMoney())));
-    if (_softText) _softText->SetText(GetShortNumber(PlayerData::SoftMoney()));
-    if (_maxMark) _maxMark->GetNode().SetActive(PlayerData::SoftMoney() >= MAX_VALUE);
-    if (_ticketsText && _billsData) _ticketsText->SetText(GetShortNumber(static_cast<std::int64_t>(_billsData->AdTickets().Value())));
-}
+    UpdateCounter(_hard, PlayerData::HardMoney());
+    OnSoft(PlayerData::SoftMoney());
 
-void TopPanel::OnStart() {
     if (_dayNightService && _dayNightClock) {
         _dayNightClock->RecalculateDefaultAnimationStepValue(_dayNightService->DayDurationInMin(),
                                                              _dayNightService->NightDurationInMin(),

@@ -54,7 +54,6 @@ public:
     void RestoreSorting() override;
 
 protected:
-    void OnEnable() override;
     void OnStart() override;
 
 private:
@@ -96,7 +95,6 @@ private:
     float _sliderMin = 0;
     float _sliderMax = 0;
     bool _isDay = true;
-    bool _shownStored = false;
     bool _dayNightAvailable = true;
     int _originalSortingOrder = 1;
     BOOST_DESCRIBE_CLASS(TopPanel, (), (), (),

@@ -84,7 +84,8 @@ void SalonView::OnCreate() {
     _painter = std::make_unique<SalonBuilder>(*_plan, _sprites, std::set<std::string>{}, false);
     Rebuild();
     // The salon opens on the plan's first view, as wide as the camera controller starts.
-    if (auto* camera = GetScene().FindComponent<IInputController>()) camera->ForceMoveCameraToPosition(_plan->cameraStart);
+    if (auto* camera = GetScene().FindComponent<IInputController>())
+        camera->ForceMoveCameraToPosition(_plan->cameraStart);
 }
 
 void SalonView::OnDestroy() {
