@@ -1,11 +1,16 @@
 // The player's language reaches the texts written into scene files, not only those set from code, and in
 // every offered language the main windows' texts stay inside their boxes.
+#include "app/game.h"
 #include "app/playtest/playtest.h"
+#include "engine/data/sprite_library.h"
 #include "engine/app/application.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "game/framework/windows/in_game_toast_message.h"
+#include "game/startup/player/player_data.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +186,27 @@ TEST(LanguageScenario, TheLargestFiguresKeepTheirShortFormInsideTheirBoxes) {
         }
         EXPECT_GT(longest, 0u);
         EXPECT_LT(longest, 24u) << "a figure of the item window is written out in full";
+        // With the purse spent, every upgrade button wears the kit's disabled face, not a tinted green.
+        veloria::PlayerData::SetSoft(0);
+        ASSERT_EQ(scenario::Play(playtest, "wait 0.5"), "");
+        auto* game = dynamic_cast<veloria::Game*>(
+            playtest.GetApplication().GetRuntime().Find<engine::ITemplateInstantiator>());
+        ASSERT_NE(game, nullptr);
+        const engine::SpriteFrame* disabled = game->Sprites().Find("ui:button/disabled");
+        ASSERT_NE(disabled, nullptr);
+        int upgrades = 0;
+        for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
+            for (auto* button : scene->FindComponents<engine::Button>())
+                if (button->GetNode().Name() == "UpgradeButton" && button->GetNode().ActiveInHierarchy() &&
+                    button->GetNode().Path().find("EquipmentInfoWindow/") != std::string::npos) {
+                    ++upgrades;
+                    EXPECT_FALSE(button->Interactable().Value()) << button->GetNode().Path();
+                    const auto* face = button->GetNode().GetComponent<engine::Image>();
+                    ASSERT_NE(face, nullptr);
+                    ASSERT_NE(face->Sprite(), nullptr);
+                    EXPECT_TRUE(*face->Sprite() == *disabled) << button->GetNode().Path();
+                }
+        EXPECT_GT(upgrades, 0);
         ASSERT_EQ(scenario::Play(playtest,
                                  "tap EquipmentInfoWindow/Window/CloseButton\nwait 1\ntap Shop\nwait 1\n"
                                  "tap RareSlot/BuyButton\nwait 0.5\ntap LootBoxWindow/Window/Box\nwait 2.5"),
