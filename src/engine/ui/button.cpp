@@ -79,7 +79,7 @@ void Button::ApplyLook() {
                 Color{kDisabledFill.r * kDeeper, kDisabledFill.g * kDeeper, kDisabledFill.b * kDeeper, 1});
         }
     } else if (_interactable.Value() && _enabledLook) {
-        if (_enabledLook->face) {
+        if (_enabledLook->face && _enabledLook->disabledFace) {
             // A face the owner changed meanwhile is the owner's to keep.
             if (image && image->Sprite() && *image->Sprite() == *_enabledLook->disabledFace)
                 image->SetSprite(&*_enabledLook->face);
