@@ -83,9 +83,9 @@ engine::Button::DisabledFaces KitDisabledFaces(engine::SpriteLibrary& sprites) {
                     const engine::SpriteFrame* usable =
                         sprites.Find(fmt::format("ui:button/{}{}{}", shape, colour, state));
                     if (!usable || !(*usable == face)) continue;
-                    const engine::SpriteFrame* disabled =
-                        sprites.Find(fmt::format("ui:button/{}disabled", shape));
-                    if (disabled) return *disabled;
+                    const std::string name = fmt::format("ui:button/{}disabled", shape);
+                    if (const engine::SpriteFrame* disabled = sprites.Find(name)) return *disabled;
+                    engine::log::Error("The kit has no disabled face {}", name);
                     return std::nullopt;
                 }
             }

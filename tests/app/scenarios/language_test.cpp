@@ -1,8 +1,6 @@
 // The player's language reaches the texts written into scene files, not only those set from code, and in
 // every offered language the main windows' texts stay inside their boxes.
-#include "app/game.h"
 #include "app/playtest/playtest.h"
-#include "engine/data/sprite_library.h"
 #include "engine/app/application.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -189,10 +187,7 @@ TEST(LanguageScenario, TheLargestFiguresKeepTheirShortFormInsideTheirBoxes) {
         // With the purse spent, every upgrade button wears the kit's disabled face, not a tinted green.
         veloria::PlayerData::SetSoft(0);
         ASSERT_EQ(scenario::Play(playtest, "wait 0.5"), "");
-        auto* game = dynamic_cast<veloria::Game*>(
-            playtest.GetApplication().GetRuntime().Find<engine::ITemplateInstantiator>());
-        ASSERT_NE(game, nullptr);
-        const engine::SpriteFrame* disabled = game->Sprites().Find("ui:button/disabled");
+        const engine::SpriteFrame* disabled = scenario::Sprite(playtest, "ui:button/disabled");
         ASSERT_NE(disabled, nullptr);
         int upgrades = 0;
         for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/framework/helpers/rich_text_tags.h"
 #include "game/framework/localization/localize.h"
 #include "game/goals/i_notifications_observer.h"
 #include "game/salon/construction/construction_actions.h"
@@ -29,11 +30,6 @@ std::string Upper(std::string_view text) {
     std::string upper(text);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return upper;
-}
-
-/// A price as the button shows it: in alert red while the player cannot pay it.
-std::string PriceText(const std::string& price, bool affordable) {
-    return affordable ? price : "<color=#F5475C>" + price + "</color>";
 }
 
 bool Contains(std::string_view id, std::string_view part) {
