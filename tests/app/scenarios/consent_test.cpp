@@ -1,8 +1,9 @@
 // The advertising consent form of the start: asked of a new player before the privacy note, kept for the next
-// start, and opened again from the settings.
+// start, and opened again from the settings; behind them the salon opens on its widest view.
 #include "app/playtest/playtest.h"
 #include "engine/app/application.h"
 #include "engine/scene/runtime.h"
+#include "game/framework/input/input_controller.h"
 #include "platform/services.h"
 #include "platform/simulated_consent.h"
 #include "scenario.h"
@@ -39,6 +40,12 @@ TEST(ConsentScenario, AskedAtTheFirstStartKeptForTheNextAndChangedFromTheSetting
     EXPECT_TRUE(Shows(playtest, "Accept")) << "then it opens, with nothing over it";
     ASSERT_EQ(Play(playtest, "tap \"Accept\"\nuntil Settings 20\nwait 2"), "");
     EXPECT_EQ(StoredChoice(playtest), false);
+    // The salon opens on its widest view; the wheel turned away from the player zooms out, towards them in.
+    EXPECT_EQ(veloria::InputController::CurrentZoom(), veloria::InputController::MaxZoom);
+    ASSERT_EQ(Play(playtest, "wheel -2\nwait 0.2"), "");
+    EXPECT_LT(veloria::InputController::CurrentZoom(), veloria::InputController::MaxZoom);
+    ASSERT_EQ(Play(playtest, "wheel 2\nwait 0.2"), "");
+    EXPECT_EQ(veloria::InputController::CurrentZoom(), veloria::InputController::MaxZoom);
 
     ASSERT_EQ(Play(playtest, "restart\nuntil Settings 20\nwait 2"), "");
     EXPECT_FALSE(Shows(playtest, "No, general adverts")) << "a stored answer is not asked again";
