@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/framework/helpers/rich_text_tags.h"
 #include "game/framework/localization/localize.h"
-#include "game/goals/i_notifications_observer.h"
+#include "game/framework/seams/i_notifications_observer.h"
 #include "game/salon/construction/construction_actions.h"
 #include "game/salon/construction/i_construction_service.h"
 #include "game/salon/equipment/i_equipment.h"
