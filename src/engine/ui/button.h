@@ -16,8 +16,8 @@ namespace engine {
 class Graphic;
 
 /// A tappable control. `Interactable` is apart from being enabled: a disabled-looking button still blocks
-/// taps behind it, and shows its disabled face (or, without one, the disabled fill). Pressing sinks its content a little, as a real button gives,
-/// and it springs back on release.
+/// taps behind it, and shows its disabled face (or, without one, the disabled fill). Pressing sinks its
+/// content a little, as a real button gives, and it springs back on release.
 class Button : public Component, public PointerDownHandler, public ClickHandler, public Updatable {
 public:
     static constexpr float kPressSink = 6;  ///< reference pixels
