@@ -26,12 +26,15 @@
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/text/font_library.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_resources.h"
 #include "game/framework/localization/language.h"
 #include "game/framework/localization/localization_container.h"
 #include "game/hud/sound/game_audio.h"
 #include "platform/services.h"
 #include "platform/simulated_store.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <fstream>
@@ -67,6 +70,31 @@ constexpr SceneFile kScenes[] = {
 };
 
 constexpr int kEnglish = 1;
+
+/// The kit's button faces that have a disabled face of the same shape: every colour of the plain, round and
+/// square buttons, at rest and pressed.
+engine::Button::DisabledFaces KitDisabledFaces(engine::SpriteLibrary& sprites) {
+    static constexpr std::string_view kShapes[] = {"", "round_", "square_"};
+    static constexpr std::string_view kColours[] = {"green", "pink", "yellow", "orange",
+                                                    "teal",  "blue", "violet", "red"};
+    // Looked up at each call: the library may load its sheets again, with new textures.
+    return [&sprites](const engine::SpriteFrame& face) -> std::optional<engine::SpriteFrame> {
+        for (const std::string_view shape : kShapes) {
+            for (const std::string_view colour : kColours) {
+                for (const std::string_view state : {"", "_pressed"}) {
+                    const engine::SpriteFrame* usable =
+                        sprites.Find(fmt::format("ui:button/{}{}{}", shape, colour, state));
+                    if (!usable || !(*usable == face)) continue;
+                    const std::string name = fmt::format("ui:button/{}disabled", shape);
+                    if (const engine::SpriteFrame* disabled = sprites.Find(name)) return *disabled;
+                    engine::log::Error("The kit has no disabled face {}", name);
+                    return std::nullopt;
+                }
+            }
+        }
+        return std::nullopt;
+    };
+}
 
 /// The sheets every start draws, in the order it first needs them: the loading screen's, then the salon's.
 /// They are decoded on background threads while the window opens and the player signs in.
@@ -118,6 +146,7 @@ Game::Game(engine::Application& application, GameOptions options)
     _sprites = std::make_unique<engine::SpriteLibrary>(application.GetTextures(),
                                                        (_options.contentDir / "art").string());
     _sprites->Prefetch(kStartSheets);
+    engine::Button::SetDisabledFaces(KitDisabledFaces(*_sprites));
     // What the loading screen leaves idle goes to uploading the salon's sheets, so its first frame need not.
     application.SetIdleWork([sprites = _sprites.get()] { return sprites->UploadOneReady(); });
     _templates = std::make_unique<engine::TemplateLibrary>(_options.contentDir.string());
@@ -158,6 +187,7 @@ Game::~Game() {
     _application.SetIdleWork({});
     auto& runtime = _application.GetRuntime();
     runtime.GetScenes().Clear();
+    engine::Button::SetDisabledFaces({});
     _startupContainer = nullptr;
     StaticDependenciesResolver::SetDiContainer(nullptr);
     ApplicationStateMachine::ForgetBinding();

@@ -99,7 +99,6 @@ std::optional<SalonPlan> SalonPlan::Parse(std::string_view text, std::string* er
         SalonPlan plan;
         const auto& camera = document.at("camera");
         plan.cameraStart = ReadPoint(camera.at("start"));
-        plan.cameraStartSize = camera.at("start_half_height").get<float>();
         if (const auto tint = document.find("night_tint"); tint != document.end()) {
             const auto channels = tint->get<std::vector<float>>();
             if (channels.size() != 3) throw std::invalid_argument("the night tint needs three channels");
