@@ -133,14 +133,44 @@ Database::Database(const std::filesystem::path& file) : _impl(std::make_unique<I
         throw std::runtime_error("cannot open " + file.string() + ": " + message);
     }
     sqlite3_busy_timeout(_impl->db, 5000);
-    // A write-ahead log synced at every commit: an acknowledged write survives a crash or power cut.
-    _impl->Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
-    _impl->Exec(kSchema);
+    try {
+        // A write-ahead log synced at every commit: an acknowledged write survives a crash or power cut.
+        _impl->Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+        _impl->Exec(kSchema);
+        // A torn or overwritten file can open and even take the schema; the check reads every page.
+        char* result = nullptr;
+        std::string verdict;
+        auto collect = [](void* out, int, char** values, char**) {
+            if (values[0]) *static_cast<std::string*>(out) += values[0];
+            return 0;
+        };
+        if (sqlite3_exec(_impl->db, "PRAGMA quick_check", collect, &verdict, &result) != SQLITE_OK ||
+            verdict != "ok") {
+            std::string message = result ? result : verdict;
+            sqlite3_free(result);
+            throw UnreadableDatabase(file.string() + " is damaged: " + message);
+        }
+    } catch (const UnreadableDatabase&) {
+        Close();
+        throw;
+    } catch (const std::runtime_error& error) {
+        const int code = sqlite3_errcode(_impl->db);
+        Close();
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+            throw UnreadableDatabase(file.string() + " is not a readable database: " + error.what());
+        throw;
+    }
+}
+
+void Database::Close() {
+    for (auto& [sql, statement] : _impl->statements) sqlite3_finalize(statement);
+    _impl->statements.clear();
+    sqlite3_close(_impl->db);
+    _impl->db = nullptr;
 }
 
 Database::~Database() {
-    for (auto& [sql, statement] : _impl->statements) sqlite3_finalize(statement);
-    sqlite3_close(_impl->db);
+    if (_impl->db) Close();
 }
 
 Account Database::CreateAccount(bool anonymous, std::string_view displayName) {

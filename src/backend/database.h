@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -19,10 +20,17 @@ struct Account {
 /// The result of a node write: applied, or dropped because the same writer already applied a later one.
 enum class WriteOutcome { Applied, Stale };
 
+/// Thrown when backend.db is there but is no readable database (overwritten, torn, or damaged).
+class UnreadableDatabase : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The backend's SQLite file: accounts, hashed secrets and the users' nodes. Every change is one transaction
 /// that is on disk before the call returns. Safe to call from several threads.
 class Database {
 public:
+    /// Opens or creates the file; throws `UnreadableDatabase` when it holds no readable database.
     explicit Database(const std::filesystem::path& file);
     ~Database();
     Database(const Database&) = delete;
@@ -53,6 +61,8 @@ public:
     void RemoveNode(std::string_view path);
 
 private:
+    void Close();
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include "engine/core/log.h"
+#include "engine/data/bounded_json.h"
 #include "platform/switchable_transport.h"
 
 #include <nlohmann/json.hpp>
@@ -10,6 +12,7 @@
 #include "platform/desktop_device.h"
 #include "platform/device_credentials.h"
 #include "platform/embedded_transport.h"
+#include "platform/file_incidents.h"
 #include "platform/file_preferences.h"
 #include "platform/file_writer.h"
 #include "platform/http_transport.h"
@@ -32,7 +35,7 @@ bool LoadServiceSettings(const std::filesystem::path& file, ServiceSettings& set
         problem = "Cannot read the service settings " + file.string();
         return false;
     }
-    auto root = nlohmann::json::parse(*text, nullptr, false);
+    auto root = engine::ParseBoundedJson(*text);
     if (!root.is_object() || !root.value("adverts", nlohmann::json()).is_object() ||
         !root.value("analytics", nlohmann::json()).is_object()) {
         problem = "The service settings " + file.string() + " are malformed";
@@ -51,12 +54,13 @@ bool LoadServiceSettings(const std::filesystem::path& file, ServiceSettings& set
 struct Services::Parts {
     Parts(engine::Dispatcher& dispatcher, const engine::Clock& clock, const ServicesOptions& options,
           std::unique_ptr<DataFolderLock> heldLock, ServiceSettings serviceSettings,
-          std::shared_ptr<ITransport> backend, std::string backendAddress)
+          std::shared_ptr<ITransport> backend, std::string backendAddress, FileIncidents foundIncidents)
         : lock(std::move(heldLock)),
           settings(std::move(serviceSettings)),
+          incidents(std::move(foundIncidents)),
           writer(dispatcher),
-          credentials(writer, options.dataFolder / "credentials.json"),
-          preferences(writer, options.dataFolder / "preferences.json"),
+          credentials(writer, options.dataFolder / "credentials.json", incidents),
+          preferences(writer, options.dataFolder / "preferences.json", incidents),
           connection(dispatcher, std::move(backend), std::make_shared<HttpTransport>(),
                      std::move(backendAddress)),
           gameService(connection, credentials),
@@ -81,6 +85,7 @@ struct Services::Parts {
 
     std::unique_ptr<DataFolderLock> lock;
     ServiceSettings settings;
+    FileIncidents incidents;
     FileWriter writer;
     DeviceCredentials credentials;
     FilePreferences preferences;
@@ -115,9 +120,24 @@ std::unique_ptr<Services> Services::Create(engine::Dispatcher& dispatcher, const
 
     std::shared_ptr<ITransport> backend;
     std::string address;
+    FileIncidents incidents;
     if (options.backendAddress.empty()) {
-        backend = std::make_shared<EmbeddedTransport>(backend::ServiceOptions{
-            .dataFolder = options.dataFolder, .seedFolder = options.contentFolder / "backend"});
+        std::shared_ptr<EmbeddedTransport> embedded;
+        try {
+            embedded = std::make_shared<EmbeddedTransport>(
+                backend::ServiceOptions{.dataFolder = options.dataFolder,
+                                        .seedFolder = options.contentFolder / "backend",
+                                        .setAsideUnreadableDatabase = true});
+        } catch (const std::exception& error) {
+            problem = std::string("The game's data could not be opened: ") + error.what();
+            return nullptr;
+        }
+        if (embedded->SetAsideDatabase()) {
+            engine::log::Error("The cloud data on this device did not read; kept as {} and started afresh",
+                               embedded->SetAsideDatabase()->string());
+            incidents.Report(FileIncident::CloudDataReset, *embedded->SetAsideDatabase());
+        }
+        backend = std::move(embedded);
         address = kEmbeddedAddress;
     } else {
         if (!IsAllowedAddress(options.backendAddress)) {
@@ -130,7 +150,8 @@ std::unique_ptr<Services> Services::Create(engine::Dispatcher& dispatcher, const
     }
     auto link = std::make_shared<SwitchableTransport>(std::move(backend));
     auto services = std::unique_ptr<Services>(new Services(std::make_unique<Parts>(
-        dispatcher, clock, options, std::move(lock), std::move(settings), link, std::move(address))));
+        dispatcher, clock, options, std::move(lock), std::move(settings), link, std::move(address),
+        std::move(incidents))));
     services->_link = link;
     return services;
 }
@@ -143,6 +164,7 @@ const ServiceSettings& Services::Settings() const { return _parts->settings; }
 void Services::SetBackendConnected(bool connected) { _link->SetConnected(connected); }
 bool Services::BackendConnected() const { return _link->Connected(); }
 FileWriter& Services::Files() { return _parts->writer; }
+const FileIncidents& Services::Incidents() const { return _parts->incidents; }
 FilePreferences& Services::Preferences() { return _parts->preferences; }
 DeviceGameService& Services::GameService() { return _parts->gameService; }
 BackendAuthentication& Services::Authentication() { return _parts->authentication; }

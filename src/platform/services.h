@@ -25,6 +25,7 @@ class FileAnalytics;
 class FileAttribution;
 class FileBackendAnalytics;
 class FileCrashReporter;
+class FileIncidents;
 class FilePreferences;
 class FileWriter;
 class SimulatedAdverts;
@@ -68,6 +69,8 @@ public:
     void SetBackendConnected(bool connected);
     [[nodiscard]] bool BackendConnected() const;
     FileWriter& Files();
+    /// What was done at start about files of the data folder that did not read.
+    [[nodiscard]] const FileIncidents& Incidents() const;
     FilePreferences& Preferences();
     DeviceGameService& GameService();
     BackendAuthentication& Authentication();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/data/bounded_json.h"
 #include "platform/file_writer.h"
 
 namespace platform {
@@ -18,7 +19,7 @@ void SimulatedConsent::End(ConsentDone done, std::optional<ConsentError> error) 
 void SimulatedConsent::UpdateInfo(ConsentDone done) {
     _choice.reset();
     if (auto text = _writer.Read(_options.file)) {
-        auto stored = nlohmann::json::parse(*text, nullptr, false);
+        auto stored = engine::ParseBoundedJson(*text);
         // A damaged file only means asking again; the new answer replaces it.
         if (stored.is_object() && stored.contains("personalisedAds") &&
             stored["personalisedAds"].is_boolean()) {

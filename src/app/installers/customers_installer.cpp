@@ -2,6 +2,7 @@
 
 #include "app/game_options.h"
 #include "engine/app/application.h"
+#include "engine/data/bounded_json.h"
 #include "engine/data/template_builder.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/node.h"
@@ -97,7 +98,7 @@ std::vector<engine::Vec2> TileFootprint(engine::Vec2 centre, float w, float d) {
 }
 
 std::optional<CustomersPlan> ReadPlan(const std::string& text) {
-    const auto document = nlohmann::json::parse(text, nullptr, false);
+    const auto document = engine::ParseBoundedJson(text);
     if (document.is_discarded() || !document.is_object()) return std::nullopt;
     CustomersPlan plan;
     try {

@@ -7,6 +7,7 @@
 #include "platform/backend_connection.h"
 #include "platform/backend_services.h"
 #include "platform/device_credentials.h"
+#include "platform/file_incidents.h"
 #include "platform/embedded_transport.h"
 #include "platform/file_writer.h"
 #include "platform/scripted_transport.h"
@@ -22,7 +23,7 @@ struct GameRun {
     GameRun(engine::Dispatcher& dispatcher, const std::filesystem::path& deviceFolder,
             std::shared_ptr<ITransport> transport)
         : writer(dispatcher),
-          credentials(writer, deviceFolder / "credentials.json"),
+          credentials(writer, deviceFolder / "credentials.json", incidents),
           connection(dispatcher, transport, transport, "veloria-backend://embedded"),
           gameService(connection, credentials),
           authentication(connection, credentials),
@@ -32,6 +33,7 @@ struct GameRun {
           config(connection) {}
 
     FileWriter writer;
+    FileIncidents incidents;
     DeviceCredentials credentials;
     BackendConnection connection;
     DeviceGameService gameService;
