@@ -117,6 +117,15 @@ void ResourcesInitializer::OnAuthFailed() {
 }
 
 void ResourcesInitializer::SignInOrInitialize() {
+    auto& notices = _services->settings.fileNotices;
+    if (!notices.empty()) {
+        std::string key = std::move(notices.front());
+        notices.erase(notices.begin());
+        ShowNoticeWhenFree(std::move(key), [this, life = engine::Ref(this)] {
+            if (life) SignInOrInitialize();
+        });
+        return;
+    }
     if (_services->credentials.HasUser()) {
         StartTask(InitializeAsync(_cts->Token()));
         return;

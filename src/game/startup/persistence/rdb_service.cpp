@@ -1,6 +1,7 @@
 #include "game/startup/persistence/rdb_service.h"
 
 #include "engine/core/log.h"
+#include "engine/core/set_aside.h"
 #include "engine/data/json_describe.h"
 
 #include <charconv>
@@ -146,16 +147,48 @@ void RDBService::CreateLocalCopy(std::string json) {
 }
 
 std::optional<SerializedInfo> RDBService::GetLocalCopy() {
+    _localCopyDamaged = false;
+    _localCopyTakenOver = false;
     const auto path = LocalCopyPath();
     if (path.empty()) return std::nullopt;
     engine::log::Info("Getting reserved copy - path: {}", path.string());
     const auto text = _services.files.Read(path);
     engine::log::Info("Local copy exist - {}", text ? "True" : "False");
-    if (!text || text->empty()) return std::nullopt;
+    if (!text) return TakeOverEarlierCopy(path);
     std::string error;
-    auto save = ReadSave(*text, &error);
-    if (!save) engine::log::Warning("The local save does not read: {}", error);
+    // No snapshot is ever empty, so an empty file is a damaged one too.
+    auto save = text->empty() ? std::nullopt : ReadSave(*text, &error);
+    if (!save) {
+        const auto setAside = engine::SetAsideFile(path);
+        engine::log::Error("The local save does not read ({}); kept as {}", text->empty() ? "empty" : error,
+                           setAside ? setAside->string() : "nothing");
+        _localCopyDamaged = true;
+    }
     return save;
+}
+
+std::optional<SerializedInfo> RDBService::TakeOverEarlierCopy(const std::filesystem::path& path) {
+    std::optional<SerializedInfo> newest;
+    std::string newestText;
+    std::filesystem::path newestFile;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(_services.dataFolder, error)) {
+        const auto& file = entry.path();
+        if (file.extension() != ".sv" || file == path || !IsValidUserId(file.stem().string())) continue;
+        auto text = _services.files.Read(file);
+        auto save = text ? ReadSave(*text) : std::nullopt;
+        if (save && (!newest || save->CreatedAt > newest->CreatedAt)) {
+            newest = std::move(save);
+            newestText = std::move(*text);
+            newestFile = file;
+        }
+    }
+    if (!newest) return std::nullopt;
+    // The earlier file stays as it was, in case its account comes back.
+    engine::log::Warning("No local save of this player; taking over {}", newestFile.string());
+    _services.files.Write(path, std::move(newestText));
+    _localCopyTakenOver = true;
+    return newest;
 }
 
 void RDBService::DeleteLocalCopy() {

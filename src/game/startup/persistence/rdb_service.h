@@ -97,8 +97,15 @@ public:
 
     /// Writes the local copy (atomically: a failed write keeps the previous file).
     void CreateLocalCopy(std::string json);
-    /// None when the file is missing, empty or does not read as a save.
+    /// None when the file is missing, empty or does not read as a save. A file that is there but does not
+    /// read is set aside (`<name>.bad-<time>`), so the next snapshot does not write over it. Without a file
+    /// of the signed-in user, the newest readable save of an earlier player of this device is taken over: its
+    /// account was lost with a damaged sign-in file or cloud database, and so would its progress be.
     [[nodiscard]] std::optional<SerializedInfo> GetLocalCopy();
+    /// What the last `GetLocalCopy` found: whether the file had to be set aside, and whether the copy came
+    /// from an earlier player's file.
+    [[nodiscard]] bool LocalCopyWasDamaged() const { return _localCopyDamaged; }
+    [[nodiscard]] bool LocalCopyWasTakenOver() const { return _localCopyTakenOver; }
     void DeleteLocalCopy();
     /// The local file of the signed-in user; empty without one.
     [[nodiscard]] std::filesystem::path LocalCopyPath() const;
@@ -125,10 +132,13 @@ public:
 
 private:
     void ShowConnectionToast();
+    std::optional<SerializedInfo> TakeOverEarlierCopy(const std::filesystem::path& path);
 
     Services _services;
     engine::Ref<InGameToastMessage> _toast;
     std::optional<SerializedInfo> _loaded;
+    bool _localCopyDamaged = false;
+    bool _localCopyTakenOver = false;
     std::optional<DailyRewardsData> _rewardInfo;
     std::optional<std::vector<DailyRewardData>> _rewards;
 };
