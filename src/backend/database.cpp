@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <mutex>
 #include <stdexcept>
 #include <unordered_map>
@@ -10,6 +11,12 @@
 
 namespace backend {
 namespace {
+
+[[noreturn]] void Fail(sqlite3* db, const std::string& message) {
+    if (sqlite3_errcode(db) == SQLITE_FULL || sqlite3_system_errno(db) == ENOSPC)
+        throw StorageFull("database: " + message);
+    throw std::runtime_error("database: " + message);
+}
 
 constexpr std::string_view kSchema = R"(
 CREATE TABLE IF NOT EXISTS accounts(
@@ -48,7 +55,7 @@ public:
         int rc = sqlite3_step(_statement);
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
-        throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(_db));
+        Fail(_db, sqlite3_errmsg(_db));
     }
     std::string Text(int column) {
         auto* data = static_cast<const char*>(sqlite3_column_blob(_statement, column));
@@ -59,7 +66,7 @@ public:
 
 private:
     void Check(int rc) {
-        if (rc != SQLITE_OK) throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(_db));
+        if (rc != SQLITE_OK) Fail(_db, sqlite3_errmsg(_db));
     }
     sqlite3* _db;
     sqlite3_stmt* _statement;
@@ -79,7 +86,7 @@ struct Database::Impl {
         if (sqlite3_exec(db, std::string(sql).c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
             std::string message = error ? error : "unknown error";
             sqlite3_free(error);
-            throw std::runtime_error("database: " + message);
+            Fail(db, message);
         }
     }
 
@@ -124,7 +131,7 @@ struct Database::Impl {
     }
 };
 
-Database::Database(const std::filesystem::path& file) : _impl(std::make_unique<Impl>()) {
+Database::Database(const std::filesystem::path& file, bool exclusive) : _impl(std::make_unique<Impl>()) {
     if (sqlite3_open_v2(file.c_str(), &_impl->db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -134,6 +141,7 @@ Database::Database(const std::filesystem::path& file) : _impl(std::make_unique<I
     }
     sqlite3_busy_timeout(_impl->db, 5000);
     try {
+        if (exclusive) _impl->Exec("PRAGMA locking_mode=EXCLUSIVE;");
         // A write-ahead log synced at every commit: an acknowledged write survives a crash or power cut.
         _impl->Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
         _impl->Exec(kSchema);

@@ -82,7 +82,7 @@ std::unique_ptr<Database> OpenDatabase(const ServiceOptions& options,
     std::filesystem::create_directories(options.dataFolder);
     const auto file = options.dataFolder / "backend.db";
     try {
-        return std::make_unique<Database>(file);
+        return std::make_unique<Database>(file, options.exclusiveDatabase);
     } catch (const UnreadableDatabase&) {
         if (!options.setAsideUnreadableDatabase) throw;
         setAside = engine::SetAsideFile(file);
@@ -95,7 +95,7 @@ std::unique_ptr<Database> OpenDatabase(const ServiceOptions& options,
             std::error_code error;
             if (std::filesystem::exists(companion, error)) std::filesystem::rename(companion, moved, error);
         }
-        return std::make_unique<Database>(file);
+        return std::make_unique<Database>(file, options.exclusiveDatabase);
     }
 }
 
@@ -108,9 +108,7 @@ struct Service::Impl {
     Database& database;
 
     explicit Impl(ServiceOptions value)
-        : options(std::move(value)),
-          ownDatabase(OpenDatabase(options, setAside)),
-          database(*ownDatabase) {
+        : options(std::move(value)), ownDatabase(OpenDatabase(options, setAside)), database(*ownDatabase) {
         if (!options.clock) {
             options.clock = [] {
                 return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -409,6 +407,8 @@ Response Service::Handle(const Request& request) {
     if (request.body.size() > _impl->options.bodyLimit) return Text(413, "request body too large");
     try {
         return _impl->Route(request);
+    } catch (const StorageFull& error) {
+        return Text(507, std::string("the storage is full: ") + error.what());
     } catch (const std::exception& error) {
         // A failure is reported as one; the caller must never take it for "missing" or "done".
         return Text(500, std::string("internal error: ") + error.what());

@@ -24,7 +24,10 @@ struct ServiceOptions {
     /// An unreadable backend.db is set aside as backend.db.bad-<time> and a fresh one started, as the game's
     /// own copy does; without it, as on a server, it stops the service (`UnreadableDatabase`).
     bool setAsideUnreadableDatabase = false;
-    std::size_t bodyLimit = 4 * 1024 * 1024;
+    /// Only this process opens backend.db (the game's own copy, whose data folder is locked): the database
+    /// is locked for it alone and needs no shared-memory file, so a full disk still lets it read.
+    bool exclusiveDatabase = false;
+    std::size_t bodyLimit = kBodyLimit;
     std::chrono::milliseconds idTokenLifetime = std::chrono::hours(1);
     std::chrono::milliseconds serverCodeLifetime = std::chrono::minutes(10);
     /// Unix milliseconds; replaceable so that tests can move time.

@@ -29,7 +29,11 @@ CallResult ResultOf(const WireReply& reply) {
             break;
     }
     if (reply.response.status / 100 == 2) return {Outcome::Done, {}};
-    return {Outcome::Failed, "HTTP " + std::to_string(reply.response.status) + ": " + reply.response.body};
+    const auto refusal = reply.response.status == 413   ? Refusal::TooLarge
+                         : reply.response.status == 507 ? Refusal::StorageFull
+                                                        : Refusal::None;
+    return {Outcome::Failed, "HTTP " + std::to_string(reply.response.status) + ": " + reply.response.body,
+            refusal};
 }
 
 backend::Request Make(std::string method, std::string path, std::string body = {}) {

@@ -127,7 +127,8 @@ std::unique_ptr<Services> Services::Create(engine::Dispatcher& dispatcher, const
             embedded = std::make_shared<EmbeddedTransport>(
                 backend::ServiceOptions{.dataFolder = options.dataFolder,
                                         .seedFolder = options.contentFolder / "backend",
-                                        .setAsideUnreadableDatabase = true});
+                                        .setAsideUnreadableDatabase = true,
+                                        .exclusiveDatabase = true});
         } catch (const std::exception& error) {
             problem = std::string("The game's data could not be opened: ") + error.what();
             return nullptr;
@@ -149,9 +150,9 @@ std::unique_ptr<Services> Services::Create(engine::Dispatcher& dispatcher, const
         address = options.backendAddress;
     }
     auto link = std::make_shared<SwitchableTransport>(std::move(backend));
-    auto services = std::unique_ptr<Services>(new Services(std::make_unique<Parts>(
-        dispatcher, clock, options, std::move(lock), std::move(settings), link, std::move(address),
-        std::move(incidents))));
+    auto services = std::unique_ptr<Services>(
+        new Services(std::make_unique<Parts>(dispatcher, clock, options, std::move(lock), std::move(settings),
+                                             link, std::move(address), std::move(incidents))));
     services->_link = link;
     return services;
 }

@@ -38,6 +38,15 @@ std::vector<std::string> FileNotices(const platform::FileIncidents& incidents) {
     return keys;
 }
 
+/// Below this much free room in the data folder, signing in and saving cannot be relied on.
+constexpr std::uintmax_t kLeastFreeBytes = 512 * 1024;
+
+bool StorageFull(const std::filesystem::path& folder) {
+    std::error_code error;
+    const auto space = std::filesystem::space(folder, error);
+    return !error && space.available < kLeastFreeBytes;
+}
+
 }  // namespace
 
 StartupRoad::StartupRoad(platform::Services& platform, engine::Scheduler& scheduler,
@@ -64,7 +73,8 @@ StartupRoad::StartupRoad(platform::Services& platform, engine::Scheduler& schedu
         scheduler, loading, notices, *credentials, *_database, *_saves, platform.Authentication(),
         platform.Storage(), platform.Web(), platform.RemoteConfig(), platform.Device(), std::move(quit),
         StartupSettings{.applicationVersion = VELORIA_VERSION,
-                        .fileNotices = FileNotices(platform.Incidents())}});
+                        .fileNotices = FileNotices(platform.Incidents()),
+                        .storageFull = [dataFolder] { return StorageFull(dataFolder); }}});
 }
 
 StartupRoad::~StartupRoad() = default;

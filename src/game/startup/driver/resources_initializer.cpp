@@ -126,6 +126,15 @@ void ResourcesInitializer::SignInOrInitialize() {
         });
         return;
     }
+    if (_services->settings.storageFull()) {
+        // Signing in and loading write to the disk; nothing is written over while it is full, and the
+        // player is asked to make room rather than told of a connection problem.
+        engine::log::Warning("The device's storage is full; the start-up waits for room");
+        ShowNoticeWhenFree("NO_DISK_SPACE", [this, life = engine::Ref(this)] {
+            if (life) SignInOrInitialize();
+        });
+        return;
+    }
     if (_services->credentials.HasUser()) {
         StartTask(InitializeAsync(_cts->Token()));
         return;

@@ -1,5 +1,6 @@
 #include "game/startup/persistence/rdb_service.h"
 
+#include "backend/wire.h"
 #include "engine/core/log.h"
 #include "engine/core/set_aside.h"
 #include "engine/data/json_describe.h"
@@ -45,6 +46,14 @@ void RDBService::ShowConnectionToast() {
     if (_toast) _toast->ShowMessage(InGameToastMessage::MessageType::ConnectionLost, kConnectionToastTime);
 }
 
+void RDBService::ShowDiskFullToast() {
+    // Every snapshot fails alike on a full disk; once a minute is enough to be told.
+    const auto now = std::chrono::steady_clock::now();
+    if (_lastDiskToast && now - *_lastDiskToast < std::chrono::minutes(1)) return;
+    _lastDiskToast = now;
+    if (_toast) _toast->ShowMessage(InGameToastMessage::MessageType::DiskIsFull, kDiskToastTime);
+}
+
 void RDBService::PushSave(std::string json, std::function<void(PushOutcome)> done) {
     if (json.empty()) {
         if (done) done(PushOutcome::Done);
@@ -53,6 +62,12 @@ void RDBService::PushSave(std::string json, std::function<void(PushOutcome)> don
     const std::string& user = _services.credentials.UserID();
     if (!IsValidUserId(user)) {
         if (done) done(PushOutcome::NoUser);
+        return;
+    }
+    if (json.size() > backend::kBodyLimit) {
+        engine::log::Error("The save ({} bytes) is larger than the cloud takes; it stays on this device",
+                           json.size());
+        if (done) done(PushOutcome::TooLarge);
         return;
     }
     engine::log::Info("Push saves");
@@ -72,6 +87,15 @@ void RDBService::PushSave(std::string json, std::function<void(PushOutcome)> don
             if (!result.error.empty()) engine::log::Info("[Push saves] Exc: {}", result.error);
             if (MentionsPermission(result.error)) {
                 if (done) done(PushOutcome::Refused);
+                return;
+            }
+            if (result.refusal == platform::Refusal::TooLarge) {
+                if (done) done(PushOutcome::TooLarge);
+                return;
+            }
+            if (result.refusal == platform::Refusal::StorageFull) {
+                ShowDiskFullToast();
+                if (done) done(PushOutcome::DiskFull);
                 return;
             }
             if (done) done(PushOutcome::Failed);
@@ -137,13 +161,12 @@ std::filesystem::path RDBService::LocalCopyPath() const {
 void RDBService::CreateLocalCopy(std::string json) {
     const auto path = LocalCopyPath();
     if (path.empty() || json.empty()) return;
-    _services.files.Write(
-        path, std::move(json), [this, life = GetLifetime().Weak()](const platform::FileResult& result) {
-            if (!life || result.Ok()) return;
-            engine::log::Error("The local save was not written: {}", result.error);
-            if (result.status == platform::FileStatus::DiskFull && _toast)
-                _toast->ShowMessage(InGameToastMessage::MessageType::DiskIsFull, kDiskToastTime);
-        });
+    _services.files.Write(path, std::move(json),
+                          [this, life = GetLifetime().Weak()](const platform::FileResult& result) {
+                              if (!life || result.Ok()) return;
+                              engine::log::Error("The local save was not written: {}", result.error);
+                              if (result.status == platform::FileStatus::DiskFull) ShowDiskFullToast();
+                          });
 }
 
 std::optional<SerializedInfo> RDBService::GetLocalCopy() {

@@ -6,6 +6,7 @@
 #include "game/startup/persistence/daily_reward_data.h"
 #include "game/startup/save/serialized_info.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -40,6 +41,10 @@ public:
         Failed,
         /// There is no signed-in user to upload for.
         NoUser,
+        /// The save is larger than the backend takes; asking again cannot help.
+        TooLarge,
+        /// The backend's storage (on this device, the same disk as the local save) is full.
+        DiskFull,
     };
 
     /// A read of the user's node.
@@ -132,11 +137,13 @@ public:
 
 private:
     void ShowConnectionToast();
+    void ShowDiskFullToast();
     std::optional<SerializedInfo> TakeOverEarlierCopy(const std::filesystem::path& path);
 
     Services _services;
     engine::Ref<InGameToastMessage> _toast;
     std::optional<SerializedInfo> _loaded;
+    std::optional<std::chrono::steady_clock::time_point> _lastDiskToast;
     bool _localCopyDamaged = false;
     bool _localCopyTakenOver = false;
     std::optional<DailyRewardsData> _rewardInfo;

@@ -71,6 +71,8 @@ private:
     void Upload(const Cycle& cycle, bool retry);
     void OnUploaded(const Cycle& cycle, bool retry);
     void OnFailed(const Cycle& cycle);
+    /// Shows a notice with the text of `key` once no other notice is up; its button hides it.
+    engine::Task<> TellWhenFree(std::string key, engine::CancellationToken token);
     engine::Task<> ShowNoticeWhenFree(Cycle cycle, engine::CancellationToken token);
     void EndCycle();
     void OnLoadingFinished(const veloria::OnLoadingFinished&);
@@ -80,6 +82,7 @@ private:
     std::vector<std::string> _stack;
     bool _isBusy = false;
     bool _suspended = false;
+    bool _toldTooLarge = false;
     engine::CancellationSource _cts;
     std::optional<std::string> _currentData;
     std::optional<std::string> _forceSaveData;

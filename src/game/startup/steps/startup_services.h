@@ -34,6 +34,8 @@ struct StartupSettings {
     /// The text keys of what was found wrong with the device's files at start, told to the player one by
     /// one before signing in, so that nothing is written over before the player has read it.
     std::vector<std::string> fileNotices;
+    /// Whether the device's storage is too full to sign in and save; the start-up then waits, saying so.
+    std::function<bool()> storageFull = [] { return false; };
 };
 
 /// Everything the start-up driver and its steps work with.

@@ -179,6 +179,14 @@ engine::Task<> PushLocalSavesResponsibility::Run() {
                 database->PushSave(json, [done = std::move(done)](RDBService::PushOutcome o) { done(o); });
             });
         if (outcome == RDBService::PushOutcome::Done) co_return OnSuccess();
+        if (outcome == RDBService::PushOutcome::TooLarge || outcome == RDBService::PushOutcome::DiskFull) {
+            // The cloud cannot take this copy, now or on asking again, and the older cloud copy must not
+            // load: the game goes on from the copy on this device, and the player is told why.
+            database->SetLoadedSave(*local);
+            if (outcome == RDBService::PushOutcome::TooLarge)
+                co_await TellPlayer(services.notices, "SAVE_TOO_LARGE");
+            co_return OnSuccess();
+        }
         // A refusal or a missing user will not change by asking again; the older cloud copy must not load.
         if (outcome != RDBService::PushOutcome::Failed || _retries == 0) co_return Fail();
         engine::log::Info("Trying to push local, try {}", _retries);
