@@ -109,12 +109,21 @@ struct Services::Parts {
 
 std::unique_ptr<Services> Services::Create(engine::Dispatcher& dispatcher, const engine::Clock& clock,
                                            const ServicesOptions& options, std::string& problem) {
+    StartRefusal refusal = StartRefusal::None;
+    return Create(dispatcher, clock, options, problem, refusal);
+}
+
+std::unique_ptr<Services> Services::Create(engine::Dispatcher& dispatcher, const engine::Clock& clock,
+                                           const ServicesOptions& options, std::string& problem,
+                                           StartRefusal& refusal) {
     auto lock = std::make_unique<DataFolderLock>(options.dataFolder);
     if (!lock->Held()) {
         problem = lock->Problem();
+        refusal = lock->HeldElsewhere() ? StartRefusal::AlreadyRunning : StartRefusal::DataFolderUnusable;
         return nullptr;
     }
     ServiceSettings settings;
+    refusal = StartRefusal::Misconfigured;
     if (!LoadServiceSettings(options.contentFolder / "platform" / "services.json", settings, problem))
         return nullptr;
 
@@ -131,6 +140,7 @@ std::unique_ptr<Services> Services::Create(engine::Dispatcher& dispatcher, const
                                         .exclusiveDatabase = true});
         } catch (const std::exception& error) {
             problem = std::string("The game's data could not be opened: ") + error.what();
+            refusal = StartRefusal::DataFolderUnusable;
             return nullptr;
         }
         if (embedded->SetAsideDatabase()) {
@@ -149,6 +159,7 @@ std::unique_ptr<Services> Services::Create(engine::Dispatcher& dispatcher, const
         backend = std::make_shared<HttpTransport>(options.backendAddress);
         address = options.backendAddress;
     }
+    refusal = StartRefusal::None;
     auto link = std::make_shared<SwitchableTransport>(std::move(backend));
     auto services = std::unique_ptr<Services>(
         new Services(std::make_unique<Parts>(dispatcher, clock, options, std::move(lock), std::move(settings),
