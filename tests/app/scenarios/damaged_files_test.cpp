@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -193,6 +196,46 @@ TEST_F(DamagedFiles, EveryFileCutShortOverwrittenOrEmptiedKeepsTheSalon) {
         }
     }
     std::cout << runs << " damaged starts, every one on the player's salon\n";
+}
+
+/// Edits the local save with the game closed, as a player with a text editor would, and makes it newer than
+/// the cloud copy so that the next start goes on from it.
+void EditSave(const fs::path& data, const std::function<void(nlohmann::json&)>& edit) {
+    const auto file = SaveIn(data).value();
+    auto save = nlohmann::json::parse(platform::ReadWholeFile(file).value());
+    edit(save);
+    save["CreatedAt"] = save["CreatedAt"].get<std::int64_t>() + 1000;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << save.dump();
+}
+
+TEST_F(DamagedFiles, AnEditedSaveStartsPromptlyAndAnOversizedOneIsToldAtOnce) {
+    const fs::path data = fs::temp_directory_path() / ("veloria-edited-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    fs::copy(*_base, data, fs::copy_options::recursive);
+    EditSave(data, [](nlohmann::json& save) { save["Player"]["CurrentLevel"] = -1'000'000; });
+    {
+        const auto start = std::chrono::steady_clock::now();
+        Player player(data);
+        const auto level = player.ReachSalon();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ASSERT_TRUE(level);
+        EXPECT_EQ(*level, *_level);
+        EXPECT_LT(seconds, 30) << "a level far below the first took long to start";
+        EXPECT_TRUE(player.told.empty());
+    }
+    // Larger than the cloud takes: the player is told so on the way in and plays on from the device's copy.
+    EditSave(data,
+             [](nlohmann::json& save) { save["Player"]["PetName"] = std::string(6 * 1024 * 1024, 'a'); });
+    {
+        Player player(data);
+        const auto level = player.ReachSalon();
+        ASSERT_TRUE(level);
+        EXPECT_EQ(*level, *_level);
+        ASSERT_EQ(player.told.size(), 1u);
+        EXPECT_NE(player.told[0].find("too large"), std::string::npos) << player.told[0];
+    }
+    fs::remove_all(data);
 }
 
 /// A tmpfs of a few megabytes mounted for the test; CI runs as root, elsewhere the test says it cannot run.
