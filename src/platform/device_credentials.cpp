@@ -19,30 +19,36 @@ struct Identity {
     std::string anonymousSession;
 };
 
-std::string StringField(const nlohmann::json& object, const char* key) {
+/// A secret of the file: none when the key is missing; empty when it holds anything but a string that is
+/// empty or a secret.
+std::optional<std::string> SecretField(const nlohmann::json& object, const char* key, bool& whole) {
     auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+    if (it == object.end()) return std::string();
+    if (it->is_string() && (it->get<std::string>().empty() || backend::LooksLikeSecret(it->get<std::string>())))
+        return it->get<std::string>();
+    whole = false;
+    return std::nullopt;
 }
 
 /// The identity a file holds when it reads whole.
 std::optional<Identity> ReadIdentity(const std::string& text) {
     auto parsed = engine::ParseBoundedJson(text);
     if (!parsed.is_object()) return std::nullopt;
-    Identity identity{StringField(parsed, "deviceCode"), StringField(parsed, "anonymousSession")};
-    if (!backend::LooksLikeSecret(identity.deviceCode)) return std::nullopt;
-    if (!identity.anonymousSession.empty() && !backend::LooksLikeSecret(identity.anonymousSession))
-        identity.anonymousSession.clear();
-    return identity;
+    bool whole = true;
+    auto code = SecretField(parsed, "deviceCode", whole);
+    auto session = SecretField(parsed, "anonymousSession", whole);
+    if (!whole) return std::nullopt;
+    return Identity{*code, *session};
 }
 
-/// What a torn or partly overwritten file still holds of the identity: its device code, if whole.
+/// What a torn or partly overwritten file still holds of the identity: each secret that is there whole.
 std::optional<Identity> SalvageIdentity(const std::string& text) {
     static const std::regex kCode(R"re("deviceCode"\s*:\s*"([0-9a-f]{32,128})")re");
     static const std::regex kSession(R"re("anonymousSession"\s*:\s*"([0-9a-f]{32,128})")re");
-    std::smatch code;
-    if (!std::regex_search(text, code, kCode)) return std::nullopt;
-    Identity identity{code[1].str(), {}};
+    Identity identity;
+    if (std::smatch code; std::regex_search(text, code, kCode)) identity.deviceCode = code[1];
     if (std::smatch session; std::regex_search(text, session, kSession)) identity.anonymousSession = session[1];
+    if (identity.deviceCode.empty() && identity.anonymousSession.empty()) return std::nullopt;
     return identity;
 }
 
