@@ -24,7 +24,8 @@ struct Identity {
 std::optional<std::string> SecretField(const nlohmann::json& object, const char* key, bool& whole) {
     auto it = object.find(key);
     if (it == object.end()) return std::string();
-    if (it->is_string() && (it->get<std::string>().empty() || backend::LooksLikeSecret(it->get<std::string>())))
+    if (it->is_string() &&
+        (it->get<std::string>().empty() || backend::LooksLikeSecret(it->get<std::string>())))
         return it->get<std::string>();
     whole = false;
     return std::nullopt;
@@ -47,7 +48,8 @@ std::optional<Identity> SalvageIdentity(const std::string& text) {
     static const std::regex kSession(R"re("anonymousSession"\s*:\s*"([0-9a-f]{32,128})")re");
     Identity identity;
     if (std::smatch code; std::regex_search(text, code, kCode)) identity.deviceCode = code[1];
-    if (std::smatch session; std::regex_search(text, session, kSession)) identity.anonymousSession = session[1];
+    if (std::smatch session; std::regex_search(text, session, kSession))
+        identity.anonymousSession = session[1];
     if (identity.deviceCode.empty() && identity.anonymousSession.empty()) return std::nullopt;
     return identity;
 }

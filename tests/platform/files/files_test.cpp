@@ -121,10 +121,10 @@ TEST(DeviceCredentials, KeepTheIdentityWhileAnyCopyOfItReads) {
     const std::vector<Case> cases{
         {"garbage", false, [](const std::string&) { return std::string("\x01\x02 garbage"); }, true},
         {"empty", false, [](const std::string&) { return std::string(); }, true},
-        {"cut short, copy gone too", true, [](const std::string& text) { return text.substr(0, text.size() - 3); },
-         true},
-        {"garbage, copy gone too", true, [](const std::string&) { return std::string("{\"deviceCode\": 7}"); },
-         false},
+        {"cut short, copy gone too", true,
+         [](const std::string& text) { return text.substr(0, text.size() - 3); }, true},
+        {"garbage, copy gone too", true,
+         [](const std::string&) { return std::string("{\"deviceCode\": 7}"); }, false},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
