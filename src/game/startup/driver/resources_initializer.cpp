@@ -117,12 +117,17 @@ void ResourcesInitializer::OnAuthFailed() {
 }
 
 void ResourcesInitializer::SignInOrInitialize() {
+    // Each is taken off the list only once confirmed: a start-up that begins again shows it again.
     auto& notices = _services->settings.fileNotices;
     if (!notices.empty()) {
-        std::string key = std::move(notices.front());
-        notices.erase(notices.begin());
-        ShowNoticeWhenFree(std::move(key), [this, life = engine::Ref(this)] {
-            if (life) SignInOrInitialize();
+        if (_fileNoticeUp) return;
+        _fileNoticeUp = true;
+        ShowNoticeWhenFree(notices.front(), [this, life = engine::Ref(this)] {
+            if (!life) return;
+            _fileNoticeUp = false;
+            auto& waiting = _services->settings.fileNotices;
+            if (!waiting.empty()) waiting.erase(waiting.begin());
+            SignInOrInitialize();
         });
         return;
     }
