@@ -36,6 +36,19 @@ CallResult ResultOf(const WireReply& reply) {
             refusal};
 }
 
+/// The member of that name when it is there and of the wanted kind, the fallback otherwise: an answer of the
+/// wrong shape is an unreadable answer, never a crash.
+template <class T>
+T Field(const json& object, const char* key, T fallback) {
+    auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    try {
+        return it->get<T>();
+    } catch (const json::exception&) {
+        return fallback;
+    }
+}
+
 backend::Request Make(std::string method, std::string path, std::string body = {}) {
     backend::Request request;
     request.method = std::move(method);
@@ -74,7 +87,7 @@ void DeviceGameService::RequestServerCode(std::function<void(const std::string&)
                          std::string code;
                          if (reply.Ok()) {
                              auto parsed = engine::ParseBoundedJson(reply.response.body);
-                             if (parsed.is_object()) code = parsed.value("code", "");
+                             if (parsed.is_object()) code = Field<std::string>(parsed, "code", "");
                          } else {
                              engine::log::Warning("Server code request failed: {}", ResultOf(reply).error);
                          }
@@ -99,12 +112,13 @@ void BackendAuthentication::SignIn(const std::string& path, std::string body, bo
                          }
                          if (result.result.Ok()) {
                              const auto& user = parsed["user"];
-                             _user = CloudUser{user.value("id", ""), user.value("displayName", ""),
-                                               user.value("anonymous", false)};
-                             _refreshToken = parsed.value("refreshToken", "");
-                             _idToken = parsed.value("idToken", "");
+                             _user = CloudUser{Field<std::string>(user, "id", ""),
+                                               Field<std::string>(user, "displayName", ""),
+                                               Field(user, "anonymous", false)};
+                             _refreshToken = Field<std::string>(parsed, "refreshToken", "");
+                             _idToken = Field<std::string>(parsed, "idToken", "");
                              _idTokenExpiry =
-                                 Clock::now() + std::chrono::milliseconds(parsed.value("expiresInMs", 0LL));
+                                 Clock::now() + std::chrono::milliseconds(Field(parsed, "expiresInMs", 0LL));
                              if (anonymous) _credentials.SetAnonymousSession(_refreshToken);
                              result.user = _user;
                          }
@@ -137,9 +151,9 @@ void BackendAuthentication::GetIdToken(bool forceRefresh, std::function<void(con
                          TokenResult result{ResultOf(reply), {}};
                          auto parsed = engine::ParseBoundedJson(reply.response.body);
                          if (result.result.Ok() && parsed.is_object()) {
-                             _idToken = parsed.value("idToken", "");
+                             _idToken = Field<std::string>(parsed, "idToken", "");
                              _idTokenExpiry =
-                                 Clock::now() + std::chrono::milliseconds(parsed.value("expiresInMs", 0LL));
+                                 Clock::now() + std::chrono::milliseconds(Field(parsed, "expiresInMs", 0LL));
                              result.token = _idToken;
                          } else if (result.result.Ok()) {
                              result.result = {Outcome::Failed, "the token answer is unreadable"};
@@ -250,7 +264,7 @@ void BackendCloudStorage::GetDownloadAddress(const std::string& object,
     _connection.Send(std::move(request), _limit, [this, done = std::move(done)](const WireReply& reply) {
         AddressResult result{ResultOf(reply), {}};
         auto parsed = engine::ParseBoundedJson(reply.response.body);
-        std::string path = parsed.is_object() ? parsed.value("address", "") : "";
+        std::string path = parsed.is_object() ? Field<std::string>(parsed, "address", "") : "";
         if (result.result.Ok() && path.rfind("/files/", 0) == 0) {
             result.address = _connection.AddressOf(path);
         } else if (result.result.Ok()) {
