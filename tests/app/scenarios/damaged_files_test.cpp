@@ -23,6 +23,7 @@
 #include "app/playtest/playtest.h"
 #include "game/startup/save/serialized_info.h"
 #include "platform/atomic_file.h"
+#include "platform/data_folder_lock.h"
 #include "scenario.h"
 
 namespace {
@@ -196,6 +197,23 @@ TEST_F(DamagedFiles, EveryFileCutShortOverwrittenOrEmptiedKeepsTheSalon) {
         }
     }
     std::cout << runs << " damaged starts, every one on the player's salon\n";
+}
+
+TEST(RefusedStart, ASecondGameOrAFolderThatCannotBeWrittenStopsWithTheReason) {
+    const fs::path data = fs::temp_directory_path() / ("veloria-refused-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    {
+        platform::DataFolderLock first(data);
+        ASSERT_TRUE(first.Held());
+        auto options = scenario::Options("refused");
+        options.game.dataDir = data;
+        veloria::Playtest second(options);
+        std::string failure;
+        EXPECT_FALSE(second.RunScript("wait 1\nscreen\n", failure));
+        EXPECT_NE(failure.find("Veloria is already open with this data folder"), std::string::npos)
+            << failure;
+    }
+    fs::remove_all(data);
 }
 
 /// Edits the local save with the game closed, as a player with a text editor would, and makes it newer than

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -160,6 +161,24 @@ TEST(DeviceCredentials, KeepTheIdentityWhileAnyCopyOfItReads) {
             EXPECT_NE(credentials.DeviceCode(), code);
         }
     }
+}
+
+TEST(DataFolderLock, RefusesAFolderThatCannotBeWritten) {
+    testing_support::TemporaryFolder folder;
+    const auto data = folder.Path() / "data";
+    std::filesystem::create_directories(data);
+    {
+        platform::DataFolderLock once(data);
+    }  // the lock file is there from an earlier start
+    // Root writes through a folder's mode, so it gets a read-only mount; anyone else a read-only mode.
+    const bool mounted = getuid() == 0 && mount("tmpfs", data.c_str(), "tmpfs", MS_RDONLY, "size=64k") == 0;
+    if (!mounted) chmod(data.c_str(), 0555);
+    platform::DataFolderLock lock(data);
+    EXPECT_FALSE(lock.Held());
+    EXPECT_FALSE(lock.HeldElsewhere());
+    EXPECT_FALSE(lock.Problem().empty());
+    if (mounted) umount2(data.c_str(), MNT_DETACH);
+    chmod(data.c_str(), 0755);
 }
 
 TEST(DataFolderLock, RefusesASecondGameOnTheSameFolder) {
