@@ -3,6 +3,7 @@
 #include "app/game_options.h"
 #include "engine/data/template_instantiator.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ class Scene;
 
 namespace platform {
 class Services;
-enum class StartRefusal;
+enum class StartRefusal : std::uint8_t;
 }  // namespace platform
 
 namespace veloria {

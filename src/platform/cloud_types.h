@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,7 +14,7 @@ inline constexpr std::chrono::milliseconds kDefaultCallLimit = std::chrono::seco
 enum class Outcome { Done, Cancelled, Failed };
 
 /// Why the backend refused a call, where asking again cannot help.
-enum class Refusal { None, TooLarge, StorageFull };
+enum class Refusal : std::uint8_t { None, TooLarge, StorageFull };
 
 struct CallResult {
     Outcome outcome = Outcome::Failed;

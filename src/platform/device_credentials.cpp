@@ -19,16 +19,16 @@ struct Identity {
     std::string anonymousSession;
 };
 
-/// A secret of the file: none when the key is missing; empty when it holds anything but a string that is
-/// empty or a secret.
-std::optional<std::string> SecretField(const nlohmann::json& object, const char* key, bool& whole) {
+/// A secret of the file, empty when the key is missing; anything but a string that is empty or a secret makes
+/// the file not whole.
+std::string SecretField(const nlohmann::json& object, const char* key, bool& whole) {
     auto it = object.find(key);
-    if (it == object.end()) return std::string();
+    if (it == object.end()) return {};
     if (it->is_string() &&
         (it->get<std::string>().empty() || backend::LooksLikeSecret(it->get<std::string>())))
         return it->get<std::string>();
     whole = false;
-    return std::nullopt;
+    return {};
 }
 
 /// The identity a file holds when it reads whole.
@@ -36,10 +36,10 @@ std::optional<Identity> ReadIdentity(const std::string& text) {
     auto parsed = engine::ParseBoundedJson(text);
     if (!parsed.is_object()) return std::nullopt;
     bool whole = true;
-    auto code = SecretField(parsed, "deviceCode", whole);
-    auto session = SecretField(parsed, "anonymousSession", whole);
+    Identity identity{SecretField(parsed, "deviceCode", whole),
+                      SecretField(parsed, "anonymousSession", whole)};
     if (!whole) return std::nullopt;
-    return Identity{*code, *session};
+    return identity;
 }
 
 /// What a torn or partly overwritten file still holds of the identity: each secret that is there whole.

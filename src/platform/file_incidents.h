@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
 namespace platform {
 
 /// What the services did about a file of the data folder that did not read.
-enum class FileIncident {
+enum class FileIncident : std::uint8_t {
     /// The sign-in file did not read; this device's identity came from its second copy.
     SignInRestored,
     /// Neither the sign-in file nor its copy read: the device signs in as a new player.

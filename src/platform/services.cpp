@@ -143,10 +143,10 @@ std::unique_ptr<Services> Services::Create(engine::Dispatcher& dispatcher, const
             refusal = StartRefusal::DataFolderUnusable;
             return nullptr;
         }
-        if (embedded->SetAsideDatabase()) {
+        if (const auto& setAside = embedded->SetAsideDatabase(); setAside.has_value()) {
             engine::log::Error("The cloud data on this device did not read; kept as {} and started afresh",
-                               embedded->SetAsideDatabase()->string());
-            incidents.Report(FileIncident::CloudDataReset, *embedded->SetAsideDatabase());
+                               setAside->string());
+            incidents.Report(FileIncident::CloudDataReset, *setAside);
         }
         backend = std::move(embedded);
         address = kEmbeddedAddress;

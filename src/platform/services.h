@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -54,7 +55,7 @@ struct ServiceSettings {
 /// thread through the dispatcher; the views of the store, adverts and consent are plugged in later with
 /// their `Set…` calls.
 /// Why the services did not start.
-enum class StartRefusal {
+enum class StartRefusal : std::uint8_t {
     None,
     /// Another game holds the data folder.
     AlreadyRunning,

@@ -39,7 +39,7 @@ std::vector<std::string> FileNotices(const platform::FileIncidents& incidents) {
 }
 
 /// Below this much free room in the data folder, signing in and saving cannot be relied on.
-constexpr std::uintmax_t kLeastFreeBytes = 512 * 1024;
+constexpr std::uintmax_t kLeastFreeBytes = std::uintmax_t{512} * 1024;
 
 bool StorageFull(const std::filesystem::path& folder) {
     std::error_code error;

@@ -182,7 +182,7 @@ engine::Task<> PushLocalSavesResponsibility::Run() {
         if (outcome == RDBService::PushOutcome::TooLarge || outcome == RDBService::PushOutcome::DiskFull) {
             // The cloud cannot take this copy, now or on asking again, and the older cloud copy must not
             // load: the game goes on from the copy on this device, and the player is told why.
-            database->SetLoadedSave(*local);
+            database->SetLoadedSave(local);
             if (outcome == RDBService::PushOutcome::TooLarge)
                 co_await TellPlayer(services.notices, "SAVE_TOO_LARGE");
             co_return OnSuccess();
