@@ -8,11 +8,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "backend/bounded_json.h"
 #include "backend/database.h"
 #include "backend/names.h"
 #include "backend/secrets.h"
-#include "engine/core/set_aside.h"
-#include "engine/data/bounded_json.h"
+#include "backend/set_aside.h"
 
 namespace backend {
 namespace {
@@ -63,7 +63,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 }
 
 std::optional<json> ParseObject(std::string_view body) {
-    auto value = engine::ParseBoundedJson(body);
+    auto value = backend::ParseBoundedJson(body);
     if (value.is_discarded() || !value.is_object()) return std::nullopt;
     return value;
 }
@@ -85,7 +85,7 @@ std::unique_ptr<Database> OpenDatabase(const ServiceOptions& options,
         return std::make_unique<Database>(file, options.exclusiveDatabase);
     } catch (const UnreadableDatabase&) {
         if (!options.setAsideUnreadableDatabase) throw;
-        setAside = engine::SetAsideFile(file);
+        setAside = backend::SetAsideFile(file);
         if (!setAside) throw;
         // The log beside a damaged file belongs to it; replayed into a fresh one it would damage that too.
         for (const char* suffix : {"-wal", "-shm"}) {
@@ -244,7 +244,7 @@ struct Service::Impl {
     Response ReadNode(const std::string& path, std::optional<std::string_view> child) {
         auto value = database.ReadNode(path);
         if (value && child) {
-            auto parsed = engine::ParseBoundedJson(*value);
+            auto parsed = backend::ParseBoundedJson(*value);
             // Only a value stored before its nesting was bounded can fail here; it is an error, not
             // "missing".
             if (parsed.is_discarded()) return Text(500, "the stored value cannot be read");
@@ -264,9 +264,9 @@ struct Service::Impl {
     }
 
     Response ReplaceNode(const Request& request, const std::string& path) {
-        if (!engine::IsBoundedJson(request.body))
+        if (!backend::IsBoundedJson(request.body))
             return BadRequest("the value must be JSON nested at most " +
-                              std::to_string(engine::kJsonDepthLimit) + " levels deep");
+                              std::to_string(backend::kJsonDepthLimit) + " levels deep");
         std::string writer = request.Header(header::kWriter);
         std::int64_t sequence = 0;
         if (!writer.empty()) {
@@ -336,7 +336,7 @@ struct Service::Impl {
     Response Rewards(const Request& request) {
         if (!Caller(request)) return Unauthorized();
         auto table =
-            engine::ParseBoundedJson(ReadFile(options.seedFolder / "daily_rewards.json").value_or("[]"));
+            backend::ParseBoundedJson(ReadFile(options.seedFolder / "daily_rewards.json").value_or("[]"));
         json row = table.is_array() && !table.empty() ? table.front() : json::object();
         return Json({{"reward", row},
                      {"timestamp", Now()},

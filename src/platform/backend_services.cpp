@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
+#include "backend/bounded_json.h"
 #include "backend/names.h"
 #include "engine/core/log.h"
-#include "engine/data/bounded_json.h"
 #include "platform/backend_connection.h"
 #include "platform/device_credentials.h"
 
@@ -86,7 +86,7 @@ void DeviceGameService::RequestServerCode(std::function<void(const std::string&)
                      [done = std::move(done)](const WireReply& reply) {
                          std::string code;
                          if (reply.Ok()) {
-                             auto parsed = engine::ParseBoundedJson(reply.response.body);
+                             auto parsed = backend::ParseBoundedJson(reply.response.body);
                              if (parsed.is_object()) code = Field<std::string>(parsed, "code", "");
                          } else {
                              engine::log::Warning("Server code request failed: {}", ResultOf(reply).error);
@@ -106,7 +106,7 @@ void BackendAuthentication::SignIn(const std::string& path, std::string body, bo
     _connection.Send(Make("POST", path, std::move(body)), _limit,
                      [this, anonymous, done = std::move(done)](const WireReply& reply) {
                          SignInResult result{ResultOf(reply), std::nullopt};
-                         auto parsed = engine::ParseBoundedJson(reply.response.body);
+                         auto parsed = backend::ParseBoundedJson(reply.response.body);
                          if (result.result.Ok() && (!parsed.is_object() || !parsed.contains("user"))) {
                              result.result = {Outcome::Failed, "the sign-in answer is unreadable"};
                          }
@@ -149,7 +149,7 @@ void BackendAuthentication::GetIdToken(bool forceRefresh, std::function<void(con
     _connection.Send(Make("POST", "/auth/token", json{{"refreshToken", _refreshToken}}.dump()), _limit,
                      [this, done = std::move(done)](const WireReply& reply) {
                          TokenResult result{ResultOf(reply), {}};
-                         auto parsed = engine::ParseBoundedJson(reply.response.body);
+                         auto parsed = backend::ParseBoundedJson(reply.response.body);
                          if (result.result.Ok() && parsed.is_object()) {
                              _idToken = Field<std::string>(parsed, "idToken", "");
                              _idTokenExpiry =
@@ -263,7 +263,7 @@ void BackendCloudStorage::GetDownloadAddress(const std::string& object,
     request.query["object"] = object;
     _connection.Send(std::move(request), _limit, [this, done = std::move(done)](const WireReply& reply) {
         AddressResult result{ResultOf(reply), {}};
-        auto parsed = engine::ParseBoundedJson(reply.response.body);
+        auto parsed = backend::ParseBoundedJson(reply.response.body);
         std::string path = parsed.is_object() ? Field<std::string>(parsed, "address", "") : "";
         if (result.result.Ok() && path.rfind("/files/", 0) == 0) {
             result.address = _connection.AddressOf(path);
@@ -309,7 +309,7 @@ BackendRemoteConfig::~BackendRemoteConfig() = default;
 void BackendRemoteConfig::Fetch(std::function<void(const CallResult&)> done) {
     _connection.Send(Make("GET", "/config"), _limit, [this, done = std::move(done)](const WireReply& reply) {
         CallResult result = ResultOf(reply);
-        auto parsed = engine::ParseBoundedJson(reply.response.body);
+        auto parsed = backend::ParseBoundedJson(reply.response.body);
         if (result.Ok() && !parsed.is_object()) result = {Outcome::Failed, "the configuration is unreadable"};
         if (result.Ok()) _values->fetched = std::move(parsed);
         done(result);

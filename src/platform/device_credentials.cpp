@@ -4,10 +4,10 @@
 
 #include <regex>
 
+#include "backend/bounded_json.h"
 #include "backend/secrets.h"
+#include "backend/set_aside.h"
 #include "engine/core/log.h"
-#include "engine/core/set_aside.h"
-#include "engine/data/bounded_json.h"
 #include "platform/file_incidents.h"
 #include "platform/file_writer.h"
 
@@ -33,7 +33,7 @@ std::string SecretField(const nlohmann::json& object, const char* key, bool& who
 
 /// The identity a file holds when it reads whole.
 std::optional<Identity> ReadIdentity(const std::string& text) {
-    auto parsed = engine::ParseBoundedJson(text);
+    auto parsed = backend::ParseBoundedJson(text);
     if (!parsed.is_object()) return std::nullopt;
     bool whole = true;
     Identity identity{SecretField(parsed, "deviceCode", whole),
@@ -78,11 +78,11 @@ DeviceCredentials::DeviceCredentials(FileWriter& writer, std::filesystem::path f
     if (!text && !copyText) return;  // a first start
     // The damaged file is kept as it is; this device's identity is taken from whatever still holds it.
     std::filesystem::path setAside;
-    if (text) setAside = engine::SetAsideFile(_file).value_or(std::filesystem::path());
+    if (text) setAside = backend::SetAsideFile(_file).value_or(std::filesystem::path());
     if (!fromCopy && text) fromCopy = SalvageIdentity(*text);
     if (!fromCopy && copyText) {
         fromCopy = SalvageIdentity(*copyText);
-        if (!fromCopy) engine::SetAsideFile(_copy);
+        if (!fromCopy) backend::SetAsideFile(_copy);
     }
     if (fromCopy) {
         engine::log::Warning("The sign-in file {} did not read; this device's identity came from a copy",

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/bounded_json.h"
+#include "backend/set_aside.h"
 #include "engine/core/log.h"
-#include "engine/core/set_aside.h"
-#include "engine/data/bounded_json.h"
 #include "platform/file_incidents.h"
 #include "platform/file_writer.h"
 
@@ -24,12 +24,12 @@ struct FilePreferences::Impl {
 FilePreferences::FilePreferences(FileWriter& writer, std::filesystem::path file, FileIncidents& incidents)
     : _impl(std::make_unique<Impl>(Impl{writer, std::move(file)})) {
     if (auto text = writer.Read(_impl->file)) {
-        auto parsed = engine::ParseBoundedJson(*text);
+        auto parsed = backend::ParseBoundedJson(*text);
         if (parsed.is_object()) {
             _impl->values = std::move(parsed);
         } else {
             // Kept aside, so the next save does not write over what may still be recovered.
-            auto setAside = engine::SetAsideFile(_impl->file);
+            auto setAside = backend::SetAsideFile(_impl->file);
             engine::log::Warning("Preferences in {} are unreadable; kept as {} and starting with none",
                                  _impl->file.string(), setAside ? setAside->string() : "nothing");
             incidents.Report(FileIncident::SettingsReset, setAside.value_or(std::filesystem::path()));

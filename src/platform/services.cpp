@@ -1,7 +1,7 @@
 #include "platform/services.h"
 
+#include "backend/bounded_json.h"
 #include "engine/core/log.h"
-#include "engine/data/bounded_json.h"
 #include "platform/switchable_transport.h"
 
 #include <nlohmann/json.hpp>
@@ -35,7 +35,7 @@ bool LoadServiceSettings(const std::filesystem::path& file, ServiceSettings& set
         problem = "Cannot read the service settings " + file.string();
         return false;
     }
-    auto root = engine::ParseBoundedJson(*text);
+    auto root = backend::ParseBoundedJson(*text);
     if (!root.is_object() || !root.value("adverts", nlohmann::json()).is_object() ||
         !root.value("analytics", nlohmann::json()).is_object()) {
         problem = "The service settings " + file.string() + " are malformed";

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/bounded_json.h"
 #include "backend/secrets.h"
 #include "engine/core/log.h"
-#include "engine/data/bounded_json.h"
 #include "platform/file_writer.h"
 #include "platform/store_catalogue.h"
 
@@ -17,7 +17,7 @@ constexpr int kLedgerVersion = 1;
 constexpr std::int64_t kMillisecondsPerDay = 24LL * 60 * 60 * 1000;
 
 std::optional<std::vector<Purchase>> ParseLedger(const std::string& text) {
-    json root = engine::ParseBoundedJson(text);
+    json root = backend::ParseBoundedJson(text);
     if (!root.is_object() || !root.contains("purchases") || !root["purchases"].is_array())
         return std::nullopt;
     std::vector<Purchase> ledger;

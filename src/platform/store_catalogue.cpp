@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "engine/data/bounded_json.h"
+#include "backend/bounded_json.h"
 #include "platform/atomic_file.h"
 
 namespace platform {
@@ -58,7 +58,7 @@ std::optional<std::int64_t> ParseDecimalPrice(std::string_view text) {
 }
 
 StoreCatalogue ParseStoreCatalogue(std::string_view text) {
-    json root = engine::ParseBoundedJson(text);
+    json root = backend::ParseBoundedJson(text);
     if (!root.is_object() || !root.contains("products") || !root["products"].is_array())
         return Fail("the catalogue is not an object with a list of products");
     std::string defaultCurrency = root.value("currency", "");

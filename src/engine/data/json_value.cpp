@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/data/bounded_json.h"
-
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,6 +9,9 @@
 namespace engine {
 
 namespace {
+
+// Hostile documents nest arrays thousands deep; reading and freeing such a tree recurses, so stop early.
+constexpr int kMaxDepth = 256;
 
 /// Builds a JsonValue straight from the parser's events, keeping member order and exact integers.
 class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
@@ -68,8 +69,8 @@ private:
         return true;
     }
     bool Open(JsonValue container) {
-        if (_stack.size() >= kJsonDepthLimit) {
-            error = "nested deeper than " + std::to_string(kJsonDepthLimit) + " levels";
+        if (static_cast<int>(_stack.size()) >= kMaxDepth) {
+            error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
             return false;
         }
         _keys.push_back(std::move(_pendingKey));

@@ -17,10 +17,10 @@
 #include <thread>
 #include <vector>
 
+#include "backend/bounded_json.h"
 #include "backend/database.h"
 #include "backend/secrets.h"
 #include "backend/service.h"
-#include "engine/data/bounded_json.h"
 #include "platform/atomic_file.h"
 #include "platform/embedded_transport.h"
 #include "platform/http_transport.h"
@@ -83,11 +83,11 @@ TEST_P(HostileRequests, DeeplyNestedJsonIsRefusedAndTheServerStaysUp) {
         EXPECT_EQ(Call("POST", path, R"({"code":)" + Nested(200'000) + "}").response.status, 400) << path;
 
     // At the limit a document is taken whole, and its children read back.
-    const std::string deepest = R"({"Child":)" + Nested(engine::kJsonDepthLimit - 1) + "}";
+    const std::string deepest = R"({"Child":)" + Nested(backend::kJsonDepthLimit - 1) + "}";
     ASSERT_EQ(Call("PUT", node, deepest, token).response.status, 200);
-    EXPECT_EQ(Call("GET", node + "/Child", "", token).response.body, Nested(engine::kJsonDepthLimit - 1));
+    EXPECT_EQ(Call("GET", node + "/Child", "", token).response.body, Nested(backend::kJsonDepthLimit - 1));
     EXPECT_EQ(
-        Call("PUT", node, R"({"Child":)" + Nested(engine::kJsonDepthLimit) + "}", token).response.status,
+        Call("PUT", node, R"({"Child":)" + Nested(backend::kJsonDepthLimit) + "}", token).response.status,
         400);
 
     EXPECT_EQ(Call("GET", "/test").response.body, "ok");

@@ -1,7 +1,7 @@
 #include "game/framework/localization/localization_container.h"
 
+#include "backend/bounded_json.h"
 #include "engine/core/log.h"
-#include "engine/data/bounded_json.h"
 #include "engine/text/case_mapping.h"
 
 #include <nlohmann/json.hpp>
@@ -52,7 +52,7 @@ void ReadFile(const std::filesystem::path& file, LocalizationLanguage language, 
               std::unordered_map<std::string, std::size_t>& index, Loading& loading) {
     std::ifstream stream(file, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    const auto document = engine::ParseBoundedJson<nlohmann::ordered_json>(text);
+    const auto document = backend::ParseBoundedJson<nlohmann::ordered_json>(text);
     if (document.is_discarded() || !document.is_object()) {
         loading.Problem(file, "not a JSON object of texts");
         return;

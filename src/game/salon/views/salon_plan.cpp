@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/data/bounded_json.h"
+#include "backend/bounded_json.h"
 
 namespace veloria {
 
@@ -97,7 +97,7 @@ const SalonPlan::Area* SalonPlan::AreaAt(engine::Vec2 point) const {
 
 std::optional<SalonPlan> SalonPlan::Parse(std::string_view text, std::string* error) {
     try {
-        const json document = engine::ParseBoundedJson(text);
+        const json document = backend::ParseBoundedJson(text);
         if (document.is_discarded()) throw std::invalid_argument("not JSON, or nested too deep");
         SalonPlan plan;
         const auto& camera = document.at("camera");

@@ -1,8 +1,8 @@
 #include "game/simulation/customers/customer_cloth_data.h"
 
+#include "backend/bounded_json.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/data/bounded_json.h"
 #include "game/startup/design/design_asset_file.h"
 
 #include <nlohmann/json.hpp>
@@ -43,7 +43,7 @@ std::size_t RaceIndex(CustomerData::Race race) {
 std::optional<CustomerClothData> CustomerClothData::Load(const std::filesystem::path& file,
                                                          std::string* error) {
     const auto text = ReadDesignFile(file);
-    const auto document = text ? engine::ParseBoundedJson(*text) : nlohmann::json();
+    const auto document = text ? backend::ParseBoundedJson(*text) : nlohmann::json();
     if (document.is_discarded() || !document.is_object()) {
         if (error) *error = file.string() + " is not a readable catalogue";
         return std::nullopt;

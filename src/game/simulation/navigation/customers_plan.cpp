@@ -1,7 +1,7 @@
 #include "game/simulation/navigation/customers_plan.h"
 
+#include "backend/bounded_json.h"
 #include "engine/core/log.h"
-#include "engine/data/bounded_json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +43,7 @@ std::vector<engine::Vec2> TileFootprint(engine::Vec2 centre, float w, float d) {
 }  // namespace
 
 std::optional<CustomersPlan> ReadCustomersPlan(const std::string& text) {
-    const auto document = engine::ParseBoundedJson(text);
+    const auto document = backend::ParseBoundedJson(text);
     if (document.is_discarded() || !document.is_object()) return std::nullopt;
     CustomersPlan plan;
     try {

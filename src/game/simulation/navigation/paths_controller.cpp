@@ -1,7 +1,7 @@
 #include "game/simulation/navigation/paths_controller.h"
 
+#include "backend/bounded_json.h"
 #include "engine/core/log.h"
-#include "engine/data/bounded_json.h"
 #include "engine/navigation/nav_region.h"
 
 #include <nlohmann/json.hpp>
@@ -13,7 +13,7 @@ PathsController::PathsController() = default;
 PathsController::~PathsController() = default;
 
 bool PathsController::LoadPaths(std::string_view planJson, std::string* error) {
-    const auto document = engine::ParseBoundedJson(planJson);
+    const auto document = backend::ParseBoundedJson(planJson);
     if (document.is_discarded() || !document.contains("paths") || !document.at("paths").is_object()) {
         if (error) *error = "the floor plan has no \"paths\"";
         return false;

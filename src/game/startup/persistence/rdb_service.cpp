@@ -1,8 +1,8 @@
 #include "game/startup/persistence/rdb_service.h"
 
+#include "backend/set_aside.h"
 #include "backend/wire.h"
 #include "engine/core/log.h"
-#include "engine/core/set_aside.h"
 #include "engine/data/json_describe.h"
 
 #include <charconv>
@@ -182,7 +182,7 @@ std::optional<SerializedInfo> RDBService::GetLocalCopy() {
     // No snapshot is ever empty, so an empty file is a damaged one too.
     auto save = text->empty() ? std::nullopt : ReadSave(*text, &error);
     if (!save) {
-        const auto setAside = engine::SetAsideFile(path);
+        const auto setAside = backend::SetAsideFile(path);
         engine::log::Error("The local save does not read ({}); kept as {}", text->empty() ? "empty" : error,
                            setAside ? setAside->string() : "nothing");
         _localCopyDamaged = true;

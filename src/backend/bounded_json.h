@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace engine {
+namespace backend {
 
 /// The deepest nesting of arrays and objects accepted in any JSON the game or its backend reads. Writing,
 /// copying and freeing a tree recurse once a level, so a hostile document nested thousands deep would run
@@ -47,4 +47,4 @@ template <class Json = nlohmann::json>
     return NestsWithin(text) && nlohmann::json::accept(text);
 }
 
-}  // namespace engine
+}  // namespace backend

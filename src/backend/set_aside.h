@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-namespace engine {
+namespace backend {
 
 /// Moves a file that does not read out of the way, to `<name>.bad-<UTC time>` beside it, so the next write
 /// cannot destroy what may still be recovered by hand. Returns where it went, or nothing when there was no
@@ -30,4 +30,4 @@ inline std::optional<std::filesystem::path> SetAsideFile(const std::filesystem::
     return std::nullopt;
 }
 
-}  // namespace engine
+}  // namespace backend
