@@ -1,12 +1,11 @@
 #pragma once
 
-#include "game/startup/save/serialized_goals.h"
-
 #include <optional>
 
 namespace veloria {
 
 class BaseWindow;
+struct SerializedTutorialData;  // the tutorial's save part, kept with the save document's records
 
 /// The tutorial as the rest of the game asks about it: whether a step runs, whether a window may open now,
 /// and its part of the save.
