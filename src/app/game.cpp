@@ -30,6 +30,7 @@
 #include "engine/ui/ui_resources.h"
 #include "game/framework/localization/language.h"
 #include "game/framework/localization/localization_container.h"
+#include "game/framework/localization/localization_language.h"
 #include "game/hud/sound/game_audio.h"
 #include "platform/services.h"
 #include "platform/simulated_store.h"
@@ -139,7 +140,7 @@ Game::Game(engine::Application& application, GameOptions options)
 #endif
     platform::ServicesOptions services{_options.dataDir, _options.contentDir, _options.backendUrl};
     _services = platform::Services::Create(application.GetRuntime().GetDispatcher(),
-                                           application.GetRuntime().GetClock(), services, _problem);
+                                           application.GetRuntime().GetClock(), services, _problem, _refusal);
     if (!_services) engine::log::Error("{}", _problem);
     // The views of the simulated store, adverts and consent plug themselves into these.
     if (_services) application.GetRuntime().Provide(*_services);
@@ -169,6 +170,7 @@ Game::Game(engine::Application& application, GameOptions options)
     auto texts = LocalizationContainer::LoadFolder(_options.contentDir / "text");
     if (!_services) {
         auto languages = texts.LoadLanguages();
+        _refusalText = RefusalText(languages);
         if (auto it = languages.find(kEnglish); it != languages.end())
             _texts = std::make_unique<Language>(std::move(it->second));
     }
@@ -221,6 +223,25 @@ void Game::RegisterScenes() {
     }
 }
 
+std::string Game::SystemLanguage() const {
+    if (!_options.locale.empty()) return _options.locale;
+    const char* lang = std::getenv("LANG");
+    return lang ? lang : "en";
+}
+
+std::string Game::RefusalText(const std::map<int, Language>& languages) const {
+    const char* key = _refusal == platform::StartRefusal::AlreadyRunning       ? "START_REFUSED_RUNNING"
+                      : _refusal == platform::StartRefusal::DataFolderUnusable ? "START_REFUSED_FOLDER"
+                                                                               : nullptr;
+    // A fault of the build itself has no words for the player beyond its own.
+    if (!key) return _problem;
+    for (const int language : {static_cast<int>(LanguageForSystem(SystemLanguage())), kEnglish}) {
+        if (auto it = languages.find(language); it != languages.end())
+            if (const std::string* text = it->second.Find(key)) return *text;
+    }
+    return _problem;
+}
+
 void Game::BindProjectServices(LocalizationContainer texts) {
     _projectContainer = std::make_unique<engine::Container>();
     auto& container = *_projectContainer;
@@ -247,13 +268,8 @@ void Game::BindProjectServices(LocalizationContainer texts) {
         container.Bind<platform::FilePreferences>()
             .FromInstance(_services->Preferences())
             .As<platform::IPreferences>();
-        std::string systemLanguage = _options.locale;
-        if (systemLanguage.empty()) {
-            const char* lang = std::getenv("LANG");
-            systemLanguage = lang ? lang : "en";
-        }
         _localization =
-            std::make_unique<Localization>(std::move(texts), _services->Preferences(), systemLanguage);
+            std::make_unique<Localization>(std::move(texts), _services->Preferences(), SystemLanguage());
         container.Bind<Localization>().FromInstance(*_localization);
     }
     container.Build();

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "backend/bounded_json.h"
+
 namespace veloria {
 
 namespace {
@@ -95,7 +97,8 @@ const SalonPlan::Area* SalonPlan::AreaAt(engine::Vec2 point) const {
 
 std::optional<SalonPlan> SalonPlan::Parse(std::string_view text, std::string* error) {
     try {
-        const json document = json::parse(text);
+        const json document = backend::ParseBoundedJson(text);
+        if (document.is_discarded()) throw std::invalid_argument("not JSON, or nested too deep");
         SalonPlan plan;
         const auto& camera = document.at("camera");
         plan.cameraStart = ReadPoint(camera.at("start"));
