@@ -5,6 +5,7 @@
 #include "app/playtest/playtest.h"
 #include "engine/app/application.h"
 #include "engine/core/log.h"
+#include "engine/data/template_builder.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -82,6 +83,8 @@ TEST(Content, TheGameStartsWiredAndEveryTemplateBuildsInTheSalonsContainer) {
     ASSERT_FALSE(templates.empty());
     for (const auto& file : templates) {
         const std::string name = fs::path(file).replace_extension().generic_string();
+        // The kit's style sheet sits among the templates but is no template: the game reads it at boot.
+        if (fs::path(file).generic_string().ends_with(engine::TemplateLibrary::kStyleFile)) continue;
         if (engine::Node* copy = game.Instantiate(name, holder, problems)) copy->Destroy();
     }
     holder.Destroy();

@@ -19,6 +19,8 @@
 #include "game/startup/persistence/rdb_service.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/save/serialized_info.h"
+#include "platform/purchase_dialog.h"
+#include "platform/simulated_store.h"
 #include "salon_script.h"
 #include "scenario.h"
 
@@ -147,6 +149,31 @@ TEST(SaveDocumentScenario, EveryMemberHoldsWhatTheGameHoldsAndComesBackAfterARes
     veloria::ServiceData& upgraded = *catalogue.BoughtServices().front();
     ASSERT_TRUE(upgraded.TryUpgrade());
     ASSERT_TRUE(upgraded.TryUpgrade());
+    // The longer idle cap is bought from the store, its card answered "buy", then granted.
+    struct BuyingDialog : platform::IPurchaseDialog {
+        void Open(const platform::Product&, std::function<void(bool)> answer) override {
+            asked = std::move(answer);
+        }
+        void Close() override {}
+        std::function<void(bool)> asked;
+    } dialog;
+    auto& store = Resolve<platform::SimulatedStore>();
+    store.SetDialog(&dialog);
+    if (!store.IsInitialized()) store.Initialize([](const platform::StoreStart&) {});
+    ASSERT_EQ(Play(playtest, "wait 0.2"), "");
+    std::optional<platform::PurchaseOutcome> outcome;
+    std::string refusal;
+    store.Buy(std::string(veloria::BillsData::ExtendedIdle), "",
+              [&outcome, &refusal](const platform::PurchaseResult& result) {
+                  outcome = result.outcome;
+                  refusal = result.error;
+              });
+    ASSERT_EQ(Play(playtest, "wait 0.2"), "");
+    ASSERT_TRUE(dialog.asked) << "the store asks before it sells";
+    dialog.asked(true);
+    ASSERT_EQ(Play(playtest, "wait 0.5"), "");
+    store.SetDialog(nullptr);
+    ASSERT_EQ(outcome, platform::PurchaseOutcome::Completed) << refusal;
     auto& bills = Resolve<veloria::IBillsData>();
     bills.TryPurchase(veloria::BillsData::ExtendedIdle);
     ASSERT_EQ(bills.MaxIdleMinutes(), 600);
