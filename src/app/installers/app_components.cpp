@@ -12,6 +12,7 @@
 #include "app/installers/main_scene_installer.h"
 #include "app/installers/market_installer.h"
 #include "app/installers/notifications_installer.h"
+#include "app/installers/to_do_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/salon_installer.h"
 #include "app/installers/staff_installer.h"
@@ -55,6 +56,7 @@ void RegisterAppComponents() {
     registry.Register<BuffsInstaller>("BuffsInstaller");
     registry.Register<CampaignsInstaller>("CampaignsInstaller");
     registry.Register<NotificationsInstaller>("NotificationsInstaller");
+    registry.Register<ToDoInstaller>("ToDoInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");
     registry.Register<StaffInstaller>("StaffInstaller");
     registry.Register<HudInstaller>("HudInstaller");

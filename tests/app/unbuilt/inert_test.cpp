@@ -1,6 +1,5 @@
 // What the stand-ins for unbuilt subsystems promise the rest of the game: a finished tutorial's features and
 // welcome gift, and the to-do list that opens cleaning.
-#include "app/unbuilt/inert_to_do_manager.h"
 #include "app/unbuilt/inert_tutorial_service.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -71,12 +70,4 @@ TEST(InertTutorial, SwitchesOnTheFinishedTutorialsFeaturesAndGivesANewPlayerTheW
     returning.Deserialize(tutorial.Serialize());
     returning.OnSaveReady();
     EXPECT_EQ(rewards.size(), 1u) << "a returning player's save keeps the gift given";
-}
-
-TEST(InertToDoManager, CountsTheCleaningListAsDoneWhateverItsLetterCase) {
-    InertToDoManager todo;
-    EXPECT_TRUE(todo.IsListCompleted("TODOLIST_8"));
-    EXPECT_TRUE(todo.IsListCompleted("todolist_8"));
-    EXPECT_FALSE(todo.IsListCompleted("TODOLIST_0"));
-    EXPECT_FALSE(todo.IsListCompleted("TODOLIST_80"));
 }

@@ -16,6 +16,8 @@ public:
     /// The lootbox the scale shows: the one the next claim gives while boxes wait.
     [[nodiscard]] virtual LootBoxType CurrentLootBoxType() const = 0;
     [[nodiscard]] virtual bool HasUnobtainedLootboxes() const = 0;
+    /// How many lootboxes wait; changes whenever one is queued or granted, so the scale can redraw.
+    [[nodiscard]] virtual const engine::ReadOnlyProperty<std::int32_t>& UnobtainedLootboxesCount() const = 0;
     /// The size of the step shown, the scale's maximum.
     [[nodiscard]] virtual std::int32_t GetLootboxPointsLimit() const = 0;
     /// Grants the oldest waiting lootbox; nothing when none waits.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/lifetime.h"
+#include "engine/reactive/subscription.h"
 #include "game/goals/i_to_do_manager.h"
 #include "game/goals/todo/i_mile_stone_owner.h"
 #include "game/goals/todo/to_do_list.h"
@@ -15,6 +16,9 @@ namespace veloria {
 
 class IAnalytics;
 class IFormulasService;
+class IInfluencersService;
+class ISalonContainer;
+class IWalletBuffs;
 class ILootboxService;
 class ITutorialService;
 class ToDoListsCollection;
@@ -35,10 +39,12 @@ public:
 
     ToDoManager();
     ~ToDoManager() override;
-    void Inject(ILootboxService& lootboxService, ITutorialService& tutorialService, ToDoListsCollection& collection,
-                IFormulasService& formulasService, const ToDoMilestonesHolder& milestonesHolder,
-                IAnalytics& analytics);
-    /// What the tasks read of the game while they follow their facts.
+    /// The influencers and the buffs are not set up in every scene; the tasks that read them then wait.
+    void Inject(ILootboxService& lootboxService, ITutorialService& tutorialService, ISalonContainer& salon,
+                ToDoListsCollection& collection, IFormulasService& formulasService,
+                const ToDoMilestonesHolder& milestonesHolder, IAnalytics& analytics, IInfluencersService* influencers,
+                IWalletBuffs* buffs);
+    /// What the tasks read of the game while they follow their facts (tests give their own).
     void SetTaskContext(ToDoTaskContext context) { _taskContext = std::move(context); }
 
     // IToDoManager
@@ -80,6 +86,9 @@ public:
     }
     [[nodiscard]] LootBoxType CurrentLootBoxType() const override;
     [[nodiscard]] bool HasUnobtainedLootboxes() const override { return !_unobtainedLootBoxes.empty(); }
+    [[nodiscard]] const engine::ReadOnlyProperty<std::int32_t>& UnobtainedLootboxesCount() const override {
+        return _unobtainedCount;
+    }
     [[nodiscard]] std::int32_t GetLootboxPointsLimit() const override;
     void GiveMileStoneReward() override;
     /// Queues one regular lootbox while the tutorial fills the scale and none waits.
@@ -95,6 +104,11 @@ private:
     void OnEntityCompleted(const OnToDoEntityCompleted& record);
     void OnReward(const OnGetReward& record);
     void UpdateAvailability();
+    /// Takes the list without saving; false when it may not be taken.
+    bool TakeList(ToDoList* list);
+    /// Completes the current list without saving; false when it is not complete.
+    bool FinishList(ToDoList* list);
+    void QueueChanged() { _unobtainedCount.Set(static_cast<std::int32_t>(_unobtainedLootBoxes.size())); }
     void InitializeTasks(ToDoList& list);
     void SetCurrentList(ToDoList* list);
     void SetCompletedEntitiesNum(std::int32_t count);
@@ -102,6 +116,7 @@ private:
     [[nodiscard]] bool IsCompletedOrAvailable(const ToDoList& list) const;
 
     ILootboxService* _lootboxService = nullptr;
+    ISalonContainer* _salon = nullptr;
     ITutorialService* _tutorialService = nullptr;
     ToDoListsCollection* _collection = nullptr;
     IFormulasService* _formulasService = nullptr;
@@ -116,7 +131,9 @@ private:
     engine::Property<std::int32_t> _completedEntitiesNum{0};
     engine::Property<std::int32_t> _currentMileStonePoints{0};
     std::deque<LootBoxType> _unobtainedLootBoxes;
+    engine::Property<std::int32_t> _unobtainedCount{0};
     std::vector<std::string> _finishedMilestoneIDs;
+    engine::Subscription _levelListener;
     // Completions that a restore replays reach every listener but analytics.
     bool _restoring = false;
 };

@@ -1,0 +1,101 @@
+#include "app/installers/to_do_installer.h"
+
+#include "app/game_options.h"
+#include "engine/core/log.h"
+#include "game/framework/services/features/feature_rule_sources.h"
+#include "game/goals/todo/to_do_lists_collection.h"
+#include "game/goals/todo/to_do_manager.h"
+#include "game/goals/todo/to_do_milestones.h"
+#include "game/startup/design/design_asset_file.h"
+#include "game/startup/persistence/i_saved_part.h"
+#include "game/startup/persistence/progress_serializer.h"
+#include "game/startup/save/serialized_info.h"
+
+namespace veloria {
+
+namespace {
+
+/// The to-do lists' part of the save document.
+class ToDoSavedPart final : public ISavedPart {
+public:
+    explicit ToDoSavedPart(ToDoManager& manager) : _manager(manager) {}
+    void WriteTo(SerializedInfo& save) const override { save.ToDoManagerData = _manager.Serialize(); }
+    void ReadFrom(const SerializedInfo& save) override {
+        _manager.Deserialize(save.ToDoManagerData ? &*save.ToDoManagerData : nullptr);
+    }
+
+private:
+    ToDoManager& _manager;
+};
+
+/// The lists' ids as the feature rules read them.
+class ToDoListIds final : public IToDoListIds {
+public:
+    explicit ToDoListIds(const IToDoManager& manager) : _manager(manager) {}
+    [[nodiscard]] std::vector<std::string> CompletedListIds() const override {
+        std::vector<std::string> ids;
+        for (const ToDoList* list : _manager.CompletedLists()) ids.push_back(list->ID);
+        return ids;
+    }
+    [[nodiscard]] std::optional<std::string> CurrentListId() const override {
+        if (const ToDoList* list = _manager.CurrentList().Value()) return list->ID;
+        return std::nullopt;
+    }
+
+private:
+    const IToDoManager& _manager;
+};
+
+}  // namespace
+
+struct ToDoServices {
+    ToDoListsCollection collection;
+    ToDoMilestonesHolder milestones;
+    ToDoManager manager;
+    ToDoSavedPart savedPart{manager};
+    ToDoListIds listIds{manager};
+};
+
+ToDoInstaller::ToDoInstaller() = default;
+
+ToDoInstaller::~ToDoInstaller() = default;
+
+void ToDoInstaller::InstallBindings(engine::Container& container) {
+    auto* options = container.TryResolve<GameOptions>();
+    if (!options) {
+        engine::log::Error("The to-do lists cannot be set up: the game's options are missing");
+        return;
+    }
+    auto services = std::make_unique<ToDoServices>();
+    const auto design = options->contentDir / "design";
+    std::string error;
+    if (const auto text = ReadDesignFile(design / "ToDoListsCollection.json", &error);
+        !text || !services->collection.Load(*text, &error))
+        engine::log::Error("The to-do lists cannot be read: {}", error);
+    if (const auto text = ReadDesignFile(design / "ToDoMilestonesHolder.json", &error);
+        !text || !services->milestones.Load(*text, &error))
+        engine::log::Error("The to-do milestones cannot be read: {}", error);
+
+    container.Bind<ToDoListsCollection>().FromInstance(services->collection).WithoutInjection();
+    container.Bind<ToDoMilestonesHolder>().FromInstance(services->milestones).WithoutInjection();
+    container.Bind<ToDoManager>()
+        .FromInstance(services->manager)
+        .As<IToDoManager, ICustomCollectableService, IMileStoneOwner>();
+    container.Bind<ToDoListIds>().FromInstance(services->listIds).WithoutInjection().NotAsSelf().As<IToDoListIds>();
+    container.Bind<ToDoSavedPart>().FromInstance(services->savedPart).WithoutInjection().NotAsSelf().As<ISavedPart>();
+
+    // Until the tutorial hands over at the end of its intro, the chain starts once the saved game is back, for
+    // a player who never had a list.
+    ProgressSerializer::IsReady().Subscribe(*this, [manager = &services->manager](const bool& ready) {
+        if (ready && !manager->CurrentList().Value() && manager->CompletedLists().Empty())
+            manager->ActivateFirstToDoListIfNeedsTo();
+    });
+    _services = std::move(services);
+}
+
+void ToDoInstaller::OnDestroy() {
+    // The current list's tasks stop following the game with the scene.
+    if (_services) _services->manager.Dispose();
+}
+
+}  // namespace veloria
