@@ -1,5 +1,6 @@
 #include "game/goals/todo/to_do_lists_collection.h"
 
+#include "engine/core/log.h"
 #include "engine/data/json_describe.h"
 #include "game/startup/player/player_data.h"
 
@@ -169,6 +170,11 @@ std::string ToDoListsCollection::ToJson() const {
             {list->ID, RecordsOf(list->MandatoryEntries()), RecordsOf(list->AdditionalEntries())});
     }
     return engine::ToJsonText(record);
+}
+
+void ToDoListsCollection::FromJson(std::string_view json) {
+    std::string error;
+    if (!FromJson(json, &error)) engine::log::Error("The to-do lists' balance does not fit them: {}", error);
 }
 
 bool ToDoListsCollection::FromJson(std::string_view json, std::string* error) {

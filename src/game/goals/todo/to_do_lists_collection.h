@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/goals/todo/to_do_list.h"
+#include "game/startup/balance/i_json_serializable.h"
 
 #include <memory>
 #include <string>
@@ -10,7 +11,7 @@
 namespace veloria {
 
 /// Every to-do list, in chain order, read once from the design data and shared by all who ask.
-class ToDoListsCollection {
+class ToDoListsCollection final : public IJsonSerializable {
 public:
     static constexpr std::string_view TypeName = "ToDoListsCollection";
 
@@ -33,9 +34,11 @@ public:
     [[nodiscard]] ToDoList* GetPreviousToDoListByTutorialId(std::string_view stepId) const;
 
     /// The balance form: {"ToDoLists": [{"ID", "MandatoryEntities", "AdditionalEntities"}]}.
-    [[nodiscard]] std::string ToJson() const;
+    [[nodiscard]] std::string ToJson() const override;
     /// Replaces the tasks of each list the balance names; other entries and lists stay.
     bool FromJson(std::string_view json, std::string* error);
+    /// The same; a balance that does not fit is reported and changes nothing.
+    void FromJson(std::string_view json) override;
 
 private:
     std::vector<std::unique_ptr<ToDoList>> _availableLists;
