@@ -12,11 +12,11 @@
 #include "app/installers/main_scene_installer.h"
 #include "app/installers/market_installer.h"
 #include "app/installers/notifications_installer.h"
-#include "app/installers/to_do_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/salon_installer.h"
 #include "app/installers/staff_installer.h"
 #include "app/installers/stations_installer.h"
+#include "app/installers/to_do_installer.h"
 #include "app/installers/ui_installer.h"
 #include "engine/data/component_registry.h"
 // Scene files bind the installers' reference fields, which needs the full types.

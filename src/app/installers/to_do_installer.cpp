@@ -5,19 +5,19 @@
 #include "game/boosts/i_lootbox_service.h"
 #include "game/boosts/influencers/i_influencer.h"
 #include "game/framework/services/analytics/i_analytics.h"
-#include "game/salon/equipment/influencer_slots.h"
-#include "game/salon/model/i_salon_container.h"
-#include "game/startup/formulas/i_formulas_service.h"
-#include "game/startup/player/wallet_services.h"
-#include "game/tutorial/i_tutorial_service.h"
 #include "game/framework/services/features/feature_rule_sources.h"
 #include "game/goals/todo/to_do_lists_collection.h"
 #include "game/goals/todo/to_do_manager.h"
 #include "game/goals/todo/to_do_milestones.h"
+#include "game/salon/equipment/influencer_slots.h"
+#include "game/salon/model/i_salon_container.h"
 #include "game/startup/design/design_asset_file.h"
+#include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/persistence/progress_serializer.h"
+#include "game/startup/player/wallet_services.h"
 #include "game/startup/save/serialized_info.h"
+#include "game/tutorial/i_tutorial_service.h"
 
 namespace veloria {
 
@@ -89,11 +89,19 @@ void ToDoInstaller::InstallBindings(engine::Container& container) {
     container.Bind<ToDoManager>()
         .FromInstance(services->manager)
         .As<IToDoManager, ICustomCollectableService, IMileStoneOwner>();
-    container.Bind<ToDoListIds>().FromInstance(services->listIds).WithoutInjection().NotAsSelf().As<IToDoListIds>();
-    container.Bind<ToDoSavedPart>().FromInstance(services->savedPart).WithoutInjection().NotAsSelf().As<ISavedPart>();
+    container.Bind<ToDoListIds>()
+        .FromInstance(services->listIds)
+        .WithoutInjection()
+        .NotAsSelf()
+        .As<IToDoListIds>();
+    container.Bind<ToDoSavedPart>()
+        .FromInstance(services->savedPart)
+        .WithoutInjection()
+        .NotAsSelf()
+        .As<ISavedPart>();
 
-    // Until the tutorial hands over at the end of its intro, the chain starts once the saved game is back, for
-    // a player who never had a list.
+    // Until the tutorial hands over at the end of its intro, the chain starts once the saved game is back,
+    // for a player who never had a list.
     ProgressSerializer::IsReady().Subscribe(*this, [manager = &services->manager](const bool& ready) {
         if (ready && !manager->CurrentList().Value() && manager->CompletedLists().Empty())
             manager->ActivateFirstToDoListIfNeedsTo();

@@ -11,8 +11,8 @@ namespace veloria {
 struct ToDoServices;
 
 /// Fills the main scene's container with the to-do lists: the designer's chain of lists and the milestone
-/// scale, the to-do manager and its part of the save. Bound before the salon, whose installer gathers the saved
-/// parts.
+/// scale, the to-do manager and its part of the save. Bound before the salon, whose installer gathers the
+/// saved parts.
 class ToDoInstaller final : public BaseInstaller {
 public:
     ToDoInstaller();

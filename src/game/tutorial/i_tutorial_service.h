@@ -29,7 +29,8 @@ public:
     /// Starts the step with this id unless it is done or another one runs; an empty id starts nothing.
     virtual void TryToStartTutorial(std::string_view stepId) = 0;
     /// The id of the step that switches the feature on, if one does.
-    [[nodiscard]] virtual std::optional<std::string> GetTutorialEnablingFeature(FeatureType feature) const = 0;
+    [[nodiscard]] virtual std::optional<std::string> GetTutorialEnablingFeature(
+        FeatureType feature) const = 0;
     /// The running step's current node is of this type ("FillMileStone", ...).
     [[nodiscard]] virtual bool IsCurrentNodeEqualsTo(std::string_view nodeType) const = 0;
 };

@@ -1,6 +1,6 @@
-// The to-do chain in the real game: a new player's first list is taken once the salon opens, its tasks complete
-// as the hall and its furniture are built by taps, and a restart brings the list back as it was, announcing
-// nothing to analytics again.
+// The to-do chain in the real game: a new player's first list is taken once the salon opens, its tasks
+// complete as the hall and its furniture are built by taps, and a restart brings the list back as it was,
+// announcing nothing to analytics again.
 #include "scenario.h"
 
 #include "app/installers/scene_context.h"
@@ -38,11 +38,14 @@ TEST(ToDoScenario, TheFirstListFollowsTheFirstSalonAndComesBackAfterARestart) {
     const auto errorsBefore = engine::log::ErrorCount();
     engine::Owner listener;
     std::vector<std::string> reported;
-    veloria::EventsHolder<veloria::OnAnalyticsEvent>::Subscribe(listener, [&](const veloria::OnAnalyticsEvent& e) {
-        if (e.id == "todo_list_quest") reported.push_back(std::get<std::string>(e.values.at("sub_source").Get()));
-    });
+    veloria::EventsHolder<veloria::OnAnalyticsEvent>::Subscribe(
+        listener, [&](const veloria::OnAnalyticsEvent& e) {
+            if (e.id == "todo_list_quest")
+                reported.push_back(std::get<std::string>(e.values.at("sub_source").Get()));
+        });
 
-    ASSERT_EQ(scenario::Play(playtest, std::string(scenario::kOpening) + "until Marker_MainArea/Box/Sticker 20\nwait 1"),
+    ASSERT_EQ(scenario::Play(
+                  playtest, std::string(scenario::kOpening) + "until Marker_MainArea/Box/Sticker 20\nwait 1"),
               "");
     veloria::IToDoManager* todo = ToDo(playtest);
     ASSERT_NE(todo, nullptr);
@@ -53,8 +56,9 @@ TEST(ToDoScenario, TheFirstListFollowsTheFirstSalonAndComesBackAfterARestart) {
 
     ASSERT_EQ(scenario::Play(playtest, scenario::FirstFurnitureScript() + "wait 1"), "");
     EXPECT_EQ(Statuses(*first), (std::vector<Status>(4, Status::Completed))) << "built by taps";
-    EXPECT_EQ(reported, (std::vector<std::string>{"BuyArea_MainArea", "AddEquipment_Reception",
-                                                  "AddEquipment_ManicureTable", "AddEquipment_CashRegister"}));
+    EXPECT_EQ(reported,
+              (std::vector<std::string>{"BuyArea_MainArea", "AddEquipment_Reception",
+                                        "AddEquipment_ManicureTable", "AddEquipment_CashRegister"}));
 
     reported.clear();
     ASSERT_EQ(scenario::Play(playtest, "restart\nwait 3"), "");

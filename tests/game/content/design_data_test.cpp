@@ -147,7 +147,6 @@ TEST_F(DesignData, ImportSettingsLoad) {
     EXPECT_TRUE(LoadDesignAsset(kDesign / "BalanceParser.json", settings, &error)) << error;
 }
 
-
 /// Every English text key, upper-cased, from every feature's file.
 std::set<std::string> EnglishKeys() {
     std::set<std::string> keys;
@@ -192,16 +191,17 @@ TEST_F(DesignData, TheToDoChainNamesRealThingsAndHasItsTexts) {
     const std::set<std::string> keys = EnglishKeys();
     using Action = ToDoEntity::TargetAction;
     // Kinds that nothing in the game moves would block their list.
-    const std::set<Action> unmoved = {Action::UpgradeService, Action::BuyService,      Action::UpgradeSpecial,
-                                      Action::UpgradeEmployee, Action::ClaimAdsBonus,  Action::ClaimTips,
-                                      Action::AppointManager,  Action::AddAnyDecor,    Action::UpgradeAnyService,
-                                      Action::BuyAnyService};
+    const std::set<Action> unmoved = {
+        Action::UpgradeService,    Action::BuyService,   Action::UpgradeSpecial, Action::UpgradeEmployee,
+        Action::ClaimAdsBonus,     Action::ClaimTips,    Action::AppointManager, Action::AddAnyDecor,
+        Action::UpgradeAnyService, Action::BuyAnyService};
 
     const auto& all = lists.Lists();
     ASSERT_GE(all.size(), 11u);
     for (std::size_t i = 0; i < all.size(); ++i) {
         const ToDoList& list = *all[i];
-        if (i < 10) EXPECT_EQ(list.ID, "TODOLIST_" + std::to_string(i)) << "the chain's fixed lists come first";
+        if (i < 10)
+            EXPECT_EQ(list.ID, "TODOLIST_" + std::to_string(i)) << "the chain's fixed lists come first";
         EXPECT_EQ(list.RequireComplete, i == 0 ? nullptr : all[i - 1].get()) << list.ID;
         EXPECT_TRUE(keys.contains(list.ID + "_TITLE")) << list.ID;
         if (list.LevelRequire <= 27) EXPECT_TRUE(keys.contains(list.ID + "_DESCRIPTION")) << list.ID;
@@ -227,7 +227,8 @@ TEST_F(DesignData, TheToDoChainNamesRealThingsAndHasItsTexts) {
                         const std::regex property(
                             "(Reception(CustomersFlow|Speed))|(CashRegister(Speed|Tips))|"
                             "((ManicureTable|HairdressTable|PedicureTable|VisagisteTable|DepilationChair|"
-                            "MassageTable|Sauna|HydromassageBath|Solarium|CouchForWraps|Pilling)(Income|Speed))");
+                            "MassageTable|Sauna|HydromassageBath|Solarium|CouchForWraps|Pilling)(Income|"
+                            "Speed))");
                         EXPECT_TRUE(std::regex_match(args, property)) << where;
                         break;
                     }
@@ -237,19 +238,44 @@ TEST_F(DesignData, TheToDoChainNamesRealThingsAndHasItsTexts) {
                 std::string key;
                 switch (task->Action) {
                     case Action::AddEquipment:
-                    case Action::BuyArea: key = "TODO_BUILD"; break;
-                    case Action::UpgradeProperty: key = "TODO_" + Upper(args); break;
-                    case Action::CleanArea: key = "TODO_CLEANAREA_" + Upper(args); break;
-                    case Action::ReachLevel: key = "TODO_REACH_LEVEL"; break;
-                    case Action::CalmScandalist: key = "CALM_SCANDALIST"; break;
-                    case Action::SendEmployeeToRest: key = "SEND_EMPLOYEE_TO_REST"; break;
-                    case Action::BuySkinForEquipment: key = "TODO_BUY_EQUIPMENT_SKIN"; break;
-                    case Action::FortuneSpinner: key = "TODO_FORTUNESPINNER"; break;
-                    case Action::GetInfluencer: key = "TODO_GETINFLUENCER"; break;
-                    case Action::AssignInfluencer: key = "TODO_ASSIGNINFLUENCER"; break;
-                    case Action::ReachCustomerFlow: key = "TODO_CUSTOMERFLOW"; break;
-                    case Action::ReachCommonEquipmentLevel: key = "TODO_COMMON_EQUIPMENT_LEVEL"; break;
-                    default: key = Upper(args);
+                    case Action::BuyArea:
+                        key = "TODO_BUILD";
+                        break;
+                    case Action::UpgradeProperty:
+                        key = "TODO_" + Upper(args);
+                        break;
+                    case Action::CleanArea:
+                        key = "TODO_CLEANAREA_" + Upper(args);
+                        break;
+                    case Action::ReachLevel:
+                        key = "TODO_REACH_LEVEL";
+                        break;
+                    case Action::CalmScandalist:
+                        key = "CALM_SCANDALIST";
+                        break;
+                    case Action::SendEmployeeToRest:
+                        key = "SEND_EMPLOYEE_TO_REST";
+                        break;
+                    case Action::BuySkinForEquipment:
+                        key = "TODO_BUY_EQUIPMENT_SKIN";
+                        break;
+                    case Action::FortuneSpinner:
+                        key = "TODO_FORTUNESPINNER";
+                        break;
+                    case Action::GetInfluencer:
+                        key = "TODO_GETINFLUENCER";
+                        break;
+                    case Action::AssignInfluencer:
+                        key = "TODO_ASSIGNINFLUENCER";
+                        break;
+                    case Action::ReachCustomerFlow:
+                        key = "TODO_CUSTOMERFLOW";
+                        break;
+                    case Action::ReachCommonEquipmentLevel:
+                        key = "TODO_COMMON_EQUIPMENT_LEVEL";
+                        break;
+                    default:
+                        key = Upper(args);
                 }
                 EXPECT_TRUE(keys.contains(key)) << where << " reads " << key;
                 if (task->Action == Action::AddEquipment || task->Action == Action::BuyArea)
@@ -259,7 +285,8 @@ TEST_F(DesignData, TheToDoChainNamesRealThingsAndHasItsTexts) {
     }
     EXPECT_GE(all.back()->LevelRequire + 2, static_cast<std::int32_t>(levels.Borders().size()) - 1)
         << "the plain lists reach the last level";
-    for (const char* key : {"DEFAULT_DESCRIPTION", "TODOLIST_REQUIRE_DESCRIPTION"}) EXPECT_TRUE(keys.contains(key));
+    for (const char* key : {"DEFAULT_DESCRIPTION", "TODOLIST_REQUIRE_DESCRIPTION"})
+        EXPECT_TRUE(keys.contains(key));
 }
 
 }  // namespace

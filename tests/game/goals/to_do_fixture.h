@@ -72,14 +72,17 @@ public:
     [[nodiscard]] std::optional<std::string> GetTutorialEnablingFeature(FeatureType) const override {
         return enablingStep;
     }
-    [[nodiscard]] bool IsCurrentNodeEqualsTo(std::string_view node) const override { return node == currentNode; }
+    [[nodiscard]] bool IsCurrentNodeEqualsTo(std::string_view node) const override {
+        return node == currentNode;
+    }
 };
 
 class NoAnalytics final : public IAnalytics {
 public:
     const engine::ReadOnlyProperty<std::string>* currentList = nullptr;
     void SetQueueCountCallback(std::function<std::int32_t()>, const engine::Lifetime&) override {}
-    void SetToDoListObserver(const engine::ReadOnlyProperty<std::string>& current, const engine::Lifetime&) override {
+    void SetToDoListObserver(const engine::ReadOnlyProperty<std::string>& current,
+                             const engine::Lifetime&) override {
         currentList = &current;
     }
     void SetIncomePerMinute(const engine::ReadOnlyProperty<float>&, const engine::Lifetime&) override {}
@@ -105,8 +108,9 @@ inline std::unique_ptr<ToDoEntity> Task(Action action, std::string args = {}, do
 class ToDoFixture : public SalonParts<> {
 public:
     ToDoFixture() {
-        catalogue.items = {{"Reception"},
-                           {"ManicureTable", EquipmentType::Workplace, WorkType::Manicure, {"default", "gold"}}};
+        catalogue.items = {
+            {"Reception"},
+            {"ManicureTable", EquipmentType::Workplace, WorkType::Manicure, {"default", "gold"}}};
         AddPlace("MainArea", EquipmentType::Workplace, 0, {"Reception"});
         AddPlace("MainArea", EquipmentType::Workplace, 1, {"ManicureTable"});
         AddPlace("SideArea", EquipmentType::Workplace, 0, {"HairdressTable"});
@@ -134,8 +138,8 @@ public:
     void Start() {
         ASSERT_TRUE(StartSalon());
         manager = std::make_unique<ToDoManager>();
-        manager->Inject(lootboxes, tutorial, salon, collection, formulasService, milestones, analytics, nullptr,
-                        nullptr);
+        manager->Inject(lootboxes, tutorial, salon, collection, formulasService, milestones, analytics,
+                        nullptr, nullptr);
     }
 
     ToDoList& AddList(std::string id, std::int32_t level, std::vector<std::unique_ptr<ToDoEntity>> mandatory,
@@ -156,9 +160,9 @@ public:
 
     /// A task row's claim: its gem is granted from the task, then the task is collected.
     void ClaimTask(ToDoEntity& task) {
-        EventsHolder<OnGetReward>::Invoke(
-            {.Rewards = {RewardConfig(RewardType::Hard, std::nullopt, std::nullopt, 1, 0, std::nullopt, false)},
-             .Sender = TypeIdentity("ToDoEntity")});
+        EventsHolder<OnGetReward>::Invoke({.Rewards = {RewardConfig(RewardType::Hard, std::nullopt,
+                                                                    std::nullopt, 1, 0, std::nullopt, false)},
+                                           .Sender = TypeIdentity("ToDoEntity")});
         manager->Collect(task);
     }
 
@@ -171,9 +175,8 @@ public:
     RecordingTutorial tutorial;
     NoAnalytics analytics;
     ToDoListsCollection collection;
-    ToDoMilestonesHolder milestones{{{"M1", 5, LootBoxType::Regular},
-                                     {"M2", 10, LootBoxType::Rare},
-                                     {"M3", 15, LootBoxType::Epic}}};
+    ToDoMilestonesHolder milestones{
+        {{"M1", 5, LootBoxType::Regular}, {"M2", 10, LootBoxType::Rare}, {"M3", 15, LootBoxType::Epic}}};
     std::unique_ptr<ToDoManager> manager;
 };
 

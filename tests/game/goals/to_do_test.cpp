@@ -24,7 +24,8 @@ struct Announcements {
         EventsHolder<OnToDoEntityCompleted>::Subscribe(
             owner, [this](const OnToDoEntityCompleted& e) { completed.push_back(e.Entity); });
         EventsHolder<OnAnalyticsEvent>::Subscribe(owner, [this](const OnAnalyticsEvent& e) {
-            if (e.id == "todo_list_quest") analytics.push_back(std::get<std::string>(e.values.at("sub_source").Get()));
+            if (e.id == "todo_list_quest")
+                analytics.push_back(std::get<std::string>(e.values.at("sub_source").Get()));
         });
         EventsHolder<OnNeedsToSave>::Subscribe(owner, [this](const OnNeedsToSave&) { ++saves; });
     }
@@ -71,7 +72,8 @@ TEST_F(ToDoTest, CountingTasksFollowOnlyTheirOwnFacts) {
     auto employees = Task(Action::SendEmployeeToRest, "", 1);
     auto customers = Task(Action::SendCustomerToRest, "REST", 1);
     auto influencer = Task(Action::GetInfluencer);
-    for (auto* task : {calm.get(), tips.get(), clean.get(), employees.get(), customers.get(), influencer.get()})
+    for (auto* task :
+         {calm.get(), tips.get(), clean.get(), employees.get(), customers.get(), influencer.get()})
         task->Initialize(Context());
 
     EventsHolder<OnScandalistCalmedDown>::Invoke({});
@@ -85,7 +87,8 @@ TEST_F(ToDoTest, CountingTasksFollowOnlyTheirOwnFacts) {
     const RewardConfig gems(RewardType::Hard, std::nullopt, std::nullopt, 50, 0, std::nullopt, false);
     EventsHolder<OnGetReward>::Invoke({.Rewards = {soft(5, 0.5), gems}, .Sender = TypeIdentity("TipsTumba")});
     EXPECT_DOUBLE_EQ(tips->Value().Value(), 5.5) << "number and decimal of each coin reward, nothing else";
-    EventsHolder<OnGetReward>::Invoke({.Rewards = {soft(100, 0)}, .Sender = TypeIdentity("IdleRewardWindow")});
+    EventsHolder<OnGetReward>::Invoke(
+        {.Rewards = {soft(100, 0)}, .Sender = TypeIdentity("IdleRewardWindow")});
     EXPECT_DOUBLE_EQ(tips->Value().Value(), 5.5) << "other senders' coins are no tips";
 
     EventsHolder<OnGetReward>::Invoke({.Sender = TypeIdentity("CleanRewardPopup"), .SubSource = "SideArea"});
@@ -97,7 +100,8 @@ TEST_F(ToDoTest, CountingTasksFollowOnlyTheirOwnFacts) {
     EXPECT_TRUE(customers->IsCompleted()) << "the press on a tired customer's button counts";
     EXPECT_FALSE(employees->IsCompleted());
 
-    const RewardConfig card(RewardType::InfluencerCard, std::string("anna"), std::nullopt, 1, 0, std::nullopt, false);
+    const RewardConfig card(RewardType::InfluencerCard, std::string("anna"), std::nullopt, 1, 0, std::nullopt,
+                            false);
     EventsHolder<OnGetReward>::Invoke({.Rewards = {card}, .Sender = TypeIdentity("LootboxService")});
     EXPECT_TRUE(influencer->IsCompleted()) << "a card completes it whoever grants it";
 }
@@ -113,12 +117,14 @@ TEST_F(ToDoTest, SalonTasksCompleteAtOnceWhenTheirConditionHoldsAndOtherwiseFoll
     auto area = Task(Action::BuyArea, "MainArea");
     auto side = Task(Action::BuyArea, "SideArea");
     auto look = Task(Action::BuySkinForEquipment, "ManicureTable");
-    for (auto* task : {build.get(), missing.get(), area.get(), side.get(), look.get()}) task->Initialize(Context());
+    for (auto* task : {build.get(), missing.get(), area.get(), side.get(), look.get()})
+        task->Initialize(Context());
     EXPECT_TRUE(missing->IsCompleted()) << "an item the salon does not have completes at once";
     EXPECT_TRUE(area->IsCompleted());
     EXPECT_FALSE(build->IsCompleted());
     ASSERT_TRUE(side->GetDTO().has_value());
-    EXPECT_EQ(std::any_cast<BaseArea*>(side->GetDTO()->Argument1)->ID(), "SideArea") << "go-to: the closed room";
+    EXPECT_EQ(std::any_cast<BaseArea*>(side->GetDTO()->Argument1)->ID(), "SideArea")
+        << "go-to: the closed room";
 
     table.SetPlaced(true);
     EXPECT_TRUE(build->IsCompleted());
@@ -230,9 +236,8 @@ TEST_F(ToDoTest, TheCollectionReadsItsDesignDataAndAnswersLookups) {
 // Milestones.
 
 TEST(ToDoMilestonesTest, ThresholdsAddUpAndTheLastMilestoneStaysShownPastTheEnd) {
-    const ToDoMilestonesHolder holder{{{"M1", 5, LootBoxType::Regular},
-                                       {"M2", 10, LootBoxType::Rare},
-                                       {"M3", 15, LootBoxType::Epic}}};
+    const ToDoMilestonesHolder holder{
+        {{"M1", 5, LootBoxType::Regular}, {"M2", 10, LootBoxType::Rare}, {"M3", 15, LootBoxType::Epic}}};
     struct Case {
         std::int32_t count;
         std::string current;
@@ -254,8 +259,8 @@ TEST(ToDoMilestonesTest, ThresholdsAddUpAndTheLastMilestoneStaysShownPastTheEnd)
     EXPECT_THROW((void)empty.GetCurrentMileStone(0), std::logic_error);
     ToDoMilestonesHolder loaded;
     std::string error;
-    EXPECT_FALSE(loaded.Load(R"({"_milestones": [{"Id": "X", "EntitiesNumber": 3, "LootBoxType": "LoveBox"}]})",
-                             &error))
+    EXPECT_FALSE(loaded.Load(
+        R"({"_milestones": [{"Id": "X", "EntitiesNumber": 3, "LootBoxType": "LoveBox"}]})", &error))
         << "the scale shows regular, rare and epic boxes only";
 }
 
@@ -265,20 +270,23 @@ TEST_F(ToDoTest, TheChainIsTakenClaimedAndPaidInOrder) {
     Start();
     salon.Buy("MainArea");
     ToDoList& first = AddList("TODOLIST_0", 0, {}, {});
-    first.SetEntries([] {
-        ToDoList::Entries e;
-        e.push_back(Task(Action::BuyArea, "MainArea"));
-        e.push_back(Task(Action::CalmScandalist, "", 1));
-        return e;
-    }(), [] {
-        ToDoList::Entries e;
-        e.push_back(Task(Action::CleanArea, "MainArea"));
-        return e;
-    }());
+    first.SetEntries(
+        [] {
+            ToDoList::Entries e;
+            e.push_back(Task(Action::BuyArea, "MainArea"));
+            e.push_back(Task(Action::CalmScandalist, "", 1));
+            return e;
+        }(),
+        [] {
+            ToDoList::Entries e;
+            e.push_back(Task(Action::CleanArea, "MainArea"));
+            return e;
+        }());
     first.SetFlags(false, false, true);
     ToDoList& second = AddList("TODOLIST_1", 5, {});
     manager->Deserialize(nullptr);
-    EXPECT_EQ(manager->CurrentLists().Items(), std::vector<ToDoList*>{&first}) << "level 0 opens only the first";
+    EXPECT_EQ(manager->CurrentLists().Items(), std::vector<ToDoList*>{&first})
+        << "level 0 opens only the first";
 
     manager->ActivateFirstToDoListIfNeedsTo();
     ASSERT_EQ(manager->CurrentList().Value(), &first);
@@ -289,7 +297,8 @@ TEST_F(ToDoTest, TheChainIsTakenClaimedAndPaidInOrder) {
     ClaimTask(*first.MandatoryEntries()[0]);
     EXPECT_EQ(manager->CompletedEntitiesNum().Value(), 1);
     EXPECT_EQ(first.MandatoryEntries()[0]->Status().Value(), Status::Obtained);
-    EXPECT_TRUE(manager->GetRewardValue(*first.MandatoryEntries()[0], 1).empty()) << "a claimed gem is paid once";
+    EXPECT_TRUE(manager->GetRewardValue(*first.MandatoryEntries()[0], 1).empty())
+        << "a claimed gem is paid once";
 
     manager->StartNextToDoList();
     EXPECT_EQ(manager->CurrentList().Value(), &first) << "an unfinished list stays";
@@ -360,13 +369,15 @@ TEST_F(ToDoTest, TheSaveBringsBackListsTasksAndMilestonesWithoutAnnouncingAnalyt
     Start();
     salon.Buy("MainArea");
     ToDoList& first = AddList("TODOLIST_0", 0, {});
-    first.SetEntries([] {
-        ToDoList::Entries e;
-        e.push_back(Task(Action::BuyArea, "MainArea"));
-        e.push_back(Task(Action::CalmScandalist, "", 3));
-        e.push_back(Task(Action::CleanArea, "MainArea", 1));
-        return e;
-    }(), {});
+    first.SetEntries(
+        [] {
+            ToDoList::Entries e;
+            e.push_back(Task(Action::BuyArea, "MainArea"));
+            e.push_back(Task(Action::CalmScandalist, "", 3));
+            e.push_back(Task(Action::CleanArea, "MainArea", 1));
+            return e;
+        }(),
+        {});
     first.EndTutorialStepId = "End0";
     ToDoList& fallback = AddList("Fallback_1", 0, {});
     fallback.RequireComplete = nullptr;
@@ -385,13 +396,15 @@ TEST_F(ToDoTest, TheSaveBringsBackListsTasksAndMilestonesWithoutAnnouncingAnalyt
     // A new process: fresh lists, the same save.
     collection = ToDoListsCollection();
     ToDoList& again = AddList("TODOLIST_0", 0, {});
-    again.SetEntries([] {
-        ToDoList::Entries e;
-        e.push_back(Task(Action::BuyArea, "MainArea"));
-        e.push_back(Task(Action::CalmScandalist, "", 3));
-        e.push_back(Task(Action::CleanArea, "MainArea", 1));
-        return e;
-    }(), {});
+    again.SetEntries(
+        [] {
+            ToDoList::Entries e;
+            e.push_back(Task(Action::BuyArea, "MainArea"));
+            e.push_back(Task(Action::CalmScandalist, "", 3));
+            e.push_back(Task(Action::CleanArea, "MainArea", 1));
+            return e;
+        }(),
+        {});
     AddList("Fallback_1", 0, {}).RequireComplete = nullptr;
     heard.analytics.clear();
     heard.completed.clear();
@@ -419,11 +432,13 @@ TEST_F(ToDoTest, TheSaveBringsBackListsTasksAndMilestonesWithoutAnnouncingAnalyt
 TEST_F(ToDoTest, TheFirstListIsTakenOnlyWhileItIsOpen) {
     Start();
     ToDoList& first = AddList("TODOLIST_0", 0, {});
-    first.SetEntries([] {
-        ToDoList::Entries e;
-        e.push_back(Task(Action::CalmScandalist, "", 1));
-        return e;
-    }(), {});
+    first.SetEntries(
+        [] {
+            ToDoList::Entries e;
+            e.push_back(Task(Action::CalmScandalist, "", 1));
+            return e;
+        }(),
+        {});
     ToDoList& second = AddList("TODOLIST_1", 0, {});
     SerializedToDoManager saved;
     saved.CompletedLists = {"TODOLIST_0"};

@@ -1,11 +1,11 @@
 #include "game/goals/todo/to_do_entity.h"
 
 #include "engine/core/log.h"
-#include "game/boosts/influencers/i_influencer.h"
 #include "game/boosts/buffs/baff_type.h"
+#include "game/boosts/influencers/i_influencer.h"
 #include "game/framework/events/boost_events.h"
-#include "game/framework/events/goal_events.h"
 #include "game/framework/events/events_holder.h"
+#include "game/framework/events/goal_events.h"
 #include "game/framework/events/influencer_events.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/salon_events.h"
@@ -23,19 +23,19 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
-#include <fmt/format.h>
 
 namespace veloria {
 
 namespace {
 
 bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
-    const auto it = std::ranges::search(text, part, [](char a, char b) {
-                        return std::tolower(static_cast<unsigned char>(a)) ==
-                               std::tolower(static_cast<unsigned char>(b));
-                    }).begin();
+    const auto it =
+        std::ranges::search(text, part, [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        }).begin();
     return it != text.end() || part.empty();
 }
 
@@ -62,7 +62,9 @@ bool ToDoEntity::IsCompleted() const {
     return _status.Value() == Status::Completed || _status.Value() == Status::Obtained;
 }
 
-std::string ToDoEntity::Id() const { return fmt::format("{}@{}", static_cast<std::int32_t>(Action), AdditionalArgs); }
+std::string ToDoEntity::Id() const {
+    return fmt::format("{}@{}", static_cast<std::int32_t>(Action), AdditionalArgs);
+}
 
 std::string_view ToDoEntity::ActionName(TargetAction action) {
     const char* name = boost::describe::enum_to_string(action, nullptr);
@@ -98,8 +100,9 @@ bool ToDoEntity::CompletionTest() const {
         }
         case Action::BuyArea: {
             if (!salon) return false;
-            return std::ranges::any_of(salon->AvailableAreaList(),
-                                       [&](const BaseArea* area) { return area && area->ID() == AdditionalArgs; });
+            return std::ranges::any_of(salon->AvailableAreaList(), [&](const BaseArea* area) {
+                return area && area->ID() == AdditionalArgs;
+            });
         }
         case Action::ClaimAdsBonus:
             return _context.IsBaffActive && _context.IsBaffActive(AdditionalArgs);
@@ -116,17 +119,17 @@ bool ToDoEntity::CompletionTest() const {
             return equipment && equipment->Skins().AvailableSkins().Count() >= 2;
         }
         case Action::GetInfluencer:
-            return _context.Influencers &&
-                   std::ranges::any_of(_context.Influencers->GetAllInfluencers(),
-                                       [](const IInfluencer* influencer) {
-                                           return influencer && influencer->Level().Value() > 0;
-                                       });
+            return _context.Influencers && std::ranges::any_of(_context.Influencers->GetAllInfluencers(),
+                                                               [](const IInfluencer* influencer) {
+                                                                   return influencer &&
+                                                                          influencer->Level().Value() > 0;
+                                                               });
         case Action::AssignInfluencer:
-            return _context.Influencers &&
-                   std::ranges::any_of(_context.Influencers->GetAllInfluencers(),
-                                       [](const IInfluencer* influencer) {
-                                           return influencer && influencer->IsAssignedToEquipment();
-                                       });
+            return _context.Influencers && std::ranges::any_of(_context.Influencers->GetAllInfluencers(),
+                                                               [](const IInfluencer* influencer) {
+                                                                   return influencer &&
+                                                                          influencer->IsAssignedToEquipment();
+                                                               });
         default:
             return false;
     }
@@ -170,10 +173,11 @@ void ToDoEntity::Subscribe() {
             });
             return;
         case Action::ClaimAdsBonus:
-            EventsHolder<OnCollectBaffThroughView>::Subscribe(owner, [this](const OnCollectBaffThroughView& record) {
-                const char* name = boost::describe::enum_to_string(record.BaffType, "");
-                if (AdditionalArgs == name) IncreaseValue(1);
-            });
+            EventsHolder<OnCollectBaffThroughView>::Subscribe(
+                owner, [this](const OnCollectBaffThroughView& record) {
+                    const char* name = boost::describe::enum_to_string(record.BaffType, "");
+                    if (AdditionalArgs == name) IncreaseValue(1);
+                });
             return;
         case Action::ClaimTips:
         case Action::CleanArea:
@@ -190,7 +194,8 @@ void ToDoEntity::Subscribe() {
                 if (Action == Action::ClaimTips && record.Sender.Name() == "TipsTumba") {
                     for (const RewardConfig& reward : record.Rewards) {
                         if (reward.GetRewardType() != RewardType::Soft) continue;
-                        SetValue(_value.Value() + static_cast<double>(reward.NumData()) + reward.DoubleData());
+                        SetValue(_value.Value() + static_cast<double>(reward.NumData()) +
+                                 reward.DoubleData());
                         if (_value.Value() >= TargetValue) {
                             OnComplete();
                             return;
@@ -206,8 +211,8 @@ void ToDoEntity::Subscribe() {
             return;
         case Action::SendCustomerToRest:
             // Customers never finish a rest of their own, so the press on a tired customer's button counts.
-            EventsHolder<OnCustomerSentToRest>::Subscribe(owner,
-                                                          [this](const OnCustomerSentToRest&) { IncreaseValue(1); });
+            EventsHolder<OnCustomerSentToRest>::Subscribe(
+                owner, [this](const OnCustomerSentToRest&) { IncreaseValue(1); });
             return;
         case Action::SendEmployeeToRest:
             EventsHolder<OnDoneRest>::Subscribe(owner, [this](const OnDoneRest& record) {
@@ -220,12 +225,12 @@ void ToDoEntity::Subscribe() {
             });
             return;
         case Action::CalmScandalist:
-            EventsHolder<OnScandalistCalmedDown>::Subscribe(owner,
-                                                            [this](const OnScandalistCalmedDown&) { IncreaseValue(1); });
+            EventsHolder<OnScandalistCalmedDown>::Subscribe(
+                owner, [this](const OnScandalistCalmedDown&) { IncreaseValue(1); });
             return;
         case Action::StartCampaign:
-            EventsHolder<OnSocialCompanyStarted>::Subscribe(owner,
-                                                            [this](const OnSocialCompanyStarted&) { IncreaseValue(1); });
+            EventsHolder<OnSocialCompanyStarted>::Subscribe(
+                owner, [this](const OnSocialCompanyStarted&) { IncreaseValue(1); });
             return;
         case Action::AssignInfluencer:
             EventsHolder<OnInfluencerAssignedToEquipment>::Subscribe(
@@ -268,7 +273,8 @@ void ToDoEntity::Subscribe() {
         }
         case Action::ReachLevel:
             SetValue(PlayerData::CurrentLevel() + 1);
-            PlayerData::OnLevelUpdate().Subscribe(owner, [this](std::int32_t, std::int32_t) { OnLevelChanged(); });
+            PlayerData::OnLevelUpdate().Subscribe(owner,
+                                                  [this](std::int32_t, std::int32_t) { OnLevelChanged(); });
             return;
         case Action::ReachCustomerFlow: {
             IEquipment* reception = salon ? salon->GetEquipment("Reception") : nullptr;
@@ -279,8 +285,9 @@ void ToDoEntity::Subscribe() {
                     equipment ? equipment->GetProperty(EquipmentPropertyType::CustomersFlow) : nullptr;
                 if (!flow) return;
                 SetValue(flow->Value());
-                engine::log::Info("_____! SubscribeOnCustomerFlowUpgrade _value.Value {} TargetValue {} of level {}",
-                                  _value.Value(), TargetValue, flow->Level());
+                engine::log::Info(
+                    "_____! SubscribeOnCustomerFlowUpgrade _value.Value {} TargetValue {} of level {}",
+                    _value.Value(), TargetValue, flow->Level());
                 CompleteAtTarget();
             });
             return;
@@ -296,7 +303,8 @@ void ToDoEntity::Subscribe() {
             IEquipment* equipment = salon ? salon->GetEquipment(AdditionalArgs) : nullptr;
             if (!equipment) return;
             // Listening to the read-only list's additions changes nothing in it.
-            auto& skins = const_cast<engine::ReactiveCollection<ISkin*>&>(equipment->Skins().AvailableSkins());
+            auto& skins =
+                const_cast<engine::ReactiveCollection<ISkin*>&>(equipment->Skins().AvailableSkins());
             skins.Added.Subscribe(owner, [this, &skins](const auto&) {
                 if (skins.Count() > 1) OnComplete();
             });
@@ -342,7 +350,9 @@ void ToDoEntity::Deserialize(const SerializedToDoEntity& saved) {
     if (saved.ID != Id()) return;
     auto status = static_cast<EntityStatus>(saved.Status);
     if (status == Status::None)
-        status = saved.RewardClaimed ? Status::Obtained : saved.IsCompleted ? Status::Completed : Status::Active;
+        status = saved.RewardClaimed ? Status::Obtained
+                 : saved.IsCompleted ? Status::Completed
+                                     : Status::Active;
     // A task that its condition completed stays completed, whatever an older save said.
     if (status == Status::Active && IsCompleted()) return;
     _status.Set(status);
@@ -417,7 +427,8 @@ std::optional<OnGoTo> ToDoEntity::GetDTO() const {
         }
         case Action::ReachCustomerFlow: {
             record.WindowType = TypeIdentity("EquipmentInfoWindow");
-            if (IEquipmentProperty* flow = salon ? salon->GetEquipmentProperty("ReceptionCustomersFlow") : nullptr)
+            if (IEquipmentProperty* flow =
+                    salon ? salon->GetEquipmentProperty("ReceptionCustomersFlow") : nullptr)
                 record.Argument1 = &flow->Owner();
             return record;
         }

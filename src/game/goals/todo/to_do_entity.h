@@ -32,9 +32,9 @@ struct ToDoTaskContext {
 };
 
 /// One line of a to-do list: a kind, a target number and a target id. Taken with its list, it follows the one
-/// game fact of its kind, counts its progress and completes by itself at the target; its gem is claimed in the
-/// quests window. The designer fields come from the list's data; progress and status are run-time state that
-/// the to-do manager saves.
+/// game fact of its kind, counts its progress and completes by itself at the target; its gem is claimed in
+/// the quests window. The designer fields come from the list's data; progress and status are run-time state
+/// that the to-do manager saves.
 class ToDoEntity final : public ICustomRewardObject {
 public:
     static constexpr std::string_view TypeName = "ToDoEntity";
@@ -136,12 +136,12 @@ private:
     std::unique_ptr<engine::Lifetime> _subscriptions;
 };
 
-BOOST_DESCRIBE_ENUM(ToDoEntity::TargetAction, AddEquipment, UpgradeService, BuyService, BuyArea, UpgradeSpecial,
-                    UpgradeEmployee, ClaimAdsBonus, ClaimTips, SendCustomerToRest, SendEmployeeToRest,
-                    CalmScandalist, CleanArea, FortuneSpinner, AppointManager, AddAnyDecor, StartCampaign,
-                    UpgradeAnyService, BuyAnyService, UpgradeProperty, UpgradeEquipment, ReachLevel,
-                    ReachCustomerFlow, ReachCommonEquipmentLevel, BuySkinForEquipment, GetInfluencer,
-                    AssignInfluencer)
+BOOST_DESCRIBE_ENUM(ToDoEntity::TargetAction, AddEquipment, UpgradeService, BuyService, BuyArea,
+                    UpgradeSpecial, UpgradeEmployee, ClaimAdsBonus, ClaimTips, SendCustomerToRest,
+                    SendEmployeeToRest, CalmScandalist, CleanArea, FortuneSpinner, AppointManager,
+                    AddAnyDecor, StartCampaign, UpgradeAnyService, BuyAnyService, UpgradeProperty,
+                    UpgradeEquipment, ReachLevel, ReachCustomerFlow, ReachCommonEquipmentLevel,
+                    BuySkinForEquipment, GetInfluencer, AssignInfluencer)
 BOOST_DESCRIBE_ENUM(ToDoEntity::EntityStatus, None, Active, Completed, Obtained)
 
 }  // namespace veloria

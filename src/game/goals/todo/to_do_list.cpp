@@ -43,8 +43,8 @@ std::unique_ptr<ToDoList> ToDoList::CopyWithNewId(std::string id) const {
     const auto copyOf = [](const Entries& entries) {
         Entries copies;
         for (const auto& entity : entries)
-            copies.push_back(
-                ToDoEntity::Generate(entity->Action, entity->AdditionalArgs, entity->RewardValue(), entity->TargetValue));
+            copies.push_back(ToDoEntity::Generate(entity->Action, entity->AdditionalArgs,
+                                                  entity->RewardValue(), entity->TargetValue));
         return copies;
     };
     copy->SetEntries(copyOf(_mandatory), copyOf(_additional));

@@ -10,9 +10,9 @@
 
 namespace veloria {
 
-/// One list of the chain of goals: mandatory tasks that must all be done, additional ones that never block it,
-/// the level at which it opens and the list to finish first. Lists are design data loaded once and shared;
-/// their tasks carry the run-time progress.
+/// One list of the chain of goals: mandatory tasks that must all be done, additional ones that never block
+/// it, the level at which it opens and the list to finish first. Lists are design data loaded once and
+/// shared; their tasks carry the run-time progress.
 class ToDoList final : public ICustomRewardObject {
 public:
     static constexpr std::string_view TypeName = "ToDoList";
@@ -49,7 +49,9 @@ public:
     }
 
     [[nodiscard]] std::span<const std::unique_ptr<ToDoEntity>> MandatoryEntries() const { return _mandatory; }
-    [[nodiscard]] std::span<const std::unique_ptr<ToDoEntity>> AdditionalEntries() const { return _additional; }
+    [[nodiscard]] std::span<const std::unique_ptr<ToDoEntity>> AdditionalEntries() const {
+        return _additional;
+    }
     void SetEntries(Entries mandatory, Entries additional);
 
     /// No mandatory task is incomplete (a list without mandatory tasks is complete).

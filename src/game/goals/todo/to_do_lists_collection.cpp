@@ -63,15 +63,16 @@ BOOST_DESCRIBE_STRUCT(BalanceRecord, (), (ToDoLists))
 ToDoList::Entries MakeEntries(const std::vector<TaskRecord>& records) {
     ToDoList::Entries entries;
     for (const TaskRecord& task : records)
-        entries.push_back(
-            std::make_unique<ToDoEntity>(task.Action, task.AdditionalArgs, task.TargetValue, task.TutorialStepId));
+        entries.push_back(std::make_unique<ToDoEntity>(task.Action, task.AdditionalArgs, task.TargetValue,
+                                                       task.TutorialStepId));
     return entries;
 }
 
 std::vector<TaskRecord> RecordsOf(std::span<const std::unique_ptr<ToDoEntity>> entries) {
     std::vector<TaskRecord> records;
     for (const auto& entity : entries)
-        records.push_back({entity->Action, entity->TargetValue, entity->AdditionalArgs, entity->TutorialStepId});
+        records.push_back(
+            {entity->Action, entity->TargetValue, entity->AdditionalArgs, entity->TutorialStepId});
     return records;
 }
 
@@ -113,7 +114,8 @@ bool ToDoListsCollection::Load(std::string_view json, std::string* error) {
         if (required.empty()) continue;
         const auto found = std::ranges::find(lists, required, [](const auto& list) { return list->ID; });
         if (found == lists.end())
-            return fail("the to-do list \"" + lists[i]->ID + "\" requires \"" + required + "\", which is no list");
+            return fail("the to-do list \"" + lists[i]->ID + "\" requires \"" + required +
+                        "\", which is no list");
         lists[i]->RequireComplete = found->get();
     }
     _availableLists = std::move(lists);

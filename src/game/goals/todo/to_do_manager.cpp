@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "game/boosts/campaigns/social_campaign.h"
 #include "game/boosts/i_lootbox_service.h"
-#include "game/startup/player/wallet_services.h"
 #include "game/framework/events/analytics_events.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
@@ -14,14 +13,15 @@
 #include "game/goals/todo/to_do_milestones.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/player/player_data.h"
+#include "game/startup/player/wallet_services.h"
 #include "game/tutorial/i_tutorial_service.h"
 
 #include <boost/describe/enum_from_string.hpp>
 #include <boost/describe/enum_to_string.hpp>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
-#include <fmt/format.h>
 
 namespace veloria {
 
@@ -51,18 +51,17 @@ RewardConfig Reward(RewardType type, std::int64_t number) {
 ToDoManager::ToDoManager() {
     EventsHolder<OnToDoEntityCompleted>::Subscribe(*this, &ToDoManager::OnEntityCompleted);
     EventsHolder<OnGetReward>::Subscribe(*this, &ToDoManager::OnReward);
-    _currentList.SubscribeChanges(*this, [this](ToDoList* const& list) {
-        _currentListId.Set(list ? list->ID : std::string());
-    });
+    _currentList.SubscribeChanges(
+        *this, [this](ToDoList* const& list) { _currentListId.Set(list ? list->ID : std::string()); });
     _completedEntitiesNum.SubscribeChanges(*this, [this](const std::int32_t&) { UpdateMilestones(); });
 }
 
 ToDoManager::~ToDoManager() { Dispose(); }
 
-void ToDoManager::Inject(ILootboxService& lootboxService, ITutorialService& tutorialService, ISalonContainer& salon,
-                         ToDoListsCollection& collection, IFormulasService& formulasService,
-                         const ToDoMilestonesHolder& milestonesHolder, IAnalytics& analytics,
-                         IInfluencersService* influencers, IWalletBuffs* buffs) {
+void ToDoManager::Inject(ILootboxService& lootboxService, ITutorialService& tutorialService,
+                         ISalonContainer& salon, ToDoListsCollection& collection,
+                         IFormulasService& formulasService, const ToDoMilestonesHolder& milestonesHolder,
+                         IAnalytics& analytics, IInfluencersService* influencers, IWalletBuffs* buffs) {
     _lootboxService = &lootboxService;
     _salon = &salon;
     _taskContext.Salon = &salon;
@@ -80,7 +79,8 @@ void ToDoManager::Inject(ILootboxService& lootboxService, ITutorialService& tuto
 }
 
 void ToDoManager::Dispose() {
-    if (ToDoList* list = _currentList.Value()) ForEachEntity(*list, [](ToDoEntity& entity) { entity.Clear(); });
+    if (ToDoList* list = _currentList.Value())
+        ForEachEntity(*list, [](ToDoEntity& entity) { entity.Clear(); });
     _levelListener.Dispose();
 }
 
@@ -198,7 +198,8 @@ ToDoEntity* ToDoManager::GetCurrentListEntity(ToDoEntity::TargetAction action,
     const ToDoList* current = _currentList.Value();
     if (!current) return nullptr;
     for (const auto& entity : current->MandatoryEntries())
-        if (entity->Action == action && (additionalArgs.empty() || EqualIgnoringCase(entity->AdditionalArgs, additionalArgs)))
+        if (entity->Action == action &&
+            (additionalArgs.empty() || EqualIgnoringCase(entity->AdditionalArgs, additionalArgs)))
             return entity.get();
     return nullptr;
 }
@@ -214,15 +215,16 @@ ToDoList* ToDoManager::GetToDoListBeforeOpeningFeature(FeatureType feature) cons
 void ToDoManager::OnEntityCompleted(const OnToDoEntityCompleted& record) {
     const ToDoList* current = _currentList.Value();
     if (!record.Entity || !current || _restoring) return;
-    OnAnalyticsEvent::Push(
-        "todo_list_quest",
-        {{"source", current->ID},
-         {"sub_source", fmt::format("{}_{}", ToDoEntity::ActionName(record.Entity->Action), record.Entity->AdditionalArgs)},
-         {"result", std::string("stage_done")}});
+    OnAnalyticsEvent::Push("todo_list_quest",
+                           {{"source", current->ID},
+                            {"sub_source", fmt::format("{}_{}", ToDoEntity::ActionName(record.Entity->Action),
+                                                       record.Entity->AdditionalArgs)},
+                            {"result", std::string("stage_done")}});
 }
 
 void ToDoManager::OnReward(const OnGetReward& record) {
-    if (record.Sender.Name() == ToDoEntity::TypeName) SetCompletedEntitiesNum(_completedEntitiesNum.Value() + 1);
+    if (record.Sender.Name() == ToDoEntity::TypeName)
+        SetCompletedEntitiesNum(_completedEntitiesNum.Value() + 1);
 }
 
 std::vector<RewardConfig> ToDoManager::GetRewardValue(ICustomRewardObject& target, double multiplier) {
@@ -234,10 +236,11 @@ std::vector<RewardConfig> ToDoManager::GetRewardValue(ICustomRewardObject& targe
         });
         std::vector<RewardConfig> rewards{
             Reward(RewardType::Hard, gems),
-            Reward(RewardType::Soft,
-                   static_cast<std::int64_t>(multiplier) * _formulasService->GetToDoListReward(RewardType::Soft))};
+            Reward(RewardType::Soft, static_cast<std::int64_t>(multiplier) *
+                                         _formulasService->GetToDoListReward(RewardType::Soft))};
         if (list->HasNoAdsTicketsInReward())
-            rewards.push_back(Reward(RewardType::AdTickets, _formulasService->GetToDoListReward(RewardType::AdTickets)));
+            rewards.push_back(
+                Reward(RewardType::AdTickets, _formulasService->GetToDoListReward(RewardType::AdTickets)));
         return rewards;
     }
     if (auto* entity = dynamic_cast<ToDoEntity*>(&target)) {
@@ -265,7 +268,8 @@ void ToDoManager::SetCompletedEntitiesNum(std::int32_t count) { _completedEntiti
 void ToDoManager::UpdateMilestones() {
     const std::int32_t count = _completedEntitiesNum.Value();
     if (count <= 0 || _milestonesHolder->Milestones().empty()) return;
-    for (const ToDoMilestone* milestone : _milestonesHolder->GetUnobtainedMileStones(count, _finishedMilestoneIDs)) {
+    for (const ToDoMilestone* milestone :
+         _milestonesHolder->GetUnobtainedMileStones(count, _finishedMilestoneIDs)) {
         _finishedMilestoneIDs.push_back(milestone->Id);
         _unobtainedLootBoxes.push_back(milestone->LootBoxType);
     }
@@ -327,8 +331,8 @@ SerializedToDoManager ToDoManager::Serialize() const {
 void ToDoManager::Deserialize(const SerializedToDoManager* data) {
     const auto subscribeToLevels = [this] {
         _levelListener.Dispose();
-        _levelListener =
-            PlayerData::OnLevelUpdate().Subscribe(*this, [this](std::int32_t, std::int32_t) { UpdateAvailability(); });
+        _levelListener = PlayerData::OnLevelUpdate().Subscribe(
+            *this, [this](std::int32_t, std::int32_t) { UpdateAvailability(); });
         UpdateAvailability();
     };
     if (!data) {
@@ -365,7 +369,8 @@ void ToDoManager::Deserialize(const SerializedToDoManager* data) {
         _restoring = false;
         if (current->IsCompleted() && !current->EndTutorialStepId.empty())
             _tutorialService->TryToStartTutorial(current->EndTutorialStepId);
-        if (!current->StartTutorialStepId.empty()) _tutorialService->TryToStartTutorial(current->StartTutorialStepId);
+        if (!current->StartTutorialStepId.empty())
+            _tutorialService->TryToStartTutorial(current->StartTutorialStepId);
     }
     for (const std::string& id : data->CompletedLists) {
         ToDoList* list = _collection->FindList(id);

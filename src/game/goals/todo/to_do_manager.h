@@ -42,13 +42,15 @@ public:
     /// The influencers and the buffs are not set up in every scene; the tasks that read them then wait.
     void Inject(ILootboxService& lootboxService, ITutorialService& tutorialService, ISalonContainer& salon,
                 ToDoListsCollection& collection, IFormulasService& formulasService,
-                const ToDoMilestonesHolder& milestonesHolder, IAnalytics& analytics, IInfluencersService* influencers,
-                IWalletBuffs* buffs);
+                const ToDoMilestonesHolder& milestonesHolder, IAnalytics& analytics,
+                IInfluencersService* influencers, IWalletBuffs* buffs);
     /// What the tasks read of the game while they follow their facts (tests give their own).
     void SetTaskContext(ToDoTaskContext context) { _taskContext = std::move(context); }
 
     // IToDoManager
-    [[nodiscard]] const engine::ReadOnlyProperty<ToDoList*>& CurrentList() const override { return _currentList; }
+    [[nodiscard]] const engine::ReadOnlyProperty<ToDoList*>& CurrentList() const override {
+        return _currentList;
+    }
     [[nodiscard]] const engine::ReadOnlyProperty<std::string>& CurrentListId() const override {
         return _currentListId;
     }

@@ -30,7 +30,8 @@ bool ToDoMilestonesHolder::Load(std::string_view json, std::string* error) {
     if (record->_milestones.empty()) return fail("there are no milestones");
     for (const ToDoMilestone& milestone : record->_milestones) {
         if (milestone.Id.empty()) return fail("a milestone has no Id");
-        if (milestone.EntitiesNumber <= 0) return fail("the milestone \"" + milestone.Id + "\" needs no tasks");
+        if (milestone.EntitiesNumber <= 0)
+            return fail("the milestone \"" + milestone.Id + "\" needs no tasks");
         if (milestone.LootBoxType != LootBoxType::Regular && milestone.LootBoxType != LootBoxType::Rare &&
             milestone.LootBoxType != LootBoxType::Epic)
             return fail("the milestone \"" + milestone.Id + "\" grants a lootbox the scale cannot show");
@@ -53,7 +54,8 @@ const ToDoMilestone& ToDoMilestonesHolder::GetCurrentMileStone(std::int32_t coun
     return _milestones.back();
 }
 
-const ToDoMilestone& ToDoMilestonesHolder::GetLastReachedMileStone(std::span<const std::string> finished) const {
+const ToDoMilestone& ToDoMilestonesHolder::GetLastReachedMileStone(
+    std::span<const std::string> finished) const {
     RequireMilestones();
     if (finished.empty()) return _milestones.front();
     const std::size_t limit = std::min(finished.size(), _milestones.size());

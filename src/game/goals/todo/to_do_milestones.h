@@ -25,7 +25,8 @@ public:
     static constexpr std::string_view TypeName = "ToDoMilestonesHolder";
 
     ToDoMilestonesHolder() = default;
-    explicit ToDoMilestonesHolder(std::vector<ToDoMilestone> milestones) : _milestones(std::move(milestones)) {}
+    explicit ToDoMilestonesHolder(std::vector<ToDoMilestone> milestones)
+        : _milestones(std::move(milestones)) {}
     /// Reads the design data; on a mistake fills `error` and returns false.
     bool Load(std::string_view json, std::string* error);
 
