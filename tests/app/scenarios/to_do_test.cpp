@@ -2,27 +2,17 @@
 // complete as the hall and its furniture are built by taps, and a restart brings the list back as it was,
 // announcing nothing to analytics again.
 #include "scenario.h"
+#include "to_do_script.h"
 
-#include "app/installers/scene_context.h"
-#include "engine/app/application.h"
 #include "engine/core/log.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/scene_manager.h"
 #include "game/framework/events/analytics_events.h"
 #include "game/framework/events/events_holder.h"
-#include "game/goals/i_to_do_manager.h"
-#include "game/goals/todo/to_do_list.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-veloria::IToDoManager* ToDo(veloria::Playtest& playtest) {
-    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
-        if (auto* context = scene->FindComponent<veloria::SceneContext>())
-            if (auto* manager = context->GetContainer().TryResolve<veloria::IToDoManager>()) return manager;
-    return nullptr;
-}
+using scenario::ToDo;
 
 std::vector<veloria::ToDoEntity::EntityStatus> Statuses(const veloria::ToDoList& list) {
     std::vector<veloria::ToDoEntity::EntityStatus> statuses;

@@ -12,6 +12,8 @@
 #include "game/startup/formulas/formulas_service.h"
 #include "game/startup/rewards/reward_config.h"
 
+#include "support/flat_income.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,23 +22,11 @@
 
 using namespace veloria;
 
-namespace {
-
-class FlatIncome final : public ISalonIncome {
-public:
-    [[nodiscard]] float IncomePerMinute() const override { return 60; }
-    [[nodiscard]] float BaseIncome() const override { return 1; }
-    [[nodiscard]] float BaseIncomeMultiplier() const override { return 1; }
-    [[nodiscard]] float BaseIncomeGapModifier() const override { return 0; }
-};
-
-}  // namespace
-
 TEST(InertTutorial, SwitchesOnTheFinishedTutorialsFeaturesAndGivesANewPlayerTheWelcomeGiftOnce) {
     FormulasContainer formulas;
     ASSERT_TRUE(LoadDesignAsset(
         std::filesystem::path(VELORIA_SOURCE_DIR) / "content/design/FormulasContainer.json", formulas));
-    FlatIncome income;
+    testing_support::FlatIncome income;
     FormulasService formulasService;
     formulasService.Inject(formulas, income);
 

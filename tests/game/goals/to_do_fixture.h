@@ -21,6 +21,8 @@
 #include "game/startup/save/serialized_boosts.h"
 #include "game/tutorial/i_tutorial_service.h"
 
+#include "support/flat_income.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -86,14 +88,6 @@ public:
         currentList = &current;
     }
     void SetIncomePerMinute(const engine::ReadOnlyProperty<float>&, const engine::Lifetime&) override {}
-};
-
-class FlatIncome final : public ISalonIncome {
-public:
-    [[nodiscard]] float IncomePerMinute() const override { return 60; }
-    [[nodiscard]] float BaseIncome() const override { return 1; }
-    [[nodiscard]] float BaseIncomeMultiplier() const override { return 1; }
-    [[nodiscard]] float BaseIncomeGapModifier() const override { return 0; }
 };
 
 using Action = ToDoEntity::TargetAction;
@@ -169,7 +163,7 @@ public:
     LevelsHandler levels{{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}};
     PlayerData player;
     FormulasContainer formulas;
-    FlatIncome income;
+    testing_support::FlatIncome income;
     FormulasService formulasService;
     RecordingLootboxes lootboxes;
     RecordingTutorial tutorial;

@@ -31,6 +31,16 @@ struct Announcements {
     }
 };
 
+/// The tasks of the list that the save test writes and reads back: one done at once, one counting, one
+/// claimed.
+ToDoList::Entries SavedListTasks() {
+    ToDoList::Entries tasks;
+    tasks.push_back(Task(Action::BuyArea, "MainArea"));
+    tasks.push_back(Task(Action::CalmScandalist, "", 3));
+    tasks.push_back(Task(Action::CleanArea, "MainArea", 1));
+    return tasks;
+}
+
 class ToDoTest : public ::testing::Test, protected ToDoFixture {
 protected:
     ToDoTaskContext Context() { return {.Salon = &salon}; }
@@ -369,15 +379,7 @@ TEST_F(ToDoTest, TheSaveBringsBackListsTasksAndMilestonesWithoutAnnouncingAnalyt
     Start();
     salon.Buy("MainArea");
     ToDoList& first = AddList("TODOLIST_0", 0, {});
-    first.SetEntries(
-        [] {
-            ToDoList::Entries e;
-            e.push_back(Task(Action::BuyArea, "MainArea"));
-            e.push_back(Task(Action::CalmScandalist, "", 3));
-            e.push_back(Task(Action::CleanArea, "MainArea", 1));
-            return e;
-        }(),
-        {});
+    first.SetEntries(SavedListTasks(), {});
     first.EndTutorialStepId = "End0";
     ToDoList& fallback = AddList("Fallback_1", 0, {});
     fallback.RequireComplete = nullptr;
@@ -396,15 +398,7 @@ TEST_F(ToDoTest, TheSaveBringsBackListsTasksAndMilestonesWithoutAnnouncingAnalyt
     // A new process: fresh lists, the same save.
     collection = ToDoListsCollection();
     ToDoList& again = AddList("TODOLIST_0", 0, {});
-    again.SetEntries(
-        [] {
-            ToDoList::Entries e;
-            e.push_back(Task(Action::BuyArea, "MainArea"));
-            e.push_back(Task(Action::CalmScandalist, "", 3));
-            e.push_back(Task(Action::CleanArea, "MainArea", 1));
-            return e;
-        }(),
-        {});
+    again.SetEntries(SavedListTasks(), {});
     AddList("Fallback_1", 0, {}).RequireComplete = nullptr;
     heard.analytics.clear();
     heard.completed.clear();

@@ -201,12 +201,14 @@ void ToDoEntity::Subscribe() {
                             return;
                         }
                     }
-                } else if (Action == Action::CleanArea && record.Sender.Name() == "CleanRewardPopup" &&
-                           record.SubSource == AdditionalArgs) {
-                    IncreaseValue(1);
-                } else if (Action == Action::FortuneSpinner && record.Sender.Name() == "FortuneSpinner") {
-                    IncreaseValue(1);
+                    return;
                 }
+                const bool cleaned = Action == Action::CleanArea &&
+                                     record.Sender.Name() == "CleanRewardPopup" &&
+                                     record.SubSource == AdditionalArgs;
+                const bool spun =
+                    Action == Action::FortuneSpinner && record.Sender.Name() == "FortuneSpinner";
+                if (cleaned || spun) IncreaseValue(1);
             });
             return;
         case Action::SendCustomerToRest:

@@ -68,14 +68,10 @@ const ToDoMilestone& ToDoMilestonesHolder::GetLastReachedMileStone(
 
 std::vector<const ToDoMilestone*> ToDoMilestonesHolder::GetUnobtainedMileStones(
     std::int32_t count, std::span<const std::string> finished) const {
-    RequireMilestones();
-    std::vector<const ToDoMilestone*> reached;
-    std::int64_t threshold = 0;
-    for (const ToDoMilestone& milestone : _milestones) {
-        threshold += milestone.EntitiesNumber;
-        if (threshold > count) break;
-        if (std::ranges::find(finished, milestone.Id) == finished.end()) reached.push_back(&milestone);
-    }
+    std::vector<const ToDoMilestone*> reached = GetPreviousMilestones(count);
+    std::erase_if(reached, [&](const ToDoMilestone* milestone) {
+        return std::ranges::find(finished, milestone->Id) != finished.end();
+    });
     return reached;
 }
 
