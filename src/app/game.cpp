@@ -119,6 +119,8 @@ Game::Game(engine::Application& application, GameOptions options)
     // What the loading screen leaves idle goes to uploading the salon's sheets, so its first frame need not.
     application.SetIdleWork([sprites = _sprites.get()] { return sprites->UploadOneReady(); });
     _templates = std::make_unique<engine::TemplateLibrary>(_options.contentDir.string());
+    if (std::vector<std::string> styleErrors; !_templates->LoadStyle(styleErrors))
+        for (const std::string& error : styleErrors) engine::log::Error("{}", error);
     _fonts = std::make_unique<engine::FontLibrary>();
     const std::filesystem::path fontDirs[] = {_options.contentDir / "fonts"};
     if (!_fonts->LoadGameFonts(fontDirs))

@@ -3,8 +3,6 @@
 #include "engine/app/application.h"
 #include "engine/scene/runtime.h"
 #include "game/framework/input/i_input_controller.h"
-#include "game/framework/services/adverts/rewarded_adverts.h"
-#include "game/framework/services/features/i_features_availability_service.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/hud/popups/i_game_saving.h"
 #include "game/hud/popups/settings/i_legal_pages.h"
@@ -18,6 +16,8 @@
 #include "game/salon/equipment/equipment_prefabs_container.h"
 #include "game/salon/model/salon_container.h"
 #include "game/settings/privacy/privacy_policy_shower.h"
+#include "game/startup/adverts/rewarded_adverts.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/persistence/saves_queue_service.h"
 

@@ -20,9 +20,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
+#include "game/framework/seams/i_credentials.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/startup/save/serialized_info.h"
-#include "game/startup/signin/i_credentials.h"
 #include "platform/atomic_file.h"
 #include "platform/services.h"
 

@@ -21,6 +21,7 @@ struct ComponentType;
 
 /// Finds what scene files refer to by name.
 class SkeletonData;
+class WidgetStyle;
 
 struct ContentLookup {
     /// A skeleton file by name ("customer_female"), or null with the reason in the log.
@@ -59,15 +60,26 @@ using ElementBuilder = std::function<Node&(Node& parent, const MarkupElement& el
 /// below the content folder.
 class TemplateLibrary {
 public:
-    explicit TemplateLibrary(std::string contentRoot) : _root(std::move(contentRoot)) {}
+    /// The widget kit's looks, below the content folder.
+    static constexpr std::string_view kStyleFile = "ui/widget_style.xml";
+
+    explicit TemplateLibrary(std::string contentRoot);
+    ~TemplateLibrary();
 
     /// The parsed file, or null with an error in `context`.
     const MarkupElement* Get(std::string_view name, BuildContext& context, const SourcePlace& from);
     void AddText(std::string name, std::string_view xml, BuildContext& context);
     [[nodiscard]] const std::string& Root() const { return _root; }
+    /// Reads the widget style (`templates/ui/widget_style.xml`); false, with "file:line: reason" faults in
+    /// `errors`, when it is missing or incomplete. The first build that needs it reads it otherwise.
+    bool LoadStyle(std::vector<std::string>& errors);
+    /// The widget style; null, with the reason in `context`, when it could not be read.
+    const WidgetStyle* Style(BuildContext& context, const SourcePlace& from);
 
 private:
     std::string _root;
+    std::unique_ptr<WidgetStyle> _style;
+    bool _styleRead = false;
     std::unordered_map<std::string, std::unique_ptr<MarkupElement>> _cache;
 };
 

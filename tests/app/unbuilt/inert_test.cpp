@@ -6,11 +6,11 @@
 #include "engine/scene/scene_manager.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/formulas/formula_inputs.h"
 #include "game/startup/formulas/formulas_container.h"
 #include "game/startup/formulas/formulas_service.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include "support/flat_income.h"
 

@@ -1,4 +1,5 @@
 #include "engine/core/process_state.h"
+#include "game/devtools/balance/balance_parser.h"
 #include "game/framework/widgets/button_colors.h"
 #include "game/goals/todo/to_do_lists_collection.h"
 #include "game/goals/todo/to_do_milestones.h"
@@ -11,7 +12,6 @@
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/formulas/formulas_container.h"
 #include "game/startup/holders/colors_holder_file.h"
-#include "game/startup/import/balance_parser.h"
 
 #include <gtest/gtest.h>
 #include <boost/describe/enumerators.hpp>

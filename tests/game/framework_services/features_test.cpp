@@ -1,7 +1,7 @@
-#include "game/framework/services/features/feature_availability_handler.h"
-#include "game/framework/services/features/feature_rule_sources.h"
-#include "game/framework/services/features/features_availability_observer.h"
-#include "game/framework/services/features/features_availability_service.h"
+#include "game/startup/features/feature_availability_handler.h"
+#include "game/startup/features/feature_rule_sources.h"
+#include "game/startup/features/features_availability_observer.h"
+#include "game/startup/features/features_availability_service.h"
 
 #include "engine/core/process_state.h"
 #include "engine/data/component_registry.h"
@@ -10,10 +10,10 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "game/devtools/dev_config.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/goal_events.h"
+#include "game/framework/helpers/dev_config.h"
 
 #include <gtest/gtest.h>
 

@@ -17,6 +17,7 @@
 #include "game/framework/events/salon_events.h"
 #include "game/framework/memory_preferences.h"
 #include "game/framework/scenes/i_scene_manager.h"
+#include "game/framework/seams/i_connection_checker.h"
 #include "game/framework/states/application_state_machine.h"
 #include "game/framework/states/buyable_present_application_state.h"
 #include "game/framework/states/disable_on_application_state.h"
@@ -27,7 +28,6 @@
 #include "game/framework/widgets/identified_object.h"
 #include "game/framework/widgets/identified_objects_container.h"
 #include "game/framework/windows/base_window.h"
-#include "game/startup/connectivity/i_connection_checker.h"
 
 #include <gtest/gtest.h>
 

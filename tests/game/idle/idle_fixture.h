@@ -8,16 +8,16 @@
 #include "game/boosts/idle/welcome_back_popup.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/framework/services/analytics/application_state_observer.h"
-#include "game/framework/services/entitlements/bills_data.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/driver/game_clock.h"
+#include "game/startup/entitlements/bills_data.h"
 #include "game/startup/formulas/formulas_container.h"
 #include "game/startup/formulas/formulas_service.h"
 #include "game/startup/modifiers/modifier_inputs.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <cstdint>
 #include <vector>

@@ -8,10 +8,10 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/simulation_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/startup/design/gd_math_helper.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/wallet_services.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <gtest/gtest.h>
 

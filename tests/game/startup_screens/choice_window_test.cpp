@@ -1,6 +1,6 @@
-#include "game/devtools/dev_config.h"
 #include "game/framework/events/analytics_events.h"
 #include "game/framework/events/events_holder.h"
+#include "game/framework/helpers/dev_config.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework_windows/windows_fixture.h"
 #include "game/startup/choice/choice_selectors.h"

@@ -1,12 +1,12 @@
 #include "game/framework/events/analytics_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/memory_preferences.h"
+#include "game/framework/seams/i_credentials.h"
 #include "game/framework_windows/windows_fixture.h"
 #include "game/settings/privacy/account_setting_popup.h"
 #include "game/settings/privacy/i_account_data.h"
 #include "game/settings/privacy/privacy_policy_shower.h"
 #include "game/settings/privacy/privacy_window.h"
-#include "game/startup/signin/i_credentials.h"
 #include "game/startup_screens/fakes.h"
 #include "platform/device.h"
 

@@ -14,9 +14,9 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/window_events.h"
-#include "game/framework/services/adverts/is_handler.h"
 #include "game/hud/ads_button/ads_button.h"
 #include "game/hud/flights/currencies_animations_controller.h"
+#include "game/startup/adverts/is_handler.h"
 #include "game/startup/player/player_data.h"
 #include "game/tutorial/i_tutorial_service.h"
 

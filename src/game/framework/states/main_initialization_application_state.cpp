@@ -7,13 +7,13 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tasks/scheduler.h"
-#include "game/devtools/dev_config.h"
+#include "game/framework/balance/balance_snapshots_container.h"
+#include "game/framework/expressions/expressions_holder.h"
+#include "game/framework/helpers/dev_config.h"
+#include "game/framework/seams/i_connection_checker.h"
+#include "game/framework/seams/i_dialogue_registrable.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/states/startup_states.h"
-#include "game/startup/balance/balance_snapshots_container.h"
-#include "game/startup/connectivity/i_connection_checker.h"
-#include "game/startup/expressions/expressions_holder.h"
-#include "game/tutorial/i_dialogue_registrable.h"
 
 #include <algorithm>
 #include <exception>

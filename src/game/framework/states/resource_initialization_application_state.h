@@ -2,7 +2,7 @@
 
 #include "engine/core/ref.h"
 #include "game/framework/states/application_state.h"
-#include "game/startup/driver/i_resources_initializer.h"
+#include "game/framework/states/i_resources_initializer.h"
 
 #include <boost/describe/class.hpp>
 

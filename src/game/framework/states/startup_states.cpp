@@ -6,8 +6,8 @@
 #include "engine/tween/tween_manager.h"
 #include "game/framework/scenes/i_scene_manager.h"
 #include "game/framework/states/i_application_state_machine.h"
+#include "game/framework/states/i_loading_screen.h"
 #include "game/framework/states/resource_initialization_application_state.h"
-#include "game/startup/loading/i_loading_screen.h"
 
 namespace veloria {
 

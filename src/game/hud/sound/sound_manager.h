@@ -2,10 +2,10 @@
 
 #include "engine/reactive/property.h"
 #include "engine/scene/component.h"
+#include "game/framework/rewards/reward_type.h"
 #include "game/hud/sound/sound_context.h"
 #include "game/hud/sound/sound_source_type.h"
-#include "game/salon/equipment/work_type.h"
-#include "game/startup/rewards/reward_type.h"
+#include "game/startup/design/work_type.h"
 
 #include <map>
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "engine/reactive/collection.h"
 #include "engine/reactive/property.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/salon/equipment/equipment_config.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/i_equipment_host.h"
@@ -10,7 +11,6 @@
 #include "game/salon/equipment/workplace_model.h"
 #include "game/salon/model/salon_parts.h"
 #include "game/startup/player/wallet_services.h"
-#include "game/startup/rewards/reward_config.h"
 #include "game/startup/save/serialized_salon.h"
 
 #include <functional>

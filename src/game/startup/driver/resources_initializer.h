@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tasks/cancellation.h"
-#include "game/startup/driver/i_resources_initializer.h"
+#include "game/framework/states/i_resources_initializer.h"
 
 #include <cstdint>
 #include <functional>

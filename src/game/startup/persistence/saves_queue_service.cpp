@@ -4,7 +4,7 @@
 #include "engine/tasks/scheduler.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
-#include "game/startup/connectivity/i_connection_checker.h"
+#include "game/framework/seams/i_connection_checker.h"
 #include "game/startup/persistence/i_runtime_manager.h"
 #include "game/startup/persistence/rdb_service.h"
 

@@ -9,11 +9,11 @@
 #include "game/framework/events/simulation_events.h"
 #include "game/framework/helpers/saturating.h"
 #include "game/framework/helpers/text_helpers.h"
+#include "game/framework/rewards/reward_config.h"
+#include "game/framework/rewards/reward_type.h"
 #include "game/startup/design/gd_math_helper.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/wallet_services.h"
-#include "game/startup/rewards/reward_config.h"
-#include "game/startup/rewards/reward_type.h"
 
 #include <boost/describe/enum_to_string.hpp>
 

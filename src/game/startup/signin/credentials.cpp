@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/tasks/scheduler.h"
-#include "game/startup/connectivity/i_connection_checker.h"
+#include "game/framework/seams/i_connection_checker.h"
 #include "game/startup/persistence/i_save_gate.h"
 #include "game/startup/signin/user_id.h"
 #include "platform/authentication.h"

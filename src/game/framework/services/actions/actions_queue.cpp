@@ -3,13 +3,13 @@
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/data/component_registry.h"
+#include "game/framework/seams/i_tutorial_visual_service.h"
 #include "game/framework/states/i_application_state_machine.h"
+#include "game/framework/states/i_loading_screen.h"
 #include "game/framework/windows/base_window.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/framework/windows/popup_window.h"
 #include "game/framework/windows/window_gates.h"
-#include "game/startup/loading/i_loading_screen.h"
-#include "game/tutorial/visual/i_tutorial_visual_service.h"
 
 #include <algorithm>
 #include <exception>
