@@ -2,21 +2,27 @@
 
 #include "app/game_options.h"
 #include "engine/core/log.h"
+#include "game/boosts/buffs/baff_type.h"
+#include "game/boosts/campaigns/social_campaign.h"
 #include "game/boosts/i_lootbox_service.h"
 #include "game/boosts/influencers/i_influencer.h"
 #include "game/framework/services/analytics/i_analytics.h"
-#include "game/framework/services/features/feature_rule_sources.h"
 #include "game/goals/todo/to_do_lists_collection.h"
 #include "game/goals/todo/to_do_manager.h"
 #include "game/goals/todo/to_do_milestones.h"
 #include "game/salon/equipment/influencer_slots.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/startup/design/design_asset_file.h"
+#include "game/startup/features/feature_rule_sources.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/player/wallet_services.h"
 #include "game/startup/save/serialized_info.h"
+
+#include <boost/describe/enum_to_string.hpp>
+
+#include <algorithm>
 #include "game/tutorial/i_tutorial_service.h"
 
 namespace veloria {
@@ -35,6 +41,45 @@ public:
 private:
     ToDoManager& _manager;
 };
+
+/// The milestones' lootboxes go to the player's lootboxes.
+class MileStoneLootboxes final : public IMileStoneLootboxes {
+public:
+    void Inject(ILootboxService& lootboxes) { _lootboxes = &lootboxes; }
+    void Add(LootBoxType type, const TypeIdentity& source) override { _lootboxes->Add(type, source); }
+
+private:
+    ILootboxService* _lootboxes = nullptr;
+};
+
+/// What the tasks read of the buffs, the campaign and the influencers, looked up when a task asks, since
+/// those features may be missing from a scene.
+ToDoTaskContext TaskContext(engine::Container& container) {
+    ToDoTaskContext context;
+    context.IsBaffActive = [&container](std::string_view type) {
+        auto* buffs = container.TryResolve<IWalletBuffs>();
+        return buffs && buffs->IsActive(type);
+    };
+    context.BaffName = [](BaffType type) { return std::string(boost::describe::enum_to_string(type, "")); };
+    context.IsCampaignRunning = [] {
+        return SocialCampaign::IsRunning() || SocialCampaign::Duration() > std::chrono::seconds(5);
+    };
+    const auto anyInfluencer = [&container](bool (*test)(const IInfluencer&)) {
+        auto* influencers = container.TryResolve<IInfluencersService>();
+        if (!influencers) return false;
+        return std::ranges::any_of(influencers->GetAllInfluencers(), [test](const IInfluencer* influencer) {
+            return influencer && test(*influencer);
+        });
+    };
+    context.HasInfluencer = [anyInfluencer] {
+        return anyInfluencer([](const IInfluencer& influencer) { return influencer.Level().Value() > 0; });
+    };
+    context.HasAssignedInfluencer = [anyInfluencer] {
+        return anyInfluencer(
+            [](const IInfluencer& influencer) { return influencer.IsAssignedToEquipment(); });
+    };
+    return context;
+}
 
 /// The lists' ids as the feature rules read them.
 class ToDoListIds final : public IToDoListIds {
@@ -57,6 +102,7 @@ private:
 }  // namespace
 
 struct ToDoServices {
+    MileStoneLootboxes lootboxes;
     ToDoListsCollection collection;
     ToDoMilestonesHolder milestones;
     ToDoManager manager;
@@ -84,6 +130,12 @@ void ToDoInstaller::InstallBindings(engine::Container& container) {
         !text || !services->milestones.Load(*text, &error))
         engine::log::Error("The to-do milestones cannot be read: {}", error);
 
+    services->manager.SetTaskContext(TaskContext(container));
+
+    container.Bind<MileStoneLootboxes>()
+        .FromInstance(services->lootboxes)
+        .NotAsSelf()
+        .As<IMileStoneLootboxes>();
     container.Bind<ToDoListsCollection>().FromInstance(services->collection).WithoutInjection();
     container.Bind<ToDoMilestonesHolder>().FromInstance(services->milestones).WithoutInjection();
     container.Bind<ToDoManager>()

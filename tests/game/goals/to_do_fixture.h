@@ -2,12 +2,12 @@
 
 #include "../salon_model/salon_fixture.h"
 #include "engine/reactive/property.h"
-#include "game/boosts/i_lootbox_service.h"
 #include "game/framework/events/analytics_events.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/goal_events.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/framework/services/analytics/i_analytics.h"
 #include "game/goals/todo/to_do_lists_collection.h"
 #include "game/goals/todo/to_do_manager.h"
@@ -17,8 +17,6 @@
 #include "game/startup/formulas/formulas_container.h"
 #include "game/startup/formulas/formulas_service.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_config.h"
-#include "game/startup/save/serialized_boosts.h"
 #include "game/tutorial/i_tutorial_service.h"
 
 #include "support/flat_income.h"
@@ -34,29 +32,15 @@ namespace veloria::testing {
 // Stand-ins for what the to-do manager talks to, and a small chain of lists over a small salon.
 
 /// Records the boxes it is given.
-class RecordingLootboxes final : public ILootboxService {
+class RecordingLootboxes final : public IMileStoneLootboxes {
 public:
     std::vector<LootBoxType> added;
     std::vector<std::string> sources;
-    [[nodiscard]] std::span<const QueuedLootBox> LootboxesQueue() const override { return {}; }
-    [[nodiscard]] IInfluencer* TutorialInfluencer() const override { return nullptr; }
-    [[nodiscard]] std::int32_t AllRarityLootboxesNum() const override { return 0; }
-    [[nodiscard]] std::int32_t GetUnobtainedLootboxNumByType(LootBoxType) const override { return 0; }
-    void Add(const TypeIdentity& source, std::span<const LootBoxType> types) override {
-        for (LootBoxType type : types) {
-            added.push_back(type);
-            sources.push_back(source.Name());
-        }
+    void Add(LootBoxType type, const TypeIdentity& source) override {
+        added.push_back(type);
+        sources.push_back(source.Name());
         OnNeedsToSave::Invoke();
     }
-    [[nodiscard]] bool HasLootboxInQueue() const override { return false; }
-    [[nodiscard]] bool HasLootboxInQueue(LootBoxType) const override { return false; }
-    [[nodiscard]] std::int32_t GetLootBoxAmountByRarity(LootBoxType) const override { return 0; }
-    bool TryOpenLootboxFromQueue(std::vector<RewardConfig>&, LootBoxType&) override { return false; }
-    bool TryOpenLootboxFromQueue(LootBoxType) override { return false; }
-    [[nodiscard]] std::string GetRewardRangeAsString(const LootBoxReward&) override { return {}; }
-    [[nodiscard]] SerializedLootboxService Serialize() const override { return {}; }
-    void Deserialize(const SerializedLootboxService*) override {}
 };
 
 /// A tutorial that runs nothing but remembers what it was asked to start.
@@ -132,8 +116,7 @@ public:
     void Start() {
         ASSERT_TRUE(StartSalon());
         manager = std::make_unique<ToDoManager>();
-        manager->Inject(lootboxes, tutorial, salon, collection, formulasService, milestones, analytics,
-                        nullptr, nullptr);
+        manager->Inject(lootboxes, tutorial, salon, collection, formulasService, milestones, analytics);
     }
 
     ToDoList& AddList(std::string id, std::int32_t level, std::vector<std::unique_ptr<ToDoEntity>> mandatory,

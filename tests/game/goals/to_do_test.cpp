@@ -403,8 +403,7 @@ TEST_F(ToDoTest, TheSaveBringsBackListsTasksAndMilestonesWithoutAnnouncingAnalyt
     heard.analytics.clear();
     heard.completed.clear();
     manager = std::make_unique<ToDoManager>();
-    manager->Inject(lootboxes, tutorial, salon, collection, formulasService, milestones, analytics, nullptr,
-                    nullptr);
+    manager->Inject(lootboxes, tutorial, salon, collection, formulasService, milestones, analytics);
     manager->Deserialize(&saved);
 
     ASSERT_EQ(manager->CurrentList().Value(), &again);

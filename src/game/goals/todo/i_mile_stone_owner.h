@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reactive/property.h"
+#include "game/framework/events/type_identity.h"
 #include "game/framework/rewards/loot_box_type.h"
 
 #include <cstdint>
@@ -22,6 +23,13 @@ public:
     [[nodiscard]] virtual std::int32_t GetLootboxPointsLimit() const = 0;
     /// Grants the oldest waiting lootbox; nothing when none waits.
     virtual void GiveMileStoneReward() = 0;
+};
+
+/// Where a milestone's lootbox goes once claimed: the player's lootboxes.
+class IMileStoneLootboxes {
+public:
+    virtual ~IMileStoneLootboxes() = default;
+    virtual void Add(LootBoxType type, const TypeIdentity& source) = 0;
 };
 
 }  // namespace veloria

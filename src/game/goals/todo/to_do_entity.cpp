@@ -1,8 +1,6 @@
 #include "game/goals/todo/to_do_entity.h"
 
 #include "engine/core/log.h"
-#include "game/boosts/buffs/baff_type.h"
-#include "game/boosts/influencers/i_influencer.h"
 #include "game/framework/events/boost_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/goal_events.h"
@@ -12,7 +10,6 @@
 #include "game/framework/events/simulation_events.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/i_equipment_property.h"
-#include "game/salon/equipment/influencer_slots.h"
 #include "game/salon/equipment/skins_controller.h"
 #include "game/salon/model/area.h"
 #include "game/salon/model/i_salon_container.h"
@@ -119,17 +116,9 @@ bool ToDoEntity::CompletionTest() const {
             return equipment && equipment->Skins().AvailableSkins().Count() >= 2;
         }
         case Action::GetInfluencer:
-            return _context.Influencers && std::ranges::any_of(_context.Influencers->GetAllInfluencers(),
-                                                               [](const IInfluencer* influencer) {
-                                                                   return influencer &&
-                                                                          influencer->Level().Value() > 0;
-                                                               });
+            return _context.HasInfluencer && _context.HasInfluencer();
         case Action::AssignInfluencer:
-            return _context.Influencers && std::ranges::any_of(_context.Influencers->GetAllInfluencers(),
-                                                               [](const IInfluencer* influencer) {
-                                                                   return influencer &&
-                                                                          influencer->IsAssignedToEquipment();
-                                                               });
+            return _context.HasAssignedInfluencer && _context.HasAssignedInfluencer();
         default:
             return false;
     }
@@ -175,8 +164,8 @@ void ToDoEntity::Subscribe() {
         case Action::ClaimAdsBonus:
             EventsHolder<OnCollectBaffThroughView>::Subscribe(
                 owner, [this](const OnCollectBaffThroughView& record) {
-                    const char* name = boost::describe::enum_to_string(record.BaffType, "");
-                    if (AdditionalArgs == name) IncreaseValue(1);
+                    if (_context.BaffName && _context.BaffName(record.BaffType) == AdditionalArgs)
+                        IncreaseValue(1);
                 });
             return;
         case Action::ClaimTips:

@@ -16,19 +16,24 @@
 
 namespace veloria {
 
-class IInfluencersService;
 class ISalonContainer;
 struct SerializedToDoEntity;
+enum class BaffType : std::int32_t;
 
 /// What a task reads of the game while it follows its fact. Each source may be missing where its feature is
 /// not set up (a test, a scene without it); the kinds that read a missing source treat its test as false.
 struct ToDoTaskContext {
     ISalonContainer* Salon = nullptr;
-    IInfluencersService* Influencers = nullptr;
     /// Whether a buff of the named type is active now.
     std::function<bool(std::string_view baffType)> IsBaffActive;
+    /// The name of a buff type, as designers write it in a task.
+    std::function<std::string(BaffType type)> BaffName;
     /// Whether a social campaign runs, or the current one has more than five seconds left.
     std::function<bool()> IsCampaignRunning;
+    /// Whether some influencer has been got (its level is above 0).
+    std::function<bool()> HasInfluencer;
+    /// Whether some influencer sits at a piece of equipment.
+    std::function<bool()> HasAssignedInfluencer;
 };
 
 /// One line of a to-do list: a kind, a target number and a target id. Taken with its list, it follows the one

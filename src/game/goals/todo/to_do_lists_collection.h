@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/framework/balance/i_json_serializable.h"
 #include "game/goals/todo/to_do_list.h"
-#include "game/startup/balance/i_json_serializable.h"
 
 #include <memory>
 #include <string>

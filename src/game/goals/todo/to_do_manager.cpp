@@ -1,8 +1,6 @@
 #include "game/goals/todo/to_do_manager.h"
 
 #include "engine/core/log.h"
-#include "game/boosts/campaigns/social_campaign.h"
-#include "game/boosts/i_lootbox_service.h"
 #include "game/framework/events/analytics_events.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
@@ -13,7 +11,6 @@
 #include "game/goals/todo/to_do_milestones.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/player/wallet_services.h"
 #include "game/tutorial/i_tutorial_service.h"
 
 #include <boost/describe/enum_from_string.hpp>
@@ -58,24 +55,24 @@ ToDoManager::ToDoManager() {
 
 ToDoManager::~ToDoManager() { Dispose(); }
 
-void ToDoManager::Inject(ILootboxService& lootboxService, ITutorialService& tutorialService,
+void ToDoManager::Inject(IMileStoneLootboxes& lootboxService, ITutorialService& tutorialService,
                          ISalonContainer& salon, ToDoListsCollection& collection,
                          IFormulasService& formulasService, const ToDoMilestonesHolder& milestonesHolder,
-                         IAnalytics& analytics, IInfluencersService* influencers, IWalletBuffs* buffs) {
+                         IAnalytics& analytics) {
     _lootboxService = &lootboxService;
     _salon = &salon;
     _taskContext.Salon = &salon;
-    _taskContext.Influencers = influencers;
-    if (buffs) _taskContext.IsBaffActive = [buffs](std::string_view type) { return buffs->IsActive(type); };
-    _taskContext.IsCampaignRunning = [] {
-        return SocialCampaign::IsRunning() || SocialCampaign::Duration() > std::chrono::seconds(5);
-    };
     _tutorialService = &tutorialService;
     _collection = &collection;
     _formulasService = &formulasService;
     _milestonesHolder = &milestonesHolder;
     _analytics = &analytics;
     _analytics->SetToDoListObserver(_currentListId, GetLifetime());
+}
+
+void ToDoManager::SetTaskContext(ToDoTaskContext context) {
+    context.Salon = _salon;
+    _taskContext = std::move(context);
 }
 
 void ToDoManager::Dispose() {

@@ -16,10 +16,7 @@ namespace veloria {
 
 class IAnalytics;
 class IFormulasService;
-class IInfluencersService;
 class ISalonContainer;
-class IWalletBuffs;
-class ILootboxService;
 class ITutorialService;
 class ToDoListsCollection;
 class ToDoMilestonesHolder;
@@ -39,13 +36,11 @@ public:
 
     ToDoManager();
     ~ToDoManager() override;
-    /// The influencers and the buffs are not set up in every scene; the tasks that read them then wait.
-    void Inject(ILootboxService& lootboxService, ITutorialService& tutorialService, ISalonContainer& salon,
-                ToDoListsCollection& collection, IFormulasService& formulasService,
-                const ToDoMilestonesHolder& milestonesHolder, IAnalytics& analytics,
-                IInfluencersService* influencers, IWalletBuffs* buffs);
-    /// What the tasks read of the game while they follow their facts (tests give their own).
-    void SetTaskContext(ToDoTaskContext context) { _taskContext = std::move(context); }
+    void Inject(IMileStoneLootboxes& lootboxService, ITutorialService& tutorialService,
+                ISalonContainer& salon, ToDoListsCollection& collection, IFormulasService& formulasService,
+                const ToDoMilestonesHolder& milestonesHolder, IAnalytics& analytics);
+    /// What the tasks read of the game beyond the salon while they follow their facts.
+    void SetTaskContext(ToDoTaskContext context);
 
     // IToDoManager
     [[nodiscard]] const engine::ReadOnlyProperty<ToDoList*>& CurrentList() const override {
@@ -117,7 +112,7 @@ private:
     void UpdateMilestones();
     [[nodiscard]] bool IsCompletedOrAvailable(const ToDoList& list) const;
 
-    ILootboxService* _lootboxService = nullptr;
+    IMileStoneLootboxes* _lootboxService = nullptr;
     ISalonContainer* _salon = nullptr;
     ITutorialService* _tutorialService = nullptr;
     ToDoListsCollection* _collection = nullptr;
