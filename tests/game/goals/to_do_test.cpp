@@ -396,6 +396,7 @@ TEST_F(ToDoTest, TheSaveBringsBackListsTasksAndMilestonesWithoutAnnouncingAnalyt
     EXPECT_EQ(saved.FinishedMileStones, std::vector<std::string>{"M1"});
 
     // A new process: fresh lists, the same save.
+    manager.reset();
     collection = ToDoListsCollection();
     ToDoList& again = AddList("TODOLIST_0", 0, {});
     again.SetEntries(SavedListTasks(), {});

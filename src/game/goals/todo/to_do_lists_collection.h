@@ -33,6 +33,9 @@ public:
     /// The list just before the first one whose start step is `stepId` (ignoring case).
     [[nodiscard]] ToDoList* GetPreviousToDoListByTutorialId(std::string_view stepId) const;
 
+    /// The fallback list after the chain's end; the chain has none.
+    [[nodiscard]] ToDoList* GetFallbackTodoList(bool /*hasDynamicId*/) const { return nullptr; }
+
     /// The balance form: {"ToDoLists": [{"ID", "MandatoryEntities", "AdditionalEntities"}]}.
     [[nodiscard]] std::string ToJson() const override;
     /// Replaces the tasks of each list the balance names; other entries and lists stay.
