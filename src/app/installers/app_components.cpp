@@ -36,6 +36,7 @@
 #include "game/framework/windows/in_game_toast_message.h"
 #include "game/hud/popups/cleaning/clean_reward_popup.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
+#include "game/hud/popups/settings/settings_popup.h"
 #include "game/salon/construction/construction_window.h"
 #include "game/salon/views/salon_view.h"
 #include "game/settings/privacy/privacy_policy_shower.h"

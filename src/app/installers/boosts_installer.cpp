@@ -33,7 +33,7 @@
 #include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/save/serialized_info.h"
-#include "game/tutorial/i_tutorial_service.h"
+#include "game/framework/seams/i_tutorial_service.h"
 
 #include <optional>
 
@@ -44,6 +44,7 @@ namespace {
 /// The offline income's part of the save document: the last moment the player was seen.
 class IdleSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "IdleServiceData"; }
     explicit IdleSavedPart(IIdleService& idle) : _idle(idle) {}
     void WriteTo(SerializedInfo& save) const override { save.IdleServiceData = _idle.Serialize(); }
     void ReadFrom(const SerializedInfo& save) override {
@@ -57,6 +58,7 @@ private:
 /// The dirt's part of the save document: the dirty zones and the dirt timer.
 class DirtSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "DirtManager"; }
     explicit DirtSavedPart(CleanManager& dirt) : _dirt(dirt) {}
     void WriteTo(SerializedInfo& save) const override { save.DirtManager = _dirt.Serialize(); }
     void ReadFrom(const SerializedInfo& save) override {
@@ -70,6 +72,7 @@ private:
 /// The gems' part of the save document: the gems lying about, what was collected and the period timers.
 class GemsSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "GemSpawner"; }
     explicit GemsSavedPart(GemSpawner& gems) : _gems(gems) {}
     void WriteTo(SerializedInfo& save) const override { save.GemSpawner = _gems.Serialize(); }
     void ReadFrom(const SerializedInfo& save) override {

@@ -33,6 +33,7 @@ namespace {
 /// The buffs' part of the save document.
 class BuffsSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "BaffsData"; }
     explicit BuffsSavedPart(BaffsContainer& buffs) : _buffs(buffs) {}
     void WriteTo(SerializedInfo& save) const override {
         if (auto data = _buffs.Serialize()) save.BaffsData = std::move(*data);

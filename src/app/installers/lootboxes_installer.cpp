@@ -34,6 +34,7 @@ namespace {
 /// The queued and counted boxes' part of the save document.
 class LootboxSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "LootboxService"; }
     explicit LootboxSavedPart(LootboxService& service) : _service(service) {}
     void WriteTo(SerializedInfo& save) const override { save.LootboxService = _service.Serialize(); }
     void ReadFrom(const SerializedInfo& save) override {
@@ -47,6 +48,7 @@ private:
 /// The shop's slot records, which so far only the free box's cooldown fills.
 class ShopSlotsSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "ShopData"; }
     explicit ShopSlotsSavedPart(ShopWindow& shop) : _shop(shop) {}
     void WriteTo(SerializedInfo& save) const override {
         if (!save.ShopData) save.ShopData = SerializableShopData{};

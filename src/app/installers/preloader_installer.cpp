@@ -89,9 +89,9 @@ void PreloaderInstaller::InstallBindings(engine::Container& container) {
     auto* platform = container.TryResolve<platform::Services>();
     auto* options = container.TryResolve<GameOptions>();
     auto* application = container.TryResolve<engine::Application>();
-    if (platform && options && application && _loadingScreen && _connectionChecker) {
+    if (platform && options && application && _loadingScreen && _connectionChecker && _toastMessage) {
         _road = std::make_unique<StartupRoad>(
-            *platform, GetRuntime().GetScheduler(), *_connectionChecker, *_loadingScreen, _toastMessage,
+            *platform, GetRuntime().GetScheduler(), *_connectionChecker, *_loadingScreen, *_toastMessage,
             options->dataDir, [application] { application->Quit(); },
             [&runtime = GetRuntime()] { return runtime.Find<IRuntimeManager>(); });
         container.Bind<Credentials>().FromInstance(_road->GetCredentials()).As<ICredentials>();

@@ -28,6 +28,7 @@ namespace {
 /// The day/night cycle's part of the save document.
 class DayNightSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "DayNightServiceData"; }
     explicit DayNightSavedPart(DayNightService& dayNight) : _dayNight(dayNight) {}
     void WriteTo(SerializedInfo& save) const override { save.DayNightServiceData = _dayNight.Serialize(); }
     void ReadFrom(const SerializedInfo& save) override { _dayNight.Deserialize(save.DayNightServiceData); }

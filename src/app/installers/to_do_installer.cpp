@@ -23,7 +23,7 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include <algorithm>
-#include "game/tutorial/i_tutorial_service.h"
+#include "game/framework/seams/i_tutorial_service.h"
 
 namespace veloria {
 

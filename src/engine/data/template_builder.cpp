@@ -47,6 +47,42 @@ struct Instance {
     std::vector<Created> created;
 };
 
+}  // namespace
+
+bool IsTextKey(std::string_view text) {
+    if (text.empty() || text.front() < 'A' || text.front() > 'Z' || text.back() == '_') return false;
+    bool underscore = false;
+    for (char c : text) {
+        if (c == '_') {
+            underscore = true;
+        } else if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return underscore;
+}
+
+std::string BuildContext::Translate(std::string_view text, const SourcePlace& place) {
+    if (IsTextKey(text) && lookup.defines && !lookup.defines(text)) {
+        Error(place, "no language has a text for " + std::string(text));
+        return {};
+    }
+    return lookup.translate ? lookup.translate(text) : std::string(text);
+}
+
+std::string InjectionProblem(const CreatedComponent& created, const std::exception& error) {
+    std::string reason;
+    if (const auto* missing = dynamic_cast<const MissingBindings*>(&error)) {
+        const MissingBindings named(created.type->name, missing->Missing());
+        reason = named.what();
+    } else {
+        reason = created.type->name + " could not be injected: " + error.what();
+    }
+    return created.place.Text() + ": " + reason;
+}
+
+namespace {
+
 std::unordered_map<std::string, ElementBuilder>& Builders() {
     static std::unordered_map<std::string, ElementBuilder> builders;
     return builders;
@@ -78,10 +114,16 @@ void Finish(Instance& instance, BuildContext& context) {
     }
     if (context.deferredInjection) {
         for (const auto& created : instance.created)
-            context.deferredInjection->emplace_back(created.component, created.type);
+            context.deferredInjection->push_back({created.component, created.type, created.element->place});
     } else if (context.container) {
-        for (const auto& created : instance.created)
-            created.type->inject(*created.component, *context.container);
+        for (const auto& created : instance.created) {
+            try {
+                created.type->inject(*created.component, *context.container);
+            } catch (const std::exception& error) {
+                context.errors.push_back(
+                    InjectionProblem({created.component, created.type, created.element->place}, error));
+            }
+        }
     }
 }
 
@@ -298,10 +340,9 @@ Color StyleColour(const MarkupElement& element, std::string_view key, BuildConte
 bool ApplyLabelAttribute(Label& label, TextSettings& settings, std::string_view key, std::string_view value,
                          BuildContext& context, const SourcePlace& place) {
     if (key == "text") {
-        // Keys are looked up; a missing translation shows the key itself.
-        label.SetText(context.lookup.translate ? context.lookup.translate(value) : std::string(value));
+        label.SetText(context.Translate(value, place));
     } else if (key == "markup") {
-        label.SetMarkup(context.lookup.translate ? context.lookup.translate(value) : std::string(value));
+        label.SetMarkup(context.Translate(value, place));
     } else if (key == "style") {
         settings = LabelStyle(value, context, place);
     } else if (ApplyTextSetting(settings, key, value, context, place)) {
@@ -608,7 +649,7 @@ void RegisterWidgets() {
             faded.color = StyleColour(element, "placeholderColor", context);
             std::string hint;
             if (const auto* placeholder = element.Attribute("placeholder")) {
-                hint = context.lookup.translate ? context.lookup.translate(*placeholder) : *placeholder;
+                hint = context.Translate(*placeholder, element.place);
                 used.emplace_back("placeholder");
             }
             Label& placeholder = CaptionLabel(node, "Placeholder", hint, faded);
@@ -654,8 +695,7 @@ void RegisterWidgets() {
                 while (!rest.empty()) {
                     const auto bar = rest.find('|');
                     const auto option = rest.substr(0, bar);
-                    list.push_back(context.lookup.translate ? context.lookup.translate(option)
-                                                            : std::string(option));
+                    list.push_back(context.Translate(option, element.place));
                     rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
                 }
                 dropdown.SetOptions(std::move(list));

@@ -30,7 +30,7 @@ public:
     static constexpr std::string_view kSkinBadgesList = "TODOLIST_7";
 
     NotificationsObserver();
-    void Inject(ISalonContainer* salon, IToDoManager* toDo);
+    void Inject(ISalonContainer& salon, IToDoManager& toDo);
     void Initialize() override;
     void Dispose() override;
 

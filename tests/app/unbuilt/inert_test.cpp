@@ -31,7 +31,7 @@ TEST(InertTutorial, SwitchesOnTheFinishedTutorialsFeaturesAndGivesANewPlayerTheW
     formulasService.Inject(formulas, income);
 
     InertTutorialService tutorial;
-    tutorial.Inject(&formulasService);
+    tutorial.Inject(formulasService);
     std::vector<std::string> switchedOn;
     tutorial.SetFeatureSwitch([&](std::string_view feature) { switchedOn.emplace_back(feature); });
     tutorial.Deserialize(std::nullopt);
@@ -56,7 +56,7 @@ TEST(InertTutorial, SwitchesOnTheFinishedTutorialsFeaturesAndGivesANewPlayerTheW
     EXPECT_TRUE(tutorial.Serialize().IsTutorialRewardGained) << "and the save remembers it";
 
     InertTutorialService returning;
-    returning.Inject(&formulasService);
+    returning.Inject(formulasService);
     returning.Deserialize(tutorial.Serialize());
     returning.OnSaveReady();
     EXPECT_EQ(rewards.size(), 1u) << "a returning player's save keeps the gift given";

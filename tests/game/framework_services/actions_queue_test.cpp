@@ -46,7 +46,7 @@ public:
 
 class ActionsQueueTest : public ::testing::Test {
 protected:
-    ActionsQueueTest() { queue.Inject(&machine, &deferred, &loading, &tutorial); }
+    ActionsQueueTest() { queue.Inject(machine, deferred, loading, tutorial); }
     ~ActionsQueueTest() override { engine::ProcessState::ResetAll(); }
 
     /// Runs frames until something runs or `limit` frames pass; the number of the frame that ran it.

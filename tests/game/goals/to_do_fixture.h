@@ -8,6 +8,7 @@
 #include "game/framework/events/goal_events.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/rewards/reward_config.h"
+#include "game/framework/seams/i_tutorial_service.h"
 #include "game/framework/services/analytics/i_analytics.h"
 #include "game/goals/todo/to_do_lists_collection.h"
 #include "game/goals/todo/to_do_manager.h"
@@ -17,7 +18,6 @@
 #include "game/startup/formulas/formulas_container.h"
 #include "game/startup/formulas/formulas_service.h"
 #include "game/startup/player/player_data.h"
-#include "game/tutorial/i_tutorial_service.h"
 
 #include "support/flat_income.h"
 

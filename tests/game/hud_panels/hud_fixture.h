@@ -109,7 +109,7 @@ protected:
             identified);
         container.Build();
         context.container = &container;
-        player.Inject(&bills, &levels, nullptr, nullptr);
+        player.Inject(bills, levels, {}, {});
         player.Initialize();
     }
 

@@ -13,7 +13,7 @@ class MigrationRewardPopupTest : public veloria::testing::WindowsTest {
 protected:
     MigrationRewardPopupTest() {
         popup = Build("ui/popups/migration_reward_popup").GetComponent<veloria::MigrationRewardPopup>();
-        popup->Inject(&queue);
+        popup->Inject(queue);
         veloria::EventsHolder<veloria::OnGetReward>::Subscribe(
             listener, [this](const veloria::OnGetReward& grant) { grants.push_back(grant); });
         veloria::EventsHolder<veloria::OnNeedsToSave>::Subscribe(

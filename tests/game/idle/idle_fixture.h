@@ -93,7 +93,7 @@ protected:
         : clock([this] { return now; }),
           formulasContainer({{"OfflineReward", "", "b * t * 0.5"}, {"OfflineRewardExp", "", "t + lvl"}}) {
         veloria::GameClock::Use(clock);
-        player.Inject(&bills, &levels, nullptr, nullptr);
+        player.Inject(bills, levels, {}, {});
         player.Initialize();
         veloria::EventsHolder<veloria::OnGetReward>::Invoke(
             {.Rewards = {veloria::RewardConfig(veloria::RewardType::Experience, std::nullopt, std::nullopt, 0,

@@ -48,7 +48,7 @@ protected:
         container = BalanceSnapshotsContainer(
             {"FormulasContainer", "GDMathHelper"},
             {Snapshot("tutorial", "", "7"), Snapshot("main-A", "A", "10"), Snapshot("main-B", "B", "20")});
-        container.Inject(&remote);
+        container.Inject(remote);
         container.SetTargets({&formulasAsset, &pricesAsset});
     }
     void TearDown() override { engine::ProcessState::ResetAll(); }

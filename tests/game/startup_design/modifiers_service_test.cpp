@@ -119,7 +119,7 @@ protected:
     void TearDown() override { engine::ProcessState::ResetAll(); }
 
     void Wire(ModifiersService& target) {
-        target.Inject(&baffs, &levels, &services, &formulasService, &bills);
+        target.Inject(baffs, levels, engine::Optional<IBoughtServices>(&services), formulasService, bills);
     }
 
     static void RaiseEvent(std::vector<EventType> types, bool debuff = false) {

@@ -49,7 +49,7 @@ protected:
     PrivacyWindowTest() {
         engine::Node& built = Build("ui/privacy_window");
         window = built.GetComponent<PrivacyWindow>();
-        window->Viewer()->Inject(&web);
+        window->Viewer()->Inject(web);
         EventsHolder<OnAnalyticsEvent>::Subscribe(
             listener, std::function<void(const OnAnalyticsEvent&)>([this](const auto& e) {
                 steps.push_back(std::get<std::string>(e.values.at("name_steps").Get()));
@@ -144,7 +144,7 @@ protected:
         preferences.SetInt("FirstOpen", 1);
         engine::Node& built = Build("ui/account_setting_popup");
         popup = built.GetComponent<AccountSettingPopup>();
-        popup->Inject(&credentials, &account, &checker, &preferences, &device);
+        popup->Inject(credentials, engine::Optional<IAccountData>(&account), checker, preferences, device);
         built.SetActive(true);
         Frame();
     }

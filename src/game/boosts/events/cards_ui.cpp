@@ -18,7 +18,7 @@
 #include "game/hud/flights/currencies_animations_controller.h"
 #include "game/startup/adverts/is_handler.h"
 #include "game/startup/player/player_data.h"
-#include "game/tutorial/i_tutorial_service.h"
+#include "game/framework/seams/i_tutorial_service.h"
 
 #include <boost/algorithm/string/split.hpp>
 #include <boost/describe/enum_from_string.hpp>

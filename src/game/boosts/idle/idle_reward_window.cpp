@@ -76,7 +76,7 @@ std::string TimeOutsideText(std::int32_t minutes) {
 void IdleRewardWindow::Inject(IDeferredWindowsService* windowsService, IFormulasService* formulas,
                               IBaffMultipliers* baffs, IBillsData* bills, ILootboxService* lootboxes,
                               IFeaturesAvailabilityService* features, ISalonContainer* salon) {
-    DeferredWindow::Inject(windowsService);
+    DeferredWindow::Inject(*windowsService);
     _salon = salon;
     _featureService = features;
     _formulasService = formulas;

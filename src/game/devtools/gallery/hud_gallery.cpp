@@ -62,7 +62,7 @@ void GalleryDayNight::Advance(double seconds) {
 }
 
 void HudGallery::OnCreate() {
-    _player.Inject(&_bills, &_levels, nullptr, nullptr);
+    _player.Inject(_bills, _levels, {}, {});
     _player.Initialize();
     _dayNight.Advance(0);
     engine::Container container;

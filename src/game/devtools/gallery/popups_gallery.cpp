@@ -156,7 +156,7 @@ void PopupsGallery::OnStart() {
     auto* night = FindWindow<DayNightPopup>("DayNightPopup");
     if (night) night->Inject(_queue.get(), &_samples->night, nullptr);
     auto* migration = FindWindow<MigrationRewardPopup>("MigrationRewardPopup");
-    if (migration) migration->Inject(_queue.get());
+    if (migration) migration->Inject(*_queue);
     if (auto* custom = FindWindow<CustomRewardWindow>("CustomRewardWindow"))
         custom->Inject(_queue.get(), nullptr);
     auto* rateReward = FindWindow<RateUsRewardWindow>("RateUsRewardWindow");

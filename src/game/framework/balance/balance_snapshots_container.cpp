@@ -15,8 +15,8 @@ struct LastApplied {
 
 }  // namespace
 
-void BalanceSnapshotsContainer::Inject(platform::IRemoteConfig* remoteConfig) {
-    _remoteConfig = remoteConfig;
+void BalanceSnapshotsContainer::Inject(platform::IRemoteConfig& remoteConfig) {
+    _remoteConfig = &remoteConfig;
 }
 
 void BalanceSnapshotsContainer::SetTargets(const std::vector<IDesignAsset*>& assets) {

@@ -29,7 +29,7 @@ public:
                               std::vector<SerializedBalanceSnapshot> snapshots)
         : _targetConfigs(std::move(targetConfigs)), _snapshots(std::move(snapshots)) {}
 
-    void Inject(platform::IRemoteConfig* remoteConfig);
+    void Inject(platform::IRemoteConfig& remoteConfig);
     /// The assets that snapshots may overwrite, found by the names of the target list; names without an
     /// asset are logged and skipped.
     void SetTargets(const std::vector<IDesignAsset*>& assets);

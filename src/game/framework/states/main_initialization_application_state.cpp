@@ -21,14 +21,14 @@
 namespace veloria {
 
 void MainInitializationApplicationState::Inject(
-    engine::Container* container, IApplicationStateMachine* stateMachine, IDevConfig* devConfig,
-    BalanceSnapshotsContainer* balanceSnapshots, IConnectionChecker* connectionChecker,
+    engine::Container& container, IApplicationStateMachine& stateMachine, IDevConfig& devConfig,
+    BalanceSnapshotsContainer& balanceSnapshots, IConnectionChecker& connectionChecker,
     std::vector<IBaseDynamicModule*> registrables, std::vector<IDynamicLoadableModule*> systems,
     std::vector<IAsyncDynamicLoadableModule*> asyncLoadableSystems) {
     ApplicationState::Inject(container, stateMachine);
-    _devConfig = devConfig;
-    _balanceSnapshots = balanceSnapshots;
-    _connectionChecker = connectionChecker;
+    _devConfig = &devConfig;
+    _balanceSnapshots = &balanceSnapshots;
+    _connectionChecker = &connectionChecker;
     _registrables = std::move(registrables);
     _systems = std::move(systems);
     _asyncLoadableSystems = std::move(asyncLoadableSystems);

@@ -23,7 +23,7 @@ public:
     /// Set once the privacy window has been handled on this device.
     static constexpr std::string_view kFirstOpenKey = "FirstOpen";
 
-    void Inject(engine::Container* container, IApplicationStateMachine* stateMachine, ISceneManager& scenes,
+    void Inject(engine::Container& container, IApplicationStateMachine& stateMachine, ISceneManager& scenes,
                 platform::IPreferences& preferences);
     [[nodiscard]] std::string_view StateName() const override {
         return "ResourceInitializationApplicationState";

@@ -11,7 +11,7 @@
 
 namespace veloria {
 
-void LoadingApplicationState::Inject(engine::Container* container, IApplicationStateMachine* stateMachine,
+void LoadingApplicationState::Inject(engine::Container& container, IApplicationStateMachine& stateMachine,
                                      ISceneManager& scenes) {
     ApplicationState::Inject(container, stateMachine);
     _scenes = &scenes;
@@ -24,7 +24,7 @@ engine::Task<> LoadingApplicationState::Load() {
     StateMachine()->RunState<ResourceInitializationApplicationState>();
 }
 
-void ReloadingApplicationState::Inject(engine::Container* container, IApplicationStateMachine* stateMachine,
+void ReloadingApplicationState::Inject(engine::Container& container, IApplicationStateMachine& stateMachine,
                                        ISceneManager& scenes) {
     ApplicationState::Inject(container, stateMachine);
     _scenes = &scenes;

@@ -6,12 +6,12 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/goal_events.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/seams/i_tutorial_service.h"
 #include "game/framework/services/analytics/i_analytics.h"
 #include "game/goals/todo/to_do_lists_collection.h"
 #include "game/goals/todo/to_do_milestones.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/player/player_data.h"
-#include "game/tutorial/i_tutorial_service.h"
 
 #include <boost/describe/enum_from_string.hpp>
 #include <boost/describe/enum_to_string.hpp>

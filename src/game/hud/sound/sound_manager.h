@@ -42,6 +42,10 @@ public:
 
     [[nodiscard]] static const engine::ReadOnlyProperty<float>& GeneralSoundVolume();
     static void SetVolume(float value);
+    /// The music's volume, kept for the whole process: a music manager that starts (after the loading
+    /// screen, after a reload) plays at it.
+    [[nodiscard]] static float MusicVolume();
+    static void SetMusicVolume(float value);
 
     static void Play(SoundSourceType source, std::string_view nameSound, bool forceStart, bool loop);
     /// The sound of a service on its own source; a missing male or female clip falls back to the default.

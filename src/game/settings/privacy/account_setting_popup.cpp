@@ -29,14 +29,14 @@ void RunExpression(std::string_view name) {
 
 }  // namespace
 
-void AccountSettingPopup::Inject(ICredentials* credentials, IAccountData* account,
-                                 IConnectionChecker* checker, platform::IPreferences* preferences,
-                                 platform::IDevice* device) {
-    _credentials = credentials;
-    _account = account;
-    _checker = checker;
-    _preferences = preferences;
-    _device = device;
+void AccountSettingPopup::Inject(ICredentials& credentials, engine::Optional<IAccountData> account,
+                                 IConnectionChecker& checker, platform::IPreferences& preferences,
+                                 platform::IDevice& device) {
+    _credentials = &credentials;
+    _account = account.Get();
+    _checker = &checker;
+    _preferences = &preferences;
+    _device = &device;
 }
 
 void AccountSettingPopup::OnStart() {

@@ -20,6 +20,7 @@
 #include "game/framework/services/remote_config/remote_config.h"
 #include "game/framework/windows/base_window.h"
 #include "game/framework/windows/popup_window.h"
+#include "game/startup/driver/game_clock.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/save/serialized_info.h"
 #include "platform/device.h"
@@ -47,8 +48,6 @@ struct SessionState {
 SessionState& Session() { return engine::Global<SessionState>::Get(); }
 
 constexpr std::int64_t kMillisecondsPerDay = 24LL * 60 * 60 * 1000;
-/// Days from 1 January of year 1, the install date of a save that never recorded one, to the unix epoch.
-constexpr std::int64_t kDaysFromYearOneToEpoch = 719'162;
 
 /// A unix stamp in milliseconds as an ISO 8601 UTC date-time; 0 is the earliest date, 1 January of year 1.
 std::string IsoDateTime(std::int64_t unixMilliseconds) {
@@ -272,12 +271,14 @@ void AnalyticsStat::AddCommonParameters(Values& values) const {
         add("device_model", services.device->DeviceName() + " - " + services.device->DeviceModel());
     const SerializedInfo* save = services.currentSave ? services.currentSave() : nullptr;
     if (!save) return;
-    const std::int64_t install = save->AnalyticsData.FirstSignIn;
+    // A new player's first sign-in is this run's start, which the first save writes down.
+    const std::int64_t install = save->AnalyticsData.FirstSignIn != 0
+                                     ? save->AnalyticsData.FirstSignIn
+                                     : GameClock::TimeAtBegin().value_or(now);
     add("install_dt", IsoDateTime(install));
     add("min_app_version",
         save->MinApplicationVersion.empty() ? services.applicationVersion : save->MinApplicationVersion);
-    add("days_since_install", install != 0 ? (now - install) / kMillisecondsPerDay
-                                           : now / kMillisecondsPerDay + kDaysFromYearOneToEpoch);
+    add("days_since_install", (now - install) / kMillisecondsPerDay);
     add("user_level", PlayerData::CurrentLevel() + 1);
 }
 

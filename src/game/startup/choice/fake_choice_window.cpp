@@ -24,11 +24,11 @@ namespace veloria {
 
 VELORIA_COMPONENT(FakeChoiceWindow);
 
-void FakeChoiceWindow::Inject(IApplicationStateMachine* stateMachine, IFakeChoiceHost* host,
-                              IDevConfig* devConfig) {
-    _applicationStateMachine = stateMachine;
-    _host = host;
-    _devConfig = devConfig;
+void FakeChoiceWindow::Inject(IApplicationStateMachine& stateMachine, engine::Optional<IFakeChoiceHost> host,
+                              IDevConfig& devConfig) {
+    _applicationStateMachine = &stateMachine;
+    _host = host.Get();
+    _devConfig = &devConfig;
 }
 
 void FakeChoiceWindow::OnCreate() {

@@ -24,7 +24,7 @@ public:
     static constexpr std::string_view PremiumSubTrial = "talvenko.veloria.premium_sub_trial";
 
     /// `store`, when given, is asked whether a permanent product or a subscription really is owned.
-    void Inject(platform::IStore* store) { _store = store; }
+    void Inject(platform::IStore& store) { _store = &store; }
 
     [[nodiscard]] const engine::ReadOnlyProperty<std::int32_t>& AdTickets() const override {
         return _adTickets;

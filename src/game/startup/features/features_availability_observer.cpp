@@ -25,12 +25,12 @@ bool IsCleaningList(std::string_view id) {
 
 }  // namespace
 
-void FeaturesAvailabilityObserver::Inject(IFeaturesAvailabilityService& features, IToDoListIds* todo,
-                                          IDevConfig* devConfig, ISalonInitialization* salon) {
+void FeaturesAvailabilityObserver::Inject(IFeaturesAvailabilityService& features, IToDoListIds& todo,
+                                          IDevConfig& devConfig, ISalonInitialization& salon) {
     _features = &features;
-    _todo = todo;
-    _devConfig = devConfig;
-    _salon = salon;
+    _todo = &todo;
+    _devConfig = &devConfig;
+    _salon = &salon;
 }
 
 void FeaturesAvailabilityObserver::Initialize() {
@@ -50,27 +50,23 @@ void FeaturesAvailabilityObserver::SetupAvailability() {
     // A premium player has no ad-ticket buttons.
     const IBillsData* bills = PlayerData::BillsInfo();
     _features->AffectAvailability(FeatureType::AdTickets, !(bills && bills->HasPremium()));
-    if (_devConfig && _devConfig->SkipTutorial()) {
+    if (_devConfig->SkipTutorial()) {
         _features->AffectAvailability(FeatureType::Scandalists, true);
         _features->AffectAvailability(FeatureType::SocialCampaigns, true);
         _features->AffectAvailability(FeatureType::CleanManager, true);
     }
     // Every setup watches the salon afresh; the watch of an earlier setup ends here, so it never doubles.
     _salonWatch.Dispose();
-    if (_salon) {
-        _salonWatch = _salon->IsInitialized().Subscribe(*this, [this](bool initialized) {
-            if (initialized) _features->AffectAvailability(FeatureType::PayoffSplit, true);
-        });
-    }
+    _salonWatch = _salon->IsInitialized().Subscribe(*this, [this](bool initialized) {
+        if (initialized) _features->AffectAvailability(FeatureType::PayoffSplit, true);
+    });
 }
 
 void FeaturesAvailabilityObserver::EvaluateCleaningRule() {
     if (!_features) return;
     bool unlocked = false;
-    if (_todo) {
-        for (const auto& id : _todo->CompletedListIds()) unlocked = unlocked || IsCleaningList(id);
-        if (auto current = _todo->CurrentListId()) unlocked = unlocked || IsCleaningList(*current);
-    }
+    for (const auto& id : _todo->CompletedListIds()) unlocked = unlocked || IsCleaningList(id);
+    if (auto current = _todo->CurrentListId()) unlocked = unlocked || IsCleaningList(*current);
     _features->AffectAvailability(FeatureType::CleanManager, unlocked);
 }
 

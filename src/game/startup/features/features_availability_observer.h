@@ -28,8 +28,8 @@ public:
     static constexpr std::string_view CleanManagerFeatureUnlockToDoListId = "TODOLIST_8";
 
     /// Any source but the flags may be missing.
-    void Inject(IFeaturesAvailabilityService& features, IToDoListIds* todo, IDevConfig* devConfig,
-                ISalonInitialization* salon);
+    void Inject(IFeaturesAvailabilityService& features, IToDoListIds& todo, IDevConfig& devConfig,
+                ISalonInitialization& salon);
     void Initialize() override;
     void Dispose() override;
 

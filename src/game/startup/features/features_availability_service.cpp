@@ -37,9 +37,9 @@ void FeaturesAvailabilityService::Dispose() {
     if (current.service == this) current.service = nullptr;
 }
 
-void FeaturesAvailabilityService::Inject(FeaturesAvailabilityObserver* observer,
+void FeaturesAvailabilityService::Inject(FeaturesAvailabilityObserver& observer,
                                          std::vector<ISwitchableFeature*> switchables) {
-    _observer = observer;
+    _observer = &observer;
     _switchables = std::move(switchables);
 }
 
@@ -77,10 +77,10 @@ void FeaturesAvailabilityService::Deserialize(const SerializedFeatures* part) {
     if (part && part->NotAvailableFeatures) {
         for (std::int32_t number : *part->NotAvailableFeatures)
             AffectAvailability(static_cast<FeatureType>(number), false, false);
-        if (_observer) _observer->SetupAvailability();
+        _observer->SetupAvailability();
         return;
     }
-    if (_observer) _observer->SetupAvailability();
+    _observer->SetupAvailability();
     for (FeatureType feature : kOffForNewPlayer) AffectAvailability(feature, false);
 }
 

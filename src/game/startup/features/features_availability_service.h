@@ -22,7 +22,7 @@ public:
     /// outlive it.
     [[nodiscard]] static IFeaturesAvailabilityService* Current();
 
-    void Inject(FeaturesAvailabilityObserver* observer, std::vector<ISwitchableFeature*> switchables);
+    void Inject(FeaturesAvailabilityObserver& observer, std::vector<ISwitchableFeature*> switchables);
     void Initialize() override;
     void Dispose() override;
 

@@ -25,7 +25,7 @@ public:
     FormulasContainer() = default;
     explicit FormulasContainer(std::vector<Formula> formulas) : _formulas(std::move(formulas)) {}
 
-    void Inject(platform::IDevice* device, platform::IPreferences* preferences);
+    void Inject(platform::IDevice& device, platform::IPreferences& preferences);
 
     [[nodiscard]] std::vector<IFormula*> ExistingFormulas() override;
     [[nodiscard]] IFormula* Get(std::string_view formulaId) override;

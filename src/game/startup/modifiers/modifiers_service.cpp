@@ -28,13 +28,14 @@ RewardConfig Grant(RewardType type, std::int64_t number, double decimal) {
 
 }  // namespace
 
-void ModifiersService::Inject(IBaffMultipliers* baffs, LevelsHandler* levels, IBoughtServices* services,
-                              IFormulasService* formulas, IBillsData* bills) {
-    _baffs = baffs;
-    _levels = levels;
-    _services = services;
-    _formulas = formulas;
-    _bills = bills;
+void ModifiersService::Inject(IBaffMultipliers& baffs, LevelsHandler& levels,
+                              engine::Optional<IBoughtServices> services, IFormulasService& formulas,
+                              IBillsData& bills) {
+    _baffs = &baffs;
+    _levels = &levels;
+    _services = services.Get();
+    _formulas = &formulas;
+    _bills = &bills;
 }
 
 bool ModifiersService::InitializeSystem() {

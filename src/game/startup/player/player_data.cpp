@@ -310,19 +310,15 @@ bool TryPurchaseWith(bool hard, std::int64_t cost, std::string_view sender, std:
 
 }  // namespace
 
-void PlayerData::Inject(IBillsData* bills, LevelsHandler* levels, IWalletBuffs* buffs,
-                        IBuyablePrices* prices) {
-    _bills = bills;
-    _levels = levels;
-    _buffs = buffs;
-    _prices = prices;
+void PlayerData::Inject(IBillsData& bills, LevelsHandler& levels, engine::Optional<IWalletBuffs> buffs,
+                        engine::Optional<IBuyablePrices> prices) {
+    _bills = &bills;
+    _levels = &levels;
+    _buffs = buffs.Get();
+    _prices = prices.Get();
 }
 
 void PlayerData::Initialize() {
-    if (!_levels) {
-        engine::log::Error("Levels handler can't be null");
-        return;
-    }
     ClearWallet();
     auto& state = State();
     state.levels = _levels;

@@ -36,12 +36,12 @@ void ActionsQueue::OnDestroy() {
     if (current.queue == this) current.queue = nullptr;
 }
 
-void ActionsQueue::Inject(IApplicationStateMachine* stateMachine, IDeferredWindowsService* deferredWindows,
-                          ILoadingScreen* loadingScreen, ITutorialVisualService* tutorialVisual) {
-    _stateMachine = stateMachine;
-    _deferredWindows = deferredWindows;
-    _loadingScreen = loadingScreen;
-    _tutorialVisual = tutorialVisual;
+void ActionsQueue::Inject(IApplicationStateMachine& stateMachine, IDeferredWindowsService& deferredWindows,
+                          ILoadingScreen& loadingScreen, ITutorialVisualService& tutorialVisual) {
+    _stateMachine = &stateMachine;
+    _deferredWindows = &deferredWindows;
+    _loadingScreen = &loadingScreen;
+    _tutorialVisual = &tutorialVisual;
 }
 
 void ActionsQueue::Push(std::function<void()> callback) {
@@ -58,7 +58,7 @@ void ActionsQueue::Push(std::unique_ptr<GameAction> action) {
 
 bool ActionsQueue::IsMainStateReady() const {
     const auto& gates = WindowGates::Get();
-    return !gates.Paused() && _stateMachine && _stateMachine->IsRunningMainState() && gates.SaveReady() &&
+    return !gates.Paused() && _stateMachine->IsRunningMainState() && gates.SaveReady() &&
            !gates.DialogueRunning() && !(_loadingScreen && _loadingScreen->IsActive());
 }
 

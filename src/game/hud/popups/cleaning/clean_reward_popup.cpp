@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/events/analytics_events.h"
+#include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/salon_events.h"
@@ -102,6 +103,8 @@ void CleanRewardPopup::Grant(int multiplier, engine::Button* from) {
                                        .IgnoreMultipliers = true,
                                        .Sender = TypeIdentity("CleanRewardPopup"),
                                        .SubSource = _currentAreaId});
+    // The clean zone and its coins are kept together: a game ended now comes back with both.
+    OnNeedsToSave::Invoke();
     Hide();
 }
 

@@ -35,7 +35,7 @@ constexpr float kMidFlightScale = 0.2f;
 
 void DayNightPopup::Inject(IDeferredWindowsService* windowsService, INightSkip* dayNight,
                            IRewardedAdverts* advert) {
-    DeferredWindow::Inject(windowsService);
+    DeferredWindow::Inject(*windowsService);
     _dayNight = dayNight;
     _advert = advert;
     if (_created) Bind();

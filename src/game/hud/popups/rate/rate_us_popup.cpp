@@ -46,7 +46,7 @@ void ShowPressable(engine::Button& button, bool pressable) {
 // The reward window.
 
 void RateUsRewardWindow::Inject(IDeferredWindowsService* windowsService, ICurrencyFlights* flights) {
-    DeferredWindow::Inject(windowsService);
+    DeferredWindow::Inject(*windowsService);
     _flights = flights;
 }
 
@@ -85,7 +85,7 @@ void RateUsRewardWindow::Hide() {
 
 void RateUsPopup::Inject(IDeferredWindowsService* windowsService, platform::IDevice* device,
                          RateUsRewardWindow* reward) {
-    DeferredWindow::Inject(windowsService);
+    DeferredWindow::Inject(*windowsService);
     _device = device;
     _rewardWindow = reward;
     if (_rewardWindow) {

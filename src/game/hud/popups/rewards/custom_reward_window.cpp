@@ -40,7 +40,7 @@ void SetRow(engine::Label* label, engine::RectTransform* row, const std::string&
 }  // namespace
 
 void CustomRewardWindow::Inject(IDeferredWindowsService* windowsService, IDevConfig* devConfig) {
-    DeferredWindow::Inject(windowsService);
+    DeferredWindow::Inject(*windowsService);
     _devConfig = devConfig;
 }
 

@@ -28,7 +28,6 @@
 #include "game/hud/popups/settings/support_mail.h"
 #include "game/hud/sound/animated_switch.h"
 #include "game/hud/sound/icon_switch.h"
-#include "game/hud/sound/music_manager.h"
 #include "game/hud/sound/sound_manager.h"
 #include "game/hud/sound/vibration.h"
 #include "game/hud/sound/volume_slider.h"
@@ -106,8 +105,7 @@ void SettingsPopup::OnCreate() {
     SerializedSettings now;
     now.IsFirstRun = true;
     now.SoundVolume = SoundManager::GeneralSoundVolume().Value();
-    auto* music = SoundManager::GetMusicManager();
-    now.MusicVolume = music ? music->Volume() : 1.0f;
+    now.MusicVolume = SoundManager::MusicVolume();
     now.Notification = Vibration::IsMuted();
     _settings.Deserialize(now);
     ShowSettings();

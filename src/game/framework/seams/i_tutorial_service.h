@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/startup/save/serialized_goals.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +9,7 @@ namespace veloria {
 
 class BaseWindow;
 enum class FeatureType : std::int32_t;
+struct SerializedTutorialData;  // the tutorial's save part, kept with the save document's records
 
 /// The tutorial as the rest of the game asks about it: whether a step runs, whether a window may open now,
 /// and its part of the save.
