@@ -33,6 +33,7 @@ namespace {
 class ToDoSavedPart final : public ISavedPart {
 public:
     explicit ToDoSavedPart(ToDoManager& manager) : _manager(manager) {}
+    [[nodiscard]] std::string_view Member() const override { return "ToDoManagerData"; }
     void WriteTo(SerializedInfo& save) const override { save.ToDoManagerData = _manager.Serialize(); }
     void ReadFrom(const SerializedInfo& save) override {
         _manager.Deserialize(save.ToDoManagerData ? &*save.ToDoManagerData : nullptr);
