@@ -19,6 +19,7 @@
 #include "game/startup/formulas/formulas_service.h"
 #include "game/startup/player/player_data.h"
 
+#include "support/fake_bills.h"
 #include "support/flat_income.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +102,7 @@ public:
         side.dependency.areaRequires = {"MainArea"};
         layout.areas = {main, side};
 
-        player.Inject(nullptr, &levels, nullptr, nullptr);
+        player.Inject(bills, levels, {}, {});
         player.Initialize();
         PlayerData::SetExp(0);
         PlayerData::SetSoft(1'000'000);
@@ -143,6 +144,7 @@ public:
         manager->Collect(task);
     }
 
+    FakeBills bills;
     LevelsHandler levels{{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}};
     PlayerData player;
     FormulasContainer formulas;
