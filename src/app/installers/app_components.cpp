@@ -16,6 +16,7 @@
 #include "app/installers/salon_installer.h"
 #include "app/installers/staff_installer.h"
 #include "app/installers/stations_installer.h"
+#include "app/installers/to_do_installer.h"
 #include "app/installers/ui_installer.h"
 #include "engine/data/component_registry.h"
 // Scene files bind the installers' reference fields, which needs the full types.
@@ -56,6 +57,7 @@ void RegisterAppComponents() {
     registry.Register<BuffsInstaller>("BuffsInstaller");
     registry.Register<CampaignsInstaller>("CampaignsInstaller");
     registry.Register<NotificationsInstaller>("NotificationsInstaller");
+    registry.Register<ToDoInstaller>("ToDoInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");
     registry.Register<StaffInstaller>("StaffInstaller");
     registry.Register<HudInstaller>("HudInstaller");

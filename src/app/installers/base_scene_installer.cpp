@@ -1,6 +1,5 @@
 #include "app/installers/base_scene_installer.h"
 
-#include "app/unbuilt/inert_to_do_manager.h"
 #include "app/unbuilt/inert_tutorial_service.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/runtime.h"
@@ -30,7 +29,6 @@ void BaseSceneInstaller::InstallCommon(engine::Container& container) {
     // queue, boosts container and visualiser, paths controller, notifications observer, remote resources
     // loader, progress serializer, tutorial visuals, cleaning manager, customers factory, top and lower
     // panels bind here as their owners add them.
-    BindModule<InertToDoManager, IToDoManager, IToDoListIds>(container);
     BindModule<InertTutorialService, ITutorialService>(container);
     BindInstance<InputController, IInputController>(container, _inputController);
 

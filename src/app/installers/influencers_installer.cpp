@@ -7,10 +7,13 @@
 #include "game/boosts/influencers/ui/influencer_popups.h"
 #include "game/boosts/influencers/ui/influencers_popup.h"
 #include "game/framework/states/dynamic_modules.h"
+#include "game/goals/i_to_do_manager.h"
+#include "game/goals/todo/to_do_list.h"
 #include "game/hud/popups/tooltip/i_ui_tooltip.h"
 #include "game/hud/popups/tooltip/ui_tooltip.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/startup/design/design_asset_file.h"
+#include "game/startup/features/feature_type.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/save/serialized_info.h"
@@ -42,11 +45,18 @@ public:
     [[nodiscard]] std::int32_t PriorityOrder() const override { return 1; }
     [[nodiscard]] std::string_view ModuleName() const override { return "Influencers"; }
     bool InitializeSystem() override {
-        // The to-do lists do not yet say which of them comes before the collection opens.
         ISalonContainer* salon = _container.TryResolve<ISalonContainer>();
+        // The to-do list before the step that opens the collection names the collection's lock.
+        IToDoManager* toDo = _container.TryResolve<IToDoManager>();
         _service.Configure(
             _configs, [salon](std::string_view id) { return salon ? salon->GetEquipment(id) : nullptr; },
-            _container.TryResolve<IFormulasService>(), _random, [] { return std::nullopt; });
+            _container.TryResolve<IFormulasService>(), _random,
+            [toDo]() -> std::optional<std::string> {
+                const ToDoList* list =
+                    toDo ? toDo->GetToDoListBeforeOpeningFeature(FeatureType::Influencers) : nullptr;
+                if (!list) return std::nullopt;
+                return list->ID;
+            });
         _service.Initialize();
         return true;
     }

@@ -33,6 +33,11 @@ public:
     [[nodiscard]] SerializedTutorialData Serialize() const override { return _record; }
     void Deserialize(const std::optional<SerializedTutorialData>& record) override;
     void StopTutorial() override {}
+    void TryToStartTutorial(std::string_view) override {}
+    [[nodiscard]] std::optional<std::string> GetTutorialEnablingFeature(FeatureType) const override {
+        return std::nullopt;
+    }
+    [[nodiscard]] bool IsCurrentNodeEqualsTo(std::string_view) const override { return false; }
 
     /// The saved game has been applied: a player who never had the welcome reward gets it now.
     void OnSaveReady();

@@ -14,6 +14,7 @@
 #include "game/startup/player/player_data.h"
 #include "salon_script.h"
 #include "scenario.h"
+#include "to_do_script.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,8 @@ TEST(CleaningScenario, TheHallGetsDirtyIsRubbedCleanAndPays) {
     const std::string build = scenario::FirstSalonScript();
     // A screenshot in the first script: the game draws from its start, and later shots need no new start.
     ASSERT_EQ(scenario::Play(playtest, build + "wait 1\nshot dirt_salon.png"), "");
+    // Cleaning opens with the to-do list that teaches it.
+    ASSERT_TRUE(scenario::SkipToList(playtest, "TODOLIST_8"));
     auto* hall = Hall(playtest);
     ASSERT_NE(hall, nullptr);
     EXPECT_FALSE(hall->IsDirty());
@@ -108,7 +111,9 @@ TEST(CleaningScenario, TheHallGetsDirtyIsRubbedCleanAndPays) {
 TEST(CleaningScenario, DirtLeftDirtySurvivesARestart) {
     veloria::Playtest playtest(scenario::Options("cleaning-restart"));
     const std::string build = scenario::FirstSalonScript();
-    ASSERT_EQ(scenario::Play(playtest, build + "wait 301"), "");
+    ASSERT_EQ(scenario::Play(playtest, build + "wait 1"), "");
+    ASSERT_TRUE(scenario::SkipToList(playtest, "TODOLIST_8"));
+    ASSERT_EQ(scenario::Play(playtest, "wait 300"), "");
     ASSERT_TRUE(Hall(playtest)->IsDirty());
     // The next save (any experience makes saves worth it) keeps the dirty hall.
     veloria::EventsHolder<veloria::OnGetReward>::Invoke(

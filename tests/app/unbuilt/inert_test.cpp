@@ -1,6 +1,5 @@
 // What the stand-ins for unbuilt subsystems promise the rest of the game: a finished tutorial's features and
 // welcome gift, and the to-do list that opens cleaning.
-#include "app/unbuilt/inert_to_do_manager.h"
 #include "app/unbuilt/inert_tutorial_service.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -13,6 +12,8 @@
 #include "game/startup/formulas/formulas_container.h"
 #include "game/startup/formulas/formulas_service.h"
 
+#include "support/flat_income.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,23 +22,11 @@
 
 using namespace veloria;
 
-namespace {
-
-class FlatIncome final : public ISalonIncome {
-public:
-    [[nodiscard]] float IncomePerMinute() const override { return 60; }
-    [[nodiscard]] float BaseIncome() const override { return 1; }
-    [[nodiscard]] float BaseIncomeMultiplier() const override { return 1; }
-    [[nodiscard]] float BaseIncomeGapModifier() const override { return 0; }
-};
-
-}  // namespace
-
 TEST(InertTutorial, SwitchesOnTheFinishedTutorialsFeaturesAndGivesANewPlayerTheWelcomeGiftOnce) {
     FormulasContainer formulas;
     ASSERT_TRUE(LoadDesignAsset(
         std::filesystem::path(VELORIA_SOURCE_DIR) / "content/design/FormulasContainer.json", formulas));
-    FlatIncome income;
+    testing_support::FlatIncome income;
     FormulasService formulasService;
     formulasService.Inject(formulas, income);
 
@@ -71,12 +60,4 @@ TEST(InertTutorial, SwitchesOnTheFinishedTutorialsFeaturesAndGivesANewPlayerTheW
     returning.Deserialize(tutorial.Serialize());
     returning.OnSaveReady();
     EXPECT_EQ(rewards.size(), 1u) << "a returning player's save keeps the gift given";
-}
-
-TEST(InertToDoManager, CountsTheCleaningListAsDoneWhateverItsLetterCase) {
-    InertToDoManager todo;
-    EXPECT_TRUE(todo.IsListCompleted("TODOLIST_8"));
-    EXPECT_TRUE(todo.IsListCompleted("todolist_8"));
-    EXPECT_FALSE(todo.IsListCompleted("TODOLIST_0"));
-    EXPECT_FALSE(todo.IsListCompleted("TODOLIST_80"));
 }

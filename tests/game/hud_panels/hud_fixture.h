@@ -15,6 +15,7 @@
 #include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
+#include "support/fake_bills.h"
 
 #include <map>
 #include <memory>
@@ -34,30 +35,6 @@ public:
         return *flag;
     }
     std::map<FeatureType, std::unique_ptr<engine::Property<bool>>> flags;
-};
-
-class FakeBills final : public IBillsData {
-public:
-    const engine::ReadOnlyProperty<std::int32_t>& AdTickets() const override { return tickets; }
-    const engine::ReadOnlyProperty<bool>& TryUseAdTickets() const override { return useTickets; }
-    const engine::ReadOnlyProperty<bool>& IsPayer() const override { return payer; }
-    bool IsAdsFree() const override { return adsFree; }
-    float SoftMultiplier() const override { return 1; }
-    std::int32_t MaxIdleMinutes() const override { return 360; }
-    float ExperienceMultiplier() const override { return 1; }
-    bool HasPremium() const override { return premium; }
-    void SetTryToUseAdTickets(bool use) override { useTickets.Set(use); }
-    bool TryPurchase(std::string_view) override { return false; }
-    void OnAdTicketUsed() override { tickets.Set(tickets.Value() - 1); }
-    void OnReceiveReward(const OnGetReward&) override {}
-    SerializedBillInfo Serialize() const override { return {}; }
-    void Deserialize(const SerializedBillInfo&) override {}
-
-    engine::Property<std::int32_t> tickets{0};
-    engine::Property<bool> useTickets{false};
-    engine::Property<bool> payer{false};
-    bool adsFree = false;
-    bool premium = false;
 };
 
 class FakeDayNight final : public IDayNightService {

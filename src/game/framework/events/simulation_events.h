@@ -105,6 +105,12 @@ struct OnScandalHappened {
 };
 BOOST_DESCRIBE_STRUCT(OnScandalHappened, (), (Customer))
 
+/// The player sent a tired customer to rest.
+struct OnCustomerSentToRest {
+    veloria::Customer* Customer = nullptr;
+};
+BOOST_DESCRIBE_STRUCT(OnCustomerSentToRest, (), (Customer))
+
 struct OnScandalistCalmedDown {
     veloria::Customer* Customer = nullptr;
 };

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace veloria {
 
 class BaseWindow;
+enum class FeatureType : std::int32_t;
 struct SerializedTutorialData;  // the tutorial's save part, kept with the save document's records
 
 /// The tutorial as the rest of the game asks about it: whether a step runs, whether a window may open now,
@@ -21,6 +25,13 @@ public:
     virtual void Deserialize(const std::optional<SerializedTutorialData>& record) = 0;
     /// Stops the running step, if any.
     virtual void StopTutorial() = 0;
+    /// Starts the step with this id unless it is done or another one runs; an empty id starts nothing.
+    virtual void TryToStartTutorial(std::string_view stepId) = 0;
+    /// The id of the step that switches the feature on, if one does.
+    [[nodiscard]] virtual std::optional<std::string> GetTutorialEnablingFeature(
+        FeatureType feature) const = 0;
+    /// The running step's current node is of this type ("FillMileStone", ...).
+    [[nodiscard]] virtual bool IsCurrentNodeEqualsTo(std::string_view nodeType) const = 0;
 };
 
 }  // namespace veloria

@@ -65,7 +65,10 @@ void Customer::Setup(const CustomerServices& services, bool isMale) {
     _visualizer->Setup(*this, services.states.random, _moveDuration);
     if (_ui) {
         _ui->SetCustomer(this, isMale, services.isSimulationPaused);
-        _ui->SetTiredAction([this] { SetState(UnitStateType::Resting); });
+        _ui->SetTiredAction([this] {
+            SetState(UnitStateType::Resting);
+            EventsHolder<OnCustomerSentToRest>::Invoke(OnCustomerSentToRest{this});
+        });
     }
 }
 
