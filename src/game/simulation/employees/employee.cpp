@@ -471,9 +471,10 @@ EmployeeProgress& Employee::Progress() {
     return *_progressContainer;
 }
 
-double Employee::SpeedMultiplier() const {
+float Employee::SpeedMultiplier() const {
     if (!IsUnderBaff()) return 1;
-    return 2 - const_cast<Employee*>(this)->Progress().GetMultiplier(ProgressType::FlowSpeedMultiplier);
+    return static_cast<float>(
+        2 - const_cast<Employee*>(this)->Progress().GetMultiplier(ProgressType::FlowSpeedMultiplier));
 }
 
 double Employee::MoneyMultiplier() const {
