@@ -6,7 +6,7 @@
 #include "engine/data/template_builder.h"
 #include "engine/scene/node.h"
 #include "engine/skeleton/animation_state.h"
-#include "engine/skeleton/skeleton_renderer.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/framework/events/events_holder.h"
@@ -68,6 +68,11 @@ bool CollectedMoneyIndicator::IsAvailable() const {
 }
 
 void CollectedMoneyIndicator::OnCreate() {
+    // The coin lets taps through while hidden; a template that names no group of its own gets one here.
+    if (!_canvasGroup) {
+        _canvasGroup = GetNode().GetComponent<engine::CanvasGroup>();
+        if (!_canvasGroup) _canvasGroup = &GetNode().AddComponent<engine::CanvasGroup>();
+    }
     EventsHolder<OnCollectAllCoins>::Subscribe(
         *this, std::function<void(const OnCollectAllCoins&)>([this](const OnCollectAllCoins&) {
             if (_employee) CollectEmployeeTips();

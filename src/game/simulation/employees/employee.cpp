@@ -30,6 +30,7 @@
 #include "game/simulation/employees/employee_rest_window.h"
 #include "game/simulation/employees/employee_state_machine.h"
 #include "game/simulation/employees/employer_ui.h"
+#include "game/hud/feedback/collected_money_indicator.h"
 #include "game/simulation/employees/salon_rest_seats.h"
 #include "game/simulation/simulation_services.h"
 #include "game/startup/modifiers/result_events.h"
@@ -158,6 +159,10 @@ void Employee::OnCreate() {
                 window->SetSeatCheck([seats] { return seats->HasFreeSeat(IRestable::Kind::Employee); });
             window->SetNoSeatAction([this] { NoPlacesForRestTween(); });
         }
+        if (CollectedMoneyIndicator* tips = _ui->CollectedTips())
+            tips->SetEmployee(*this);
+        else
+            engine::log::Error("Employee {}: its overhead interface has no tips coin", _name);
     }
     EnsureStates();
     SubscribeEvents();
