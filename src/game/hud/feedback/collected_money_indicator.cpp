@@ -67,12 +67,15 @@ bool CollectedMoneyIndicator::IsAvailable() const {
     return !_features || _features->IsAvailable(FeatureType::ShowTips).Value();
 }
 
-void CollectedMoneyIndicator::OnCreate() {
+void CollectedMoneyIndicator::EnsureCanvasGroup() {
     // The coin lets taps through while hidden; a template that names no group of its own gets one here.
-    if (!_canvasGroup) {
-        _canvasGroup = GetNode().GetComponent<engine::CanvasGroup>();
-        if (!_canvasGroup) _canvasGroup = &GetNode().AddComponent<engine::CanvasGroup>();
-    }
+    if (_canvasGroup) return;
+    _canvasGroup = GetNode().GetComponent<engine::CanvasGroup>();
+    if (!_canvasGroup) _canvasGroup = &GetNode().AddComponent<engine::CanvasGroup>();
+}
+
+void CollectedMoneyIndicator::OnCreate() {
+    EnsureCanvasGroup();
     EventsHolder<OnCollectAllCoins>::Subscribe(
         *this, std::function<void(const OnCollectAllCoins&)>([this](const OnCollectAllCoins&) {
             if (_employee) CollectEmployeeTips();
@@ -106,6 +109,8 @@ CollectedMoneyIndicator& CollectedMoneyIndicator::SetCashier(ISavedCoinsHolder& 
 }
 
 void CollectedMoneyIndicator::Init(const engine::ReadOnlyProperty<std::int32_t>& counter) {
+    // Bound before its own creation step, it still needs the group to let taps through.
+    EnsureCanvasGroup();
     _collected = &counter;
     counter.Subscribe(*this, [this](std::int32_t) { Evaluate(); });
     if (_button) _button->Clicked.Subscribe(*this, [this] { Tap(); });

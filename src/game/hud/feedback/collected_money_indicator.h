@@ -57,6 +57,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void EnsureCanvasGroup();
     void Init(const engine::ReadOnlyProperty<std::int32_t>& counter);
     void Evaluate();
     void ApplyState(State state);
