@@ -49,8 +49,16 @@ class Drawing:
     def vertical(self, top: str, bottom: str) -> str:
         return self.linear([(0, top), (1, bottom)])
 
-    def radial(self, stops) -> str:
-        return self.define(f'<radialGradient id="@">{_stops(stops)}</radialGradient>')
+    def radial(self, stops, centre=None, radius=None) -> str:
+        """A radial fade over each shape's own box, or, given a centre and radius, fixed in the drawing's space."""
+        if centre is None:
+            return self.define(f'<radialGradient id="@">{_stops(stops)}</radialGradient>')
+        cx, cy = centre
+        return self.define(
+            f'<radialGradient id="@" cx="{_num(cx)}" cy="{_num(cy)}" r="{_num(radius)}" gradientUnits="userSpaceOnUse">'
+            + _stops(stops)
+            + "</radialGradient>"
+        )
 
     def blurred(self, shapes: str, deviation: float) -> str:
         ref = self.define(

@@ -14,7 +14,8 @@ import sys
 import tempfile
 
 ART = pathlib.Path(__file__).resolve().parent.parent
-SHEETS = ["ui", "fx", "icons", "inline", "buffs", "flags", "portraits", "rewards", "influencers", "logo"]
+SHEETS = ["ui", "fx", "icons", "inline", "buffs", "flags", "portraits", "rewards", "influencers", "logo", "quests", "daily_quests", "daily_rewards",
+          "level_up", "manicure", "big_event", "fortune_wheel", "cat"]
 BACKDROP = "#A493BC"  # a mid lilac: white pieces and dark outlines both read against it
 
 
@@ -54,6 +55,8 @@ def main() -> None:
                 f"{args.tile}x{args.tile}>+10+10",
                 "-background",
                 BACKDROP,
+                "-font",
+                "DejaVu-Sans",
                 "-pointsize",
                 "13",
                 "-fill",

@@ -421,13 +421,9 @@ def dice() -> Skeleton:
 def promoter() -> Skeleton:
     """A customer-looking helper on the street, twirling an arrow board toward the salon."""
     sk = build_character("promoter")
-    skin = RACE_SKIN["afro"]
-    looks.shared_parts(sk)
-    looks.body_skin(sk, "default", skin)
-    looks.face_skin(sk, "default", "male_afro", skin)
-    looks.top_skin(sk, "default", "top/male/tee_sky", False)
-    looks.bottom_skin(sk, "default", "bottom/male/shorts_sky", "shorts")
-    looks.hair_skin(sk, "default", "dreadlocks_black", True)
+    looks.dress(
+        sk, RACE_SKIN["afro"], "male_afro", "top/male/tee_sky", "bottom/male/shorts_sky", "shorts", "dreadlocks_black", True
+    )
     sk.attach("default", "prop_right", "sign", "effects:sign")
     fwd = FORWARD["sw"]
     hold = moves.arms_rest(moves.standing("sw"), "sw").rot(arm_right_upper=fwd * 50 + 20, arm_right_lower=fwd * 60)

@@ -71,3 +71,15 @@ def hair_skin(sk: Skeleton, skin: str, prefix: str, has_back: bool) -> None:
         sk.attach(skin, "hair_back", "sw_hair_back", f"people_hair:{prefix}/sw_hair_back")
     sk.attach(skin, "hair_front", "sw_hair", f"people_hair:{prefix}/sw_hair")
     sk.attach(skin, "hair_front", "ne_hair", f"people_hair:{prefix}/ne_hair")
+
+
+def dress(
+    sk: Skeleton, tone: str, face_set: str, top: str, bottom: str, bottom_kind: str, hair: str, hair_back: bool
+) -> None:
+    """One fixed look in the "default" skin: a character who always wears the same, like a street promoter."""
+    shared_parts(sk)
+    body_skin(sk, "default", tone)
+    face_skin(sk, "default", face_set, tone)
+    top_skin(sk, "default", top, False)
+    bottom_skin(sk, "default", bottom, bottom_kind)
+    hair_skin(sk, "default", hair, hair_back)

@@ -16,7 +16,29 @@ sys.path.insert(0, str(ART))
 from kit import glyphs  # noqa: E402
 from kit.ui import buffs, logo  # noqa: E402
 
-SHEETS = ("ui", "fx", "icons", "inline", "buffs", "flags", "portraits", "rewards", "influencers", "logo")
+SHEETS = (
+    "ui",
+    "fx",
+    "icons",
+    "inline",
+    "buffs",
+    "flags",
+    "portraits",
+    "rewards",
+    "influencers",
+    "logo",
+    "quests",
+    "daily_quests",
+    "daily_rewards",
+    "level_up",
+    "manicure",
+    "manicure_scene",
+    "manicure_table_default",
+    "manicure_table_pomella",
+    "big_event",
+    "fortune_wheel",
+    "cat",
+)
 ATLAS_SIDE = 2048
 PADDING = 2
 SVG = "{http://www.w3.org/2000/svg}"
@@ -122,6 +144,27 @@ class SpriteSheets(unittest.TestCase):
             ("ui", {"button/green", "button/green_pressed", "button/disabled", "radial/circle", "badge/red"}),
             ("fx", {"rays", "sparkle", "puff", "flash"}),
             ("icons", {"lock", "connection_lost", "error", "sun", "moon", "star_on", "star_off"}),
+            ("quests", {f"TODOLIST_{n}" for n in range(10)}),
+            ("daily_quests", {"0", "1", "2", "ServeCustomers0", "GainSoft2", "add_quest_row", "widget/claim"}),
+            ("quests", {f"milestone/box_{kind}" for kind in ("Regular", "Rare", "Epic")}),
+            ("daily_rewards", {f"lootbox/{kind}/{look}" for kind in ("Regular", "Rare", "Epic") for look in ("closed", "opened")}),
+            (
+                "manicure",
+                {f"nail/{form}{part}" for form in ["Tutorial"] + [f"Type{n}" for n in range(1, 8)] for part in ("", "_shadow")},
+            ),
+            ("manicure", {f"{kind}/{race}" for kind in ("task_finger", "result_card") for race in ("Euro", "Asian", "Afro")}),
+            ("manicure", {"nail_file", "hue/track", "hue/knob", "star/filled", "star/empty", "sound_on", "sound_off"}),
+            ("manicure_scene", {f"scene_finger/{race}" for race in ("Euro", "Asian", "Afro")}),
+            ("manicure_table_default", {"background"}),
+            (
+                "big_event",
+                {
+                    f"reward/{kind}"
+                    for kind in ("Soft", "Hard", "Experience", "AdTickets", "EventTickets", "Lootbox", "Common", "Rare", "Epic")
+                },
+            ),
+            ("fortune_wheel", {f"sector/{sector}" for sector in ("Coins", "Coins2", "Gems", "NoAds", "Exp", "Lootbox")}),
+            ("fortune_wheel", {"wheel", "pointer", "lamp/on", "lamp/off", "sparkle", "milestone_panel", "hud_button"}),
         ]
         for sheet, expected in cases:
             with self.subTest(sheet=sheet, sample=sorted(expected)[:3]):
