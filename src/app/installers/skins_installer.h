@@ -9,8 +9,8 @@ namespace veloria {
 struct SkinsServices;
 
 /// Fills the main scene's container with the start-up module that downloads the characters' skins from the
-/// backend's storage before play: every employee of the scene and both customers' figures. The skin loader and
-/// its cache outlive the main scene, so a reload reads nothing again.
+/// backend's storage before play: every employee of the scene and both customers' figures. The skin loader
+/// and its cache outlive the main scene, so a reload reads nothing again.
 class SkinsInstaller final : public BaseInstaller {
 public:
     SkinsInstaller();

@@ -4,8 +4,8 @@
 #include "app/playtest/playtest.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
-#include "engine/skeleton/skeleton_renderer.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/simulation/characters/employee_visualizer.h"
@@ -46,7 +46,8 @@ int EmployeesInDownloadedSkins(veloria::Playtest& playtest) {
 std::map<std::string, fs::file_time_type> StoredPackages(const fs::path& data) {
     std::map<std::string, fs::file_time_type> stored;
     for (const auto& entry : fs::directory_iterator(data))
-        if (entry.path().extension() == ".ss") stored[entry.path().filename().string()] = entry.last_write_time();
+        if (entry.path().extension() == ".ss")
+            stored[entry.path().filename().string()] = entry.last_write_time();
     return stored;
 }
 
@@ -56,13 +57,15 @@ fs::path ContentWithSkinsMeta(const std::string& name, const std::string& meta) 
     fs::remove_all(root);
     fs::create_directories(root / "backend" / "storage" / "Android");
     for (const auto& entry : fs::directory_iterator(kBuiltContent))
-        if (entry.path().filename() != "backend") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+        if (entry.path().filename() != "backend")
+            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(kBuiltContent / "backend"))
         if (entry.path().filename() != "storage")
             fs::create_symlink(entry.path(), root / "backend" / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(kBuiltContent / "backend" / "storage" / "Android"))
         if (entry.path().filename() != "SkinsMeta")
-            fs::create_symlink(entry.path(), root / "backend" / "storage" / "Android" / entry.path().filename());
+            fs::create_symlink(entry.path(),
+                               root / "backend" / "storage" / "Android" / entry.path().filename());
     std::ofstream(root / "backend" / "storage" / "Android" / "SkinsMeta") << meta;
     return root;
 }
@@ -102,16 +105,18 @@ TEST(SkinsScenario, ASkinsListInStorageThatDoesNotReadTellsThePlayerAndARetrySta
     const fs::path content = ContentWithSkinsMeta("garbage", "{\"IncludedMeta\": [ garbage");
     options.game.contentDir = content;
     veloria::Playtest playtest(options);
-    ASSERT_EQ(scenario::Play(playtest, scenario::kOpening +
-                                           "until \"New styles could not be downloaded. Check your connection "
-                                           "and try again.\" 30\nwait 1\nshot " +
-                                           (fs::temp_directory_path() / "veloria-skins-garbage.png").string()),
-              "");
+    ASSERT_EQ(
+        scenario::Play(playtest, scenario::kOpening +
+                                     "until \"New styles could not be downloaded. Check your connection "
+                                     "and try again.\" 30\nwait 1\nshot " +
+                                     (fs::temp_directory_path() / "veloria-skins-garbage.png").string()),
+        "");
     EXPECT_FALSE(Playing()) << "the salon waits behind the notice";
 
     // Mended in storage, the notice's button tries again and the salon opens.
     fs::remove(content / "backend/storage/Android/SkinsMeta");
-    fs::copy_file(kBuiltContent / "backend/storage/Android/SkinsMeta", content / "backend/storage/Android/SkinsMeta");
+    fs::copy_file(kBuiltContent / "backend/storage/Android/SkinsMeta",
+                  content / "backend/storage/Android/SkinsMeta");
     ASSERT_EQ(scenario::Play(playtest, "tap \"OK\"\nwait 5"), "");
     EXPECT_TRUE(Playing());
     EXPECT_GE(StoredPackages(playtest.Settings().dataDir).size(), 15u);

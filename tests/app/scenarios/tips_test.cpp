@@ -13,8 +13,8 @@
 #include "game/hud/panels/collect_button.h"
 #include "game/salon/equipment/equipment_models.h"
 #include "game/salon/equipment_window/equipment_info_window.h"
-#include "game/simulation/stations/tips_views.h"
 #include "game/simulation/employees/employee.h"
+#include "game/simulation/stations/tips_views.h"
 #include "game/startup/player/player_data.h"
 #include "salon_items.h"
 #include "scenario.h"
@@ -65,8 +65,10 @@ std::string TapCabinet(veloria::Playtest& playtest) {
     auto* view = scenario::Find<veloria::TipsTumbaView>(playtest);
     if (!camera || !view) return "fail no cabinet\n";
     const engine::Vec2 screen(playtest.GetApplication().FramebufferSize());
-    const engine::Vec2 at = camera->WorldToScreen(view->GetNode().WorldPosition() + engine::Vec2{0, 2.4f}, screen);
-    return "tap " + std::to_string(std::lround(at.x)) + " " + std::to_string(std::lround(at.y)) + "\nwait 1\n";
+    const engine::Vec2 at =
+        camera->WorldToScreen(view->GetNode().WorldPosition() + engine::Vec2{0, 2.4f}, screen);
+    return "tap " + std::to_string(std::lround(at.x)) + " " + std::to_string(std::lround(at.y)) +
+           "\nwait 1\n";
 }
 
 /// Whether the player sees `path` on screen, inside the window.
@@ -125,14 +127,16 @@ TEST(TipsScenario, TipsKeptInASaveShowAsACoinOverTheEmployeeAndATapPaysThem) {
     ASSERT_EQ(michel->CollectedTips().Value(), 2) << "the save's tips were read";
     const std::int64_t worth = michel->TipsValue();
     EXPECT_GT(worth, 0);
-    EXPECT_TRUE(OnScreen(playtest, "Michel/Overhead/Holder/Tips/TipsButton/CoinSize/TipsCoin")) << "the coin shows";
+    EXPECT_TRUE(OnScreen(playtest, "Michel/Overhead/Holder/Tips/TipsButton/CoinSize/TipsCoin"))
+        << "the coin shows";
 
     // The reception's employee stands beside; the tap goes to Michel's coin as a finger's would.
     const std::int64_t before = veloria::PlayerData::SoftMoney();
     ASSERT_EQ(scenario::Play(playtest, "tap Employees/Michel/Overhead/Holder/Tips/TipsButton\nwait 1"), "");
     EXPECT_EQ(michel->CollectedTips().Value(), 0);
     EXPECT_GE(veloria::PlayerData::SoftMoney() - before, worth) << "the tips reached the wallet";
-    EXPECT_FALSE(OnScreen(playtest, "Michel/Overhead/Holder/Tips/TipsButton/CoinSize/TipsCoin")) << "the coin is gone";
+    EXPECT_FALSE(OnScreen(playtest, "Michel/Overhead/Holder/Tips/TipsButton/CoinSize/TipsCoin"))
+        << "the coin is gone";
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }
 
@@ -191,30 +195,18 @@ TEST(TipsScenario, ATapOnTheCabinetOpensItsPopupAloneAndTheDoubleIsPaidAfterTheA
     ASSERT_EQ(scenario::Play(playtest, tap + "shot " + Shot("cabinet-popup")), "");
     EXPECT_FALSE(popup->IsHidden()) << "the tap opened the popup: " << tap;
     EXPECT_TRUE(itemWindow->IsHidden()) << "and nothing over it";
-    bool takeShown = false;
-    for (const auto& item : playtest.Screen()) {
-        if (!item.path.ends_with("TipsPopup/Content/Buttons/TakeButton")) continue;
-        takeShown = true;
-        EXPECT_FALSE(item.covered) << "the HUD lies over the Take button";
-        EXPECT_FALSE(item.clipped);
-    }
-    EXPECT_TRUE(takeShown);
+    EXPECT_TRUE(OnScreen(playtest, "TipsPopup/Content/Buttons/TakeButton"))
+        << "nothing lies over the Take button";
     // The camera as far out as it goes, where the popup is at its largest.
-    ASSERT_EQ(scenario::Play(playtest, "wheel 20\nwait 1\nshot " + Shot("cabinet-popup-far")), "");
+    ASSERT_EQ(scenario::Play(playtest, "wheel -40\nwait 1\nshot " + Shot("cabinet-popup-far")), "");
     EXPECT_FALSE(popup->IsHidden());
-    takeShown = false;
-    for (const auto& item : playtest.Screen()) {
-        if (!item.path.ends_with("TipsPopup/Content/Buttons/TakeButton")) continue;
-        takeShown = true;
-        EXPECT_FALSE(item.covered) << "the HUD lies over the Take button far out";
-        EXPECT_FALSE(item.clipped);
-    }
-    EXPECT_TRUE(takeShown);
+    EXPECT_TRUE(OnScreen(playtest, "TipsPopup/Content/Buttons/TakeButton")) << "nothing lies over it far out";
 
     const std::int64_t before = veloria::PlayerData::SoftMoney();
-    ASSERT_EQ(scenario::Play(playtest, "tap TipsPopup/Content/Buttons/AdvertButton\nuntil CloseAdvert 5\nshot " +
-                                           Shot("cabinet-advert")),
-              "");
+    ASSERT_EQ(
+        scenario::Play(playtest, "tap TipsPopup/Content/Buttons/AdvertButton\nuntil CloseAdvert 5\nshot " +
+                                     Shot("cabinet-advert")),
+        "");
     EXPECT_EQ(cabinet->CollectedTips().Value(), 1500) << "nothing is paid before the advert is watched";
     ASSERT_EQ(scenario::Play(playtest, "wait 16\ntap CloseAdvert\nwait 1"), "");
     EXPECT_EQ(cabinet->CollectedTips().Value(), 0);

@@ -87,8 +87,8 @@ void EmployeeVisualizer::UpdateSkeleton(const SkinMaterial& material, const Skin
     if (!HasRoot() || !_renderer) return;
     auto built = SharedSkinSkeleton(_rigData, material, package);
     if (!built) {
-        engine::log::Error("{}: the downloaded skin {} does not build; the packaged one stays", GetNode().Path(),
-                           _rigData.Name);
+        engine::log::Error("{}: the downloaded skin {} does not build; the packaged one stays",
+                           GetNode().Path(), _rigData.Name);
         return;
     }
     UseSkeleton(std::move(built));

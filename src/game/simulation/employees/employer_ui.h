@@ -97,7 +97,8 @@ private:
     bool _started = false;
     BOOST_DESCRIBE_CLASS(EmployerUI, (), (), (),
                          (_employeeRestWindow, _emojiSkeleton, _tired, _tiredButton, _employerRestEmote,
-                          _workContainer, _fillAmountWork, _flowObject, _flowFillAmount, _thoughtsContainer, _collectedTips))
+                          _workContainer, _fillAmountWork, _flowObject, _flowFillAmount, _thoughtsContainer,
+                          _collectedTips))
 };
 
 }  // namespace veloria
