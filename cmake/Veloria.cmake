@@ -1,16 +1,29 @@
-# veloria_library(NAME DIR <folder> [DEPS ...] [PRIVATE_DEPS ...])
-#   A static library of every .cpp below <folder>. Includes are rooted at src/,
-#   so code writes #include "engine/scene/node.h".
+# veloria_layer_root(LAYER OUT)
+#   The include root of one layer of src/: a folder holding only a link to src/<LAYER>, so that code writes
+#   #include "engine/scene/node.h" and a target sees no layer it does not link.
+function(veloria_layer_root layer out)
+  set(_root ${CMAKE_BINARY_DIR}/layers/${layer})
+  if(NOT IS_SYMLINK ${_root}/${layer})
+    file(MAKE_DIRECTORY ${_root})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${layer} ${_root}/${layer} SYMBOLIC)
+  endif()
+  set(${out} ${_root} PARENT_SCOPE)
+endfunction()
+
+# veloria_library(NAME LAYER <layer> [DEPS ...] [PRIVATE_DEPS ...])
+#   A static library of every .cpp below src/<layer>. It sees its own layer's headers and those of the
+#   libraries in DEPS, and nothing else of src/.
 function(veloria_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "LAYER" "DEPS;PRIVATE_DEPS" ${ARGN})
+  veloria_layer_root(${ARG_LAYER} _root)
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${ARG_LAYER}/*.cpp)
   if(_sources)
     add_library(${name} STATIC ${_sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${name} PUBLIC ${_root})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE veloria_warnings ${ARG_PRIVATE_DEPS})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${name} INTERFACE ${_root})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
 endfunction()

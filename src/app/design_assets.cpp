@@ -1,8 +1,9 @@
 #include "app/design_assets.h"
 
-#include "game/startup/balance/balance_snapshots_container.h"
-#include "game/startup/balance/design_asset.h"
-#include "game/startup/balance/migration_rewards_config.h"
+#include "game/framework/balance/balance_snapshots_container.h"
+#include "game/framework/balance/design_asset.h"
+#include "game/framework/balance/migration_rewards_config.h"
+#include "game/salon/services/service_data.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/design/gd_math_helper.h"
 #include "game/startup/design/levels_handler.h"
@@ -31,12 +32,14 @@ DesignAssets::DesignAssets(const std::filesystem::path& designDir, std::vector<s
       _mathHelper(std::make_unique<GDMathHelper>()),
       _formulas(std::make_unique<FormulasContainer>()),
       _migrationRewards(std::make_unique<MigrationRewardsConfig>()),
-      _balanceSnapshots(std::make_unique<BalanceSnapshotsContainer>()) {
+      _balanceSnapshots(std::make_unique<BalanceSnapshotsContainer>()),
+      _services(std::make_unique<CustomerServicesHandler>()) {
     Load(designDir, "LevelsHandler", *_levels, errors);
     Load(designDir, "GDMathHelper", *_mathHelper, errors);
     Load(designDir, "FormulasContainer", *_formulas, errors);
     Load(designDir, "MigrationRewardsConfig", *_migrationRewards, errors);
     Load(designDir, "BalanceSnapshotsContainer", *_balanceSnapshots, errors);
+    Load(designDir, "CustomerServicesHandler", *_services, errors);
     _levels->Sort();
     _targets.push_back(Target("LevelsHandler", *_levels));
     _targets.push_back(Target("GDMathHelper", *_mathHelper));

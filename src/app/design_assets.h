@@ -8,6 +8,7 @@
 namespace veloria {
 
 class BalanceSnapshotsContainer;
+struct CustomerServicesHandler;
 class FormulasContainer;
 class GDMathHelper;
 class IDesignAsset;
@@ -31,6 +32,7 @@ public:
     [[nodiscard]] FormulasContainer& Formulas() { return *_formulas; }
     [[nodiscard]] MigrationRewardsConfig& MigrationRewards() { return *_migrationRewards; }
     [[nodiscard]] BalanceSnapshotsContainer& BalanceSnapshots() { return *_balanceSnapshots; }
+    [[nodiscard]] const CustomerServicesHandler& Services() const { return *_services; }
 
 private:
     std::unique_ptr<LevelsHandler> _levels;
@@ -38,6 +40,7 @@ private:
     std::unique_ptr<FormulasContainer> _formulas;
     std::unique_ptr<MigrationRewardsConfig> _migrationRewards;
     std::unique_ptr<BalanceSnapshotsContainer> _balanceSnapshots;
+    std::unique_ptr<CustomerServicesHandler> _services;
     std::vector<std::unique_ptr<IDesignAsset>> _targets;  ///< what snapshots may overwrite
 };
 

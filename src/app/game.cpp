@@ -31,7 +31,9 @@
 #include "game/framework/localization/localization_container.h"
 #include "game/hud/sound/game_audio.h"
 #include "platform/services.h"
+#include "platform/simulated_store.h"
 
+#include <algorithm>
 #include <fstream>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -119,6 +121,8 @@ Game::Game(engine::Application& application, GameOptions options)
     // What the loading screen leaves idle goes to uploading the salon's sheets, so its first frame need not.
     application.SetIdleWork([sprites = _sprites.get()] { return sprites->UploadOneReady(); });
     _templates = std::make_unique<engine::TemplateLibrary>(_options.contentDir.string());
+    if (std::vector<std::string> styleErrors; !_templates->LoadStyle(styleErrors))
+        for (const std::string& error : styleErrors) engine::log::Error("{}", error);
     _fonts = std::make_unique<engine::FontLibrary>();
     const std::filesystem::path fontDirs[] = {_options.contentDir / "fonts"};
     if (!_fonts->LoadGameFonts(fontDirs))
@@ -167,6 +171,12 @@ Game::~Game() {
     _services.reset();
 }
 
+std::optional<std::string> Game::SceneOfFile(std::string_view file) {
+    for (const auto& scene : kScenes)
+        if (file == scene.file) return std::string(scene.name);
+    return std::nullopt;
+}
+
 void Game::RegisterScenes() {
     auto& scenes = _application.GetRuntime().GetScenes();
     for (const auto& scene : kScenes) {
@@ -185,6 +195,7 @@ void Game::BindProjectServices(LocalizationContainer texts) {
     _projectContainer = std::make_unique<engine::Container>();
     auto& container = *_projectContainer;
     container.Bind<engine::Application>().FromInstance(_application);
+    container.Bind<engine::SceneManager>().FromInstance(_application.GetRuntime().GetScenes());
     container.Bind<GameOptions>().FromInstance(_options);
     container.Bind<GDMathHelper>().FromInstance(_designAssets->MathHelper());
     container.Bind<DesignAssets>().FromInstance(*_designAssets);
@@ -192,6 +203,10 @@ void Game::BindProjectServices(LocalizationContainer texts) {
     container.Bind<LevelsHandler>().FromInstance(_designAssets->Levels());
     if (_services) {
         container.Bind<platform::Services>().FromInstance(*_services);
+        container.Bind<platform::BackendRemoteConfig>()
+            .FromInstance(_services->RemoteConfig())
+            .As<platform::IRemoteConfig>();
+        container.Bind<platform::SimulatedStore>().FromInstance(_services->Store()).As<platform::IStore>();
         container.Bind<platform::DesktopDevice>().FromInstance(_services->Device()).As<platform::IDevice>();
         container.Bind<platform::DesktopPushMessaging>()
             .FromInstance(_services->PushMessaging())
@@ -253,8 +268,21 @@ void Game::BuildScene(engine::Scene& target, const std::string& path, const std:
     const bool isStartup = target.BuildIndex() == static_cast<int>(SceneType::Preloader);
     engine::Container* parent = isStartup ? _projectContainer.get() : _startupContainer;
     if (!parent) parent = _projectContainer.get();
-    SceneContext& sceneContext = SceneContext::Install(target, parent, created);
+    std::vector<std::string> wiring;
+    SceneContext& sceneContext = SceneContext::Install(target, fileName, parent, created, wiring);
     if (isStartup) _startupContainer = &sceneContext.GetContainer();
+    if (!wiring.empty()) StopOnWiring(target, fileName, wiring);
+}
+
+void Game::StopOnWiring(engine::Scene& scene, const std::string& fileName,
+                        const std::vector<std::string>& problems) {
+    // Half-wired objects never run: the scene is switched off and the game ends with the reasons.
+    for (const auto& root : scene.Roots()) root->SetActive(false);
+    _wiringProblems.insert(_wiringProblems.end(), problems.begin(), problems.end());
+    _contentErrors.insert(_contentErrors.end(), problems.begin(), problems.end());
+    engine::log::Error("The game cannot start: {} is wired wrongly ({} mistakes, listed above)", fileName,
+                       problems.size());
+    _application.Quit(1);
 }
 
 engine::BuildContext Game::MakeBuildContext() {
@@ -263,9 +291,9 @@ engine::BuildContext Game::MakeBuildContext() {
     context.lookup.sprite = [this](std::string_view name) { return _sprites->Find(name); };
     context.lookup.skeleton = [this](std::string_view name) { return Skeleton(name); };
     context.lookup.translate = [this](std::string_view key) -> std::string {
-        // The player's language as it is now, since a change of language rebuilds the scenes. A missing
-        // translation shows the key; plain words written straight into a scene stay as they are. Texts in
-        // scene files are keys, read in English until the player's language is known.
+        // The player's language as it is now, since a change of language rebuilds the scenes. A key that
+        // this language lacks shows the key; plain words written straight into a scene stay as they are.
+        // Texts in scene files are keys, read in English until the player's language is known.
         const Language* texts = _texts.get();
         if (_localization) {
             const auto& languages = _localization->Languages();
@@ -276,10 +304,22 @@ engine::BuildContext Game::MakeBuildContext() {
         const std::string* found = texts ? texts->Find(key) : nullptr;
         return found ? *found : std::string(key);
     };
+    context.lookup.defines = [this](std::string_view key) {
+        if (!_localization) return _texts && _texts->Find(key);
+        const auto& languages = _localization->Languages();
+        return std::any_of(languages.begin(), languages.end(),
+                           [&](const auto& language) { return language.second.Find(key) != nullptr; });
+    };
     return context;
 }
 
 engine::Node* Game::Instantiate(std::string_view templateName, engine::Node& parent) {
+    std::vector<std::string> problems;
+    return Instantiate(templateName, parent, problems);
+}
+
+engine::Node* Game::Instantiate(std::string_view templateName, engine::Node& parent,
+                                std::vector<std::string>& problems) {
     engine::BuildContext context = MakeBuildContext();
     // Components are injected by the container of the scene the copy lands in, when it has one.
     for (const auto& root : parent.GetScene().Roots()) {
@@ -296,7 +336,11 @@ engine::Node* Game::Instantiate(std::string_view templateName, engine::Node& par
     engine::Node& holder = parent.CreateChild("");
     holder.SetActive(false);
     engine::Node& built = engine::TemplateBuilder::Build(holder, use, context);
-    for (const auto& problem : context.errors) engine::log::Error("{}", problem);
+    for (const auto& problem : context.errors) {
+        engine::log::Error("{}", problem);
+        _contentErrors.push_back(problem);
+        problems.push_back(problem);
+    }
     engine::Node* copy = &built == &holder ? nullptr : &built;
     if (copy) copy->SetParent(&parent);
     holder.Destroy();
@@ -321,6 +365,8 @@ std::shared_ptr<const engine::SkeletonData> Game::Skeleton(std::string_view name
     _skeletons.emplace(std::string(name), data);
     return data;
 }
+
+bool Game::RestartRequested() const { return _services && _services->Device().RestartRequested(); }
 
 void Game::Start() {
     auto& runtime = _application.GetRuntime();

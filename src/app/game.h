@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,10 +55,22 @@ public:
     /// `Problem` says why in words for the player (another game holds the data folder, say).
     [[nodiscard]] platform::Services* Services() { return _services.get(); }
     [[nodiscard]] const std::string& Problem() const { return _problem; }
+    /// The game asked to start over from start-up (after the account was deleted): whoever runs it ends this
+    /// game and its application and starts new ones.
+    [[nodiscard]] bool RestartRequested() const;
     /// Content problems found so far ("file:line: reason").
     [[nodiscard]] const std::vector<std::string>& ContentErrors() const { return _contentErrors; }
+    /// The name the scene manager loads a file of content/scenes by ("main.xml": "MainScene"), or none for a
+    /// file that no scene is made from.
+    [[nodiscard]] static std::optional<std::string> SceneOfFile(std::string_view file);
+    /// The components of a scene that could not be wired ("file:line: Type needs X, which nothing binds").
+    /// Any of them stops the game: the scene is switched off and the application quits.
+    [[nodiscard]] const std::vector<std::string>& WiringProblems() const { return _wiringProblems; }
 
     engine::Node* Instantiate(std::string_view templateName, engine::Node& parent) override;
+    /// The same, adding what went wrong ("file:line: reason") to `problems` as well as to the log.
+    engine::Node* Instantiate(std::string_view templateName, engine::Node& parent,
+                              std::vector<std::string>& problems);
 
 private:
     /// What building any of the game's markup looks things up with.
@@ -70,6 +83,8 @@ private:
     /// installers they hold; developer scenes are built as they stand.
     void BuildScene(engine::Scene& target, const std::string& path, const std::string& fileName,
                     bool withContext);
+    void StopOnWiring(engine::Scene& scene, const std::string& fileName,
+                      const std::vector<std::string>& problems);
 
     engine::Application& _application;
     GameOptions _options;
@@ -88,6 +103,7 @@ private:
     std::unique_ptr<engine::Container> _projectContainer;
     engine::Container* _startupContainer = nullptr;  ///< the start-up scene's, which is never unloaded
     std::vector<std::string> _contentErrors;
+    std::vector<std::string> _wiringProblems;
     std::map<std::string, std::shared_ptr<const engine::SkeletonData>, std::less<>> _skeletons;
     std::shared_ptr<const engine::SkeletonData> Skeleton(std::string_view name);
 };

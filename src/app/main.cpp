@@ -44,18 +44,27 @@ int main(int argc, char** argv) {
     const auto icon = options.contentDir / "art" / "window_icon.png";
     if (std::filesystem::exists(icon)) appOptions.iconPath = icon.string();
 
-    std::string error;
-    auto application = engine::Application::Create(appOptions, &error);
-    if (!application) return 1;  // the reason is already logged, in one line
-    veloria::Game game(*application, options);
-    if (!game.Services()) return 1;  // the reason is already logged, in one line
-    game.Start();
-    // Notes when the first picture reached the window: a frame begins once the one before it is shown, and
-    // the frames before the loading screen draw nothing but an empty window.
-    application->GetRuntime().AddSystem([&renderer = application->GetRenderer(), shown = false]() mutable {
-        if (shown || renderer.DrawCallsLastFrame() == 0) return;
-        shown = true;
-        engine::log::Info("First frame shown");
-    });
-    return application->Run();
+    // A deleted account starts the program over: a new application, a new game, a new player.
+    while (true) {
+        std::string error;
+        auto application = engine::Application::Create(appOptions, &error);
+        if (!application) return 1;  // the reason is already logged, in one line
+        veloria::Game game(*application, options);
+        if (!game.Services()) return 1;  // the reason is already logged, in one line
+        game.Start();
+        application->GetRuntime().AddSystem([&game, &app = *application] {
+            if (game.RestartRequested() && !app.Quitting()) app.Quit();
+        });
+        // Notes when the first picture reached the window: a frame begins once the one before it is shown,
+        // and the frames before the loading screen draw nothing but an empty window.
+        application->GetRuntime().AddSystem(
+            [&renderer = application->GetRenderer(), shown = false]() mutable {
+                if (shown || renderer.DrawCallsLastFrame() == 0) return;
+                shown = true;
+                engine::log::Info("First frame shown");
+            });
+        const int code = application->Run();
+        if (!game.RestartRequested()) return code;
+        engine::log::Info("Starting again from start-up");
+    }
 }

@@ -1,8 +1,8 @@
 // veloria-balance-import: fills the design files from the published balance sheets.
 //   veloria-balance-import --settings content/design/BalanceParser.json --design content/design
+#include "game/devtools/balance/balance_import.h"
+#include "game/devtools/balance/balance_parser.h"
 #include "game/startup/design/design_asset_file.h"
-#include "game/startup/import/balance_import.h"
-#include "game/startup/import/balance_parser.h"
 #include "game/startup/import/sheet_loader.h"
 #include "platform/http_transport.h"
 

@@ -10,7 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
-#include "game/hud/seams/i_day_night_service.h"
+#include "game/framework/seams/i_day_night_service.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/i_equipment_property.h"
 #include "game/salon/model/area.h"

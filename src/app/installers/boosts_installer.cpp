@@ -12,11 +12,12 @@
 #include "game/boosts/idle/idle_reward_window.h"
 #include "game/boosts/idle/idle_service.h"
 #include "game/boosts/idle/welcome_back_popup.h"
-#include "game/devtools/dev_config.h"
 #include "game/framework/helpers/async_timer.h"
+#include "game/framework/helpers/dev_config.h"
 #include "game/framework/input/input_controller.h"
+#include "game/framework/seams/i_day_night_service.h"
+#include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/framework/services/analytics/application_state_observer.h"
-#include "game/framework/services/features/i_features_availability_service.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/widgets/button_colors.h"
 #include "game/framework/widgets/i_identified_objects_container.h"
@@ -24,16 +25,15 @@
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/hud/popups/cleaning/clean_reward_popup.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
-#include "game/hud/seams/i_day_night_service.h"
-#include "game/hud/seams/i_rewarded_adverts.h"
 #include "game/salon/model/i_salon_container.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/holders/colors_holder_file.h"
 #include "game/startup/modifiers/modifier_inputs.h"
 #include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/save/serialized_info.h"
-#include "game/tutorial/i_tutorial_service.h"
+#include "game/framework/seams/i_tutorial_service.h"
 
 #include <optional>
 
@@ -44,6 +44,7 @@ namespace {
 /// The offline income's part of the save document: the last moment the player was seen.
 class IdleSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "IdleServiceData"; }
     explicit IdleSavedPart(IIdleService& idle) : _idle(idle) {}
     void WriteTo(SerializedInfo& save) const override { save.IdleServiceData = _idle.Serialize(); }
     void ReadFrom(const SerializedInfo& save) override {
@@ -57,6 +58,7 @@ private:
 /// The dirt's part of the save document: the dirty zones and the dirt timer.
 class DirtSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "DirtManager"; }
     explicit DirtSavedPart(CleanManager& dirt) : _dirt(dirt) {}
     void WriteTo(SerializedInfo& save) const override { save.DirtManager = _dirt.Serialize(); }
     void ReadFrom(const SerializedInfo& save) override {
@@ -70,6 +72,7 @@ private:
 /// The gems' part of the save document: the gems lying about, what was collected and the period timers.
 class GemsSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "GemSpawner"; }
     explicit GemsSavedPart(GemSpawner& gems) : _gems(gems) {}
     void WriteTo(SerializedInfo& save) const override { save.GemSpawner = _gems.Serialize(); }
     void ReadFrom(const SerializedInfo& save) override {

@@ -8,14 +8,14 @@
 #include "game/boosts/buffs/baffs_handler.h"
 #include "game/boosts/buffs/baffs_visualisator.h"
 #include "game/boosts/buffs/bonus_popup_window.h"
-#include "game/framework/services/adverts/is_handler.h"
+#include "game/framework/seams/i_day_night_service.h"
 #include "game/framework/states/dynamic_modules.h"
 #include "game/framework/widgets/button_colors.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/hud/popups/daynight/i_night_skip.h"
-#include "game/hud/seams/i_day_night_service.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/simulation/runtime/i_customers_fabric.h"
+#include "game/startup/adverts/is_handler.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/holders/colors_holder_file.h"
@@ -33,6 +33,7 @@ namespace {
 /// The buffs' part of the save document.
 class BuffsSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "BaffsData"; }
     explicit BuffsSavedPart(BaffsContainer& buffs) : _buffs(buffs) {}
     void WriteTo(SerializedInfo& save) const override {
         if (auto data = _buffs.Serialize()) save.BaffsData = std::move(*data);

@@ -12,6 +12,7 @@ namespace {
 /// The campaign's part of the save document.
 class CampaignSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "CompanyData"; }
     void WriteTo(SerializedInfo& save) const override { save.CompanyData = SocialCampaign::Serialize(); }
     void ReadFrom(const SerializedInfo& save) override { SocialCampaign::Deserialize(save.CompanyData); }
 };

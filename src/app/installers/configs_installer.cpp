@@ -2,8 +2,8 @@
 
 #include "app/design_assets.h"
 #include "game/devtools/production_dev_config.h"
-#include "game/startup/balance/balance_snapshots_container.h"
-#include "game/startup/balance/migration_rewards_config.h"
+#include "game/framework/balance/balance_snapshots_container.h"
+#include "game/framework/balance/migration_rewards_config.h"
 #include "game/startup/design/gd_math_helper.h"
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/formulas/formulas_container.h"

@@ -11,8 +11,8 @@
 #include "game/boosts/events/random_event_effects.h"
 #include "game/boosts/events/random_events_service.h"
 #include "game/framework/events/app_events.h"
+#include "game/framework/seams/i_day_night_service.h"
 #include "game/framework/states/dynamic_modules.h"
-#include "game/hud/seams/i_day_night_service.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/simulation/customers/customers_fabric.h"
 #include "game/simulation/queues/main_customers_queue.h"
@@ -24,7 +24,7 @@
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/save/serialized_info.h"
-#include "game/tutorial/i_tutorial_service.h"
+#include "game/framework/seams/i_tutorial_service.h"
 
 namespace veloria {
 
@@ -33,6 +33,7 @@ namespace {
 /// The consumables' part of the save; the service itself lives for the whole run.
 class ConsumablesSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "ConsumableManager"; }
     explicit ConsumablesSavedPart(IConsumableService& consumables) : _consumables(consumables) {}
     void WriteTo(SerializedInfo& save) const override { save.ConsumableManager = _consumables.Serialize(); }
     void ReadFrom(const SerializedInfo& save) override {

@@ -1,17 +1,17 @@
 #include "app/installers/hud_installer.h"
 
 #include "engine/app/application.h"
+#include "engine/core/ref.h"
 #include "engine/scene/runtime.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/salon_events.h"
 #include "game/framework/input/i_input_controller.h"
-#include "game/framework/services/adverts/rewarded_adverts.h"
-#include "game/framework/services/features/i_features_availability_service.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/hud/popups/i_game_saving.h"
 #include "game/hud/popups/settings/i_legal_pages.h"
 #include "game/hud/popups/settings/settings_config.h"
-#include "game/hud/seams/i_salon_tips.h"
+#include "game/framework/seams/i_salon_tips.h"
+#include "game/hud/popups/settings/settings_popup.h"
 #include "game/salon/construction/construction_mode.h"
 #include "game/salon/construction/construction_service.h"
 #include "game/salon/construction/construction_window.h"
@@ -22,12 +22,16 @@
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/model/salon_container.h"
 #include "game/settings/privacy/privacy_policy_shower.h"
+#include "game/startup/adverts/rewarded_adverts.h"
+#include "game/startup/features/i_features_availability_service.h"
+#include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/persistence/saves_queue_service.h"
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <stdexcept>
 
 namespace veloria {
 
@@ -82,6 +86,18 @@ private:
     engine::Subject<std::string> _placed;
 };
 
+/// The settings' part of the save: the volumes and the vibration switch, as the popup holds them.
+class SettingsSavedPart final : public ISavedPart {
+public:
+    explicit SettingsSavedPart(SettingsPopup& popup) : _popup(popup) {}
+    [[nodiscard]] std::string_view Member() const override { return "SoundSettings"; }
+    void WriteTo(SerializedInfo& save) const override { save.SoundSettings = _popup.Serialize(); }
+    void ReadFrom(const SerializedInfo& save) override { _popup.Deserialize(save.SoundSettings); }
+
+private:
+    SettingsPopup& _popup;
+};
+
 }  // namespace
 
 struct HudServices {
@@ -92,6 +108,7 @@ struct HudServices {
     std::unique_ptr<ScenePages> pages;
     std::unique_ptr<ProgressSaving> saving;
     std::unique_ptr<SalonTips> tips;
+    std::unique_ptr<SettingsSavedPart> settingsPart;
     RewardedAdverts adverts;
     SettingsConfig settings{VELORIA_VERSION, "help@veloria.example"};
 };
@@ -158,6 +175,17 @@ void HudInstaller::InstallSettings(engine::Container& container) {
         container.Bind<ProgressSaving>().FromInstance(*services.saving).WithoutInjection().As<IGameSaving>();
     }
     container.Bind<SettingsConfig>().FromInstance(services.settings).WithoutInjection();
+    if (!_settingsPopup)
+        throw std::runtime_error("The main scene has no settings popup to keep the settings");
+    services.settingsPart = std::make_unique<SettingsSavedPart>(*_settingsPopup);
+    container.Bind<SettingsSavedPart>().FromInstance(*services.settingsPart).NotAsSelf().As<ISavedPart>();
+    // Closing the popup, however it is closed, saves what was changed.
+    if (_progressSerializer) {
+        _settingsPopup->OnSettingChanged.Subscribe(
+            *this, [serializer = engine::Ref<ProgressSerializer>(_progressSerializer)] {
+                if (serializer) serializer->Serialize();
+            });
+    }
 }
 
 void HudInstaller::OnDestroy() {

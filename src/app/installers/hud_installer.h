@@ -12,6 +12,7 @@ class ConstructionWindow;
 class PrivacyPolicyShower;
 class ProgressSerializer;
 class SalonView;
+class SettingsPopup;
 struct HudServices;
 
 /// Fills the main scene's container with what the HUD drives: construction mode over the salon with its
@@ -35,9 +36,10 @@ private:
     ConstructionWindow* _constructionWindow = nullptr;
     PrivacyPolicyShower* _pageViewer = nullptr;
     ProgressSerializer* _progressSerializer = nullptr;
+    SettingsPopup* _settingsPopup = nullptr;
     std::unique_ptr<HudServices> _services;
     BOOST_DESCRIBE_CLASS(HudInstaller, (), (), (),
-                         (_salonView, _constructionWindow, _pageViewer, _progressSerializer))
+                         (_salonView, _constructionWindow, _pageViewer, _progressSerializer, _settingsPopup))
 };
 
 }  // namespace veloria

@@ -22,6 +22,7 @@ namespace {
 /// The influencers' part of the save document.
 class InfluencersSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "Influencers"; }
     explicit InfluencersSavedPart(InfluencersService& influencers) : _influencers(influencers) {}
     void WriteTo(SerializedInfo& save) const override { save.Influencers = _influencers.Serialize(); }
     void ReadFrom(const SerializedInfo& save) override {

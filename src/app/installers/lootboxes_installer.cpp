@@ -9,8 +9,8 @@
 #include "game/boosts/lootboxes/lootbox_service.h"
 #include "game/boosts/lootboxes/lootbox_service_handler.h"
 #include "game/boosts/lootboxes/lootbox_window.h"
-#include "game/devtools/dev_config.h"
-#include "game/framework/services/features/i_features_availability_service.h"
+#include "game/framework/helpers/dev_config.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/framework/states/dynamic_modules.h"
 #include "game/framework/windows/fullscreen_window.h"
 #include "game/framework/windows/popup_window.h"
@@ -19,9 +19,9 @@
 #include "game/salon/model/i_salon_container.h"
 #include "game/salon/model/salon_container.h"
 #include "game/startup/design/design_asset_file.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/persistence/i_saved_part.h"
-#include "game/startup/rewards/reward_config.h"
 #include "game/startup/save/serialized_info.h"
 #include "game/startup/skins/rig_data_holder.h"
 
@@ -34,6 +34,7 @@ namespace {
 /// The queued and counted boxes' part of the save document.
 class LootboxSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "LootboxService"; }
     explicit LootboxSavedPart(LootboxService& service) : _service(service) {}
     void WriteTo(SerializedInfo& save) const override { save.LootboxService = _service.Serialize(); }
     void ReadFrom(const SerializedInfo& save) override {
@@ -47,6 +48,7 @@ private:
 /// The shop's slot records, which so far only the free box's cooldown fills.
 class ShopSlotsSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "ShopData"; }
     explicit ShopSlotsSavedPart(ShopWindow& shop) : _shop(shop) {}
     void WriteTo(SerializedInfo& save) const override {
         if (!save.ShopData) save.ShopData = SerializableShopData{};

@@ -3,7 +3,7 @@
 #include "engine/app/application.h"
 #include "engine/scene/scene.h"
 #include "game/framework/input/i_input_controller.h"
-#include "game/goals/i_notifications_observer.h"
+#include "game/framework/seams/i_notifications_observer.h"
 #include "game/hud/panels/lower_panel.h"
 #include "game/salon/equipment/skin.h"
 #include "game/salon/equipment/skins_controller.h"

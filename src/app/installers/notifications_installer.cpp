@@ -13,6 +13,7 @@ namespace {
 /// The seen list's part of the save document, read after the salon's so the salon is there to look at.
 class NotificationsSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "NotificationsData"; }
     explicit NotificationsSavedPart(NotificationsObserver& observer) : _observer(observer) {}
     void WriteTo(SerializedInfo& save) const override { save.NotificationsData = _observer.Serialize(); }
     void ReadFrom(const SerializedInfo& save) override {

@@ -4,11 +4,11 @@
 #include "app/installers/startup_road.h"
 #include "engine/app/application.h"
 #include "game/boosts/consumables/consumable_service.h"
-#include "game/framework/services/adverts/ad_mediation_handler.h"
 #include "game/framework/services/analytics/analytics_activator.h"
-#include "game/framework/services/analytics/analytics_stat.h"
 #include "game/framework/services/consent/custom_application_initializer.h"
 #include "game/framework/windows/in_game_toast_message.h"
+#include "game/startup/adverts/ad_mediation_handler.h"
+#include "game/startup/analytics/analytics_stat.h"
 #include "game/startup/connectivity/connection_checker.h"
 #include "game/startup/loading/loading_screen.h"
 #include "game/startup/persistence/i_runtime_manager.h"
@@ -29,10 +29,10 @@
 
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/framework/scenes/scene_manager.h"
-#include "game/framework/services/entitlements/bills_data.h"
 #include "game/framework/states/application_state_machine.h"
 #include "game/framework/windows/fade_panel.h"
 #include "game/framework/windows/in_game_toast_message.h"
+#include "game/startup/entitlements/bills_data.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/player/wallet_services.h"
@@ -89,9 +89,9 @@ void PreloaderInstaller::InstallBindings(engine::Container& container) {
     auto* platform = container.TryResolve<platform::Services>();
     auto* options = container.TryResolve<GameOptions>();
     auto* application = container.TryResolve<engine::Application>();
-    if (platform && options && application && _loadingScreen && _connectionChecker) {
+    if (platform && options && application && _loadingScreen && _connectionChecker && _toastMessage) {
         _road = std::make_unique<StartupRoad>(
-            *platform, GetRuntime().GetScheduler(), *_connectionChecker, *_loadingScreen, _toastMessage,
+            *platform, GetRuntime().GetScheduler(), *_connectionChecker, *_loadingScreen, *_toastMessage,
             options->dataDir, [application] { application->Quit(); },
             [&runtime = GetRuntime()] { return runtime.Find<IRuntimeManager>(); });
         container.Bind<Credentials>().FromInstance(_road->GetCredentials()).As<ICredentials>();

@@ -3,9 +3,9 @@
 #include "app/design_assets.h"
 #include "app/game_options.h"
 #include "app/unbuilt/inert_tutorial_service.h"
+#include "app/unbuilt/kept_saved_parts.h"
 #include "engine/app/application.h"
-#include "game/devtools/dev_config.h"
-#include "game/framework/services/features/i_features_availability_service.h"
+#include "game/framework/helpers/dev_config.h"
 #include "game/framework/states/dynamic_modules.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/salon/equipment/equipment_design.h"
@@ -17,16 +17,20 @@
 #include "game/salon/model/salon_container.h"
 #include "game/salon/model/salon_layout.h"
 #include "game/salon/model/salon_parts.h"
+#include "game/salon/services/customers_services_dispatcher.h"
 #include "game/salon/slots/salon_markers.h"
-#include "game/salon/view/salon_view.h"
+#include "game/salon/views/salon_view.h"
 #include "game/startup/connectivity/connection_checker.h"
 #include "game/startup/design/levels_handler.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/formulas/formulas_container.h"
 #include "game/startup/formulas/formulas_service.h"
+#include "game/startup/persistence/i_income_summary.h"
 #include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/persistence/rdb_service.h"
 #include "game/startup/persistence/saves_queue_service.h"
+#include "game/startup/player/i_bills_data.h"
 #include "game/startup/save/serialized_info.h"
 #include "game/startup/signin/credentials.h"
 #include "platform/device.h"
@@ -40,6 +44,7 @@ namespace {
 /// The salon's part of the save document.
 class SalonSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "SalonData"; }
     explicit SalonSavedPart(SalonContainer& salon) : _salon(salon) {}
     void WriteTo(SerializedInfo& save) const override { save.SalonData = _salon.Serialize(); }
     void ReadFrom(const SerializedInfo& save) override {
@@ -53,6 +58,7 @@ private:
 /// The tutorial's part of the save document: its record, with the welcome-reward flags.
 class TutorialSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "TutorialData"; }
     explicit TutorialSavedPart(ITutorialService& tutorial) : _tutorial(tutorial) {}
     void WriteTo(SerializedInfo& save) const override { save.TutorialData = _tutorial.Serialize(); }
     void ReadFrom(const SerializedInfo& save) override {
@@ -63,9 +69,39 @@ private:
     ITutorialService& _tutorial;
 };
 
+/// The service catalogue's part: the bought services and their levels.
+class ServicesSavedPart final : public ISavedPart {
+public:
+    explicit ServicesSavedPart(ICustomersServicesDispatcher& catalogue) : _catalogue(catalogue) {}
+    [[nodiscard]] std::string_view Member() const override { return "BoughtServices"; }
+    void WriteTo(SerializedInfo& save) const override { save.BoughtServices = _catalogue.Serialize(); }
+    void ReadFrom(const SerializedInfo& save) override { _catalogue.Deserialize(save.BoughtServices); }
+
+private:
+    ICustomersServicesDispatcher& _catalogue;
+};
+
+/// The save's summary of income: the highest-level bought service's profit and experience.
+class CatalogueIncome final : public IIncomeSummary {
+public:
+    explicit CatalogueIncome(const ICustomersServicesDispatcher& catalogue) : _catalogue(catalogue) {}
+    [[nodiscard]] std::int64_t MeanCoins() const override {
+        const ServiceData* best = _catalogue.GetMaxLevelService();
+        return best ? best->Profit() : 0;
+    }
+    [[nodiscard]] std::int32_t MeanExp() const override {
+        const ServiceData* best = _catalogue.GetMaxLevelService();
+        return best ? static_cast<std::int32_t>(best->ExpRevenue()) : 0;
+    }
+
+private:
+    const ICustomersServicesDispatcher& _catalogue;
+};
+
 /// Which features the player has not unlocked yet; absent for a new player.
 class FeaturesSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "FeaturesAvailabilityService"; }
     explicit FeaturesSavedPart(IFeaturesAvailabilityService& features) : _features(features) {}
     void WriteTo(SerializedInfo& save) const override {
         save.FeaturesAvailabilityService = _features.Serialize();
@@ -113,7 +149,11 @@ struct SalonServices {
     FormulasService formulas;
     EquipmentFactory factory;
     SalonContainer salon;
+    std::unique_ptr<CustomersServicesDispatcher> catalogue;
     std::unique_ptr<SalonSavedPart> savedPart;
+    std::unique_ptr<ServicesSavedPart> servicesPart;
+    std::unique_ptr<CatalogueIncome> income;
+    std::vector<std::unique_ptr<ISavedPart>> keptParts;
     std::unique_ptr<TutorialSavedPart> tutorialPart;
     std::unique_ptr<FeaturesSavedPart> featuresPart;
     std::unique_ptr<SalonViewModule> viewModule;
@@ -159,6 +199,10 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
                  stateMachine, &services->formulas, container.ResolveAll<ISalonEmployee>(),
                  &runtime.GetRandom());
     services->savedPart = std::make_unique<SalonSavedPart>(salon);
+    services->catalogue = std::make_unique<CustomersServicesDispatcher>(&salon, assets->Services());
+    services->servicesPart = std::make_unique<ServicesSavedPart>(*services->catalogue);
+    services->income = std::make_unique<CatalogueIncome>(*services->catalogue);
+    services->keptParts = MakeKeptSavedParts();
     services->viewModule = std::make_unique<SalonViewModule>(_salonView, salon);
 
     // Wired here by hand, in the order the salon needs; the container only hands them out.
@@ -169,7 +213,7 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
     container.Bind<SalonContainer>()
         .FromInstance(salon)
         .WithoutInjection()
-        .As<ISalonContainer, IBaseDynamicModule, IDynamicLoadableModule>();
+        .As<ISalonContainer, ISalonInitialization, IBaseDynamicModule, IDynamicLoadableModule>();
     // Construction mode works on the same catalogue and view templates.
     container.Bind<EquipmentsConfigs>()
         .FromInstance(services->equipment.Configs)
@@ -179,6 +223,10 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
         .FromInstance(services->equipment.Prefabs)
         .WithoutInjection()
         .As<IEquipmentPrefabsContainer>();
+    container.Bind<CustomersServicesDispatcher>()
+        .FromInstance(*services->catalogue)
+        .WithoutInjection()
+        .As<ICustomersServicesDispatcher>();
     container.Bind<SalonViewModule>()
         .FromInstance(*services->viewModule)
         .NotAsSelf()
@@ -189,7 +237,8 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
     auto* credentials = container.TryResolve<ICredentials>();
     auto* connection = container.TryResolve<IConnectionChecker>();
     auto* application = container.TryResolve<engine::Application>();
-    std::vector<ISavedPart*> parts{services->savedPart.get()};
+    std::vector<ISavedPart*> parts{services->savedPart.get(), services->servicesPart.get()};
+    for (const auto& kept : services->keptParts) parts.push_back(kept.get());
     auto* features = container.TryResolve<IFeaturesAvailabilityService>();
     if (features) {
         services->featuresPart = std::make_unique<FeaturesSavedPart>(*features);
@@ -210,17 +259,20 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
             if (ready) tutorial->OnSaveReady();
         });
     }
-    // The parts that other installers of the scene bound, after the salon's own.
-    for (ISavedPart* part : container.ResolveAll<ISavedPart>()) parts.push_back(part);
     if (_progressSerializer && saves && database && credentials && connection) {
+        // The parts the other installers bind, the later ones too, are asked for when the save is loaded.
         _progressSerializer->Configure(
-            {*saves, *database, *credentials, *connection, container.TryResolve<LevelsHandler>(), nullptr,
-             container.TryResolve<IDevConfig>(), stateMachine, [&salon] { return salon.HasPlaces(); },
-             container.TryResolve<platform::IDevice>(),
+            {*saves, *database, *credentials, *connection, container.Resolve<LevelsHandler>(),
+             container.Resolve<IBillsData>(), *services->income, container.TryResolve<IDevConfig>(),
+             stateMachine, [&salon] { return salon.HasPlaces(); }, container.TryResolve<platform::IDevice>(),
              [application] {
                  if (application) application->Quit();
              },
-             std::move(parts)});
+             [own = std::move(parts), &container] {
+                 std::vector<ISavedPart*> all = own;
+                 for (ISavedPart* part : container.ResolveAll<ISavedPart>()) all.push_back(part);
+                 return all;
+             }});
         container.Bind<ProgressSerializer>()
             .FromInstance(*_progressSerializer)
             .As<IBaseDynamicModule, IDynamicLoadableModule>();

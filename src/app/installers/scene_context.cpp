@@ -7,35 +7,45 @@
 #include "game/framework/inject/static_dependencies_resolver.h"
 
 #include <exception>
+#include <string>
+#include <utility>
 
 namespace veloria {
 
-SceneContext& SceneContext::Install(engine::Scene& scene, engine::Container* parent, const Created& created) {
+SceneContext& SceneContext::Install(engine::Scene& scene, std::string_view file, engine::Container* parent,
+                                    const Created& created, std::vector<std::string>& problems) {
     auto& context = scene.CreateRoot("SceneContext").AddComponent<SceneContext>();
     context._container = std::make_unique<engine::Container>(parent);
     engine::Container& container = *context._container;
     container.Bind<engine::Container>().FromInstance(container);
+    auto placeOf = [&](const engine::Component& component) {
+        for (const auto& made : created)
+            if (made.component == &component) return made.place.Text();
+        return std::string(file);
+    };
+    auto report = [&](std::string problem) {
+        engine::log::Error("{}", problem);
+        problems.push_back(std::move(problem));
+    };
     // A missing service is a wiring mistake of one object: it is reported and the rest of the scene is still
-    // wired, so that the scene opens and can be seen.
+    // wired, so that every mistake of the scene is found at once.
     for (BaseInstaller* installer : scene.FindComponents<BaseInstaller>(true)) {
         try {
             installer->InstallBindings(container);
         } catch (const std::exception& error) {
-            engine::log::Error("{} of scene {} failed: {}", installer->TypeName(), scene.Name(),
-                               error.what());
+            report(placeOf(*installer) + ": " + installer->TypeName() + " failed: " + error.what());
         }
     }
     try {
         container.Build();
     } catch (const std::exception& error) {
-        engine::log::Error("The services of scene {} could not be built: {}", scene.Name(), error.what());
+        report(std::string(file) + ": the scene's services cannot be built: " + error.what());
     }
-    for (const auto& [component, type] : created) {
+    for (const auto& made : created) {
         try {
-            type->inject(*component, container);
+            made.type->inject(*made.component, container);
         } catch (const std::exception& error) {
-            engine::log::Error("{} of scene {} could not be injected: {}", type->name, scene.Name(),
-                               error.what());
+            report(engine::InjectionProblem(made, error));
         }
     }
     return context;

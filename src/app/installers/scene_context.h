@@ -1,15 +1,17 @@
 #pragma once
 
+#include "engine/data/template_builder.h"
 #include "engine/inject/container.h"
 #include "engine/scene/component.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace engine {
 class Scene;
-struct ComponentType;
 }  // namespace engine
 
 namespace veloria {
@@ -18,11 +20,13 @@ namespace veloria {
 /// inject every component the scene file created. It goes with the scene, disposing what it created.
 class SceneContext final : public engine::Component {
 public:
-    using Created = std::vector<std::pair<engine::Component*, const engine::ComponentType*>>;
+    using Created = std::vector<engine::CreatedComponent>;
 
     /// Gives `scene` a context whose container has `parent` (may be null), runs the scene's installers and
-    /// injects `created`, in creation order.
-    static SceneContext& Install(engine::Scene& scene, engine::Container* parent, const Created& created);
+    /// injects `created`, in creation order. Every wiring mistake, each naming the component, its file and
+    /// line and the types nothing binds, is added to `problems`; the rest of the scene is still wired.
+    static SceneContext& Install(engine::Scene& scene, std::string_view file, engine::Container* parent,
+                                 const Created& created, std::vector<std::string>& problems);
 
     [[nodiscard]] engine::Container& GetContainer() { return *_container; }
     [[nodiscard]] const char* TypeName() const override { return "SceneContext"; }

@@ -4,7 +4,6 @@
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
-#include "game/framework/services/features/i_features_availability_service.h"
 #include "game/hud/sound/sound_manager.h"
 #include "game/salon/equipment/equipment_configs.h"
 #include "game/salon/model/i_salon_container.h"
@@ -15,6 +14,7 @@
 #include "game/simulation/simulation_services.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/driver/game_clock.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/persistence/i_runtime_manager.h"
 #include "game/startup/persistence/i_saved_part.h"
@@ -28,6 +28,7 @@ namespace {
 /// The day/night cycle's part of the save document.
 class DayNightSavedPart final : public ISavedPart {
 public:
+    [[nodiscard]] std::string_view Member() const override { return "DayNightServiceData"; }
     explicit DayNightSavedPart(DayNightService& dayNight) : _dayNight(dayNight) {}
     void WriteTo(SerializedInfo& save) const override { save.DayNightServiceData = _dayNight.Serialize(); }
     void ReadFrom(const SerializedInfo& save) override { _dayNight.Deserialize(save.DayNightServiceData); }

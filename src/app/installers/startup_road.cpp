@@ -15,10 +15,10 @@
 namespace veloria {
 
 StartupRoad::StartupRoad(platform::Services& platform, engine::Scheduler& scheduler,
-                         ConnectionChecker& notices, ILoadingScreen& loading, InGameToastMessage* toast,
+                         ConnectionChecker& notices, ILoadingScreen& loading, InGameToastMessage& toast,
                          const std::filesystem::path& dataFolder, std::function<void()> quit,
                          std::function<IRuntimeManager*()> runtimeManager) {
-    notices.Inject(&platform.Web(), toast);
+    notices.Inject(&platform.Web(), &toast);
     _credentials = std::make_unique<Credentials>(Credentials::Services{
         platform.GameService(), platform.Authentication(), platform.Database(), notices, scheduler,
         &platform.CrashReporter(), &platform.Analytics(), &platform.Device()});
@@ -28,7 +28,7 @@ StartupRoad::StartupRoad(platform::Services& platform, engine::Scheduler& schedu
                              VELORIA_VERSION, &platform.Preferences(), &platform.Web(), &platform.Device(),
                              [credentials](const std::string& token) { credentials->OnGetFCMToken(token); },
                              &platform.Authentication()});
-    _database->UseToast(toast);
+    _database->UseToast(&toast);
     // The runtime manager belongs to the salon's simulation; until it exists the queue pauses nothing.
     if (!runtimeManager) runtimeManager = [] { return nullptr; };
     _saves = std::make_unique<SavesQueueService>(

@@ -27,7 +27,7 @@ struct StartupServices;
 class StartupRoad {
 public:
     StartupRoad(platform::Services& platform, engine::Scheduler& scheduler, ConnectionChecker& notices,
-                ILoadingScreen& loading, InGameToastMessage* toast, const std::filesystem::path& dataFolder,
+                ILoadingScreen& loading, InGameToastMessage& toast, const std::filesystem::path& dataFolder,
                 std::function<void()> quit, std::function<IRuntimeManager*()> runtimeManager = {});
     ~StartupRoad();
     StartupRoad(const StartupRoad&) = delete;

@@ -2,9 +2,8 @@
 
 #include "engine/scene/node.h"
 #include "game/boosts/campaigns/social_campaign.h"
-#include "game/framework/services/features/i_features_availability_service.h"
+#include "game/framework/seams/i_day_night_service.h"
 #include "game/framework/states/i_application_state_machine.h"
-#include "game/hud/seams/i_day_night_service.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/i_equipment_view.h"
 #include "game/salon/model/salon_container.h"
@@ -13,6 +12,7 @@
 #include "game/simulation/runtime/i_customers_fabric.h"
 #include "game/simulation/runtime/runtime_manager.h"
 #include "game/simulation/stations/station_services.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/modifiers/modifiers_service.h"
 #include "game/startup/persistence/progress_serializer.h"

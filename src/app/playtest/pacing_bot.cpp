@@ -10,17 +10,17 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/simulation_events.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
+#include "game/framework/seams/i_credentials.h"
 #include "game/salon/equipment/constructable.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/i_equipment_property.h"
-#include "game/salon/equipment/work_type.h"
 #include "game/salon/equipment_window/equipment_info_window.h"
 #include "game/salon/market/market_offers.h"
 #include "game/salon/model/area.h"
 #include "game/salon/model/salon_container.h"
 #include "game/salon/views/equipment_view.h"
+#include "game/startup/design/work_type.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/signin/i_credentials.h"
 
 #include <fmt/format.h>
 #include <boost/describe/enum_to_string.hpp>

@@ -20,9 +20,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
+#include "game/framework/seams/i_credentials.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/startup/save/serialized_info.h"
-#include "game/startup/signin/i_credentials.h"
 #include "platform/atomic_file.h"
 #include "platform/services.h"
 
@@ -214,9 +214,23 @@ void Playtest::Step(bool draw) {
     runtime.GetDispatcher().WaitIdle(std::chrono::seconds(30));
 }
 
+void Playtest::Restart(double seconds) {
+    const bool drawing = _application->CanDraw();
+    Shutdown();
+    _virtualNow += static_cast<std::int64_t>(std::llround(seconds * 1000));
+    Boot(drawing);
+}
+
 void Playtest::Play(double seconds, bool draw) {
     const auto frames = static_cast<long>(std::llround(seconds / kFrame));
-    for (long i = 0; i < frames; ++i) Step(draw);
+    for (long i = 0; i < frames; ++i) {
+        Step(draw);
+        StartOverWhenAsked();
+    }
+}
+
+void Playtest::StartOverWhenAsked() {
+    if (_game->RestartRequested()) Restart(0);
 }
 
 std::vector<double> Playtest::TakeFrameMilliseconds() { return std::exchange(_frameMs, {}); }
@@ -351,9 +365,12 @@ std::string Playtest::Stats() {
 }
 
 bool Playtest::Run(std::string_view line, std::string& error) {
+    StartOverWhenAsked();
     const auto words = SplitWords(line);
     if (words.empty() || words[0].starts_with('#')) return true;
     const std::string& command = words[0];
+    if (!_game->WiringProblems().empty() && command != "restart")
+        return error = "the game stopped: " + _game->WiringProblems().front(), false;
     auto argument = [&](std::size_t i) -> std::optional<double> {
         return i < words.size() ? Number(words[i]) : std::nullopt;
     };
@@ -371,6 +388,7 @@ bool Playtest::Run(std::string_view line, std::string& error) {
             auto found = Find(words[1]);
             if (found && !found->clipped) return true;
             Step();
+            StartOverWhenAsked();
         }
         return error = words[1] + " did not appear within " + fmt::format("{}", limit) + " s", false;
     }
@@ -477,11 +495,7 @@ bool Playtest::Run(std::string_view line, std::string& error) {
         return true;
     }
     if (command == "restart") {
-        const double seconds = argument(1).value_or(0);
-        const bool drawing = _application->CanDraw();
-        Shutdown();
-        _virtualNow += static_cast<std::int64_t>(std::llround(seconds * 1000));
-        Boot(drawing);
+        Restart(argument(1).value_or(0));
         return true;
     }
     if (command == "stats") {

@@ -68,6 +68,7 @@ public:
     /// before the graphics calls), in milliseconds.
     [[nodiscard]] std::vector<double> TakeFrameMilliseconds();
     [[nodiscard]] engine::Application& GetApplication() { return *_application; }
+    [[nodiscard]] Game& GetGame() { return *_game; }
     /// What the game was started with (its data and content folders).
     [[nodiscard]] const GameOptions& Settings() const { return _options.game; }
     /// Lines written by `screen` and `stats`.
@@ -78,6 +79,11 @@ private:
     void Boot(bool draw = false);
     bool StartDrawing(std::string& error);
     void Shutdown();
+    /// Ends the game and starts a new one `seconds` later, drawing when this one drew.
+    void Restart(double seconds);
+    /// A game that asked to start over (its account deleted) starts again in a new application, as the
+    /// program does: between commands and while waiting, never in the middle of a tap or a drag.
+    void StartOverWhenAsked();
     /// One frame of game time; `draw` also draws it.
     void Step(bool draw = false);
     /// Adds the graphics of a root canvas; `toWindow` maps its world space to window pixels.

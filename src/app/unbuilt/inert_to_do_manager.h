@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/framework/services/features/feature_rule_sources.h"
 #include "game/goals/i_to_do_manager.h"
+#include "game/startup/features/feature_rule_sources.h"
 
 #include <algorithm>
 #include <cctype>

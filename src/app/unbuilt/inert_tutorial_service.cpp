@@ -3,9 +3,9 @@
 #include "engine/core/log.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_config.h"
 
 namespace veloria {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/tutorial/i_tutorial_service.h"
+#include "game/framework/seams/i_tutorial_service.h"
+#include "game/startup/save/serialized_goals.h"
 
 #include <array>
 #include <functional>
@@ -21,7 +22,7 @@ public:
         "Construction",    "Market",        "ServicesByLevel",   "Scandalists",
         "SocialCampaigns", "RestEmployees", "RandomEventsSpawn", "Influencers"};
 
-    void Inject(IFormulasService* formulas) { _formulas = formulas; }
+    void Inject(IFormulasService& formulas) { _formulas = &formulas; }
     /// How a feature is switched on (the feature availability service's switch).
     void SetFeatureSwitch(std::function<void(std::string_view feature)> switchOn) {
         _switchOn = std::move(switchOn);

@@ -3,8 +3,8 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/helpers/short_numbers.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/startup/formulas/i_formulas_service.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <fmt/format.h>
 #include <boost/describe/enum_to_string.hpp>

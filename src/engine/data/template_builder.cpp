@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/data/component_registry.h"
 #include "engine/data/value_parse.h"
+#include "engine/data/widget_style.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_mask.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -26,6 +27,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -43,6 +46,42 @@ struct Instance {
     };
     std::vector<Created> created;
 };
+
+}  // namespace
+
+bool IsTextKey(std::string_view text) {
+    if (text.empty() || text.front() < 'A' || text.front() > 'Z' || text.back() == '_') return false;
+    bool underscore = false;
+    for (char c : text) {
+        if (c == '_') {
+            underscore = true;
+        } else if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return underscore;
+}
+
+std::string BuildContext::Translate(std::string_view text, const SourcePlace& place) {
+    if (IsTextKey(text) && lookup.defines && !lookup.defines(text)) {
+        Error(place, "no language has a text for " + std::string(text));
+        return {};
+    }
+    return lookup.translate ? lookup.translate(text) : std::string(text);
+}
+
+std::string InjectionProblem(const CreatedComponent& created, const std::exception& error) {
+    std::string reason;
+    if (const auto* missing = dynamic_cast<const MissingBindings*>(&error)) {
+        const MissingBindings named(created.type->name, missing->Missing());
+        reason = named.what();
+    } else {
+        reason = created.type->name + " could not be injected: " + error.what();
+    }
+    return created.place.Text() + ": " + reason;
+}
+
+namespace {
 
 std::unordered_map<std::string, ElementBuilder>& Builders() {
     static std::unordered_map<std::string, ElementBuilder> builders;
@@ -75,10 +114,16 @@ void Finish(Instance& instance, BuildContext& context) {
     }
     if (context.deferredInjection) {
         for (const auto& created : instance.created)
-            context.deferredInjection->emplace_back(created.component, created.type);
+            context.deferredInjection->push_back({created.component, created.type, created.element->place});
     } else if (context.container) {
-        for (const auto& created : instance.created)
-            created.type->inject(*created.component, *context.container);
+        for (const auto& created : instance.created) {
+            try {
+                created.type->inject(*created.component, *context.container);
+            } catch (const std::exception& error) {
+                context.errors.push_back(
+                    InjectionProblem({created.component, created.type, created.element->place}, error));
+            }
+        }
     }
 }
 
@@ -254,116 +299,53 @@ Node& BuildLayout(Node& parent, const MarkupElement& element, BuildContext& cont
         } else {
             continue;
         }
-        if (!ok) context.Error(element.place, "bad " + key + " \"" + value + "\"");
+        if (!ok) context.Error(element.place, fmt::format("bad {} \"{}\"", key, value));
         used.push_back(key);
     }
     return node;
 }
 
-/// The type sizes of the style guide: titles 62, prices 52, labels 42, body text 36, the smallest 26. White
-/// text gets a dark outline so it reads on any colour.
-TextSettings LabelStyle(std::string_view style) {
-    TextSettings settings;
-    settings.style = FontStyle::Bold;
-    settings.color = Color::FromHex("#54305E");
-    settings.horizontal = HorizontalAlign::Center;
-    settings.vertical = VerticalAlign::Middle;
-    auto outlined = [&settings](float width) {
-        settings.color = Color::FromHex("#FFFDFA");
-        settings.outlineColor = Color::FromHex("#54305E");
-        settings.outlineWidth = width;
-    };
-    if (style == "title") {
-        settings.fontSize = 62;
-        outlined(5);
-    } else if (style == "price") {
-        settings.fontSize = 52;
-        outlined(4);
-    } else if (style == "button") {
-        settings.fontSize = 46;
-        outlined(4);
-    } else if (style == "body") {
-        settings.fontSize = 36;
-        settings.style = FontStyle::Regular;
-        settings.horizontal = HorizontalAlign::Left;
-    } else if (style == "small") {
-        settings.fontSize = 26;
-    } else {
-        settings.fontSize = 42;
+/// The widget kit's looks; null, with the reason in `context`, when they could not be read.
+const WidgetStyle* StyleOf(BuildContext& context, const SourcePlace& place) {
+    if (!context.library) {
+        context.Error(place, "no widget style: this build has no template library");
+        return nullptr;
     }
-    return settings;
+    return context.library->Style(context, place);
+}
+
+/// A label style of the widget style; a missing one is reported and leaves the label unstyled.
+TextSettings LabelStyle(std::string_view name, BuildContext& context, const SourcePlace& place) {
+    const WidgetStyle* style = StyleOf(context, place);
+    if (!style) return {};
+    if (const TextSettings* settings = style->Label(name)) return *settings;
+    context.Error(place, "no label style \"" + std::string(name) + "\"");
+    return {};
+}
+
+/// A built-in widget's default for one of its attributes, from the widget style; empty when it has none.
+std::string StyleDefault(const MarkupElement& element, std::string_view key, BuildContext& context) {
+    const WidgetStyle* style = StyleOf(context, element.place);
+    if (!style) return {};
+    if (const std::string* value = style->Default(element.tag, key)) return *value;
+    context.Error(element.place, "the widget style has no " + element.tag + " " + std::string(key));
+    return {};
+}
+
+/// A colour default of a built-in widget.
+Color StyleColour(const MarkupElement& element, std::string_view key, BuildContext& context) {
+    return ParseValue<Color>(StyleDefault(element, key, context)).value_or(Color::Clear());
 }
 
 bool ApplyLabelAttribute(Label& label, TextSettings& settings, std::string_view key, std::string_view value,
                          BuildContext& context, const SourcePlace& place) {
-    auto bad = [&] { context.Error(place, "bad " + std::string(key) + " \"" + std::string(value) + "\""); };
     if (key == "text") {
-        // Keys are looked up; a missing translation shows the key itself.
-        label.SetText(context.lookup.translate ? context.lookup.translate(value) : std::string(value));
+        label.SetText(context.Translate(value, place));
     } else if (key == "markup") {
-        label.SetMarkup(context.lookup.translate ? context.lookup.translate(value) : std::string(value));
+        label.SetMarkup(context.Translate(value, place));
     } else if (key == "style") {
-        settings = LabelStyle(value);
-    } else if (key == "fontSize") {
-        if (auto size = ParseValue<float>(value))
-            settings.fontSize = *size;
-        else
-            bad();
-    } else if (key == "color") {
-        if (auto color = ParseValue<Color>(value))
-            settings.color = *color;
-        else
-            bad();
-    } else if (key == "outline") {
-        // "#RRGGBB,width"
-        const auto comma = value.find(',');
-        auto color = ParseValue<Color>(value.substr(0, comma));
-        auto width = comma == std::string_view::npos ? std::optional<float>(4)
-                                                     : ParseValue<float>(value.substr(comma + 1));
-        if (color && width) {
-            settings.outlineColor = *color;
-            settings.outlineWidth = *width;
-        } else {
-            bad();
-        }
-    } else if (key == "align") {
-        if (value == "left")
-            settings.horizontal = HorizontalAlign::Left;
-        else if (value == "center")
-            settings.horizontal = HorizontalAlign::Center;
-        else if (value == "right")
-            settings.horizontal = HorizontalAlign::Right;
-        else
-            bad();
-    } else if (key == "valign") {
-        if (value == "top")
-            settings.vertical = VerticalAlign::Top;
-        else if (value == "middle")
-            settings.vertical = VerticalAlign::Middle;
-        else if (value == "bottom")
-            settings.vertical = VerticalAlign::Bottom;
-        else
-            bad();
-    } else if (key == "wrap") {
-        settings.wrap = ParseValue<bool>(value).value_or(true);
-    } else if (key == "bold") {
-        settings.style = ParseValue<bool>(value).value_or(true) ? FontStyle::Bold : FontStyle::Regular;
-    } else if (key == "autosize") {
-        // "min,max"
-        if (auto range = ParseValue<Vec2>(value)) {
-            settings.autoSize = true;
-            settings.minSize = range->x;
-            settings.maxSize = range->y;
-        } else {
-            bad();
-        }
-    } else if (key == "overflow") {
-        if (value == "ellipsis")
-            settings.overflow = TextOverflow::Ellipsis;
-        else if (value == "truncate")
-            settings.overflow = TextOverflow::Truncate;
-        else
-            settings.overflow = TextOverflow::Overflow;
+        settings = LabelStyle(value, context, place);
+    } else if (ApplyTextSetting(settings, key, value, context, place)) {
     } else if (key == "sprites") {
         label.SetSpriteSheet(value);
     } else {
@@ -467,11 +449,14 @@ Node& FillingImage(Node& parent, const char* name, const SpriteFrame* sprite, Ve
     return node;
 }
 
-const SpriteFrame* OptionalSprite(const MarkupElement& element, const char* key, const char* fallback,
-                                  BuildContext& context, std::vector<std::string>& used) {
-    const auto* name = element.Attribute(key);
-    if (name) used.emplace_back(key);
-    return LookUpSprite(name ? std::string_view(*name) : std::string_view(fallback), context, element.place);
+/// The sprite an attribute names, else the widget style's default for it.
+const SpriteFrame* OptionalSprite(const MarkupElement& element, const char* key, BuildContext& context,
+                                  std::vector<std::string>& used) {
+    if (const auto* name = element.Attribute(key)) {
+        used.emplace_back(key);
+        return LookUpSprite(*name, context, element.place);
+    }
+    return LookUpSprite(StyleDefault(element, key, context), context, element.place);
 }
 
 Label& CaptionLabel(Node& parent, const char* name, std::string_view text, const TextSettings& settings) {
@@ -559,10 +544,8 @@ void RegisterWidgets() {
            std::vector<std::string>& used) -> Node& {
             Node& node = UiNode(parent, element);
             node.AddComponent<Image>().SetColor(Color::Clear());
-            Node& off = FillingImage(node, "Off",
-                                     OptionalSprite(element, "offSprite", "ui:toggle/off", context, used));
-            Node& on =
-                FillingImage(node, "On", OptionalSprite(element, "onSprite", "ui:toggle/on", context, used));
+            Node& off = FillingImage(node, "Off", OptionalSprite(element, "offSprite", context, used));
+            Node& on = FillingImage(node, "On", OptionalSprite(element, "onSprite", context, used));
             auto& toggle = node.AddComponent<Toggle>();
             toggle.SetGraphics(&on, &off);
             if (const auto* value = element.Attribute("on")) {
@@ -576,8 +559,7 @@ void RegisterWidgets() {
         [](Node& parent, const MarkupElement& element, BuildContext& context,
            std::vector<std::string>& used) -> Node& {
             Node& node = UiNode(parent, element);
-            const SpriteFrame* trackSprite =
-                OptionalSprite(element, "track", "ui:slider/track", context, used);
+            const SpriteFrame* trackSprite = OptionalSprite(element, "track", context, used);
             // A slim bar keeps a finger-high touch area: the node is the area, the track is drawn inside it.
             Node* track = &node;
             if (const auto* drawn = element.Attribute("barHeight")) {
@@ -594,13 +576,11 @@ void RegisterWidgets() {
                 node.AddComponent<Image>().SetSprite(trackSprite);
             }
             Node& fill =
-                FillingImage(*track, "Fill",
-                             OptionalSprite(element, "fillSprite", "ui:slider/fill", context, used), {6, 6});
+                FillingImage(*track, "Fill", OptionalSprite(element, "fillSprite", context, used), {6, 6});
             Node& handle = node.CreateChild("Handle");
             const float side = 90;
             handle.AddComponent<RectTransform>().Place({0, 0.5f}, {0, 0}, {side, side});
-            handle.AddComponent<Image>().SetSprite(
-                OptionalSprite(element, "handleSprite", "ui:slider/handle", context, used));
+            handle.AddComponent<Image>().SetSprite(OptionalSprite(element, "handleSprite", context, used));
             auto& slider = node.AddComponent<Slider>();
             float min = 0, max = 1;
             if (const auto* range = element.Attribute("range")) {
@@ -659,23 +639,23 @@ void RegisterWidgets() {
         [](Node& parent, const MarkupElement& element, BuildContext& context,
            std::vector<std::string>& used) -> Node& {
             Node& node = UiNode(parent, element);
-            node.AddComponent<Image>().SetSprite(
-                OptionalSprite(element, "sprite", "ui:field/input", context, used));
-            TextSettings settings = LabelStyle("body");
+            node.AddComponent<Image>().SetSprite(OptionalSprite(element, "sprite", context, used));
+            TextSettings settings =
+                LabelStyle(StyleDefault(element, "style", context), context, element.place);
             settings.vertical = VerticalAlign::Middle;
             settings.wrap = false;
             auto& text = CaptionLabel(node, "Text", "", settings);
             TextSettings faded = settings;
-            faded.color = Color::FromHex("#9C86B0");
+            faded.color = StyleColour(element, "placeholderColor", context);
             std::string hint;
             if (const auto* placeholder = element.Attribute("placeholder")) {
-                hint = context.lookup.translate ? context.lookup.translate(*placeholder) : *placeholder;
+                hint = context.Translate(*placeholder, element.place);
                 used.emplace_back("placeholder");
             }
             Label& placeholder = CaptionLabel(node, "Placeholder", hint, faded);
             Node& caret = node.CreateChild("Caret");
             caret.AddComponent<RectTransform>().Place({0, 0.5f}, {24, 0}, {4, 44});
-            caret.AddComponent<Image>().SetColor(Color::FromHex("#54305E"));
+            caret.AddComponent<Image>().SetColor(StyleColour(element, "caretColor", context));
             auto& field = node.AddComponent<InputField>();
             field.SetTextLabel(&text);
             field.SetPlaceholder(&placeholder.GetNode());
@@ -695,14 +675,19 @@ void RegisterWidgets() {
         [](Node& parent, const MarkupElement& element, BuildContext& context,
            std::vector<std::string>& used) -> Node& {
             Node& node = UiNode(parent, element);
-            node.AddComponent<Image>().SetSprite(
-                OptionalSprite(element, "sprite", "ui:field/input", context, used));
-            TextSettings settings = LabelStyle("label");
+            node.AddComponent<Image>().SetSprite(OptionalSprite(element, "sprite", context, used));
+            TextSettings settings =
+                LabelStyle(StyleDefault(element, "style", context), context, element.place);
             auto& caption = CaptionLabel(node, "Caption", "", settings);
             auto& dropdown = node.AddComponent<Dropdown>();
             dropdown.SetCaption(&caption);
             Dropdown::ListStyle style;
-            style.panelSprite = LookUpSprite("ui:window/popup", context, element.place);
+            style.panelSprite = LookUpSprite(StyleDefault(element, "panel", context), context, element.place);
+            style.panel = StyleColour(element, "panelColor", context);
+            style.chosenRow = StyleColour(element, "chosenRowColor", context);
+            style.text = settings;
+            style.text.wrap = false;
+            style.text.overflow = TextOverflow::Ellipsis;
             dropdown.SetListStyle(style);
             if (const auto* options = element.Attribute("options")) {
                 std::vector<std::string> list;
@@ -710,8 +695,7 @@ void RegisterWidgets() {
                 while (!rest.empty()) {
                     const auto bar = rest.find('|');
                     const auto option = rest.substr(0, bar);
-                    list.push_back(context.lookup.translate ? context.lookup.translate(option)
-                                                            : std::string(option));
+                    list.push_back(context.Translate(option, element.place));
                     rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
                 }
                 dropdown.SetOptions(std::move(list));
@@ -755,7 +739,9 @@ bool RegisterBuiltIns() {
            std::vector<std::string>& used) -> Node& {
             Node& node = UiNode(parent, element);
             auto& label = node.AddComponent<Label>();
-            TextSettings settings = LabelStyle(element.Attribute("style") ? *element.Attribute("style") : "");
+            const auto* named = element.Attribute("style");
+            TextSettings settings = LabelStyle(named ? std::string_view(*named) : WidgetStyle::kDefaultLabel,
+                                               context, element.place);
             label.SetSpriteSheet("inline");
             for (const auto& [key, value] : element.attributes) {
                 if (key == "style") {
@@ -977,6 +963,29 @@ const MarkupElement* TemplateLibrary::Get(std::string_view name, BuildContext& c
     slot = std::make_unique<MarkupElement>(std::move(*parsed));
     return slot.get();
 }
+
+bool TemplateLibrary::LoadStyle(std::vector<std::string>& errors) {
+    _styleRead = true;
+    const std::string file = "templates/" + std::string(kStyleFile);
+    bool ok = false;
+    const std::string text = ReadFile(_root + "/" + file, ok);
+    if (!ok) {
+        errors.push_back(file + ": no widget style");
+        return false;
+    }
+    if (auto style = WidgetStyle::Parse(text, file, errors)) _style = std::make_unique<WidgetStyle>(*style);
+    return _style != nullptr;
+}
+
+const WidgetStyle* TemplateLibrary::Style(BuildContext& context, const SourcePlace& from) {
+    if (!_styleRead) LoadStyle(context.errors);
+    if (!_style) context.Error(from, "no widget style");
+    return _style.get();
+}
+
+TemplateLibrary::TemplateLibrary(std::string contentRoot) : _root(std::move(contentRoot)) {}
+
+TemplateLibrary::~TemplateLibrary() = default;
 
 void TemplateLibrary::AddText(std::string name, std::string_view xml, BuildContext& context) {
     std::string error;

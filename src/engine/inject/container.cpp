@@ -1,10 +1,38 @@
 #include "engine/inject/container.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
 namespace engine {
+
+std::string TypeName(std::type_index type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : type.name();
+    std::free(readable);  // NOLINT(cppcoreguidelines-no-malloc): the demangler's own buffer
+    return name;
+}
+
+namespace {
+
+std::string MissingText(const std::string& object, const std::vector<std::string>& missing) {
+    std::string text = object + " needs ";
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        if (i > 0) text += i + 1 == missing.size() ? " and " : ", ";
+        text += missing[i];
+    }
+    return text + ", which nothing binds";
+}
+
+}  // namespace
+
+MissingBindings::MissingBindings(std::string object, std::vector<std::string> missing)
+    : ResolveError(MissingText(object, missing)), _object(std::move(object)), _missing(std::move(missing)) {}
 
 void Container::Construct(Binding& binding) const {
     if (binding.stage != Binding::Stage::Declared) return;
-    if (!binding.create) throw ResolveError(std::string("Cannot create ") + binding.concrete.name());
+    if (!binding.create) throw ResolveError("Cannot create " + TypeName(binding.concrete));
     binding.owned = binding.create();
     binding.instance = binding.owned.get();
     binding.stage = Binding::Stage::Constructed;
@@ -36,7 +64,15 @@ void Container::Build() {
     for (auto& binding : _bindings) {
         if (binding->eager) Construct(*binding);
     }
-    for (std::size_t i = 0; i < _bindings.size(); ++i) InjectBinding(*_bindings[i]);
+    std::string failures;
+    for (std::size_t i = 0; i < _bindings.size(); ++i) {
+        try {
+            InjectBinding(*_bindings[i]);
+        } catch (const ResolveError& error) {
+            failures += (failures.empty() ? "" : "; ") + std::string(error.what());
+            _bindings[i]->stage = Binding::Stage::Initialized;  // never initialised half-wired
+        }
+    }
     _building = false;
     for (std::size_t i = 0; i < _bindings.size(); ++i) {
         auto& binding = *_bindings[i];
@@ -44,6 +80,7 @@ void Container::Build() {
         binding.stage = Binding::Stage::Initialized;
         if (binding.initialize) binding.initialize(binding.instance);
     }
+    if (!failures.empty()) throw ResolveError(failures);
 }
 
 void Container::Dispose() {

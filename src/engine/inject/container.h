@@ -60,19 +60,52 @@ struct Named {
     T& operator*() const { return *value; }
 };
 
+/// A dependency the service works without: the one form of optional injection. Every use says, beside the
+/// parameter, why the service may be absent.
+template <class T>
+class Optional {
+public:
+    Optional() = default;
+    explicit Optional(T* value) : _value(value) {}
+    [[nodiscard]] T* Get() const { return _value; }
+    explicit operator bool() const { return _value != nullptr; }
+    T* operator->() const { return _value; }
+    T& operator*() const { return *_value; }
+
+private:
+    T* _value = nullptr;
+};
+
+/// The readable name of a type ("veloria::IBillsData").
+[[nodiscard]] std::string TypeName(std::type_index type);
+
 class ResolveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// What an object needs that nothing binds: the object's type and each missing type, all at once.
+class MissingBindings : public ResolveError {
+public:
+    MissingBindings(std::string object, std::vector<std::string> missing);
+    [[nodiscard]] const std::string& Object() const { return _object; }
+    [[nodiscard]] const std::vector<std::string>& Missing() const { return _missing; }
+
+private:
+    std::string _object;
+    std::vector<std::string> _missing;
 };
 
 /// Wires services. A binding names a concrete type, the contracts (its own type and interfaces) it is found
 /// under, and where the instance comes from; `Build` then constructs every eager binding, injects them all
 /// and initialises them, in binding order, so cycles need no tricks. A service asks for what it needs with a
 /// member
-///     void Inject(ISalonContainer& salon, IFormulasService* optionalFormulas,
+///     void Inject(ISalonContainer& salon, Optional<IFormulasService> formulas,
 ///                 std::vector<IRewardHandler*> handlers, Lazy<IShop> shop);
-/// References are required, pointers optional, vectors take every binding in order (this container's after
-/// its parent's). A child container sees its parent's bindings.
+/// References are required: an object whose required types are not all bound is not injected, and
+/// `MissingBindings` names every one it lacks. `Optional<T>` is for the few dependencies a service does
+/// without; vectors take every binding in order (this container's after its parent's). A child container
+/// sees its parent's bindings.
 class Container {
 public:
     explicit Container(Container* parent = nullptr) : _parent(parent) {}
@@ -88,7 +121,8 @@ public:
     BindingBuilder<T> Bind();
 
     /// Constructs, injects and initialises every eager binding not yet built. Safe to call again after adding
-    /// more bindings.
+    /// more bindings. Bindings that lack a required type are left uninjected, and one `ResolveError` then
+    /// names every binding and what it lacks.
     void Build();
 
     /// Calls Dispose on created Disposable services (newest first) and frees what the container owns.
@@ -97,7 +131,7 @@ public:
     template <class T>
     [[nodiscard]] T& Resolve(std::string_view id = {}) const {
         if (T* found = TryResolve<T>(id)) return *found;
-        throw ResolveError(std::string("Nothing is bound as ") + typeid(T).name() +
+        throw ResolveError("Nothing is bound as " + TypeName(typeid(T)) +
                            (id.empty() ? "" : " with id " + std::string(id)));
     }
 
@@ -112,6 +146,17 @@ public:
         return nullptr;
     }
 
+    /// Whether anything here or in a parent is bound as T, without creating it.
+    template <class T>
+    [[nodiscard]] bool Binds(std::string_view id = {}) const {
+        for (const Container* c = this; c; c = c->_parent) {
+            for (const auto& binding : c->_bindings) {
+                if (binding->id == id && binding->Matches(typeid(T))) return true;
+            }
+        }
+        return false;
+    }
+
     /// Every binding under T: the parent's first, then this container's, each in binding order.
     template <class T>
     [[nodiscard]] std::vector<T*> ResolveAll() const {
@@ -123,7 +168,7 @@ public:
     }
 
     /// Calls `object.Inject(...)` with resolved arguments, if it has one; extra arguments fill parameters of
-    /// their own types first.
+    /// their own types first. Throws `MissingBindings`, without calling it, when a required type is unbound.
     template <class T, class... Extra>
     void Inject(T& object, Extra&... extra) const;
 
@@ -171,6 +216,9 @@ private:
 
     template <class Arg, class... Extra>
     static decltype(auto) ResolveArgument(const Container& container, std::tuple<Extra*...>& extra);
+    /// Adds the name of Arg's type to `missing` when Arg is required and nothing binds it.
+    template <class Arg, class... Extra>
+    void CheckArgument(std::vector<std::string>& missing) const;
 
     Container* _parent;
     std::vector<std::unique_ptr<Binding>> _bindings;
@@ -259,7 +307,15 @@ struct IsVector<std::vector<T*>> : std::true_type {
 template <class T>
 struct IsLazy : std::false_type {};
 template <class T>
-struct IsLazy<Lazy<T>> : std::true_type {};
+struct IsLazy<Lazy<T>> : std::true_type {
+    using Element = T;
+};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<Optional<T>> : std::true_type {
+    using Element = T;
+};
 template <class T>
 struct IsNamed : std::false_type {};
 template <class T, FixedName N>
@@ -302,6 +358,8 @@ decltype(auto) Container::ResolveArgument(const Container& container, std::tuple
     using Plain = std::remove_cvref_t<Arg>;
     if constexpr (detail::ExtraProvides<Plain, Extra...>()) {
         return static_cast<Arg>(*std::get<Plain*>(extra));
+    } else if constexpr (detail::IsOptional<Plain>::value) {
+        return Plain(container.TryResolve<typename detail::IsOptional<Plain>::Element>());
     } else if constexpr (std::is_pointer_v<Plain>) {
         return container.TryResolve<std::remove_pointer_t<Plain>>();
     } else if constexpr (detail::IsVector<Plain>::value) {
@@ -318,10 +376,34 @@ decltype(auto) Container::ResolveArgument(const Container& container, std::tuple
     }
 }
 
+template <class Arg, class... Extra>
+void Container::CheckArgument(std::vector<std::string>& missing) const {
+    using Plain = std::remove_cvref_t<Arg>;
+    if constexpr (detail::ExtraProvides<Plain, Extra...>()) {
+        return;
+    } else if constexpr (detail::IsNamed<Plain>::value) {
+        using Element = typename detail::IsNamed<Plain>::Element;
+        constexpr auto name = detail::IsNamed<Plain>::name;
+        if (!Binds<Element>(name.View()))
+            missing.push_back(TypeName(typeid(Element)) + " with id " + std::string(name.View()));
+    } else if constexpr (detail::IsLazy<Plain>::value) {
+        using Element = typename detail::IsLazy<Plain>::Element;
+        if (!Binds<Element>()) missing.push_back(TypeName(typeid(Element)));
+    } else if constexpr (std::is_lvalue_reference_v<Arg> && !detail::IsVector<Plain>::value &&
+                         !detail::IsOptional<Plain>::value) {
+        if (!Binds<Plain>()) missing.push_back(TypeName(typeid(Plain)));
+    }
+}
+
 template <class T, class... Extra>
 void Container::Inject(T& object, Extra&... extra) const {
     if constexpr (detail::HasInject<T>) {
         using Arguments = typename detail::InjectSignature<decltype(&T::Inject)>::Arguments;
+        std::vector<std::string> missing;
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (CheckArgument<std::tuple_element_t<I, Arguments>, Extra...>(missing), ...);
+        }(std::make_index_sequence<std::tuple_size_v<Arguments>>());
+        if (!missing.empty()) throw MissingBindings(TypeName(typeid(T)), std::move(missing));
         std::tuple<Extra*...> provided{&extra...};
         [&]<std::size_t... I>(std::index_sequence<I...>) {
             object.Inject(ResolveArgument<std::tuple_element_t<I, Arguments>>(*this, provided)...);

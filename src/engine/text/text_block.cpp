@@ -96,8 +96,8 @@ void TextBlock::AppendDrawCommands(const glm::mat3& transform, Color tint, SortK
                                    std::uint8_t renderLayer, std::int16_t stencilRef,
                                    std::vector<DrawCommand>& out) {
     const TextLayout& layout = Layout();
-    _mesh.Update(layout, _version, transform, tint);
-    _mesh.AppendDrawCommands(key, renderLayer, stencilRef, out);
+    _quads.Update(layout, _version, transform, tint);
+    _quads.AppendDrawCommands(key, renderLayer, stencilRef, out);
 }
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/text/glyph_quads.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/shaped_text.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/text_layouter.h"
-#include "engine/text/text_mesh.h"
 #include "engine/text/text_settings.h"
 
 #include <limits>
@@ -67,7 +67,7 @@ private:
     TextLayout _layout;
     bool _layoutDirty = true;
     std::uint64_t _version = 0;
-    TextMesh _mesh;
+    GlyphQuads _quads;
 
     TextLayout _measure;
     float _measuredWidth = -1;

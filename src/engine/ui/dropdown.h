@@ -19,25 +19,15 @@ struct SpriteFrame;
 /// picks it, and a tap anywhere outside the list closes it unchanged.
 class Dropdown : public Component, public ClickHandler {
 public:
-    /// How the open list looks.
+    /// How the open list looks; the widget style gives the game's colours and text.
     struct ListStyle {
         float rowHeight = 120;  ///< at least a finger's width
         float padding = 16;
-        Color panel = Color::FromHex("#FFF7EC");
-        Color chosenRow = Color::FromHex("#FFC6CE");
+        Color panel = Color::White();
+        Color chosenRow = Color::Clear();
         Color row = Color::Clear();
         const SpriteFrame* panelSprite = nullptr;  ///< sliced; plain panel colour without it
-        TextSettings text = [] {
-            TextSettings settings;
-            settings.fontSize = 42;
-            settings.style = FontStyle::Bold;
-            settings.color = Color::FromHex("#54305E");
-            settings.horizontal = HorizontalAlign::Center;
-            settings.vertical = VerticalAlign::Middle;
-            settings.wrap = false;
-            settings.overflow = TextOverflow::Ellipsis;
-            return settings;
-        }();
+        TextSettings text;
     };
     /// The list draws at this sorting order, above the game's windows.
     static constexpr int kListSortingOrder = 30000;

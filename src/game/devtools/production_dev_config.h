@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/devtools/dev_config.h"
+#include "game/framework/helpers/dev_config.h"
 
 namespace veloria {
 

@@ -32,9 +32,9 @@ NotificationsObserver::NotificationsObserver() {
         _unseen[type];
 }
 
-void NotificationsObserver::Inject(ISalonContainer* salon, IToDoManager* toDo) {
-    _salon = salon;
-    _toDo = toDo;
+void NotificationsObserver::Inject(ISalonContainer& salon, IToDoManager& toDo) {
+    _salon = &salon;
+    _toDo = &toDo;
 }
 
 void NotificationsObserver::Initialize() {

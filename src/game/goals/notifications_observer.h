@@ -3,7 +3,7 @@
 #include "engine/core/lifetime.h"
 #include "engine/inject/container.h"
 #include "engine/reactive/subject.h"
-#include "game/goals/i_notifications_observer.h"
+#include "game/framework/seams/i_notifications_observer.h"
 
 #include <map>
 #include <string>
@@ -30,7 +30,7 @@ public:
     static constexpr std::string_view kSkinBadgesList = "TODOLIST_7";
 
     NotificationsObserver();
-    void Inject(ISalonContainer* salon, IToDoManager* toDo);
+    void Inject(ISalonContainer& salon, IToDoManager& toDo);
     void Initialize() override;
     void Dispose() override;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/draw_types.h"
-#include "game/salon/equipment/work_type.h"
 #include "game/simulation/units/unit_state_type.h"
+#include "game/startup/design/work_type.h"
 
 #include <functional>
 #include <string_view>

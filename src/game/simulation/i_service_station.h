@@ -2,7 +2,7 @@
 
 #include "engine/reactive/property.h"
 #include "engine/render/draw_types.h"
-#include "game/salon/equipment/work_type.h"
+#include "game/startup/design/work_type.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include "engine/reactive/collection.h"
 #include "engine/render/draw_types.h"
-#include "game/framework/services/features/i_features_availability_service.h"
+#include "game/startup/features/i_features_availability_service.h"
 
 #include <optional>
 #include <span>

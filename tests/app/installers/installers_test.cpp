@@ -40,9 +40,12 @@ public:
 
 struct Missing {};
 
+struct AlsoMissing {};
+
 class NeedsMissing final : public engine::Component {
 public:
-    void Inject(Missing&) {}
+    void Inject(Missing&, Salon&, AlsoMissing&) { injected = true; }
+    bool injected = false;
 };
 
 /// An installer whose scene reference was left empty.
@@ -62,12 +65,14 @@ protected:
         auto& registry = engine::ComponentRegistry::Instance();
         registry.Register<T>(name);
         T& component = node.AddComponent<T>();
-        created.emplace_back(&component, registry.Find(name));
+        created.push_back({&component, registry.Find(name), {"scenes/test.xml", ++line}});
         return component;
     }
 
     engine::Runtime runtime;
     SceneContext::Created created;
+    std::vector<std::string> problems;
+    int line = 0;
 };
 
 }  // namespace
@@ -79,11 +84,16 @@ TEST_F(SceneContextTest, InstallersFillTheContainerBeforeInjectionAndAFailureSta
     root.AddComponent<SalonInstaller>();
     auto& broken = Made<NeedsMissing>(root, "TestNeedsMissing");
     auto& wired = Made<NeedsSalon>(root.CreateChild("Later"), "TestNeedsSalon");
-    (void)broken;
+    Made<NeedsMissing>(root.CreateChild("AlsoBroken"), "TestNeedsMissing");
 
-    const auto errors = engine::log::ErrorCount();
-    SceneContext& context = SceneContext::Install(scene, &parent, created);
-    EXPECT_EQ(engine::log::ErrorCount(), errors + 1) << "the object without its service is reported";
+    SceneContext& context = SceneContext::Install(scene, "scenes/test.xml", &parent, created, problems);
+    ASSERT_EQ(problems.size(), 2u) << "every broken object of the scene is reported, not only the first";
+    EXPECT_EQ(problems[0],
+              "scenes/test.xml:1: TestNeedsMissing needs (anonymous namespace)::Missing and "
+              "(anonymous namespace)::AlsoMissing, which nothing binds")
+        << "the file, the line, the component and each type it lacks";
+    EXPECT_EQ(problems[1].rfind("scenes/test.xml:3: TestNeedsMissing", 0), 0u);
+    EXPECT_FALSE(broken.injected) << "a half-wired object is never handed empty services";
     ASSERT_NE(wired.salon, nullptr) << "the objects after it are still wired";
     EXPECT_EQ(wired.salon->visitors, 3);
     EXPECT_EQ(context.GetContainer().Parent(), &parent);
@@ -106,7 +116,7 @@ TEST_F(SceneContextTest, AnEmptySceneReferenceIsReportedAndTheFirstSuchObjectBou
     root.CreateChild("Second").AddComponent<NeedsSalon>();
 
     ::testing::internal::CaptureStderr();
-    SceneContext& context = SceneContext::Install(scene, nullptr, created);
+    SceneContext& context = SceneContext::Install(scene, "scenes/test.xml", nullptr, created, problems);
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("Binding null instance of type"), std::string::npos);
     EXPECT_NE(log.find("NeedsSalon"), std::string::npos);
@@ -157,7 +167,7 @@ TEST_F(SceneContextTest, WindowsAreBoundByClassTheActiveOneFirstAndAmbiguousOnes
                     ->setAttribute(installer, "asyncOperationIndicator", "", context, error));
 
     ::testing::internal::CaptureStderr();
-    SceneContext& sceneContext = SceneContext::Install(scene, nullptr, created);
+    SceneContext& sceneContext = SceneContext::Install(scene, "scenes/test.xml", nullptr, created, problems);
     ::testing::internal::GetCapturedStderr();
     const engine::Container& container = sceneContext.GetContainer();
     EXPECT_EQ(container.TryResolve<RestWindow>(), &activeRest) << "the active one, once";

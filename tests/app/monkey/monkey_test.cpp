@@ -11,10 +11,10 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/simulation_events.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
+#include "game/framework/seams/i_credentials.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/salon/model/salon_container.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/signin/i_credentials.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_config.h"
 #include "salon_script.h"
 #include "scenario.h"
 
@@ -71,7 +71,14 @@ TEST(CleaningScenario, TheHallGetsDirtyIsRubbedCleanAndPays) {
                      (item.path.starts_with("HUD/") || item.path.starts_with("HudBuffs/")))
             << item.path << " stands over the reward";
     ASSERT_EQ(scenario::Play(playtest, "tap TakeButton\nwait 1"), "");
-    EXPECT_GT(veloria::PlayerData::SoftMoney(), coins);
+    const std::int64_t rewarded = veloria::PlayerData::SoftMoney();
+    EXPECT_GT(rewarded, coins);
+
+    // Taking the reward saved it with the clean hall: the game ended at once comes back with both.
+    ASSERT_EQ(scenario::Play(playtest, "restart 1\nwait 8"), "");
+    ASSERT_NE(Hall(playtest), nullptr);
+    EXPECT_FALSE(Hall(playtest)->IsDirty());
+    EXPECT_GE(veloria::PlayerData::SoftMoney(), rewarded);
 }
 
 TEST(CleaningScenario, DirtLeftDirtySurvivesARestart) {

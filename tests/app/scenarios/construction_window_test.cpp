@@ -11,7 +11,7 @@
 #include "game/salon/construction/construction_sandbox.h"
 #include "game/salon/construction/construction_service.h"
 #include "game/salon/model/equipment_slot.h"
-#include "game/salon/view/salon_sandbox.h"
+#include "game/salon/views/salon_sandbox.h"
 #include "game/startup/player/player_data.h"
 #include "scenario.h"
 

@@ -10,6 +10,7 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/salon/equipment/constructable.h"
 #include "game/salon/equipment/equipment_config.h"
 #include "game/salon/equipment/i_equipment.h"
@@ -17,7 +18,6 @@
 #include "game/salon/views/equipment_visualizer.h"
 #include "game/salon/views/typed_equipment_views.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_config.h"
 #include "salon_script.h"
 #include "scenario.h"
 

@@ -11,8 +11,8 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/localization/localization.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_config.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>

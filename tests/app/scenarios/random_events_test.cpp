@@ -13,8 +13,8 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/framework/localization/localization.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_config.h"
 #include "salon_script.h"
 #include "scenario.h"
 

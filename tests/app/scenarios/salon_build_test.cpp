@@ -6,7 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
-#include "game/salon/view/salon_sandbox.h"
+#include "game/salon/views/salon_sandbox.h"
 #include "game/startup/player/player_data.h"
 #include "scenario.h"
 

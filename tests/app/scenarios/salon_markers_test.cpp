@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
-#include "game/salon/view/salon_sandbox.h"
+#include "game/salon/views/salon_sandbox.h"
 #include "game/startup/player/player_data.h"
 #include "scenario.h"
 

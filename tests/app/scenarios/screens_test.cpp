@@ -13,9 +13,9 @@
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/salon/views/equipment_view.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_config.h"
 #include "salon_script.h"
 #include "scenario.h"
 

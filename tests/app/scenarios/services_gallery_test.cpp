@@ -5,8 +5,8 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "game/salon/views/workplace_view.h"
 #include "game/simulation/stations/services_showcase.h"
+#include "game/simulation/stations/workplace_view.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>

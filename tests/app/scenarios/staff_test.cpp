@@ -6,7 +6,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "game/hud/seams/i_day_night_service.h"
+#include "game/framework/seams/i_day_night_service.h"
 #include "game/simulation/day_night/night_tint.h"
 #include "game/simulation/employees/employee.h"
 #include "salon_script.h"

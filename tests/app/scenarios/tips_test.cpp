@@ -9,7 +9,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "game/hud/feedback/collected_money_indicator.h"
+#include "game/simulation/payoff/collected_money_indicator.h"
 #include "game/hud/panels/collect_button.h"
 #include "game/salon/equipment/equipment_models.h"
 #include "game/salon/equipment_window/equipment_info_window.h"

@@ -7,11 +7,11 @@
 #include "engine/scene/scene_manager.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/formulas/formula_inputs.h"
 #include "game/startup/formulas/formulas_container.h"
 #include "game/startup/formulas/formulas_service.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ TEST(InertTutorial, SwitchesOnTheFinishedTutorialsFeaturesAndGivesANewPlayerTheW
     formulasService.Inject(formulas, income);
 
     InertTutorialService tutorial;
-    tutorial.Inject(&formulasService);
+    tutorial.Inject(formulasService);
     std::vector<std::string> switchedOn;
     tutorial.SetFeatureSwitch([&](std::string_view feature) { switchedOn.emplace_back(feature); });
     tutorial.Deserialize(std::nullopt);
@@ -67,7 +67,7 @@ TEST(InertTutorial, SwitchesOnTheFinishedTutorialsFeaturesAndGivesANewPlayerTheW
     EXPECT_TRUE(tutorial.Serialize().IsTutorialRewardGained) << "and the save remembers it";
 
     InertTutorialService returning;
-    returning.Inject(&formulasService);
+    returning.Inject(formulasService);
     returning.Deserialize(tutorial.Serialize());
     returning.OnSaveReady();
     EXPECT_EQ(rewards.size(), 1u) << "a returning player's save keeps the gift given";

@@ -54,11 +54,11 @@ struct Window {
     int* level = nullptr;
     engine::Lazy<IWallet> wallet;
     Boxes* missing = nullptr;
-    void Inject(Shop& s, int& extraLevel, engine::Lazy<IWallet> w, Boxes* optional) {
+    void Inject(Shop& s, int& extraLevel, engine::Lazy<IWallet> w, engine::Optional<Boxes> optional) {
         shop = &s;
         level = &extraLevel;
         wallet = w;
-        missing = optional;
+        missing = optional.Get();
     }
 };
 
@@ -142,4 +142,54 @@ TEST(Container, AnInstanceWiredByHandIsNotInjectedAgain) {
     container.Build();  // no wallet is bound: injecting would throw
     EXPECT_EQ(wired.injections, 0);
     EXPECT_EQ(&container.Resolve<Wired>(), &wired);
+}
+
+TEST(Container, EveryMissingRequiredTypeIsNamedAndTheObjectIsLeftUntouched) {
+    struct Needy {
+        bool injected = false;
+        void Inject(IWallet&, engine::Optional<Boxes>, engine::Lazy<Shop>, engine::Named<Camera, "uiCam">,
+                    std::vector<IRewardHandler*>) {
+            injected = true;
+        }
+    };
+    Container container;
+    container.Build();
+    Needy needy;
+    try {
+        container.Inject(needy);
+        FAIL() << "nothing is bound";
+    } catch (const engine::MissingBindings& error) {
+        EXPECT_EQ(error.Missing(),
+                  (std::vector<std::string>{"(anonymous namespace)::IWallet", "(anonymous namespace)::Shop",
+                                            "(anonymous namespace)::Camera with id uiCam"}))
+            << "the optional one and the list are not required; a lazy one is";
+        EXPECT_NE(std::string(error.what()).find("Needy needs (anonymous namespace)::IWallet, "),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_FALSE(needy.injected);
+}
+
+TEST(Container, BuildWiresWhatItCanAndThenNamesEveryBindingThatLacksSomething) {
+    journal.clear();
+    struct Lonely {
+        void Inject(Shop&) {}
+    };
+    Container container;
+    container.Bind<Lonely>();
+    container.Bind<Boxes>().As<IRewardHandler>();
+    container.Bind<Window>();  // lacks the extra level and the shop
+    try {
+        container.Build();
+        FAIL() << "two bindings lack a shop";
+    } catch (const engine::ResolveError& error) {
+        const std::string text = error.what();
+        EXPECT_NE(text.find("Lonely needs (anonymous namespace)::Shop"), std::string::npos) << text;
+        EXPECT_NE(
+            text.find("Window needs (anonymous namespace)::Shop, int and (anonymous namespace)::IWallet"),
+            std::string::npos)
+            << text;
+    }
+    EXPECT_EQ(container.ResolveAll<IRewardHandler>().size(), 1u) << "the rest is still there";
+    EXPECT_FALSE(container.Binds<Shop>());
 }

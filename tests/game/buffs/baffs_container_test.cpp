@@ -5,10 +5,10 @@
 #include "game/framework/events/boost_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/hud/popups/daynight/i_night_skip.h"
 #include "game/simulation/runtime/i_customers_fabric.h"
 #include "game/startup/modifiers/result_events.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // and an offer gone once its buff is obtained or its window closes.
 #include "game/boosts/buffs/baffs_hud_handler.h"
 #include "game/buffs/buffs_fixture.h"
-#include "game/hud/seams/i_day_night_service.h"
+#include "game/framework/seams/i_day_night_service.h"
 #include "game/startup/player/player_data.h"
 
 #include <gtest/gtest.h>

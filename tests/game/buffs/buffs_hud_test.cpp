@@ -10,9 +10,9 @@
 #include "game/buffs/buffs_fixture.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/framework/windows/deferred_windows_service.h"
 #include "game/hud/ads_button/ads_button.h"
-#include "game/hud/seams/i_rewarded_adverts.h"
 #include "game/hud_panels/hud_fixture.h"
 
 #include <gtest/gtest.h>

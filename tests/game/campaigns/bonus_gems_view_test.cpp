@@ -6,9 +6,9 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/window_events.h"
+#include "game/framework/rewards/reward_config.h"
+#include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/framework_windows/windows_fixture.h"
-#include "game/hud/seams/i_rewarded_adverts.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "engine/core/process_state.h"
+#include "game/devtools/balance/balance_parser.h"
 #include "game/framework/widgets/button_colors.h"
 #include "game/startup/design/areas_costs_handler.h"
 #include "game/startup/design/design_asset_file.h"
@@ -8,7 +9,6 @@
 #include "game/startup/design/equipment_resolver.h"
 #include "game/startup/formulas/formulas_container.h"
 #include "game/startup/holders/colors_holder_file.h"
-#include "game/startup/import/balance_parser.h"
 
 #include <gtest/gtest.h>
 #include <boost/describe/enumerators.hpp>

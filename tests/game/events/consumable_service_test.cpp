@@ -4,8 +4,8 @@
 #include "engine/core/process_state.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/salon/services/service_data.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "game/boosts/events/random_events_service.h"
 #include "game/framework/events/boost_events.h"
 #include "game/framework/events/events_holder.h"
-#include "game/hud/seams/i_day_night_service.h"
+#include "game/framework/seams/i_day_night_service.h"
 #include "game/startup/persistence/i_runtime_manager.h"
 
 #include <memory>

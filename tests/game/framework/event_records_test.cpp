@@ -9,7 +9,7 @@
 #include "game/framework/events/salon_events.h"
 #include "game/framework/events/simulation_events.h"
 #include "game/framework/events/window_events.h"
-#include "game/startup/rewards/reward_config.h"
+#include "game/framework/rewards/reward_config.h"
 
 #include <gtest/gtest.h>
 #include <boost/describe/members.hpp>

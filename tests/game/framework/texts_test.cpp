@@ -6,7 +6,7 @@
 #include "game/framework/helpers/text_helpers.h"
 #include "game/framework/helpers/time_texts.h"
 #include "game/framework/localization/localization.h"
-#include "game/startup/rewards/reward_config.h"
+#include "game/framework/rewards/reward_config.h"
 #include "memory_preferences.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "game/framework/services/actions/actions_queue.h"
 
 #include "engine/core/process_state.h"
+#include "game/framework/seams/i_tutorial_visual_service.h"
+#include "game/framework/states/i_loading_screen.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/framework/windows/window_gates.h"
 #include "game/framework/windows/window_registry.h"
-#include "game/startup/loading/i_loading_screen.h"
-#include "game/tutorial/visual/i_tutorial_visual_service.h"
 #include "support/state_machine_stub.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ public:
 
 class ActionsQueueTest : public ::testing::Test {
 protected:
-    ActionsQueueTest() { queue.Inject(&machine, &deferred, &loading, &tutorial); }
+    ActionsQueueTest() { queue.Inject(machine, deferred, loading, tutorial); }
     ~ActionsQueueTest() override { engine::ProcessState::ResetAll(); }
 
     /// Runs frames until something runs or `limit` frames pass; the number of the frame that ran it.

@@ -1,4 +1,4 @@
-#include "game/framework/services/adverts/ad_mediation_handler.h"
+#include "game/startup/adverts/ad_mediation_handler.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/process_state.h"
@@ -9,7 +9,7 @@
 #include "game/framework/events/analytics_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
-#include "game/startup/connectivity/i_connection_checker.h"
+#include "game/framework/seams/i_connection_checker.h"
 #include "platform/adverts.h"
 #include "platform/reports.h"
 

@@ -1,5 +1,5 @@
-#include "game/framework/services/adverts/is_handler.h"
-#include "game/framework/services/adverts/rewarded_video_handler.h"
+#include "game/startup/adverts/is_handler.h"
+#include "game/startup/adverts/rewarded_video_handler.h"
 
 #include "engine/core/process_state.h"
 #include "engine/scene/node.h"
@@ -9,9 +9,9 @@
 #include "game/framework/events/analytics_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
-#include "game/framework/services/entitlements/bills_data.h"
-#include "game/startup/rewards/reward_config.h"
-#include "game/startup/rewards/reward_type.h"
+#include "game/framework/rewards/reward_config.h"
+#include "game/framework/rewards/reward_type.h"
+#include "game/startup/entitlements/bills_data.h"
 
 #include <gtest/gtest.h>
 

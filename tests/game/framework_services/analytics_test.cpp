@@ -1,4 +1,4 @@
-#include "game/framework/services/analytics/analytics_stat.h"
+#include "game/startup/analytics/analytics_stat.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/process_state.h"

@@ -1,11 +1,11 @@
-#include "game/framework/services/entitlements/bills_data.h"
+#include "game/startup/entitlements/bills_data.h"
 
 #include "engine/core/process_state.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
-#include "game/framework/services/features/features_availability_service.h"
-#include "game/startup/rewards/reward_config.h"
+#include "game/framework/rewards/reward_config.h"
+#include "game/startup/features/features_availability_service.h"
 
 #include <gtest/gtest.h>
 

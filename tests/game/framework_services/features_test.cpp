@@ -1,7 +1,8 @@
-#include "game/framework/services/features/feature_availability_handler.h"
-#include "game/framework/services/features/feature_rule_sources.h"
-#include "game/framework/services/features/features_availability_observer.h"
-#include "game/framework/services/features/features_availability_service.h"
+#include "game/devtools/production_dev_config.h"
+#include "game/startup/features/feature_availability_handler.h"
+#include "game/startup/features/feature_rule_sources.h"
+#include "game/startup/features/features_availability_observer.h"
+#include "game/startup/features/features_availability_service.h"
 
 #include "engine/core/process_state.h"
 #include "engine/data/component_registry.h"
@@ -10,10 +11,10 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "game/devtools/dev_config.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/goal_events.h"
+#include "game/framework/helpers/dev_config.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +57,8 @@ class FeaturesTest : public ::testing::Test {
 protected:
     FeaturesTest() {
         veloria::EventsHolder<veloria::OnFeatureAvailabilityChanged>::Subscribe(events, &Events::On);
-        observer.Inject(service, &todo, nullptr, &salon);
-        service.Inject(&observer, {&switchable});
+        observer.Inject(service, todo, dev, salon);
+        service.Inject(observer, {&switchable});
         observer.Initialize();
         service.Initialize();
         events.raised.clear();
@@ -73,6 +74,7 @@ protected:
     Events events;
     FakeToDo todo;
     FakeSalon salon;
+    veloria::ProductionDevConfig dev;
     Switchable switchable;
     veloria::FeaturesAvailabilityObserver observer;
     veloria::FeaturesAvailabilityService service;
@@ -100,8 +102,11 @@ TEST_F(FeaturesTest, ANewPlayerStartsWithTheTutorialsFeaturesOff) {
     veloria::SerializedFeatures withoutList;
     veloria::FeaturesAvailabilityService other;
     veloria::FeaturesAvailabilityObserver otherObserver;
-    otherObserver.Inject(other, nullptr, nullptr, nullptr);
-    other.Inject(&otherObserver, {});
+    FakeToDo noLists;
+    veloria::ProductionDevConfig production;
+    FakeSalon unbuilt;
+    otherObserver.Inject(other, noLists, production, unbuilt);
+    other.Inject(otherObserver, {});
     other.Deserialize(&withoutList);
     EXPECT_FALSE(other.IsAvailable(FeatureType::Scandalists).Value());
 }
@@ -211,8 +216,10 @@ TEST(FeaturesObserverTest, SkippingTheTutorialOpensWhatItWouldHaveOpened) {
     SkippingTutorial dev;
     veloria::FeaturesAvailabilityService service;
     veloria::FeaturesAvailabilityObserver observer;
-    observer.Inject(service, nullptr, &dev, nullptr);
-    service.Inject(&observer, {});
+    FakeToDo noLists;
+    FakeSalon unbuilt;
+    observer.Inject(service, noLists, dev, unbuilt);
+    service.Inject(observer, {});
     observer.Initialize();
     veloria::SerializedFeatures saved{std::vector<std::int32_t>{2, 13, 14}};
     service.Deserialize(&saved);

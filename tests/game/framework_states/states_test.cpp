@@ -13,10 +13,13 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/ui/canvas.h"
+#include "game/devtools/production_dev_config.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/salon_events.h"
+#include "game/framework/input/input_controller.h"
 #include "game/framework/memory_preferences.h"
 #include "game/framework/scenes/i_scene_manager.h"
+#include "game/framework/seams/i_connection_checker.h"
 #include "game/framework/states/application_state_machine.h"
 #include "game/framework/states/buyable_present_application_state.h"
 #include "game/framework/states/disable_on_application_state.h"
@@ -27,7 +30,8 @@
 #include "game/framework/widgets/identified_object.h"
 #include "game/framework/widgets/identified_objects_container.h"
 #include "game/framework/windows/base_window.h"
-#include "game/startup/connectivity/i_connection_checker.h"
+#include "game/framework/balance/balance_snapshots_container.h"
+#include "game/framework/seams/i_connection_checker.h"
 
 #include <gtest/gtest.h>
 
@@ -183,7 +187,7 @@ protected:
     void Start(ApplicationStateMachine& machine) {
         container.Inject(machine);
         for (auto* state : machine.GetNode().GetComponentsInChildren<ApplicationState>(true))
-            state->Inject(&container, core);
+            state->Inject(container, *core);
         machine.GetNode().SetActive(true);
         Frame();
     }
@@ -231,7 +235,7 @@ TEST_F(StatesTest, RunByTypeTakesTheFirstRegisteredAndRefusesOnASceneMachine) {
     auto& construction = Add<ConstructionApplicationState>(scene, "Construction");
     Add<RecordingState>(scene, "Off", "Off").GetNode().SetActive(false);
     PendingScenes scenes;
-    loading.Inject(&container, core, scenes);  // loads for ever, so it stays current
+    loading.Inject(container, *core, scenes);  // loads for ever, so it stays current
     Start(*core);
     Start(scene);
     ASSERT_EQ(core->AvailableStates().Count(), 4u) << "inactive states are never registered";
@@ -290,7 +294,10 @@ TEST_F(StatesTest, ModulesStartByPriorityInBindingOrderAndTheMainStateFollowsThe
     auto& main = Add<MainApplicationState>(scene, "Main");
     Start(*core);
     Start(scene);
-    init.Inject(&container, core, nullptr, nullptr, nullptr,
+    veloria::ProductionDevConfig dev;
+    veloria::BalanceSnapshotsContainer balance;
+    FakeConnectionChecker notice;
+    init.Inject(container, *core, dev, balance, notice,
                 {&serializer, &salon, &paths, &remote, &lootboxes, &both},
                 {&serializer, &salon, &lootboxes, &both}, {&remote, &both});
     EXPECT_EQ(init.OrderedModules().size(), 6u) << "each module once";
@@ -324,7 +331,9 @@ TEST_F(StatesTest, AFailedOrThrowingModuleStopsTheStartUpAndTellsThePlayerOnce) 
         Add<MainApplicationState>(scene, "Main");
         if (c.name == std::string("reports failure")) Start(*core);
         Start(scene);
-        init.Inject(&container, core, nullptr, nullptr, &notice, {&broken, &later}, {&broken, &later}, {});
+        veloria::ProductionDevConfig dev;
+        veloria::BalanceSnapshotsContainer balance;
+        init.Inject(container, *core, dev, balance, notice, {&broken, &later}, {&broken, &later}, {});
         core->RunState(init);
         for (int i = 0; i < 3; ++i) Frame();
         EXPECT_EQ(started, (std::vector<std::string>{"Broken"}));
@@ -430,8 +439,9 @@ TEST_F(StatesTest, APresentationPutsBackCamerasAndCanvasesAndReturnsToTheModeItI
     set(present, "BuyablePresentApplicationState", "additionalCams", "uiCam, offCam");
     set(present, "BuyablePresentApplicationState", "mainCanvasCollection", "MainCanvas");
     Start(*core);
-    construction.Inject(&container, core, &identified);
-    present.Inject(&container, core, nullptr);
+    construction.Inject(container, *core, identified);
+    auto& input = scene.CreateRoot("Input").AddComponent<InputController>();
+    present.Inject(container, *core, input);
     engine::ComponentRegistry::Instance()
         .Find("BuyablePresentApplicationState")
         ->bindReferences(
@@ -503,7 +513,7 @@ TEST_F(StatesTest, TheFirstStartWaitsForThePrivacyWindowToCloseAndLaterStartsSki
         ->bindReferences(
             resources, [&](std::string_view) { return &window.GetNode(); },
             [](std::string_view field) { return field; }, error);
-    resources.Inject(&container, core, scenes, preferences);
+    resources.Inject(container, *core, scenes, preferences);
     Start(*core);
 
     core->RunState(resources);

@@ -47,7 +47,7 @@ protected:
     T& Window(const char* name, bool prioritized = false, int order = 0, bool singleUse = false,
               DeferredWindow::Greeting greeting = DeferredWindow::Greeting::None) {
         auto& window = scene().CreateRoot(name).AddComponent<T>(prioritized, order, singleUse, greeting);
-        window.Inject(&service);
+        window.Inject(service);
         return window;
     }
     bool Registered(const BaseWindow& w) const {
@@ -93,7 +93,7 @@ TEST_F(DeferredWindowsTest, PrioritizedWindowsOpenHighestOrderFirstAndOnlyOnceTh
     std::vector<CountingWindow*> windows;
     for (int order : {5, 1, 3}) {
         auto& window = Window("Prioritized", true, order);
-        window.Inject(&waiting);
+        window.Inject(waiting);
         window.Open("");
         windows.push_back(&window);
     }

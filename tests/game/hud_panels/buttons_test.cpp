@@ -155,7 +155,7 @@ TEST_F(CollectButtonTest, ReachingTheThresholdLevelUnlocksIt) {
     EXPECT_FALSE(collect.IsShown());
     LevelsHandler many{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}};
     PlayerData more;
-    more.Inject(&bills, &many, nullptr, nullptr);
+    more.Inject(bills, many, {}, {});
     more.Initialize();
     Grant(RewardType::Experience, 11);
     ASSERT_EQ(PlayerData::CurrentLevel(), 11);

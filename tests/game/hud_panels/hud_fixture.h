@@ -3,18 +3,18 @@
 #include "engine/inject/container.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
-#include "game/framework/services/features/i_features_availability_service.h"
+#include "game/framework/rewards/reward_config.h"
+#include "game/framework/seams/i_day_night_service.h"
+#include "game/framework/seams/i_rewarded_adverts.h"
+#include "game/framework/seams/i_salon_tips.h"
 #include "game/framework/widgets/button_colors.h"
 #include "game/framework/widgets/identified_objects_container.h"
 #include "game/framework_windows/windows_fixture.h"
 #include "game/hud/popups/tooltip/i_ui_tooltip.h"
-#include "game/hud/seams/i_day_night_service.h"
-#include "game/hud/seams/i_rewarded_adverts.h"
-#include "game/hud/seams/i_salon_tips.h"
 #include "game/startup/design/levels_handler.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <map>
 #include <memory>
@@ -109,7 +109,7 @@ protected:
             identified);
         container.Build();
         context.container = &container;
-        player.Inject(&bills, &levels, nullptr, nullptr);
+        player.Inject(bills, levels, {}, {});
         player.Initialize();
     }
 

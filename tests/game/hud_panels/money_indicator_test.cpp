@@ -3,10 +3,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/framework/events/simulation_events.h"
-#include "game/hud/feedback/collected_money_indicator.h"
+#include "game/framework/seams/i_money_holders.h"
 #include "game/hud/feedback/gain_animation.h"
-#include "game/hud/seams/i_money_holders.h"
 #include "game/hud_panels/hud_fixture.h"
+#include "game/simulation/payoff/collected_money_indicator.h"
 #include "game/simulation/simulation_services.h"
 
 namespace veloria::testing {

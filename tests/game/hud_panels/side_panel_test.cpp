@@ -2,12 +2,12 @@
 #include "engine/data/template_builder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/framework/seams/i_offers.h"
 #include "game/hud/badges/notification_indicator.h"
 #include "game/hud/feedback/gain_animation.h"
 #include "game/hud/panels/hud_panel.h"
 #include "game/hud/panels/offer_hud_button.h"
 #include "game/hud/panels/resources_panel.h"
-#include "game/hud/seams/i_offers.h"
 #include "game/hud_panels/hud_fixture.h"
 
 #include <algorithm>

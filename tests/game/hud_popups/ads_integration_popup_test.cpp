@@ -2,8 +2,8 @@
 
 #include "../framework_windows/windows_fixture.h"
 #include "engine/ui/button.h"
-#include "game/framework/services/entitlements/bills_data.h"
-#include "game/hud/seams/i_rewarded_adverts.h"
+#include "game/framework/seams/i_rewarded_adverts.h"
+#include "game/startup/entitlements/bills_data.h"
 #include "game/startup/save/serialized_player.h"
 
 #include <string>

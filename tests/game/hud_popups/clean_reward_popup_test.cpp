@@ -7,10 +7,10 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/salon_events.h"
 #include "game/framework/events/window_events.h"
+#include "game/framework/rewards/reward_config.h"
+#include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/hud/popups/cleaning/i_cleaning_session.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
-#include "game/hud/seams/i_rewarded_adverts.h"
-#include "game/startup/rewards/reward_config.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/ui/label.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/framework/windows/deferred_windows_service.h"
-#include "game/startup/rewards/reward_config.h"
 
 namespace {
 

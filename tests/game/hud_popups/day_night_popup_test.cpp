@@ -3,10 +3,10 @@
 #include "engine/ui/label.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/framework/windows/deferred_windows_service.h"
 #include "game/hud/popups/daynight/i_night_skip.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
-#include "game/hud/seams/i_rewarded_adverts.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/window_events.h"
+#include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/hud/popups/rewards/i_custom_collectable_service.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
-#include "game/hud/seams/i_rewarded_adverts.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/framework/windows/deferred_windows_service.h"
-#include "game/startup/rewards/reward_config.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ class MigrationRewardPopupTest : public veloria::testing::WindowsTest {
 protected:
     MigrationRewardPopupTest() {
         popup = Build("ui/popups/migration_reward_popup").GetComponent<veloria::MigrationRewardPopup>();
-        popup->Inject(&queue);
+        popup->Inject(queue);
         veloria::EventsHolder<veloria::OnGetReward>::Subscribe(
             listener, [this](const veloria::OnGetReward& grant) { grants.push_back(grant); });
         veloria::EventsHolder<veloria::OnNeedsToSave>::Subscribe(

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/tasks/task.h"
+#include "game/framework/seams/i_connection_checker.h"
+#include "game/framework/seams/i_credentials.h"
 #include "game/hud/popups/i_game_saving.h"
 #include "game/hud/popups/language/i_construction_mode_exit.h"
-#include "game/startup/connectivity/i_connection_checker.h"
-#include "game/startup/signin/i_credentials.h"
 #include "platform/device.h"
 
 #include <functional>

@@ -4,8 +4,8 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/salon_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/framework/windows/deferred_windows_service.h"
-#include "game/startup/rewards/reward_config.h"
 #include "popup_fakes.h"
 
 namespace {

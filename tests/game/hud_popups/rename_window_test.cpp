@@ -3,8 +3,8 @@
 #include "engine/ui/input_field.h"
 #include "game/framework/events/analytics_events.h"
 #include "game/framework/events/events_holder.h"
+#include "game/framework/expressions/expressions_holder.h"
 #include "game/hud/popups/rename/i_long_dialogue_actions.h"
-#include "game/startup/expressions/expressions_holder.h"
 #include "game/startup/player/player_data.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include "../framework_windows/windows_fixture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/framework/expressions/expressions_holder.h"
 #include "game/framework/windows/async_operation_indicator.h"
 #include "game/framework/windows/confirmation_popup.h"
 #include "game/framework/windows/window_gates.h"
@@ -12,7 +13,6 @@
 #include "game/hud/sound/sound_manager.h"
 #include "game/hud/sound/vibration.h"
 #include "game/hud/sound/volume_slider.h"
-#include "game/startup/expressions/expressions_holder.h"
 #include "popup_fakes.h"
 
 namespace {

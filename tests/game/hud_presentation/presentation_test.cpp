@@ -5,9 +5,9 @@
 #include "game/framework/events/salon_events.h"
 #include "game/framework/states/buyable_present_application_state.h"
 #include "game/framework_windows/windows_fixture.h"
-#include "game/hud/presentation/application_states_observer.h"
 #include "game/hud/presentation/snowfall.h"
 #include "game/salon/model/area.h"
+#include "game/salon/views/application_states_observer.h"
 #include "support/state_machine_stub.h"
 
 #include <functional>

@@ -5,10 +5,11 @@
 #include "game/boosts/gems/gem_spawner.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
+#include "game/startup/entitlements/bills_data.h"
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/driver/game_clock.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ class FloorGemsTest : public veloria::testing::WindowsTest {
 protected:
     FloorGemsTest() : clock([this] { return now; }) {
         veloria::GameClock::Use(clock);
-        player.Inject(nullptr, &levels, nullptr, nullptr);
+        player.Inject(bills, levels, {}, {});
         player.Initialize();
         Grant(veloria::RewardType::Experience, 42);
         veloria::EventsHolder<veloria::OnGetReward>::Subscribe(
@@ -62,6 +63,7 @@ protected:
     engine::Clock clock;
     engine::Lifetime listener;
     veloria::LevelsHandler levels{{5, 13, 25, 41, 61}};
+    veloria::BillsData bills;
     veloria::PlayerData player;
     std::vector<std::string> events;
 };

@@ -8,16 +8,16 @@
 #include "game/boosts/idle/welcome_back_popup.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/framework/services/analytics/application_state_observer.h"
-#include "game/framework/services/entitlements/bills_data.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/driver/game_clock.h"
+#include "game/startup/entitlements/bills_data.h"
 #include "game/startup/formulas/formulas_container.h"
 #include "game/startup/formulas/formulas_service.h"
 #include "game/startup/modifiers/modifier_inputs.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <cstdint>
 #include <vector>
@@ -93,7 +93,7 @@ protected:
         : clock([this] { return now; }),
           formulasContainer({{"OfflineReward", "", "b * t * 0.5"}, {"OfflineRewardExp", "", "t + lvl"}}) {
         veloria::GameClock::Use(clock);
-        player.Inject(&bills, &levels, nullptr, nullptr);
+        player.Inject(bills, levels, {}, {});
         player.Initialize();
         veloria::EventsHolder<veloria::OnGetReward>::Invoke(
             {.Rewards = {veloria::RewardConfig(veloria::RewardType::Experience, std::nullopt, std::nullopt, 0,

@@ -4,7 +4,7 @@
 #include "game/framework/localization/localization.h"
 #include "game/framework/memory_preferences.h"
 
-#include "game/startup/rewards/reward_config.h"
+#include "game/framework/rewards/reward_config.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/startup/design/design_asset_file.h"
-#include "game/startup/rewards/reward_config.h"
 #include "game/startup/save/serialized_boosts.h"
 
 #include <gtest/gtest.h>

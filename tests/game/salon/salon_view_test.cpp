@@ -4,10 +4,10 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
-#include "game/salon/view/floor_fill.h"
-#include "game/salon/view/salon_builder.h"
-#include "game/salon/view/salon_plan.h"
-#include "game/salon/view/world_mesh.h"
+#include "game/salon/views/floor_fill.h"
+#include "game/salon/views/salon_builder.h"
+#include "game/salon/views/salon_plan.h"
+#include "game/salon/views/world_mesh.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/window_events.h"
-#include "game/framework/services/features/i_features_availability_service.h"
 #include "game/salon/construction/construction_action_view.h"
 #include "game/salon/construction/permanent_equipment_handler.h"
 #include "game/salon/equipment/equipment_configs.h"
+#include "game/startup/features/i_features_availability_service.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/simulation_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/salon/equipment/equipment_models.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #include "equipment_fixture.h"
 
 #include "game/framework/localization/localization_container.h"
-#include "game/salon/view/salon_plan.h"
+#include "game/salon/views/salon_plan.h"
 #include "game/startup/design/design_asset_file.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "game/salon/construction/construction_actions.h"
 #include "game/salon/model/area.h"
 #include "game/salon/slots/area_part.h"
-#include "game/salon/view/salon_plan.h"
+#include "game/salon/views/salon_plan.h"
 
 #include <gtest/gtest.h>
 

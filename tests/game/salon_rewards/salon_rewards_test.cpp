@@ -3,10 +3,10 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/salon_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/salon/equipment/skins_controller.h"
 #include "game/salon/rewards/salon_reward_seams.h"
 #include "game/salon/rewards/salon_rewards_handler.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/salon_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/salon/rewards/services_reward_handler.h"
 #include "game/salon/services/customers_services_dispatcher.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <gtest/gtest.h>
 

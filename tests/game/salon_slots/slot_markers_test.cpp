@@ -10,7 +10,7 @@
 #include "game/salon/construction/ui/construction_slot_ui.h"
 #include "game/salon/slots/marker_state.h"
 #include "game/salon/slots/salon_markers.h"
-#include "game/salon/view/salon_plan.h"
+#include "game/salon/views/salon_plan.h"
 #include "test_salon.h"
 
 #include <gtest/gtest.h>

@@ -6,13 +6,13 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "game/framework/events/analytics_events.h"
 #include "game/framework/events/reward_events.h"
-#include "game/hud/seams/i_day_night_service.h"
+#include "game/framework/rewards/reward_config.h"
+#include "game/framework/seams/i_day_night_service.h"
 #include "game/simulation/characters/employee_visualizer.h"
 #include "game/simulation/employees/employee_rest_window.h"
 #include "game/simulation/employees/named_employees.h"
 #include "game/simulation/stations/service_figures.h"
 #include "game/startup/modifiers/modifiers_service.h"
-#include "game/startup/rewards/reward_config.h"
 #include "staff_fixture.h"
 
 #include <gtest/gtest.h>

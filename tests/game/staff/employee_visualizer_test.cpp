@@ -3,7 +3,7 @@
 #include "engine/skeleton/bone_follower.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/tasks/scheduler.h"
-#include "game/salon/view/salon_builder.h"
+#include "game/salon/views/salon_builder.h"
 #include "game/simulation/characters/spinner_boy.h"
 #include "staff_fixture.h"
 

@@ -1,8 +1,8 @@
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
-#include "game/startup/balance/balance_snapshots_container.h"
-#include "game/startup/balance/design_asset.h"
-#include "game/startup/balance/migration_rewards_config.h"
+#include "game/framework/balance/balance_snapshots_container.h"
+#include "game/framework/balance/design_asset.h"
+#include "game/framework/balance/migration_rewards_config.h"
 #include "game/startup/design/gd_math_helper.h"
 #include "game/startup/formulas/formulas_container.h"
 #include "platform/remote_config.h"
@@ -48,7 +48,7 @@ protected:
         container = BalanceSnapshotsContainer(
             {"FormulasContainer", "GDMathHelper"},
             {Snapshot("tutorial", "", "7"), Snapshot("main-A", "A", "10"), Snapshot("main-B", "B", "20")});
-        container.Inject(&remote);
+        container.Inject(remote);
         container.SetTargets({&formulasAsset, &pricesAsset});
     }
     void TearDown() override { engine::ProcessState::ResetAll(); }

@@ -1,4 +1,4 @@
-#include "game/startup/expressions/expressions_holder.h"
+#include "game/framework/expressions/expressions_holder.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"

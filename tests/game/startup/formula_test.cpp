@@ -134,6 +134,7 @@ protected:
     engine::Dispatcher dispatcher;
     platform::FileWriter writer{dispatcher};
     platform::DesktopDevice device{dispatcher, writer, {std::filesystem::temp_directory_path(), {}}};
+    veloria::testing::MemoryPreferences preferences;
 };
 
 TEST(FormulasContainer, LooksUpByExactIdInListOrder) {
@@ -147,7 +148,7 @@ TEST(FormulasContainer, LooksUpByExactIdInListOrder) {
 
 TEST_F(FormulasContainerTest, DocumentAndClipboardRoundTrip) {
     veloria::FormulasContainer container({{"BaseIncome", "Base", "10"}, {"Tips", "T", "b*0.1"}});
-    container.Inject(&device, nullptr);
+    container.Inject(device, preferences);
     container.CopyTableToClipboard();
     EXPECT_EQ(device.Clipboard(), "BaseIncome\tBase\t10\nTips\tT\tb*0.1\n");
 
@@ -156,7 +157,7 @@ TEST_F(FormulasContainerTest, DocumentAndClipboardRoundTrip) {
     EXPECT_NE(device.Clipboard().find('\n'), std::string::npos) << "indented";
 
     veloria::FormulasContainer other;
-    other.Inject(&device, nullptr);
+    other.Inject(device, preferences);
     other.LoadJsonFromClipboard();
     ASSERT_NE(other.Get("Tips"), nullptr);
     EXPECT_EQ(other.Get("Tips")->StringExpression(), "b*0.1");
@@ -166,26 +167,25 @@ TEST_F(FormulasContainerTest, DocumentAndClipboardRoundTrip) {
     EXPECT_NE(other.Get("Tips"), nullptr) << "an empty clipboard changes nothing";
 
     veloria::FormulasContainer empty;
-    empty.Inject(&device, nullptr);
+    empty.Inject(device, preferences);
     empty.CopyTableToClipboard();
     EXPECT_EQ(device.Clipboard(), "");
 }
 
-TEST(FormulasContainer, KeptInAPreference) {
-    veloria::testing::MemoryPreferences preferences;
+TEST_F(FormulasContainerTest, KeptInAPreference) {
     veloria::FormulasContainer edited({{"BaseIncome", "Base", "b + 1"}});
-    edited.Inject(nullptr, &preferences);
+    edited.Inject(device, preferences);
     edited.SaveJsonToPreferences();
     ASSERT_TRUE(preferences.HasKey("formulas"));
 
     veloria::FormulasContainer packaged({{"BaseIncome", "Base", "10"}});
-    packaged.Inject(nullptr, &preferences);
+    packaged.Inject(device, preferences);
     packaged.LoadJsonFromPreferences();
     EXPECT_EQ(packaged.Get("BaseIncome")->StringExpression(), "b + 1");
 
     veloria::testing::MemoryPreferences none;
     veloria::FormulasContainer untouched({{"BaseIncome", "Base", "10"}});
-    untouched.Inject(nullptr, &none);
+    untouched.Inject(device, none);
     untouched.LoadJsonFromPreferences();
     EXPECT_EQ(untouched.Get("BaseIncome")->StringExpression(), "10");
 }

@@ -8,10 +8,10 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/simulation_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/startup/design/gd_math_helper.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/wallet_services.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +90,7 @@ protected:
     std::vector<veloria::OnResourceAnalyticsEvent> grants;
 
     void SetUp() override {
-        player.Inject(&bills, &levels, nullptr, nullptr);
+        player.Inject(bills, levels, {}, {});
         player.Initialize();
         EventsHolder<veloria::OnAnalyticsEvent>::Subscribe(
             lifetime, [this](const veloria::OnAnalyticsEvent& e) {
@@ -121,16 +121,6 @@ TEST_F(PlayerDataTest, StartUpContainerProvidesTheLevelsTable) {
     startUp.Build();
     EXPECT_EQ(engine::log::ErrorCount(), errors);
     EXPECT_EQ(PlayerData::MaxForCurrentLevel(), 100);
-}
-
-TEST_F(PlayerDataTest, WithoutLevelsTableInitialisingLogsAndKeepsTheWallet) {
-    PlayerData::SetSoft(40);
-    PlayerData orphan;
-    orphan.Inject(&bills, nullptr, nullptr, nullptr);
-    const auto errors = engine::log::ErrorCount();
-    orphan.Initialize();
-    EXPECT_EQ(engine::log::ErrorCount(), errors + 1);
-    EXPECT_EQ(PlayerData::SoftMoney(), 40);
 }
 
 TEST_F(PlayerDataTest, Purchases) {
@@ -186,7 +176,7 @@ TEST_F(PlayerDataTest, CoinMultipliers) {
     };
     const Case cases[] = {{1, 0, 100}, {1, 1, 100}, {1, 2, 100}, {2, 0, 200},
                           {2, 1, 200}, {2, 2, 400}, {0, 0, 100}};
-    player.Inject(&bills, &levels, &buffs, nullptr);
+    player.Inject(bills, levels, engine::Optional<veloria::IWalletBuffs>(&buffs), {});
     for (const auto& c : cases) {
         player.Initialize();
         bills.info.softMultiplier = c.entitlement;

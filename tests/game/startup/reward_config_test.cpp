@@ -1,4 +1,4 @@
-#include "game/startup/rewards/reward_config.h"
+#include "game/framework/rewards/reward_config.h"
 
 #include "engine/data/json_describe.h"
 

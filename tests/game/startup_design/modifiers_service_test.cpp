@@ -3,13 +3,13 @@
 #include "game/framework/events/boost_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/formulas/formulas_container.h"
 #include "game/startup/formulas/formulas_service.h"
 #include "game/startup/modifiers/result_events.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +119,7 @@ protected:
     void TearDown() override { engine::ProcessState::ResetAll(); }
 
     void Wire(ModifiersService& target) {
-        target.Inject(&baffs, &levels, &services, &formulasService, &bills);
+        target.Inject(baffs, levels, engine::Optional<IBoughtServices>(&services), formulasService, bills);
     }
 
     static void RaiseEvent(std::vector<EventType> types, bool debuff = false) {

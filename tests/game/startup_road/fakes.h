@@ -4,9 +4,9 @@
 // panel and the simulation. Replies come through the dispatcher, so they arrive in a later frame, as the
 // real services' do.
 #include "engine/core/dispatcher.h"
-#include "game/startup/connectivity/i_connection_checker.h"
+#include "game/framework/seams/i_connection_checker.h"
+#include "game/framework/seams/i_credentials.h"
 #include "game/startup/persistence/i_runtime_manager.h"
-#include "game/startup/signin/i_credentials.h"
 #include "platform/cloud_database.h"
 
 #include <map>

@@ -2,13 +2,17 @@
 // the chain, the loaded save, a second start on the same device, failures that end in a notice, and a
 // connection lost during play.
 #include "../../support/server_process.h"
+#include "engine/inject/container.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
+#include "game/framework/services/entitlements/bills_data.h"
+#include "game/startup/design/gd_math_helper.h"
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/driver/resources_initializer.h"
 #include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/steps/startup_steps.h"
+#include "platform/store.h"
 #include "startup_world.h"
 
 using namespace veloria;
@@ -17,13 +21,19 @@ using namespace veloria::testing;
 namespace {
 
 class StartupChainTest : public StartupWorld {
+public:
+    StartupChainTest() {
+        container.Bind<veloria::BillsData>().FromInstance(bills).WithoutInjection().As<veloria::IBillsData>();
+        container.Build();
+    }
+
 protected:
     /// Starts the driver as the resource-initialization state does; true once it handed over.
     ResourcesInitializer& RunDriver() {
         states.current.Set(&states.resources);
         auto& node = scene().CreateRoot("ResourcesInitializer");
         auto& driver = node.AddComponent<ResourcesInitializer>();
-        driver.Inject(nullptr, &states, services.get(), &levels, nullptr);
+        driver.Inject(container, states, *services, levels, mathHelper);
         Frame();
         driver.Init(states);
         return driver;
@@ -44,6 +54,10 @@ protected:
         EXPECT_TRUE(PlayUntil([&] { return read.has_value(); }));
         return read && read->state == platform::NodeState::Exists ? read->json : "";
     }
+
+    veloria::BillsData bills;
+    veloria::GDMathHelper mathHelper;
+    engine::Container container;
 };
 
 std::string Save(std::int64_t createdAt, double experience, std::int64_t coins, bool prioritized = false) {

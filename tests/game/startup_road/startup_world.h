@@ -9,10 +9,13 @@
 #include "engine/ui/label.h"
 #include "fakes.h"
 #include "game/framework/states/i_application_state_machine.h"
+#include "game/framework/states/i_loading_screen.h"
+#include "game/framework/states/i_resources_initializer.h"
 #include "game/startup/connectivity/connection_checker.h"
 #include "game/startup/design/levels_handler.h"
-#include "game/startup/driver/i_resources_initializer.h"
-#include "game/startup/loading/i_loading_screen.h"
+#include "game/startup/entitlements/bills_data.h"
+#include "game/startup/persistence/i_income_summary.h"
+#include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/persistence/rdb_service.h"
 #include "game/startup/persistence/saves_queue_service.h"
@@ -26,6 +29,7 @@
 #include "support/state_machine_stub.h"
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -156,11 +160,31 @@ protected:
         return PlayUntil([&] { return done; });
     }
 
+    /// A saved part that keeps nothing, standing for a feature the road's tests do not build.
+    struct SilentPart final : ISavedPart {
+        explicit SilentPart(std::string_view member) : member(member) {}
+        [[nodiscard]] std::string_view Member() const override { return member; }
+        void WriteTo(SerializedInfo&) const override {}
+        void ReadFrom(const SerializedInfo&) override {}
+        std::string_view member;
+    };
+
+    /// A salon that earns nothing yet.
+    struct NoIncome final : IIncomeSummary {
+        [[nodiscard]] std::int64_t MeanCoins() const override { return 0; }
+        [[nodiscard]] std::int32_t MeanExp() const override { return 0; }
+    };
+
     /// The main scene's serializer, started as the main initialization starts it.
     ProgressSerializer& MainScene() {
         auto& serializer = scene().CreateRoot("Main").AddComponent<ProgressSerializer>();
-        serializer.Configure({*saves, *database, *credentials, *checker, &levels, nullptr, nullptr, &states,
-                              [] { return true; }, nullptr, [this] { ++quits; }});
+        serializer.Configure({*saves, *database, *credentials, *checker, levels, bills, income, nullptr,
+                              &states, [] { return true; }, nullptr, [this] { ++quits; },
+                              [this] {
+                                  std::vector<ISavedPart*> all;
+                                  for (auto& part : silentParts) all.push_back(&part);
+                                  return all;
+                              }});
         EXPECT_TRUE(serializer.InitializeSystem());
         return serializer;
     }
@@ -185,6 +209,10 @@ protected:
     std::unique_ptr<SavesQueueService> saves;
     std::unique_ptr<StartupServices> services;
     LevelsHandler levels{{100, 250, 500, 1000, 2000}};
+    BillsData bills;
+    NoIncome income;
+    std::deque<SilentPart> silentParts{ProgressSerializer::PartMembers().begin(),
+                                       ProgressSerializer::PartMembers().end()};
     FakeLoadingScreen loading;
     FakeStateMachine states;
     FakeRuntime simulation;

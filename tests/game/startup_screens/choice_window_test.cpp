@@ -1,6 +1,7 @@
-#include "game/devtools/dev_config.h"
+#include "game/devtools/production_dev_config.h"
 #include "game/framework/events/analytics_events.h"
 #include "game/framework/events/events_holder.h"
+#include "game/framework/helpers/dev_config.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework_windows/windows_fixture.h"
 #include "game/startup/choice/choice_selectors.h"
@@ -73,7 +74,7 @@ protected:
     ChoiceWindowTest() {
         engine::Node& built = Build("ui/fake_choice_window");
         window = built.GetComponent<FakeChoiceWindow>();
-        window->Inject(&states, &host, nullptr);
+        window->Inject(states, engine::Optional<IFakeChoiceHost>(&host), production);
         avatars = built.GetComponentInChildren<CharacterAvatarSelector>(true);
         locations = built.GetComponentInChildren<LocationSelector>(true);
         EventsHolder<OnAnalyticsEvent>::Subscribe(
@@ -98,6 +99,7 @@ protected:
 
     FakeStates states;
     FakeHost host;
+    ProductionDevConfig production;
     FakeChoiceWindow* window = nullptr;
     CharacterAvatarSelector* avatars = nullptr;
     LocationSelector* locations = nullptr;
@@ -177,7 +179,7 @@ TEST_F(ChoiceWindowTest, TheDefaultLocationFollowsTheLastFinishedOne) {
 
 TEST_F(ChoiceWindowTest, TheDeveloperSwitchKeepsItClosed) {
     SkippingConfig skip;
-    window->Inject(&states, &host, &skip);
+    window->Inject(states, engine::Optional<IFakeChoiceHost>(&host), skip);
     EXPECT_EQ(window->Open("test"), nullptr);
     EXPECT_TRUE(window->IsHidden());
 }

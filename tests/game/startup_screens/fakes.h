@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/startup/connectivity/i_connection_checker.h"
-#include "game/startup/loading/i_loading_screen.h"
+#include "game/framework/seams/i_connection_checker.h"
+#include "game/framework/states/i_loading_screen.h"
 #include "platform/cloud_storage.h"
 #include "platform/web_client.h"
 

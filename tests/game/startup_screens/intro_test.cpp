@@ -1,7 +1,7 @@
 #include "engine/video/theora_video.h"
 #include "engine/video/video_player.h"
 #include "game/framework_windows/windows_fixture.h"
-#include "game/startup/intro/intro_controller.h"
+#include "game/hud/intro/intro_controller.h"
 #include "platform/atomic_file.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "game/framework/events/analytics_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/memory_preferences.h"
+#include "game/framework/seams/i_credentials.h"
 #include "game/framework_windows/windows_fixture.h"
 #include "game/settings/privacy/account_setting_popup.h"
 #include "game/settings/privacy/i_account_data.h"
 #include "game/settings/privacy/privacy_policy_shower.h"
 #include "game/settings/privacy/privacy_window.h"
-#include "game/startup/signin/i_credentials.h"
 #include "game/startup_screens/fakes.h"
 #include "platform/device.h"
 
@@ -49,7 +49,7 @@ protected:
     PrivacyWindowTest() {
         engine::Node& built = Build("ui/privacy_window");
         window = built.GetComponent<PrivacyWindow>();
-        window->Viewer()->Inject(&web);
+        window->Viewer()->Inject(web);
         EventsHolder<OnAnalyticsEvent>::Subscribe(
             listener, std::function<void(const OnAnalyticsEvent&)>([this](const auto& e) {
                 steps.push_back(std::get<std::string>(e.values.at("name_steps").Get()));
@@ -144,7 +144,7 @@ protected:
         preferences.SetInt("FirstOpen", 1);
         engine::Node& built = Build("ui/account_setting_popup");
         popup = built.GetComponent<AccountSettingPopup>();
-        popup->Inject(&credentials, &account, &checker, &preferences, &device);
+        popup->Inject(credentials, engine::Optional<IAccountData>(&account), checker, preferences, device);
         built.SetActive(true);
         Frame();
     }

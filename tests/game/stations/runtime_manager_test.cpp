@@ -5,9 +5,9 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "game/framework/expressions/expressions_holder.h"
 #include "game/simulation/runtime/i_customers_fabric.h"
 #include "game/simulation/runtime/i_pausable.h"
-#include "game/startup/expressions/expressions_holder.h"
 
 #include <gtest/gtest.h>
 

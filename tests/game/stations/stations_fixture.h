@@ -11,10 +11,10 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/simulation_events.h"
 #include "game/salon/views/equipment_view_spawner.h"
-#include "game/salon/views/workplace_view.h"
 #include "game/simulation/employees/i_employee.h"
 #include "game/simulation/i_customer.h"
 #include "game/simulation/stations/station_services.h"
+#include "game/simulation/stations/workplace_view.h"
 #include "game/startup/modifiers/modifiers_service.h"
 #include "support/stand_in_customer.h"
 

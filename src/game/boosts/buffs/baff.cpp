@@ -8,13 +8,13 @@
 #include "game/framework/helpers/short_numbers.h"
 #include "game/framework/helpers/small_utilities.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/hud/flights/currencies_animations_controller.h"
 #include "game/hud/popups/daynight/i_night_skip.h"
 #include "game/simulation/runtime/i_customers_fabric.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <boost/describe/enum_to_string.hpp>
 

@@ -4,7 +4,7 @@
 #include "engine/tasks/scheduler.h"
 #include "game/boosts/buffs/baffs_container.h"
 #include "game/boosts/buffs/baffs_handler.h"
-#include "game/hud/seams/i_day_night_service.h"
+#include "game/framework/seams/i_day_night_service.h"
 #include "game/startup/player/player_data.h"
 
 #include <algorithm>

@@ -31,7 +31,7 @@ constexpr const char* kGemsSender = "BonusWindow";
 
 void BonusPopupWindow::Inject(IDeferredWindowsService* windows, BaffsContainer* container,
                               BaffsHandler* handler, IBillsData* bills) {
-    DeferredWindow::Inject(windows);
+    DeferredWindow::Inject(*windows);
     _baffsContainer = container;
     _baffsHandler = handler;
     _billsData = bills;

@@ -28,6 +28,9 @@ namespace {
 constexpr const char* kSignTemplate = "salon/ads_banner_sign";
 constexpr engine::Seconds kPicturePause{5.0};
 
+[[maybe_unused]] const bool kRegistered = RegisterEquipmentView(
+    "AdsBannerView", [](engine::Node& node) -> EquipmentView& { return node.AddComponent<AdsBannerView>(); });
+
 }  // namespace
 
 float AdsBannerView::TimerScaleFor(float orthographicSize) {

@@ -13,9 +13,9 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/window_events.h"
 #include "game/framework/input/input_controller.h"
+#include "game/framework/rewards/reward_config.h"
+#include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/framework/widgets/generic_button.h"
-#include "game/hud/seams/i_rewarded_adverts.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reactive/property.h"
-#include "game/framework/services/features/i_features_availability_service.h"
+#include "game/startup/features/i_features_availability_service.h"
 
 namespace veloria {
 

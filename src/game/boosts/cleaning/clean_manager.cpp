@@ -19,11 +19,11 @@
 #include "game/framework/events/salon_events.h"
 #include "game/framework/helpers/async_timer.h"
 #include "game/framework/input/input_controller.h"
+#include "game/framework/seams/i_day_night_service.h"
 #include "game/framework/states/name_list.h"
 #include "game/framework/widgets/i_identified_objects_container.h"
 #include "game/framework/widgets/objects_states_container.h"
 #include "game/hud/popups/cleaning/clean_reward_popup.h"
-#include "game/hud/seams/i_day_night_service.h"
 #include "game/startup/driver/game_clock.h"
 
 #include <fmt/format.h>

@@ -5,7 +5,7 @@
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/task.h"
 #include "game/framework/helpers/time_span.h"
-#include "game/framework/services/features/i_features_availability_service.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/save/serialized_boosts.h"
 
 #include <boost/describe/class.hpp>

@@ -14,14 +14,14 @@
 #include "game/framework/events/type_identity.h"
 #include "game/framework/events/window_events.h"
 #include "game/framework/input/i_input_controller.h"
-#include "game/framework/services/features/i_features_availability_service.h"
+#include "game/framework/seams/i_day_night_service.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/states/mode_states.h"
 #include "game/framework/states/startup_states.h"
 #include "game/framework/windows/button_action.h"
 #include "game/framework/windows/fullscreen_window.h"
-#include "game/hud/seams/i_day_night_service.h"
 #include "game/salon/model/i_salon_container.h"
+#include "game/startup/features/i_features_availability_service.h"
 
 #include <any>
 

@@ -8,7 +8,7 @@
 #include "game/startup/modifiers/modifier_inputs.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
-#include "game/tutorial/i_tutorial_service.h"
+#include "game/framework/seams/i_tutorial_service.h"
 
 #include <array>
 

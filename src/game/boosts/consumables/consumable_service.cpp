@@ -4,7 +4,7 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
-#include "game/startup/rewards/reward_config.h"
+#include "game/framework/rewards/reward_config.h"
 
 #include <algorithm>
 #include <limits>

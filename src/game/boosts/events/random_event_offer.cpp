@@ -9,8 +9,8 @@
 #include "game/boosts/events/i_random_events_service.h"
 #include "game/framework/events/boost_events.h"
 #include "game/framework/events/events_holder.h"
+#include "game/framework/seams/i_day_night_service.h"
 #include "game/framework/windows/button_action.h"
-#include "game/hud/seams/i_day_night_service.h"
 
 namespace veloria {
 

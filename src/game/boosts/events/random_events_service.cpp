@@ -7,8 +7,8 @@
 #include "game/boosts/events/random_event_data.h"
 #include "game/framework/events/boost_events.h"
 #include "game/framework/events/events_holder.h"
+#include "game/framework/seams/i_day_night_service.h"
 #include "game/framework/services/remote_config/remote_config.h"
-#include "game/hud/seams/i_day_night_service.h"
 #include "game/startup/persistence/i_runtime_manager.h"
 
 namespace veloria {

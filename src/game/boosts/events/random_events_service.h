@@ -5,7 +5,7 @@
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/task.h"
 #include "game/boosts/events/i_random_events_service.h"
-#include "game/framework/services/features/i_features_availability_service.h"
+#include "game/startup/features/i_features_availability_service.h"
 
 #include <cstdint>
 #include <functional>

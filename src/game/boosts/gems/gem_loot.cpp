@@ -14,9 +14,9 @@
 #include "engine/ui/rect_transform.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/framework/windows/button_action.h"
 #include "game/hud/flights/currencies_animations_controller.h"
-#include "game/startup/rewards/reward_config.h"
 
 namespace veloria {
 

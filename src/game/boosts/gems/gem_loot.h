@@ -2,7 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/boosts/gems/loot.h"
-#include "game/startup/rewards/reward_type.h"
+#include "game/framework/rewards/reward_type.h"
 
 #include <boost/describe/class.hpp>
 

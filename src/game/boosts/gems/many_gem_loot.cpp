@@ -18,9 +18,9 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/window_events.h"
 #include "game/framework/localization/localize.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/framework/windows/button_action.h"
 #include "game/hud/ads_button/ads_button.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <fmt/format.h>
 

@@ -19,18 +19,18 @@
 #include "game/framework/helpers/short_numbers.h"
 #include "game/framework/helpers/small_utilities.h"
 #include "game/framework/localization/localize.h"
-#include "game/framework/services/features/i_features_availability_service.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/framework/windows/button_action.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/hud/ads_button/ads_button.h"
 #include "game/hud/flights/currencies_animations_controller.h"
 #include "game/hud/panels/lower_panel.h"
 #include "game/salon/model/i_salon_container.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/modifiers/modifier_inputs.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <fmt/format.h>
 
@@ -76,7 +76,7 @@ std::string TimeOutsideText(std::int32_t minutes) {
 void IdleRewardWindow::Inject(IDeferredWindowsService* windowsService, IFormulasService* formulas,
                               IBaffMultipliers* baffs, IBillsData* bills, ILootboxService* lootboxes,
                               IFeaturesAvailabilityService* features, ISalonContainer* salon) {
-    DeferredWindow::Inject(windowsService);
+    DeferredWindow::Inject(*windowsService);
     _salon = salon;
     _featureService = features;
     _formulasService = formulas;

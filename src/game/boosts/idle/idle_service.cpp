@@ -4,7 +4,7 @@
 #include "game/boosts/i_lootbox_service.h"
 #include "game/boosts/idle/idle_reward_window.h"
 #include "game/boosts/idle/welcome_back_popup.h"
-#include "game/devtools/dev_config.h"
+#include "game/framework/helpers/dev_config.h"
 #include "game/framework/services/analytics/application_state_observer.h"
 #include "game/startup/driver/game_clock.h"
 #include "game/startup/modifiers/modifier_inputs.h"

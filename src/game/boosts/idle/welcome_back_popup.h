@@ -15,7 +15,7 @@ public:
     [[nodiscard]] Greeting GetGreeting() const override { return Greeting::WhenPrioritized; }
 
     void Inject(IDeferredWindowsService* windowsService, IIdleService* idleService) {
-        DeferredWindow::Inject(windowsService);
+        DeferredWindow::Inject(*windowsService);
         _idleService = idleService;
     }
     void Hide() override;

@@ -8,9 +8,9 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/helpers/weighted_random.h"
 #include "game/framework/localization/localize.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/startup/persistence/progress_serializer.h"
-#include "game/startup/rewards/reward_config.h"
 #include "game/startup/save/serialized_boosts.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "game/framework/pools/generic_pool.h"
-#include "game/startup/rewards/reward_type.h"
+#include "game/framework/rewards/reward_type.h"
 
 #include <boost/describe/class.hpp>
 

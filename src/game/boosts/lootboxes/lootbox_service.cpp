@@ -1,6 +1,5 @@
 #include "game/boosts/lootboxes/lootbox_service.h"
 
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/boosts/lootboxes/lootbox_service_handler.h"
 #include "game/framework/events/app_events.h"
@@ -8,7 +7,7 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/helpers/reward_kinds.h"
 #include "game/framework/helpers/short_numbers.h"
-#include "game/startup/rewards/reward_config.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/startup/save/serialized_boosts.h"
 
 #include <boost/describe/enum_from_string.hpp>
@@ -137,8 +136,6 @@ std::vector<RewardConfig> LootboxService::GetLootboxRewards(LootBoxType type, co
         _deps.configs ? _deps.configs->GetConfig(type, true) : LootboxConfig::Empty();
     std::vector<RewardConfig> raw;
     for (const LootBoxReward& line : config.LootboxRewards()) {
-        engine::log::Debug("______! {} try get reward {}", "GetLootboxRewards",
-                           boost::describe::enum_to_string(line.RewardType, "?"));
         if (line.RewardType == RewardType::None) continue;
         const std::int64_t amount =
             DrawAmount(_deps.random, Evaluate(line.MinValue), Evaluate(line.MaxValue));
@@ -174,7 +171,6 @@ std::vector<RewardConfig> LootboxService::GetLootboxRewards(LootBoxType type, co
             }
         }
     }
-    engine::log::Debug("______! GetLootboxRewards return rewards");
     return result;
 }
 

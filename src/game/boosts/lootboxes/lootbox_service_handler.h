@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/boosts/lootboxes/lootbox_config.h"
-#include "game/startup/balance/i_json_serializable.h"
+#include "game/framework/balance/i_json_serializable.h"
 
 #include <boost/describe/class.hpp>
 

@@ -7,8 +7,8 @@
 #include "engine/tween/tween.h"
 #include "game/boosts/lootboxes/i_lootbox_reward_handler.h"
 #include "game/boosts/lootboxes/lootbox_custom_reward_slot.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/framework/windows/popup_window.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <boost/describe/class.hpp>
 

@@ -8,6 +8,9 @@
 #include "engine/ui/rect_transform.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
+#include "game/framework/seams/i_construction_mode.h"
+#include "game/framework/seams/i_salon_tips.h"
 #include "game/framework/windows/confirmation_popup.h"
 #include "game/hud/ads_button/ads_button.h"
 #include "game/hud/buttons/hud_button.h"
@@ -15,10 +18,7 @@
 #include "game/hud/panels/collect_button.h"
 #include "game/hud/panels/lower_panel.h"
 #include "game/hud/popups/tooltip/i_ui_tooltip.h"
-#include "game/hud/seams/i_construction_mode.h"
-#include "game/hud/seams/i_salon_tips.h"
 #include "game/hud/top_panel/top_panel.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <chrono>
 
@@ -62,7 +62,7 @@ void GalleryDayNight::Advance(double seconds) {
 }
 
 void HudGallery::OnCreate() {
-    _player.Inject(&_bills, &_levels, nullptr, nullptr);
+    _player.Inject(_bills, _levels, {}, {});
     _player.Initialize();
     _dayNight.Advance(0);
     engine::Container container;

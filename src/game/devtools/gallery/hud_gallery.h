@@ -2,13 +2,13 @@
 
 #include "engine/reactive/property.h"
 #include "engine/scene/component.h"
-#include "game/framework/services/features/i_features_availability_service.h"
-#include "game/hud/seams/i_day_night_service.h"
-#include "game/hud/seams/i_rewarded_adverts.h"
+#include "game/framework/rewards/reward_type.h"
+#include "game/framework/seams/i_day_night_service.h"
+#include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/startup/design/levels_handler.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_type.h"
 
 #include <boost/describe/class.hpp>
 

@@ -11,6 +11,7 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/localization/localization.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/framework/windows/confirmation_popup.h"
 #include "game/framework/windows/deferred_windows_service.h"
 #include "game/hud/popups/cleaning/clean_reward_popup.h"
@@ -27,7 +28,6 @@
 #include "game/hud/popups/small/migration_reward_popup.h"
 #include "game/hud/popups/small/slider_info_window.h"
 #include "game/hud/popups/tooltip/ui_tooltip.h"
-#include "game/startup/rewards/reward_config.h"
 #include "platform/memory_preferences.h"
 
 #include <map>
@@ -156,7 +156,7 @@ void PopupsGallery::OnStart() {
     auto* night = FindWindow<DayNightPopup>("DayNightPopup");
     if (night) night->Inject(_queue.get(), &_samples->night, nullptr);
     auto* migration = FindWindow<MigrationRewardPopup>("MigrationRewardPopup");
-    if (migration) migration->Inject(_queue.get());
+    if (migration) migration->Inject(*_queue);
     if (auto* custom = FindWindow<CustomRewardWindow>("CustomRewardWindow"))
         custom->Inject(_queue.get(), nullptr);
     auto* rateReward = FindWindow<RateUsRewardWindow>("RateUsRewardWindow");

@@ -24,7 +24,7 @@ class CleanableArea;
 class IBuyable;
 class IEquipment;
 class EquipmentView;
-class EquipmentPropertyOld;
+class UpgradableProperty;
 class ServiceData;
 class DirtDebuff;
 

@@ -59,7 +59,7 @@ struct OnSelectEquipment {
 BOOST_DESCRIBE_STRUCT(OnSelectEquipment, (), (SelectedEquipment))
 
 struct OnUpgradeEquipmentProperty {
-    EquipmentPropertyOld* Property = nullptr;
+    UpgradableProperty* Property = nullptr;
 };
 BOOST_DESCRIBE_STRUCT(OnUpgradeEquipmentProperty, (), (Property))
 

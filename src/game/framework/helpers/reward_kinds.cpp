@@ -2,7 +2,7 @@
 
 #include "engine/text/case_mapping.h"
 #include "game/framework/localization/localize.h"
-#include "game/startup/rewards/reward_config.h"
+#include "game/framework/rewards/reward_config.h"
 
 #include <boost/describe/enum_from_string.hpp>
 #include <boost/describe/enum_to_string.hpp>

@@ -2,7 +2,7 @@
 
 #include "game/framework/rewards/loot_box_type.h"
 #include "game/framework/rewards/rarity.h"
-#include "game/startup/rewards/reward_type.h"
+#include "game/framework/rewards/reward_type.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "game/framework/helpers/rich_text_tags.h"
 
 #include "game/framework/helpers/saturating.h"
-#include "game/startup/rewards/reward_type.h"
+#include "game/framework/rewards/reward_type.h"
 
 #include <fmt/format.h>
 

@@ -26,9 +26,9 @@ public:
     virtual void OnEnter(std::span<const std::any> arguments) = 0;
     virtual void OnExit() = 0;
 
-    void Inject(engine::Container* container, IApplicationStateMachine* stateMachine) {
-        _container = container;
-        _stateMachine = stateMachine;
+    void Inject(engine::Container& container, IApplicationStateMachine& stateMachine) {
+        _container = &container;
+        _stateMachine = &stateMachine;
     }
 
 protected:

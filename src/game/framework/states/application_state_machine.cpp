@@ -57,8 +57,8 @@ void ApplicationStateMachine::TryBind(engine::Container& container, ApplicationS
 
 void ApplicationStateMachine::ForgetBinding() { engine::Global<CoreBinding>::Get().bound = false; }
 
-void ApplicationStateMachine::Inject(ICoreApplicationStateMachine* coreStateMachine) {
-    _core = dynamic_cast<ApplicationStateMachine*>(coreStateMachine);
+void ApplicationStateMachine::Inject(ICoreApplicationStateMachine& coreStateMachine) {
+    _core = dynamic_cast<ApplicationStateMachine*>(&coreStateMachine);
 }
 
 bool ApplicationStateMachine::IsLoading() const {

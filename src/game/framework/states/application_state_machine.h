@@ -26,7 +26,7 @@ public:
     /// A new game in the same process binds its own machine again.
     static void ForgetBinding();
 
-    void Inject(ICoreApplicationStateMachine* coreStateMachine);
+    void Inject(ICoreApplicationStateMachine& coreStateMachine);
     [[nodiscard]] bool IsCore() const { return _core.Get() == this; }
 
     [[nodiscard]] bool IsLoading() const override;

@@ -22,11 +22,11 @@ void Restore(std::vector<std::pair<engine::Ref<T>, bool>>& remembered) {
 
 }  // namespace
 
-void BuyablePresentApplicationState::Inject(engine::Container* container,
-                                            IApplicationStateMachine* stateMachine,
-                                            InputController* inputController) {
+void BuyablePresentApplicationState::Inject(engine::Container& container,
+                                            IApplicationStateMachine& stateMachine,
+                                            InputController& inputController) {
     ApplicationState::Inject(container, stateMachine);
-    _inputController = inputController;
+    _inputController = &inputController;
 }
 
 template <class T>
@@ -40,7 +40,7 @@ std::vector<T*> BuyablePresentApplicationState::Named(const std::string& names) 
 
 void BuyablePresentApplicationState::OnEnter(std::span<const std::any>) {
     if (_renderCam) _previousZoomValue = _renderCam->OrthographicSize();
-    if (_inputController) _inputController->SetEnabled(false);
+    _inputController->SetEnabled(false);
     _cameraStates.clear();
     for (engine::Camera* camera : Named<engine::Camera>(_additionalCams)) {
         _cameraStates.emplace_back(camera, camera->Enabled());
@@ -63,7 +63,7 @@ void BuyablePresentApplicationState::OnEnter(std::span<const std::any>) {
 }
 
 void BuyablePresentApplicationState::OnExit() {
-    if (_inputController) _inputController->SetEnabled(true);
+    _inputController->SetEnabled(true);
     Restore(_canvasStates);
     Restore(_cameraStates);
     Restore(_additionalGraphicStates);

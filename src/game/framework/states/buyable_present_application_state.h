@@ -23,8 +23,8 @@ class InputController;
 /// go off while the render camera shows the item, and everything comes back as it was.
 class BuyablePresentApplicationState final : public ApplicationState {
 public:
-    void Inject(engine::Container* container, IApplicationStateMachine* stateMachine,
-                InputController* inputController);
+    void Inject(engine::Container& container, IApplicationStateMachine& stateMachine,
+                InputController& inputController);
     [[nodiscard]] std::string_view StateName() const override { return "BuyablePresentApplicationState"; }
     void OnEnter(std::span<const std::any> arguments) override;
     void OnExit() override;

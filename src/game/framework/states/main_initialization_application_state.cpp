@@ -7,13 +7,13 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tasks/scheduler.h"
-#include "game/devtools/dev_config.h"
+#include "game/framework/balance/balance_snapshots_container.h"
+#include "game/framework/expressions/expressions_holder.h"
+#include "game/framework/helpers/dev_config.h"
+#include "game/framework/seams/i_connection_checker.h"
+#include "game/framework/seams/i_dialogue_registrable.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/states/startup_states.h"
-#include "game/startup/balance/balance_snapshots_container.h"
-#include "game/startup/connectivity/i_connection_checker.h"
-#include "game/startup/expressions/expressions_holder.h"
-#include "game/tutorial/i_dialogue_registrable.h"
 
 #include <algorithm>
 #include <exception>
@@ -21,14 +21,14 @@
 namespace veloria {
 
 void MainInitializationApplicationState::Inject(
-    engine::Container* container, IApplicationStateMachine* stateMachine, IDevConfig* devConfig,
-    BalanceSnapshotsContainer* balanceSnapshots, IConnectionChecker* connectionChecker,
+    engine::Container& container, IApplicationStateMachine& stateMachine, IDevConfig& devConfig,
+    BalanceSnapshotsContainer& balanceSnapshots, IConnectionChecker& connectionChecker,
     std::vector<IBaseDynamicModule*> registrables, std::vector<IDynamicLoadableModule*> systems,
     std::vector<IAsyncDynamicLoadableModule*> asyncLoadableSystems) {
     ApplicationState::Inject(container, stateMachine);
-    _devConfig = devConfig;
-    _balanceSnapshots = balanceSnapshots;
-    _connectionChecker = connectionChecker;
+    _devConfig = &devConfig;
+    _balanceSnapshots = &balanceSnapshots;
+    _connectionChecker = &connectionChecker;
     _registrables = std::move(registrables);
     _systems = std::move(systems);
     _asyncLoadableSystems = std::move(asyncLoadableSystems);

@@ -19,8 +19,8 @@ class MainInitializationApplicationState final : public ApplicationState {
 public:
     static constexpr std::string_view kFailedToLoadKey = "FAILED_TO_LOAD_GAME";
 
-    void Inject(engine::Container* container, IApplicationStateMachine* stateMachine, IDevConfig* devConfig,
-                BalanceSnapshotsContainer* balanceSnapshots, IConnectionChecker* connectionChecker,
+    void Inject(engine::Container& container, IApplicationStateMachine& stateMachine, IDevConfig& devConfig,
+                BalanceSnapshotsContainer& balanceSnapshots, IConnectionChecker& connectionChecker,
                 std::vector<IBaseDynamicModule*> registrables, std::vector<IDynamicLoadableModule*> systems,
                 std::vector<IAsyncDynamicLoadableModule*> asyncLoadableSystems);
     [[nodiscard]] std::string_view StateName() const override { return "MainInitializationApplicationState"; }

@@ -12,14 +12,14 @@
 
 namespace veloria {
 
-void ConstructionApplicationState::Inject(engine::Container* container,
-                                          IApplicationStateMachine* stateMachine,
-                                          IIdentifiedObjectsContainer* identifiedObjects) {
+void ConstructionApplicationState::Inject(engine::Container& container,
+                                          IApplicationStateMachine& stateMachine,
+                                          IIdentifiedObjectsContainer& identifiedObjects) {
     ApplicationState::Inject(container, stateMachine);
     std::vector<std::string> ids;
     for (std::string_view id : SplitNameList(_objectsToHide)) ids.emplace_back(id);
     _objects.emplace(std::move(ids));
-    if (identifiedObjects) _objects->Inject(*identifiedObjects);
+    _objects->Inject(identifiedObjects);
 }
 
 void ConstructionApplicationState::OnEnter(std::span<const std::any>) {

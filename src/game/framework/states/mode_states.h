@@ -15,8 +15,8 @@ class IIdentifiedObjectsContainer;
 /// The construction mode: hides the listed identified objects while the player builds and puts them back.
 class ConstructionApplicationState final : public ApplicationState {
 public:
-    void Inject(engine::Container* container, IApplicationStateMachine* stateMachine,
-                IIdentifiedObjectsContainer* identifiedObjects);
+    void Inject(engine::Container& container, IApplicationStateMachine& stateMachine,
+                IIdentifiedObjectsContainer& identifiedObjects);
     [[nodiscard]] std::string_view StateName() const override { return "ConstructionApplicationState"; }
     void OnEnter(std::span<const std::any> arguments) override;
     void OnExit() override;

@@ -25,8 +25,8 @@ engine::Task<> UnloadResourceScene(ISceneManager& scenes) {
 
 }  // namespace
 
-void ResourceInitializationApplicationState::Inject(engine::Container* container,
-                                                    IApplicationStateMachine* stateMachine,
+void ResourceInitializationApplicationState::Inject(engine::Container& container,
+                                                    IApplicationStateMachine& stateMachine,
                                                     ISceneManager& scenes,
                                                     platform::IPreferences& preferences) {
     ApplicationState::Inject(container, stateMachine);

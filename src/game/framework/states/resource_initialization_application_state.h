@@ -2,7 +2,7 @@
 
 #include "engine/core/ref.h"
 #include "game/framework/states/application_state.h"
-#include "game/startup/driver/i_resources_initializer.h"
+#include "game/framework/states/i_resources_initializer.h"
 
 #include <boost/describe/class.hpp>
 
@@ -23,7 +23,7 @@ public:
     /// Set once the privacy window has been handled on this device.
     static constexpr std::string_view kFirstOpenKey = "FirstOpen";
 
-    void Inject(engine::Container* container, IApplicationStateMachine* stateMachine, ISceneManager& scenes,
+    void Inject(engine::Container& container, IApplicationStateMachine& stateMachine, ISceneManager& scenes,
                 platform::IPreferences& preferences);
     [[nodiscard]] std::string_view StateName() const override {
         return "ResourceInitializationApplicationState";

@@ -6,12 +6,12 @@
 #include "engine/tween/tween_manager.h"
 #include "game/framework/scenes/i_scene_manager.h"
 #include "game/framework/states/i_application_state_machine.h"
+#include "game/framework/states/i_loading_screen.h"
 #include "game/framework/states/resource_initialization_application_state.h"
-#include "game/startup/loading/i_loading_screen.h"
 
 namespace veloria {
 
-void LoadingApplicationState::Inject(engine::Container* container, IApplicationStateMachine* stateMachine,
+void LoadingApplicationState::Inject(engine::Container& container, IApplicationStateMachine& stateMachine,
                                      ISceneManager& scenes) {
     ApplicationState::Inject(container, stateMachine);
     _scenes = &scenes;
@@ -24,7 +24,7 @@ engine::Task<> LoadingApplicationState::Load() {
     StateMachine()->RunState<ResourceInitializationApplicationState>();
 }
 
-void ReloadingApplicationState::Inject(engine::Container* container, IApplicationStateMachine* stateMachine,
+void ReloadingApplicationState::Inject(engine::Container& container, IApplicationStateMachine& stateMachine,
                                        ISceneManager& scenes) {
     ApplicationState::Inject(container, stateMachine);
     _scenes = &scenes;

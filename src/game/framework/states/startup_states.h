@@ -11,7 +11,7 @@ class ISceneManager;
 /// The first mode of every start: loads the resource-initialization scene and hands over to it.
 class LoadingApplicationState final : public ApplicationState {
 public:
-    void Inject(engine::Container* container, IApplicationStateMachine* stateMachine, ISceneManager& scenes);
+    void Inject(engine::Container& container, IApplicationStateMachine& stateMachine, ISceneManager& scenes);
     [[nodiscard]] std::string_view StateName() const override { return "LoadingApplicationState"; }
     void OnEnter(std::span<const std::any> arguments) override;
     void OnExit() override {}
@@ -38,7 +38,7 @@ private:
 /// Tears the main scene down behind the loading screen and starts over from the loading mode.
 class ReloadingApplicationState final : public ApplicationState {
 public:
-    void Inject(engine::Container* container, IApplicationStateMachine* stateMachine, ISceneManager& scenes);
+    void Inject(engine::Container& container, IApplicationStateMachine& stateMachine, ISceneManager& scenes);
     [[nodiscard]] std::string_view StateName() const override { return "ReloadingApplicationState"; }
     void OnEnter(std::span<const std::any> arguments) override;
     void OnExit() override {}

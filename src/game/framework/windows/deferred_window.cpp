@@ -32,7 +32,7 @@ void DeferredWindow::OnDestroy() {
 BaseWindow* DeferredWindow::Open(std::string source) {
     BaseWindow::Open(source);
     SetSource(std::move(source));
-    if (_windowsService) _windowsService->AddToQueue(*this);
+    _windowsService->AddToQueue(*this);
     return nullptr;
 }
 

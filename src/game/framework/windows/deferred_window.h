@@ -29,7 +29,7 @@ public:
     /// The deferred window on screen, or null.
     [[nodiscard]] static DeferredWindow* CurrentWindow();
 
-    void Inject(IDeferredWindowsService* windowsService) { _windowsService = windowsService; }
+    void Inject(IDeferredWindowsService& windowsService) { _windowsService = &windowsService; }
 
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Others; }
     /// Registers the window as open and files it with the queue; it shows later. Returns null.

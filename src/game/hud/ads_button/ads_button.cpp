@@ -13,11 +13,11 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/helpers/time_texts.h"
 #include "game/framework/localization/localize.h"
-#include "game/framework/services/features/i_features_availability_service.h"
+#include "game/framework/rewards/reward_config.h"
+#include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/framework/widgets/generic_button.h"
-#include "game/hud/seams/i_rewarded_adverts.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/player/i_bills_data.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/goals/i_notifications_observer.h"
+#include "game/framework/seams/i_notifications_observer.h"
 
 #include <boost/describe/class.hpp>
 

@@ -8,8 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/localization/localize.h"
-#include "game/framework/services/features/i_features_availability_service.h"
 #include "game/hud/popups/tooltip/i_ui_tooltip.h"
+#include "game/startup/features/i_features_availability_service.h"
 
 #include <string_view>
 

@@ -4,7 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "game/framework/helpers/time_span.h"
-#include "game/framework/services/features/feature_type.h"
+#include "game/startup/features/feature_type.h"
 
 #include <boost/describe/class.hpp>
 

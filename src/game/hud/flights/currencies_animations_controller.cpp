@@ -7,8 +7,8 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/framework/services/features/i_features_availability_service.h"
 #include "game/hud/sound/sound_manager.h"
+#include "game/startup/features/i_features_availability_service.h"
 
 #include <algorithm>
 #include <array>

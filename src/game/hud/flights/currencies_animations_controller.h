@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/framework/rewards/reward_type.h"
 #include "game/hud/flights/currency_animation.h"
 #include "game/hud/flights/firefly_animation.h"
-#include "game/startup/rewards/reward_type.h"
 
 #include <boost/describe/class.hpp>
 

@@ -4,7 +4,7 @@
 #include "engine/render/draw_types.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
-#include "game/startup/rewards/reward_type.h"
+#include "game/framework/rewards/reward_type.h"
 
 #include <vector>
 

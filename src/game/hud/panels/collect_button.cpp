@@ -8,7 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/simulation_events.h"
-#include "game/hud/seams/i_salon_tips.h"
+#include "game/framework/seams/i_salon_tips.h"
 #include "game/startup/player/player_data.h"
 
 namespace veloria {

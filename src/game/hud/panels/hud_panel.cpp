@@ -8,9 +8,9 @@
 #include "engine/ui/rect_transform.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
-#include "game/framework/services/features/i_features_availability_service.h"
+#include "game/framework/seams/i_offers.h"
 #include "game/hud/panels/offer_hud_button.h"
-#include "game/hud/seams/i_offers.h"
+#include "game/startup/features/i_features_availability_service.h"
 
 #include <algorithm>
 

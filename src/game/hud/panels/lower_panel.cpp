@@ -9,13 +9,13 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/window_events.h"
 #include "game/framework/helpers/rich_text_tags.h"
-#include "game/framework/services/features/i_features_availability_service.h"
+#include "game/framework/rewards/reward_type.h"
+#include "game/framework/seams/i_construction_mode.h"
 #include "game/framework/windows/base_window.h"
 #include "game/framework/windows/confirmation_popup.h"
 #include "game/framework/windows/fullscreen_window.h"
 #include "game/framework/windows/returnable_window.h"
-#include "game/hud/seams/i_construction_mode.h"
-#include "game/startup/rewards/reward_type.h"
+#include "game/startup/features/i_features_availability_service.h"
 
 #include <typeinfo>
 

@@ -2,9 +2,9 @@
 
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
-#include "game/framework/services/features/i_features_availability_service.h"
+#include "game/framework/seams/i_offers.h"
 #include "game/hud/popups/tooltip/i_ui_tooltip.h"
-#include "game/hud/seams/i_offers.h"
+#include "game/startup/features/i_features_availability_service.h"
 
 namespace veloria {
 

@@ -2,8 +2,8 @@
 
 #include "engine/data/component_registry.h"
 #include "engine/scene/runtime.h"
+#include "game/framework/seams/i_day_night_service.h"
 #include "game/framework/states/i_application_state_machine.h"
-#include "game/hud/seams/i_day_night_service.h"
 #include "game/hud/sound/sound_context.h"
 #include "game/startup/persistence/progress_serializer.h"
 

@@ -33,6 +33,7 @@ constexpr std::array kServiceSources = {
 struct SoundState {
     SoundManager* instance = nullptr;
     engine::Property<float> generalSoundVolume{1.0f};
+    float musicVolume = 1.0f;
     std::unique_ptr<MusicManager> musicManager;
 };
 
@@ -126,6 +127,7 @@ void SoundManager::TryToStartMusicManager() {
     state.musicManager = std::make_unique<MusicManager>(*_sounds, *_context, GetRuntime().GetScheduler(),
                                                         GetRuntime().GetRandom());
     state.musicManager->Initialize(*_music);
+    state.musicManager->SetVolume(state.musicVolume);
 }
 
 void SoundManager::DisposeMusicManager() {
@@ -152,6 +154,14 @@ const engine::ReadOnlyProperty<float>& SoundManager::GeneralSoundVolume() {
 }
 
 void SoundManager::SetVolume(float value) { State().generalSoundVolume.Set(std::clamp(value, 0.0f, 1.0f)); }
+
+float SoundManager::MusicVolume() { return State().musicVolume; }
+
+void SoundManager::SetMusicVolume(float value) {
+    auto& state = State();
+    state.musicVolume = std::clamp(value, 0.0f, 1.0f);
+    if (state.musicManager) state.musicManager->SetVolume(state.musicVolume);
+}
 
 IMusicManager* SoundManager::GetMusicManager() {
     return InstanceExist() ? State().musicManager.get() : nullptr;

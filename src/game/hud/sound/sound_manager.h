@@ -2,10 +2,10 @@
 
 #include "engine/reactive/property.h"
 #include "engine/scene/component.h"
+#include "game/framework/rewards/reward_type.h"
 #include "game/hud/sound/sound_context.h"
 #include "game/hud/sound/sound_source_type.h"
-#include "game/salon/equipment/work_type.h"
-#include "game/startup/rewards/reward_type.h"
+#include "game/startup/design/work_type.h"
 
 #include <map>
 #include <memory>
@@ -42,6 +42,10 @@ public:
 
     [[nodiscard]] static const engine::ReadOnlyProperty<float>& GeneralSoundVolume();
     static void SetVolume(float value);
+    /// The music's volume, kept for the whole process: a music manager that starts (after the loading
+    /// screen, after a reload) plays at it.
+    [[nodiscard]] static float MusicVolume();
+    static void SetMusicVolume(float value);
 
     static void Play(SoundSourceType source, std::string_view nameSound, bool forceStart, bool loop);
     /// The sound of a service on its own source; a missing male or female clip falls back to the default.

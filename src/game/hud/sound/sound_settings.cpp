@@ -1,7 +1,6 @@
 #include "game/hud/sound/sound_settings.h"
 
 #include "engine/core/log.h"
-#include "game/hud/sound/music_manager.h"
 #include "game/hud/sound/sound_manager.h"
 #include "game/hud/sound/vibration.h"
 
@@ -16,7 +15,7 @@ void SoundSettings::SetSoundVolume(float volume) {
 
 void SoundSettings::SetMusicVolume(float volume) {
     _musicVolume.Set(std::clamp(volume, 0.0f, 1.0f));
-    if (auto* music = SoundManager::GetMusicManager()) music->SetVolume(_musicVolume.Value());
+    SoundManager::SetMusicVolume(_musicVolume.Value());
 }
 
 void SoundSettings::SetVibrationOff(bool off) {

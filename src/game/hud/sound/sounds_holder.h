@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/hud/sound/sound_source_type.h"
-#include "game/salon/equipment/work_type.h"
+#include "game/startup/design/work_type.h"
 
 #include <filesystem>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
-#include "game/framework/services/features/i_features_availability_service.h"
+#include "game/startup/features/i_features_availability_service.h"
 // Injected by their full types.
 #include "game/hud/popups/daynight/day_night_popup.h"
 #include "game/hud/popups/settings/settings_popup.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "game/goals/i_notifications_observer.h"
+#include "game/framework/seams/i_notifications_observer.h"
 #include "game/salon/construction/construction_actions.h"
 #include "game/salon/construction/i_construction_service.h"
 #include "game/salon/equipment/i_equipment.h"

@@ -3,7 +3,7 @@
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
-#include "game/goals/i_notifications_observer.h"
+#include "game/framework/seams/i_notifications_observer.h"
 
 namespace veloria {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/framework/seams/i_construction_mode.h"
 #include "game/hud/popups/language/i_construction_mode_exit.h"
-#include "game/hud/seams/i_construction_mode.h"
 
 namespace veloria {
 

@@ -13,8 +13,8 @@
 #include "game/salon/construction/salon_construction_world.h"
 #include "game/salon/model/area.h"
 #include "game/salon/model/equipment_slot.h"
-#include "game/salon/view/salon_sandbox.h"
-#include "game/salon/view/salon_view.h"
+#include "game/salon/views/salon_sandbox.h"
+#include "game/salon/views/salon_view.h"
 
 namespace veloria {
 

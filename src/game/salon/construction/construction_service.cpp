@@ -8,8 +8,6 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/window_events.h"
 #include "game/framework/input/i_input_controller.h"
-#include "game/framework/services/adverts/is_handler.h"
-#include "game/framework/services/features/i_features_availability_service.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/windows/base_window.h"
 #include "game/framework/windows/window_gates.h"
@@ -19,6 +17,8 @@
 #include "game/salon/model/area.h"
 #include "game/salon/model/equipment_slot.h"
 #include "game/salon/model/i_salon_container.h"
+#include "game/startup/adverts/is_handler.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/player/player_data.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "game/salon/model/area.h"
 #include "game/salon/slots/area_part.h"
-#include "game/salon/view/salon_view.h"
+#include "game/salon/views/salon_view.h"
 
 namespace veloria {
 

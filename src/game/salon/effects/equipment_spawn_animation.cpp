@@ -8,7 +8,7 @@
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween_manager.h"
-#include "game/salon/view/salon_builder.h"
+#include "game/salon/views/salon_builder.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/salon/equipment/skin_type.h"
-#include "game/salon/equipment/work_type.h"
+#include "game/startup/design/work_type.h"
 #include "game/startup/formulas/formula_inputs.h"
 
 #include <boost/describe/class.hpp>

@@ -3,13 +3,13 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/simulation_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/salon/equipment/equipment_models.h"
 #include "game/salon/equipment/i_equipment_property.h"
 #include "game/salon/equipment/i_equipment_view.h"
 #include "game/salon/equipment/i_workplace_view.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <fmt/format.h>
 

@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/localization/localize.h"
-#include "game/goals/i_notifications_observer.h"
+#include "game/framework/seams/i_notifications_observer.h"
 #include "game/salon/equipment/skin.h"
 #include "game/salon/equipment/skins_controller.h"
 #include "game/salon/market/shop_parts.h"

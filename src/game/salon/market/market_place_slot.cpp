@@ -11,12 +11,12 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/salon_events.h"
 #include "game/framework/localization/localize.h"
-#include "game/framework/services/adverts/is_handler.h"
+#include "game/framework/rewards/reward_type.h"
 #include "game/salon/equipment/constructable.h"
 #include "game/salon/market/shop_parts.h"
 #include "game/salon/model/i_salon_container.h"
+#include "game/startup/adverts/is_handler.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_type.h"
 
 #include <cctype>
 

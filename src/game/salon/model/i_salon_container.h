@@ -2,6 +2,8 @@
 
 #include "engine/reactive/collection.h"
 #include "engine/reactive/property.h"
+#include "game/framework/rewards/reward_config.h"
+#include "game/startup/features/feature_rule_sources.h"
 #include "game/salon/equipment/equipment_config.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/i_equipment_host.h"
@@ -10,7 +12,6 @@
 #include "game/salon/equipment/workplace_model.h"
 #include "game/salon/model/salon_parts.h"
 #include "game/startup/player/wallet_services.h"
-#include "game/startup/rewards/reward_config.h"
 #include "game/startup/save/serialized_salon.h"
 
 #include <functional>
@@ -27,13 +28,13 @@ class EquipmentSlot;
 
 /// The salon as the rest of the game asks about it: its areas, equipment, slots and employees, what the
 /// player may buy next, the income per minute and the salon's part of the save.
-class ISalonContainer : public IEquipmentHost, public IBuyablePrices {
+class ISalonContainer : public IEquipmentHost, public IBuyablePrices, public ISalonInitialization {
 public:
     using IEquipmentHost::Buy;
     using EquipmentFilter = std::function<bool(const IEquipment&)>;
     using SkinOffer = std::pair<IEquipment*, ISkin*>;
 
-    [[nodiscard]] virtual const engine::ReadOnlyProperty<bool>& IsInitialized() const = 0;
+    [[nodiscard]] const engine::ReadOnlyProperty<bool>& IsInitialized() const override = 0;
     [[nodiscard]] virtual const engine::ReadOnlyProperty<bool>& IsDeserialized() const = 0;
     [[nodiscard]] virtual const engine::ReadOnlyProperty<float>& IncomePerMinuteValue() const = 0;
     [[nodiscard]] virtual const engine::ReadOnlyProperty<bool>& HasTipsToCollect() const = 0;

@@ -1,6 +1,6 @@
 #include "game/salon/model/salon_layout.h"
 
-#include "game/salon/view/salon_plan.h"
+#include "game/salon/views/salon_plan.h"
 #include "game/startup/design/design_asset_file.h"
 
 #include <boost/describe/enum_from_string.hpp>

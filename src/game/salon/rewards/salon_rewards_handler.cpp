@@ -3,13 +3,13 @@
 #include "engine/core/log.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/salon/equipment/equipment_config.h"
 #include "game/salon/equipment/skins_controller.h"
 #include "game/salon/model/area.h"
 #include "game/salon/model/equipment_slot.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/salon/rewards/salon_reward_seams.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <algorithm>
 #include <array>

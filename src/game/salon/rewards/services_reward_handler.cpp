@@ -2,9 +2,9 @@
 
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/salon/services/i_customers_services_dispatcher.h"
 #include "game/salon/services/service_data.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/salon/equipment/work_type.h"
+#include "game/startup/design/work_type.h"
 #include "game/startup/save/serialized_salon.h"
 
 #include <span>

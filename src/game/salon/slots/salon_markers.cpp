@@ -17,7 +17,7 @@
 #include "game/salon/model/salon_container.h"
 #include "game/salon/slots/area_part.h"
 #include "game/salon/slots/area_part_marker.h"
-#include "game/salon/view/salon_plan.h"
+#include "game/salon/views/salon_plan.h"
 
 #include <any>
 #include <cctype>

@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/salon/equipment/i_equipment.h"
-#include "game/salon/view/salon_sandbox.h"
+#include "game/salon/views/salon_sandbox.h"
 
 namespace veloria {
 

@@ -3,10 +3,10 @@
 #include "engine/scene/node.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/salon_events.h"
-#include "game/framework/services/adverts/is_handler.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/views/equipment_ornaments.h"
 #include "game/salon/views/equipment_visualizer.h"
+#include "game/startup/adverts/is_handler.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -6,9 +6,9 @@
 #include "engine/tween/tween_manager.h"
 #include "game/salon/equipment/skin.h"
 #include "game/salon/equipment/skins_controller.h"
-#include "game/salon/view/floor_fill.h"
-#include "game/salon/view/salon_builder.h"
-#include "game/salon/view/world_mesh.h"
+#include "game/salon/views/floor_fill.h"
+#include "game/salon/views/salon_builder.h"
+#include "game/salon/views/world_mesh.h"
 
 #include <memory>
 

@@ -4,9 +4,10 @@
 #include "engine/scene/node.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/workplace_model.h"
-#include "game/simulation/stations/station_view_factory.h"
 
 #include <array>
+#include <map>
+#include <string>
 #include <utility>
 
 namespace veloria {
@@ -79,7 +80,18 @@ constexpr std::array<std::pair<std::string_view, EquipmentViewKind>, 56> kViewCl
     {"WorkplaceDecorView", Decor},
 }};
 
+/// The views registered by class name; filled before main, read only afterwards.
+std::map<std::string, EquipmentViewMaker, std::less<>>& RegisteredViews() {
+    static std::map<std::string, EquipmentViewMaker, std::less<>> views;
+    return views;
+}
+
 }  // namespace
+
+bool RegisterEquipmentView(std::string_view viewClass, EquipmentViewMaker make) {
+    RegisteredViews().insert_or_assign(std::string(viewClass), make);
+    return true;
+}
 
 const engine::ReadOnlyProperty<ConstructableState>& FunctionalEquipmentView::State() const {
     // A preview has no model: it reads as never bought.
@@ -100,7 +112,7 @@ EquipmentViewKind ViewKindOf(std::string_view viewClass, bool* known) {
 }
 
 EquipmentView& AddEquipmentView(engine::Node& node, std::string_view viewClass) {
-    if (EquipmentView* station = AddStationView(node, viewClass)) return *station;
+    if (auto it = RegisteredViews().find(viewClass); it != RegisteredViews().end()) return it->second(node);
     bool known = false;
     switch (ViewKindOf(viewClass, &known)) {
         case Decor:
@@ -108,7 +120,9 @@ EquipmentView& AddEquipmentView(engine::Node& node, std::string_view viewClass) 
         case Functional:
             return node.AddComponent<FunctionalEquipmentView>();
         case Workplace:
-            return node.AddComponent<WorkplaceView>();
+            engine::log::Error("{}: no workplace view is registered for {}, shown as a plain view",
+                               node.Path(), viewClass);
+            return node.AddComponent<EquipmentView>();
         case PropertyLabel:
             return node.AddComponent<OuterLabel>();
         case Plain:

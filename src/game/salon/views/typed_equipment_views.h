@@ -2,9 +2,8 @@
 
 #include "engine/reactive/property.h"
 #include "game/salon/equipment/constructable.h"
-#include "game/salon/views/equipment_property_old.h"
+#include "game/salon/equipment/upgradable_property.h"
 #include "game/salon/views/equipment_view.h"
-#include "game/salon/views/workplace_view.h"
 
 #include <memory>
 #include <string_view>
@@ -48,7 +47,13 @@ enum class EquipmentViewKind { Plain, Decor, Functional, Workplace, PropertyLabe
 
 /// The kind of a view class name ("ReceptionView", "BalconyFlowers" ...); unknown names are plain views.
 [[nodiscard]] EquipmentViewKind ViewKindOf(std::string_view viewClass, bool* known = nullptr);
-/// Adds the view of that class to the node.
+/// Adds the view of that class to the node: the one registered for it, else the view of its kind.
 EquipmentView& AddEquipmentView(engine::Node& node, std::string_view viewClass);
+
+/// Adds a view with behaviour of its own (a workplace, the cash register, a seat, the tips cabinet, the ads
+/// banner) to a node; each is registered by the file that defines it.
+using EquipmentViewMaker = EquipmentView& (*)(engine::Node&);
+/// Makes `make` the view of `viewClass`; returns true so that a file can register from a static initialiser.
+bool RegisterEquipmentView(std::string_view viewClass, EquipmentViewMaker make);
 
 }  // namespace veloria

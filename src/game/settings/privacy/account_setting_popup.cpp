@@ -5,12 +5,12 @@
 #include "engine/scene/node.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/ui/button.h"
+#include "game/framework/expressions/expressions_holder.h"
+#include "game/framework/seams/i_connection_checker.h"
+#include "game/framework/seams/i_credentials.h"
 #include "game/framework/windows/async_operation_indicator.h"
 #include "game/framework/windows/button_action.h"
 #include "game/settings/privacy/i_account_data.h"
-#include "game/startup/connectivity/i_connection_checker.h"
-#include "game/startup/expressions/expressions_holder.h"
-#include "game/startup/signin/i_credentials.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 
@@ -29,14 +29,14 @@ void RunExpression(std::string_view name) {
 
 }  // namespace
 
-void AccountSettingPopup::Inject(ICredentials* credentials, IAccountData* account,
-                                 IConnectionChecker* checker, platform::IPreferences* preferences,
-                                 platform::IDevice* device) {
-    _credentials = credentials;
-    _account = account;
-    _checker = checker;
-    _preferences = preferences;
-    _device = device;
+void AccountSettingPopup::Inject(ICredentials& credentials, engine::Optional<IAccountData> account,
+                                 IConnectionChecker& checker, platform::IPreferences& preferences,
+                                 platform::IDevice& device) {
+    _credentials = &credentials;
+    _account = account.Get();
+    _checker = &checker;
+    _preferences = &preferences;
+    _device = &device;
 }
 
 void AccountSettingPopup::OnStart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/inject/container.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/task.h"
 
@@ -25,8 +26,10 @@ class ICredentials;
 /// the game over.
 class AccountSettingPopup : public engine::Component {
 public:
-    void Inject(ICredentials* credentials, IAccountData* account, IConnectionChecker* checker,
-                platform::IPreferences* preferences, platform::IDevice* device);
+    /// The save's side of a deletion is not built yet: the panel shows only in the developer gallery, where
+    /// nothing binds it.
+    void Inject(ICredentials& credentials, engine::Optional<IAccountData> account,
+                IConnectionChecker& checker, platform::IPreferences& preferences, platform::IDevice& device);
     void DeleteAccount();
     [[nodiscard]] bool Deleting() const { return _deleting; }
     [[nodiscard]] const char* TypeName() const override { return "AccountSettingPopup"; }

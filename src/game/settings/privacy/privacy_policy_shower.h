@@ -24,7 +24,7 @@ namespace veloria {
 /// The viewer of the privacy policy and the terms of use: downloads the page and shows it as plain text.
 class PrivacyPolicyShower : public engine::Component {
 public:
-    void Inject(platform::IWebClient* web) { _web = web; }
+    void Inject(platform::IWebClient& web) { _web = &web; }
 
     /// Downloads `address` (a full web address, or a backend path such as "pages/privacy") and shows it.
     void Show(std::string address, bool isPrivacy);

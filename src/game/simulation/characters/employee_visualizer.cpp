@@ -12,7 +12,7 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/tween_manager.h"
-#include "game/salon/view/salon_builder.h"
+#include "game/salon/views/salon_builder.h"
 #include "game/simulation/characters/skin_skeleton.h"
 #include "game/simulation/employees/i_employee.h"
 #include "game/simulation/i_service_station.h"

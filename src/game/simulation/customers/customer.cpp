@@ -9,6 +9,7 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/simulation_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/hud/sound/sound_manager.h"
 #include "game/salon/equipment/workplace_model.h"
 #include "game/salon/model/i_salon_container.h"
@@ -19,7 +20,6 @@
 #include "game/simulation/queues/i_customer_queue.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/player/i_bills_data.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "engine/skeleton/skeleton_renderer.h"
 #include "game/hud/sound/sound_manager.h"
 #include "game/salon/equipment/workplace_model.h"
-#include "game/salon/view/salon_builder.h"
+#include "game/salon/views/salon_builder.h"
 #include "game/simulation/customers/customer.h"
 #include "game/simulation/customers/customer_cloth_data.h"
 #include "game/simulation/customers/customer_ui.h"

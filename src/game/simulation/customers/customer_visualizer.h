@@ -2,9 +2,9 @@
 
 #include "engine/core/ref.h"
 #include "engine/render/draw_types.h"
-#include "game/salon/equipment/work_type.h"
 #include "game/simulation/characters/employee_visualizer.h"
 #include "game/simulation/customers/customer_animation_controller.h"
+#include "game/startup/design/work_type.h"
 
 #include <boost/describe/class.hpp>
 

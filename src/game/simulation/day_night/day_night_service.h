@@ -6,9 +6,9 @@
 #include "engine/reactive/subject.h"
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/task.h"
-#include "game/framework/services/features/i_features_availability_service.h"
+#include "game/framework/seams/i_day_night_service.h"
 #include "game/hud/popups/daynight/i_night_skip.h"
-#include "game/hud/seams/i_day_night_service.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/save/serialized_salon.h"
 
 #include <cstdint>

@@ -7,10 +7,10 @@
 #include "engine/render/sprite_frame.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
-#include "game/hud/seams/i_day_night_service.h"
-#include "game/salon/view/salon_plan.h"
-#include "game/salon/view/salon_view.h"
-#include "game/salon/view/world_mesh.h"
+#include "game/framework/seams/i_day_night_service.h"
+#include "game/salon/views/salon_plan.h"
+#include "game/salon/views/salon_view.h"
+#include "game/salon/views/world_mesh.h"
 
 #include <algorithm>
 

@@ -17,9 +17,9 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/salon_events.h"
 #include "game/framework/input/input_controller.h"
-#include "game/framework/services/features/i_features_availability_service.h"
-#include "game/hud/feedback/collected_money_indicator.h"
-#include "game/hud/seams/i_day_night_service.h"
+#include "game/framework/rewards/reward_config.h"
+#include "game/framework/seams/i_day_night_service.h"
+#include "game/simulation/payoff/collected_money_indicator.h"
 #include "game/hud/sound/vibration.h"
 #include "game/salon/equipment/equipment_configs.h"
 #include "game/salon/equipment/i_equipment_view.h"
@@ -33,8 +33,8 @@
 #include "game/simulation/employees/employer_ui.h"
 #include "game/simulation/employees/salon_rest_seats.h"
 #include "game/simulation/simulation_services.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/modifiers/result_events.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <algorithm>
 #include <bit>

@@ -7,7 +7,7 @@
 #include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
 #include "game/framework/input/selectable.h"
-#include "game/hud/seams/i_money_holders.h"
+#include "game/framework/seams/i_money_holders.h"
 #include "game/salon/model/rest_service.h"
 #include "game/salon/model/salon_parts.h"
 #include "game/simulation/employees/employee_progress.h"

@@ -12,9 +12,9 @@
 #include "game/framework/events/window_events.h"
 #include "game/framework/input/input_controller.h"
 #include "game/framework/localization/localization.h"
+#include "game/framework/rewards/reward_type.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_type.h"
 
 #include <algorithm>
 #include <string>

@@ -3,14 +3,14 @@
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/skeleton/skeleton_renderer.h"
-#include "game/framework/services/features/i_features_availability_service.h"
-#include "game/hud/seams/i_day_night_service.h"
+#include "game/framework/seams/i_day_night_service.h"
 #include "game/hud/sound/sound_manager.h"
 #include "game/salon/equipment/equipment_configs.h"
-#include "game/salon/equipment/work_type.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/simulation/characters/employee_visualizer.h"
 #include "game/simulation/simulation_services.h"
+#include "game/startup/design/work_type.h"
+#include "game/startup/features/i_features_availability_service.h"
 
 #include <algorithm>
 #include <cctype>

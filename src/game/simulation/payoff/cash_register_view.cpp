@@ -11,6 +11,7 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/simulation_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/hud/feedback/gain_animation.h"
 #include "game/salon/equipment/i_equipment.h"
@@ -22,7 +23,6 @@
 #include "game/simulation/stations/service_figures.h"
 #include "game/simulation/stations/station_services.h"
 #include "game/startup/modifiers/modifiers_service.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "game/hud/seams/i_money_holders.h"
-#include "game/salon/views/workplace_view.h"
+#include "game/framework/seams/i_money_holders.h"
 #include "game/simulation/payoff/i_cash_register.h"
+#include "game/simulation/stations/workplace_view.h"
 
 #include <cstdint>
 #include <memory>

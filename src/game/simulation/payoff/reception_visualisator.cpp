@@ -3,9 +3,9 @@
 #include "engine/scene/node.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/simulation_events.h"
+#include "game/framework/rewards/reward_type.h"
 #include "game/hud/flights/currencies_animations_controller.h"
 #include "game/simulation/stations/hud_point.h"
-#include "game/startup/rewards/reward_type.h"
 
 namespace veloria {
 

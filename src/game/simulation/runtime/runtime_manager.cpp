@@ -6,12 +6,12 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "engine/tasks/scheduler.h"
+#include "game/framework/expressions/expressions_holder.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/i_equipment_property.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/simulation/runtime/i_customers_fabric.h"
 #include "game/simulation/runtime/i_pausable.h"
-#include "game/startup/expressions/expressions_holder.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reactive/property.h"
-#include "game/salon/equipment/work_type.h"
+#include "game/startup/design/work_type.h"
 #include "game/startup/modifiers/modifier_inputs.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "game/salon/views/workplace_view.h"
+#include "game/simulation/stations/workplace_view.h"
 
 #include <array>
 #include <string>

@@ -26,7 +26,7 @@
 #include "game/framework/windows/button_action.h"
 #include "game/hud/flights/currencies_animations_controller.h"
 #include "game/hud/popups/popup_texts.h"
-#include "game/hud/seams/i_rewarded_adverts.h"
+#include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/salon/equipment/equipment_models.h"
 #include "game/simulation/stations/hud_point.h"
 #include "game/startup/player/i_bills_data.h"

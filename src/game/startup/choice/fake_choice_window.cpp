@@ -10,8 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "game/devtools/dev_config.h"
 #include "game/framework/events/analytics_events.h"
+#include "game/framework/helpers/dev_config.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/windows/button_action.h"
 #include "game/startup/choice/choice_selectors.h"
@@ -24,11 +24,11 @@ namespace veloria {
 
 VELORIA_COMPONENT(FakeChoiceWindow);
 
-void FakeChoiceWindow::Inject(IApplicationStateMachine* stateMachine, IFakeChoiceHost* host,
-                              IDevConfig* devConfig) {
-    _applicationStateMachine = stateMachine;
-    _host = host;
-    _devConfig = devConfig;
+void FakeChoiceWindow::Inject(IApplicationStateMachine& stateMachine, engine::Optional<IFakeChoiceHost> host,
+                              IDevConfig& devConfig) {
+    _applicationStateMachine = &stateMachine;
+    _host = host.Get();
+    _devConfig = &devConfig;
 }
 
 void FakeChoiceWindow::OnCreate() {

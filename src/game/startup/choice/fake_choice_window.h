@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/inject/container.h"
 #include "game/framework/windows/async_operation_indicator.h"
 #include "game/framework/windows/fullscreen_window.h"
 #include "game/startup/choice/choice_types.h"
@@ -22,7 +23,10 @@ class FakeChoiceWindow : public FullscreenWindow {
 public:
     static constexpr float kScaleSeconds = 0.15f;
 
-    void Inject(IApplicationStateMachine* stateMachine, IFakeChoiceHost* host, IDevConfig* devConfig);
+    /// The first run's host (the tutorial's step and the save) is not built yet: the window shows only in the
+    /// developer gallery, where nothing binds it.
+    void Inject(IApplicationStateMachine& stateMachine, engine::Optional<IFakeChoiceHost> host,
+                IDevConfig& devConfig);
 
     /// Opens the window, unless the developer switch skips it.
     BaseWindow* Open(std::string source) override;

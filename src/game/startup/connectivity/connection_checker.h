@@ -4,7 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/tasks/cancellation.h"
 #include "engine/tween/tween.h"
-#include "game/startup/connectivity/i_connection_checker.h"
+#include "game/framework/seams/i_connection_checker.h"
 
 #include <boost/describe/class.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/startup/balance/i_json_serializable.h"
+#include "game/framework/balance/i_json_serializable.h"
 #include "game/startup/design/equipment_property_record.h"
 
 #include <boost/describe/class.hpp>

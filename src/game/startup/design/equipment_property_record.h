@@ -15,7 +15,7 @@ namespace veloria {
 
 /// A row of the design table of old-style equipment bonuses, as the balance import and the design tools read
 /// and write it: a kind with its qualifier, a price curve and a percentage curve over levels. The salon's own
-/// upgradable property of this kind is `EquipmentPropertyOld`.
+/// upgradable property of this kind is `UpgradableProperty`.
 class EquipmentPropertyRecord {
 public:
     enum class PropertyType : std::int32_t {

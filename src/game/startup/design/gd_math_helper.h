@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/startup/balance/i_applied_balance_handler.h"
+#include "game/framework/balance/i_applied_balance_handler.h"
 
 #include <boost/describe/class.hpp>
 

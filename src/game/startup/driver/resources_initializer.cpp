@@ -11,17 +11,17 @@
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/localization/localize.h"
+#include "game/framework/seams/i_connection_checker.h"
+#include "game/framework/seams/i_credentials.h"
 #include "game/framework/states/i_application_state_machine.h"
-#include "game/startup/connectivity/i_connection_checker.h"
+#include "game/framework/states/i_loading_screen.h"
 #include "game/startup/design/gd_math_helper.h"
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/driver/game_clock.h"
-#include "game/startup/loading/i_loading_screen.h"
 #include "game/startup/persistence/rdb_service.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/player/wallet_services.h"
-#include "game/startup/signin/i_credentials.h"
 #include "game/startup/steps/startup_services.h"
 #include "game/startup/steps/startup_steps.h"
 
@@ -38,14 +38,14 @@ bool IsState(const IApplicationStateMachine* machine, std::string_view name) {
 
 }  // namespace
 
-void ResourcesInitializer::Inject(engine::Container* container, IApplicationStateMachine* stateMachine,
-                                  StartupServices* services, LevelsHandler* levels,
-                                  GDMathHelper* mathHelper) {
-    _diContainer = container;
-    _applicationStateMachine = stateMachine;
-    _services = services;
-    _levels = levels;
-    _mathHelper = mathHelper;
+void ResourcesInitializer::Inject(engine::Container& container, IApplicationStateMachine& stateMachine,
+                                  StartupServices& services, LevelsHandler& levels,
+                                  GDMathHelper& mathHelper) {
+    _diContainer = &container;
+    _applicationStateMachine = &stateMachine;
+    _services = &services;
+    _levels = &levels;
+    _mathHelper = &mathHelper;
 }
 
 std::int64_t ResourcesInitializer::DateTimeNow() { return GameClock::DateTimeNow(); }
@@ -139,19 +139,9 @@ engine::Task<> ResourcesInitializer::InitializeAsync(engine::CancellationToken t
     _services->loadingScreen.ShowLoading([done, machine] { return *done && IsState(machine, kMainState); });
     _services->loadingScreen.UpdateTextLabel(Localize("INITIALIZING"));
 
-    if (_levels) {
-        // The wallet is process-wide; each run's object only brings in the start-up's services.
-        if (_diContainer)
-            _playerData = _diContainer->Instantiate<PlayerData>(*_levels);
-        else {
-            _playerData = std::make_unique<PlayerData>();
-            _playerData->Inject(nullptr, _levels, nullptr, nullptr);
-            _playerData->Initialize();
-        }
-    } else {
-        engine::log::Error("The start-up driver has no levels table");
-    }
-    if (_mathHelper) _mathHelper->Initialize();
+    // The wallet is process-wide; each run's object only brings in the start-up's services.
+    _playerData = _diContainer->Instantiate<PlayerData>(*_levels);
+    _mathHelper->Initialize();
 
     co_await engine::WaitUntil([this] { return _services->credentials.HasUser(); }, token);
     EventsHolder<veloria::OnFailedCORS>::Unsubscribe(*this, &ResourcesInitializer::OnFailedLoad);

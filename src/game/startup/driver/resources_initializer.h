@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tasks/cancellation.h"
-#include "game/startup/driver/i_resources_initializer.h"
+#include "game/framework/states/i_resources_initializer.h"
 
 #include <cstdint>
 #include <functional>
@@ -34,8 +34,8 @@ public:
     static constexpr std::string_view kMainState = "MainApplicationState";
     static constexpr std::string_view kResourceState = "ResourceInitializationApplicationState";
 
-    void Inject(engine::Container* container, IApplicationStateMachine* stateMachine,
-                StartupServices* services, LevelsHandler* levels, GDMathHelper* mathHelper);
+    void Inject(engine::Container& container, IApplicationStateMachine& stateMachine,
+                StartupServices& services, LevelsHandler& levels, GDMathHelper& mathHelper);
 
     void Init(IResourcesLoadedReceiver& receiver) override;
     [[nodiscard]] bool DoneCondition() const override;

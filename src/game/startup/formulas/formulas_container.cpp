@@ -11,9 +11,9 @@ namespace {
 constexpr int kDocumentIndent = 2;
 }
 
-void FormulasContainer::Inject(platform::IDevice* device, platform::IPreferences* preferences) {
-    _device = device;
-    _preferences = preferences;
+void FormulasContainer::Inject(platform::IDevice& device, platform::IPreferences& preferences) {
+    _device = &device;
+    _preferences = &preferences;
 }
 
 std::vector<IFormula*> FormulasContainer::ExistingFormulas() {
@@ -63,28 +63,21 @@ std::string FormulasContainer::ToTable() const {
     return table;
 }
 
-void FormulasContainer::CopyJsonToClipboard() {
-    if (_device) _device->SetClipboard(ToDocument(true));
-}
+void FormulasContainer::CopyJsonToClipboard() { _device->SetClipboard(ToDocument(true)); }
 
 void FormulasContainer::LoadJsonFromClipboard() {
-    if (!_device) return;
     const std::string text = _device->Clipboard();
     if (!text.empty()) LoadDocument(text);
 }
 
-void FormulasContainer::CopyTableToClipboard() {
-    if (_device) _device->SetClipboard(ToTable());
-}
+void FormulasContainer::CopyTableToClipboard() { _device->SetClipboard(ToTable()); }
 
 void FormulasContainer::SaveJsonToPreferences() {
-    if (!_preferences) return;
     _preferences->SetString(kPreferencesKey, ToDocument(true));
     _preferences->Save();
 }
 
 void FormulasContainer::LoadJsonFromPreferences() {
-    if (!_preferences) return;
     const std::string text = _preferences->GetString(kPreferencesKey);
     if (!text.empty()) LoadDocument(text);
 }

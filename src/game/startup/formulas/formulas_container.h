@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/startup/balance/i_applied_balance_handler.h"
+#include "game/framework/balance/i_applied_balance_handler.h"
 #include "game/startup/formulas/formula.h"
 #include "game/startup/formulas/i_formulas_container.h"
 
@@ -25,7 +25,7 @@ public:
     FormulasContainer() = default;
     explicit FormulasContainer(std::vector<Formula> formulas) : _formulas(std::move(formulas)) {}
 
-    void Inject(platform::IDevice* device, platform::IPreferences* preferences);
+    void Inject(platform::IDevice& device, platform::IPreferences& preferences);
 
     [[nodiscard]] std::vector<IFormula*> ExistingFormulas() override;
     [[nodiscard]] IFormula* Get(std::string_view formulaId) override;

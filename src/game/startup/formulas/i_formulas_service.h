@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/framework/rewards/reward_type.h"
 #include "game/startup/formulas/formula_inputs.h"
 #include "game/startup/formulas/formula_variables.h"
-#include "game/startup/rewards/reward_type.h"
 
 #include <cstdint>
 #include <string_view>

@@ -44,7 +44,7 @@ public:
     }
 
     /// Where the sheets named by the entries are found.
-    void Inject(const engine::UiResources* resources) { _resources = resources; }
+    void Inject(const engine::UiResources& resources) { _resources = &resources; }
 
     [[nodiscard]] const engine::SpriteFrame* GetSprite(std::string_view name) override;
     /// The sprite reference stored under the name, without resolving it.

@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/task.h"
-#include "game/startup/loading/i_loading_screen.h"
+#include "game/framework/states/i_loading_screen.h"
 
 #include <boost/describe/class.hpp>
 

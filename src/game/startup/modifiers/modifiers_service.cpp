@@ -6,12 +6,12 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/helpers/saturating.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/modifiers/result_events.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <algorithm>
 #include <array>
@@ -28,13 +28,14 @@ RewardConfig Grant(RewardType type, std::int64_t number, double decimal) {
 
 }  // namespace
 
-void ModifiersService::Inject(IBaffMultipliers* baffs, LevelsHandler* levels, IBoughtServices* services,
-                              IFormulasService* formulas, IBillsData* bills) {
-    _baffs = baffs;
-    _levels = levels;
-    _services = services;
-    _formulas = formulas;
-    _bills = bills;
+void ModifiersService::Inject(IBaffMultipliers& baffs, LevelsHandler& levels,
+                              engine::Optional<IBoughtServices> services, IFormulasService& formulas,
+                              IBillsData& bills) {
+    _baffs = &baffs;
+    _levels = &levels;
+    _services = services.Get();
+    _formulas = &formulas;
+    _bills = &bills;
 }
 
 bool ModifiersService::InitializeSystem() {

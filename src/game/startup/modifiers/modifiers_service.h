@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/inject/container.h"
 #include "engine/scene/component.h"
 #include "game/framework/states/dynamic_modules.h"
 #include "game/startup/modifiers/modifier_inputs.h"
@@ -22,8 +23,10 @@ public:
     static constexpr float kTiredFlow = 20;
     static constexpr std::int64_t kRandomEventGems = 20;
 
-    void Inject(IBaffMultipliers* baffs, LevelsHandler* levels, IBoughtServices* services,
-                IFormulasService* formulas, IBillsData* bills);
+    /// Nothing in the game gives the bought services' figures yet; without them the service reckons with the
+    /// figures of a salon that has bought none.
+    void Inject(IBaffMultipliers& baffs, LevelsHandler& levels, engine::Optional<IBoughtServices> services,
+                IFormulasService& formulas, IBillsData& bills);
 
     [[nodiscard]] std::int32_t PriorityOrder() const override { return 2; }
     [[nodiscard]] std::string_view ModuleName() const override { return "ModifiersService"; }

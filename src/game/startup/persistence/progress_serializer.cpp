@@ -1,33 +1,39 @@
 #include "game/startup/persistence/progress_serializer.h"
 
+#include "game/startup/persistence/i_income_summary.h"
 #include "game/startup/persistence/i_saved_part.h"
 
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/data/component_registry.h"
-#include "game/devtools/dev_config.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/salon_events.h"
 #include "game/framework/events/simulation_events.h"
 #include "game/framework/events/window_events.h"
+#include "game/framework/helpers/dev_config.h"
 #include "game/framework/helpers/stamps.h"
 #include "game/framework/localization/localization.h"
-#include "game/framework/services/analytics/analytics_stat.h"
+#include "game/framework/seams/i_connection_checker.h"
+#include "game/framework/seams/i_credentials.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/windows/base_window.h"
-#include "game/startup/connectivity/i_connection_checker.h"
+#include "game/startup/analytics/analytics_stat.h"
 #include "game/startup/driver/game_clock.h"
 #include "game/startup/persistence/rdb_service.h"
 #include "game/startup/persistence/saves_queue_service.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/signin/i_credentials.h"
 #include "platform/device.h"
+
+#include <fmt/format.h>
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <utility>
 
 namespace veloria {
@@ -57,6 +63,47 @@ std::int32_t SaltOf(std::int64_t unixMilliseconds) {
                                      static_cast<std::uint32_t>(ticks >> 32));
 }
 
+/// Written by the serializer from the wallet, the entitlements, the clock and the device.
+constexpr std::array<std::string_view, 22> kOwnMembers{"IsPrioritizedOnServer",
+                                                       "LangCode",
+                                                       "Salt",
+                                                       "CreatedAt",
+                                                       "LatestNotificationAt",
+                                                       "ApplicationVersion",
+                                                       "MinApplicationVersion",
+                                                       "Platform",
+                                                       "Device",
+                                                       "TimeZone",
+                                                       "Player",
+                                                       "MeanCoins",
+                                                       "MeanExp",
+                                                       "MaxIdle",
+                                                       "FCMIdentifier",
+                                                       "CurrentExp",
+                                                       "CurrentCoins",
+                                                       "MaxExp",
+                                                       "LatestReward",
+                                                       "ReawardsInARow",
+                                                       "AnalyticsData",
+                                                       "TutorialLocation"};
+
+/// Owned by the saved parts, in the order a loaded save is handed out: the salon before its services, the
+/// settings early so that the sounds of the restore play at the player's volume.
+constexpr std::array<std::string_view, 25> kPartMembers{
+    "SalonData",          "BoughtServices",    "SoundSettings",
+    "BaffsData",          "ShopData",          "ToDoManagerData",
+    "CompanyData",        "NotificationsData", "FortuneSpinData",
+    "RewardGainedLevels", "GemSpawner",        "DirtManager",
+    "LootboxService",     "OffersService",     "FeaturesAvailabilityService",
+    "TutorialData",       "ConsumableManager", "DayNightServiceData",
+    "MiniGames",          "Influencers",       "BigEvents",
+    "ChainedRewards",     "DailyQuestsData",   "DailyRewardsData",
+    "IdleServiceData"};
+
+std::string Listed(const std::vector<std::string>& names) {
+    return fmt::format("{}", fmt::join(names, ", "));
+}
+
 bool IsSavingWindow(const BaseWindow* window) {
     static constexpr std::array<std::string_view, 4> kWindows{"EquipmentInfoWindow", "MarketPlaceWindow",
                                                               "QuestWindow", "RewardWindow"};
@@ -71,11 +118,59 @@ void ProgressSerializer::OnReloadStarted() { State().isReady.Set(false); }
 
 void ProgressSerializer::Configure(Services services) { _services.emplace(std::move(services)); }
 
+std::span<const std::string_view> ProgressSerializer::OwnMembers() { return kOwnMembers; }
+std::span<const std::string_view> ProgressSerializer::PartMembers() { return kPartMembers; }
+
+std::string ProgressSerializer::CheckOwners(const std::vector<ISavedPart*>& parts) {
+    std::map<std::string_view, int> owners;
+    std::vector<std::string> unknown;
+    for (const ISavedPart* part : parts) {
+        if (std::ranges::find(kPartMembers, part->Member()) == kPartMembers.end())
+            unknown.emplace_back(part->Member());
+        else
+            ++owners[part->Member()];
+    }
+    std::vector<std::string> missing, twice, ownerless;
+    // A member added to the document must be given an owner here, or no save loads.
+    boost::mp11::mp_for_each<boost::describe::describe_members<SerializedInfo, boost::describe::mod_public>>(
+        [&ownerless](auto member) {
+            const std::string_view name = member.name;
+            if (std::ranges::find(kOwnMembers, name) == kOwnMembers.end() &&
+                std::ranges::find(kPartMembers, name) == kPartMembers.end())
+                ownerless.emplace_back(name);
+        });
+    for (std::string_view member : kPartMembers) {
+        const int count = owners[member];
+        if (count == 0) missing.emplace_back(member);
+        if (count > 1) twice.emplace_back(member);
+    }
+    std::string problem;
+    const auto add = [&problem](const char* what, const std::vector<std::string>& names) {
+        if (names.empty()) return;
+        if (!problem.empty()) problem += "; ";
+        problem += what + Listed(names);
+    };
+    add("the save document's members have no owner: ", ownerless);
+    add("no saved part keeps ", missing);
+    add("more than one saved part keeps ", twice);
+    add("saved parts keep what the save document has no member for: ", unknown);
+    return problem;
+}
+
 bool ProgressSerializer::InitializeSystem() {
     if (!_services) {
-        engine::log::Error("The progress serializer has no services");
+        engine::log::Error("The progress serializer cannot start: its services were not bound (see above)");
         return false;
     }
+    std::vector<ISavedPart*> parts = _services->parts ? _services->parts() : std::vector<ISavedPart*>{};
+    if (const std::string problem = CheckOwners(parts); !problem.empty()) {
+        engine::log::Error("The save cannot be loaded: {}", problem);
+        return false;
+    }
+    std::ranges::sort(parts, {}, [](const ISavedPart* part) {
+        return std::ranges::find(kPartMembers, part->Member()) - kPartMembers.begin();
+    });
+    _parts = std::move(parts);
     // No daily-rewards reply is asked for at start-up, so there is none to copy.
     State().rewardsClaimed = true;
     // Set before the parts go out: a save between here and the loading screen's end keeps the loaded first
@@ -133,7 +228,7 @@ void ProgressSerializer::Deserialize() {
     if (!loaded) {
         // A new player: the wallet keeps its start, the other parts set up their own.
         const SerializedInfo empty;
-        for (ISavedPart* part : _services->parts) part->ReadFrom(empty);
+        for (ISavedPart* part : _parts) part->ReadFrom(empty);
         return;
     }
     if (!_services->credentials.UserID().empty())
@@ -144,12 +239,9 @@ void ProgressSerializer::Deserialize() {
 
 void ProgressSerializer::Deserialize(const SerializedInfo& save) {
     State().rewardsClaimed = false;
-    if (_services && _services->levels)
-        PlayerData::Deserialize(*_services->levels, save.Player ? &*save.Player : nullptr);
-    else
-        engine::log::Error("The progress serializer has no levels table; the wallet was not restored");
-    if (_services)
-        for (ISavedPart* part : _services->parts) part->ReadFrom(save);
+    if (!_services) return;
+    PlayerData::Deserialize(_services->levels, save.Player ? &*save.Player : nullptr);
+    for (ISavedPart* part : _parts) part->ReadFrom(save);
 }
 
 SerializedInfo ProgressSerializer::CreateSnapshot() {
@@ -168,8 +260,9 @@ SerializedInfo ProgressSerializer::CreateSnapshot() {
     save.CreatedAt = now;
     save.LatestNotificationAt = loaded ? loaded->LatestNotificationAt : 0;
     save.Player = PlayerData::Serialize();
-    if (loaded) save.TutorialData = loaded->TutorialData;  // kept until the tutorial writes its own
-    const std::int32_t idleCap = _services->bills ? _services->bills->MaxIdleMinutes() : 0;
+    save.MeanCoins = _services->income.MeanCoins();
+    save.MeanExp = _services->income.MeanExp();
+    const std::int32_t idleCap = _services->bills.MaxIdleMinutes();
     save.MaxIdle = idleCap > 0 ? idleCap : kDefaultMaxIdle;
     save.FCMIdentifier = _services->credentials.FCMToken();
     save.CurrentCoins = PlayerData::SoftMoney();
@@ -202,7 +295,7 @@ SerializedInfo ProgressSerializer::CreateSnapshot() {
         save.TutorialLocation = current->TutorialLocation;
     else
         save.TutorialLocation = SerializableTutorialLocation{.IsCompleted = true};
-    for (const ISavedPart* part : _services->parts) part->WriteTo(save);
+    for (const ISavedPart* part : _parts) part->WriteTo(save);
     return save;
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class ICredentials;
 class ISavedPart;
 class IDevConfig;
 class IConnectionChecker;
+class IIncomeSummary;
 class LevelsHandler;
 class RDBService;
 class SavesQueueService;
@@ -44,8 +46,12 @@ public:
         RDBService& database;
         ICredentials& credentials;
         IConnectionChecker& connection;
-        LevelsHandler* levels = nullptr;
-        IBillsData* bills = nullptr;
+        LevelsHandler& levels;
+        /// The entitlements: the idle cap in the document.
+        const IBillsData& bills;
+        /// What the best bought service earns.
+        const IIncomeSummary& income;
+        /// Optional: without the developer configuration, saves are indented.
         IDevConfig* devConfig = nullptr;
         /// Watched for the reload, which clears `IsReady` before the main scene goes.
         IApplicationStateMachine* stateMachine = nullptr;
@@ -55,8 +61,9 @@ public:
         platform::IDevice* device = nullptr;
         /// Ends the program (the offline notice of an awaited save).
         std::function<void()> quit;
-        /// The services whose progress is part of the document, besides the wallet.
-        std::vector<ISavedPart*> parts;
+        /// The services whose progress is part of the document, besides the wallet; asked once every
+        /// installer of the scene has bound its parts.
+        std::function<std::vector<ISavedPart*>()> parts;
     };
     void Configure(Services services);
 
@@ -66,6 +73,8 @@ public:
 
     [[nodiscard]] std::int32_t PriorityOrder() const override { return 3; }
     [[nodiscard]] std::string_view ModuleName() const override { return "ProgressSerializer"; }
+    /// Gathers the parts and starts: false, with the names in the log, when a member of the document has
+    /// no owner or two.
     bool InitializeSystem() override;
 
     /// Saves now, if ready.
@@ -80,6 +89,14 @@ public:
 
     void Deserialize();
     void Deserialize(const SerializedInfo& save);
+
+    /// The members of the document that the serializer writes itself, and those a saved part must own, in the
+    /// order the parts are read back.
+    [[nodiscard]] static std::span<const std::string_view> OwnMembers();
+    [[nodiscard]] static std::span<const std::string_view> PartMembers();
+    /// What is wrong with these parts as the owners of the document ("" when nothing): members nobody owns,
+    /// owned twice, or unknown to the document.
+    [[nodiscard]] static std::string CheckOwners(const std::vector<ISavedPart*>& parts);
 
     /// The state machine's reload has begun: the services are about to go.
     static void OnReloadStarted();
@@ -103,6 +120,8 @@ private:
     void OnEquipmentPlaced(const veloria::OnEquipmentPlaced&) { _salonChanged = true; }
 
     std::optional<Services> _services;
+    /// In reading order, once gathered.
+    std::vector<ISavedPart*> _parts;
     bool _salonChanged = false;
 };
 

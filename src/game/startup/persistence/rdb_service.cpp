@@ -4,10 +4,10 @@
 #include "engine/data/json_describe.h"
 
 #include <charconv>
+#include "game/framework/seams/i_connection_checker.h"
+#include "game/framework/seams/i_credentials.h"
 #include "game/framework/windows/in_game_toast_message.h"
-#include "game/startup/connectivity/i_connection_checker.h"
 #include "game/startup/persistence/awaiting.h"
-#include "game/startup/signin/i_credentials.h"
 #include "game/startup/signin/user_id.h"
 #include "platform/authentication.h"
 #include "platform/cloud_database.h"

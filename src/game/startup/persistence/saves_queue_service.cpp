@@ -4,7 +4,7 @@
 #include "engine/tasks/scheduler.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
-#include "game/startup/connectivity/i_connection_checker.h"
+#include "game/framework/seams/i_connection_checker.h"
 #include "game/startup/persistence/i_runtime_manager.h"
 #include "game/startup/persistence/rdb_service.h"
 
@@ -83,21 +83,20 @@ engine::Task<> SavesQueueService::UploadLoop(engine::CancellationToken token) {
 void SavesQueueService::StartCycle(std::string data, bool forced, bool delayed) {
     _isBusy = true;
     _currentData = data;
-    IRuntimeManager* runtime = _services.runtime ? _services.runtime() : nullptr;
-    Cycle cycle{std::move(data), forced, runtime && runtime->IsPausedGame()};
+    Cycle cycle{std::move(data), forced};
     _services.scheduler.Start(*this, RunCycle(std::move(cycle), delayed && !forced, _cts.Token()));
 }
 
 engine::Task<> SavesQueueService::RunCycle(Cycle cycle, bool delayed, engine::CancellationToken token) {
     if (delayed) co_await engine::Delay(engine::Seconds(kUploadDelaySeconds), token);
     if (co_await _services.connection.CheckConnection(token))
-        Upload(cycle, false);
+        Upload(cycle);
     else
         OnFailed(cycle);
 }
 
-void SavesQueueService::Upload(const Cycle& cycle, bool retry) {
-    _services.database.PushSave(cycle.data, [this, cycle, retry,
+void SavesQueueService::Upload(const Cycle& cycle) {
+    _services.database.PushSave(cycle.data, [this, cycle,
                                              life = GetLifetime().Weak()](RDBService::PushOutcome outcome) {
         if (!life) return;
         switch (outcome) {
@@ -106,9 +105,10 @@ void SavesQueueService::Upload(const Cycle& cycle, bool retry) {
                 engine::log::Error("The cloud refused the save upload; the progress stays in the local file");
                 [[fallthrough]];
             case RDBService::PushOutcome::Done:
-                return OnUploaded(cycle, retry);
+                return OnUploaded(cycle);
             case RDBService::PushOutcome::NoUser:
                 engine::log::Warning("No signed-in user; the save stays in the local file");
+                ResumeIfPaused(cycle);
                 return EndCycle();
             case RDBService::PushOutcome::Failed:
                 return OnFailed(cycle);
@@ -116,11 +116,8 @@ void SavesQueueService::Upload(const Cycle& cycle, bool retry) {
     });
 }
 
-void SavesQueueService::OnUploaded(const Cycle& cycle, bool retry) {
-    if (retry) {
-        IRuntimeManager* runtime = _services.runtime ? _services.runtime() : nullptr;
-        if (runtime && !cycle.wasPaused) runtime->ResumeGame();
-    }
+void SavesQueueService::OnUploaded(const Cycle& cycle) {
+    ResumeIfPaused(cycle);
     if (cycle.forced && _forceSaveData == cycle.data) {
         // Every snapshot on the stack is at most as new as the forced one, which is now in the cloud.
         _forceSaveData.reset();
@@ -135,13 +132,23 @@ void SavesQueueService::OnUploaded(const Cycle& cycle, bool retry) {
     EndCycle();
 }
 
+void SavesQueueService::ResumeIfPaused(const Cycle& cycle) {
+    IRuntimeManager* runtime = _services.runtime ? _services.runtime() : nullptr;
+    if (runtime && cycle.pausedGame) runtime->ResumeGame();
+}
+
 void SavesQueueService::EndCycle() {
     _currentData.reset();
     _isBusy = false;
 }
 
-void SavesQueueService::OnFailed(const Cycle& cycle) {
-    if (IRuntimeManager* runtime = _services.runtime ? _services.runtime() : nullptr) runtime->PauseGame();
+void SavesQueueService::OnFailed(Cycle cycle) {
+    // Asked when it fails, not when the cycle began: construction mode may have opened during the upload.
+    IRuntimeManager* runtime = _services.runtime ? _services.runtime() : nullptr;
+    if (runtime && !cycle.pausedGame && !runtime->IsPausedGame()) {
+        runtime->PauseGame();
+        cycle.pausedGame = true;
+    }
     _services.scheduler.Start(*this, ShowNoticeWhenFree(cycle, _cts.Token()));
 }
 
@@ -151,7 +158,7 @@ engine::Task<> SavesQueueService::ShowNoticeWhenFree(Cycle cycle, engine::Cancel
     IConnectionChecker& connection = _services.connection;
     co_await engine::WaitUntil([&connection] { return connection.IsHidden(); }, token);
     connection.ShowNotification(_services.quit, [this, cycle, life = GetLifetime().Weak()] {
-        if (life) Upload(cycle, true);
+        if (life) Upload(cycle);
     });
 }
 

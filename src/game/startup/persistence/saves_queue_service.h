@@ -63,14 +63,17 @@ private:
     struct Cycle {
         std::string data;
         bool forced = false;
-        bool wasPaused = false;
+        /// This cycle's failure paused a running game, so its upload resumes it; a game another feature
+        /// had paused (construction mode, a dialogue) stays paused for that feature to resume.
+        bool pausedGame = false;
     };
     engine::Task<> UploadLoop(engine::CancellationToken token);
     void StartCycle(std::string data, bool forced, bool delayed);
     engine::Task<> RunCycle(Cycle cycle, bool delayed, engine::CancellationToken token);
-    void Upload(const Cycle& cycle, bool retry);
-    void OnUploaded(const Cycle& cycle, bool retry);
-    void OnFailed(const Cycle& cycle);
+    void Upload(const Cycle& cycle);
+    void OnUploaded(const Cycle& cycle);
+    void OnFailed(Cycle cycle);
+    void ResumeIfPaused(const Cycle& cycle);
     engine::Task<> ShowNoticeWhenFree(Cycle cycle, engine::CancellationToken token);
     void EndCycle();
     void OnLoadingFinished(const veloria::OnLoadingFinished&);

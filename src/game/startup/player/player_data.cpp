@@ -9,11 +9,11 @@
 #include "game/framework/events/simulation_events.h"
 #include "game/framework/helpers/saturating.h"
 #include "game/framework/helpers/text_helpers.h"
+#include "game/framework/rewards/reward_config.h"
+#include "game/framework/rewards/reward_type.h"
 #include "game/startup/design/gd_math_helper.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/wallet_services.h"
-#include "game/startup/rewards/reward_config.h"
-#include "game/startup/rewards/reward_type.h"
 
 #include <boost/describe/enum_to_string.hpp>
 
@@ -310,19 +310,15 @@ bool TryPurchaseWith(bool hard, std::int64_t cost, std::string_view sender, std:
 
 }  // namespace
 
-void PlayerData::Inject(IBillsData* bills, LevelsHandler* levels, IWalletBuffs* buffs,
-                        IBuyablePrices* prices) {
-    _bills = bills;
-    _levels = levels;
-    _buffs = buffs;
-    _prices = prices;
+void PlayerData::Inject(IBillsData& bills, LevelsHandler& levels, engine::Optional<IWalletBuffs> buffs,
+                        engine::Optional<IBuyablePrices> prices) {
+    _bills = &bills;
+    _levels = &levels;
+    _buffs = buffs.Get();
+    _prices = prices.Get();
 }
 
 void PlayerData::Initialize() {
-    if (!_levels) {
-        engine::log::Error("Levels handler can't be null");
-        return;
-    }
     ClearWallet();
     auto& state = State();
     state.levels = _levels;

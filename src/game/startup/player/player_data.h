@@ -27,9 +27,11 @@ class PlayerData final : public engine::Initializable {
 public:
     static constexpr std::string_view TypeName = "PlayerData";
 
-    /// The levels table is required (start-up binds the same asset that its driver holds); without one,
-    /// initialising logs an error and leaves the wallet as it was.
-    void Inject(IBillsData* bills, LevelsHandler* levels, IWalletBuffs* buffs, IBuyablePrices* prices);
+    /// The levels table is the asset the start-up driver holds. The buffs and the prices belong to the salon,
+    /// which the start-up container made first does not have: the main scene hands its own over with
+    /// `UseSceneServices`.
+    void Inject(IBillsData& bills, LevelsHandler& levels, engine::Optional<IWalletBuffs> buffs,
+                engine::Optional<IBuyablePrices> prices);
     void Initialize() override;
 
     /// The main scene's buff container and salon, once they exist; null when the scene goes.

@@ -1,4 +1,4 @@
-#include "game/startup/rewards/reward_config.h"
+#include "game/framework/rewards/reward_config.h"
 
 #include <fmt/format.h>
 #include <boost/describe/enum_to_string.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/data/json_value.h"
-#include "game/startup/rewards/reward_type.h"
+#include "game/framework/rewards/reward_type.h"
 
 #include <boost/describe/class.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/tasks/scheduler.h"
-#include "game/startup/connectivity/i_connection_checker.h"
+#include "game/framework/seams/i_connection_checker.h"
 #include "game/startup/persistence/i_save_gate.h"
 #include "game/startup/signin/user_id.h"
 #include "platform/authentication.h"
@@ -239,9 +239,8 @@ void Credentials::FinishDeletion(bool deleted, std::function<void()> onSuccess,
     _saveGate->ForgetProgress();
     _user.reset();
     _userId.clear();
+    // The caller starts the game over once it has cleared what it keeps itself.
     if (onSuccess) onSuccess();
-    // Whatever still runs holds the deleted player's state; only a fresh start is clean.
-    if (_services.device) _services.device->RequestRestart();
 }
 
 }  // namespace veloria

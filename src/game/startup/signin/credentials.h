@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/lifetime.h"
-#include "game/startup/signin/i_credentials.h"
+#include "game/framework/seams/i_credentials.h"
 #include "platform/cloud_types.h"
 
 #include <functional>

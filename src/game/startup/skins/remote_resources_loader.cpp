@@ -3,8 +3,8 @@
 #include "engine/core/process_state.h"
 #include "engine/tasks/scheduler.h"
 #include "game/framework/localization/localize.h"
-#include "game/startup/connectivity/i_connection_checker.h"
-#include "game/startup/loading/i_loading_screen.h"
+#include "game/framework/seams/i_connection_checker.h"
+#include "game/framework/states/i_loading_screen.h"
 #include "game/startup/skins/rig_loader.h"
 
 #include <fmt/format.h>

@@ -17,8 +17,8 @@
 #include "game/boosts/influencers/ui/influencer_popups.h"
 #include "game/boosts/influencers/ui/influencer_view.h"
 #include "game/framework/pools/children_pool.h"
-#include "game/framework/services/features/i_features_availability_service.h"
 #include "game/hud/popups/tooltip/i_ui_tooltip.h"
+#include "game/startup/features/i_features_availability_service.h"
 
 #include <fmt/format.h>
 

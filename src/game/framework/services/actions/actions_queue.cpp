@@ -3,13 +3,13 @@
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/data/component_registry.h"
+#include "game/framework/seams/i_tutorial_visual_service.h"
 #include "game/framework/states/i_application_state_machine.h"
+#include "game/framework/states/i_loading_screen.h"
 #include "game/framework/windows/base_window.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/framework/windows/popup_window.h"
 #include "game/framework/windows/window_gates.h"
-#include "game/startup/loading/i_loading_screen.h"
-#include "game/tutorial/visual/i_tutorial_visual_service.h"
 
 #include <algorithm>
 #include <exception>
@@ -36,12 +36,12 @@ void ActionsQueue::OnDestroy() {
     if (current.queue == this) current.queue = nullptr;
 }
 
-void ActionsQueue::Inject(IApplicationStateMachine* stateMachine, IDeferredWindowsService* deferredWindows,
-                          ILoadingScreen* loadingScreen, ITutorialVisualService* tutorialVisual) {
-    _stateMachine = stateMachine;
-    _deferredWindows = deferredWindows;
-    _loadingScreen = loadingScreen;
-    _tutorialVisual = tutorialVisual;
+void ActionsQueue::Inject(IApplicationStateMachine& stateMachine, IDeferredWindowsService& deferredWindows,
+                          ILoadingScreen& loadingScreen, ITutorialVisualService& tutorialVisual) {
+    _stateMachine = &stateMachine;
+    _deferredWindows = &deferredWindows;
+    _loadingScreen = &loadingScreen;
+    _tutorialVisual = &tutorialVisual;
 }
 
 void ActionsQueue::Push(std::function<void()> callback) {
@@ -58,7 +58,7 @@ void ActionsQueue::Push(std::unique_ptr<GameAction> action) {
 
 bool ActionsQueue::IsMainStateReady() const {
     const auto& gates = WindowGates::Get();
-    return !gates.Paused() && _stateMachine && _stateMachine->IsRunningMainState() && gates.SaveReady() &&
+    return !gates.Paused() && _stateMachine->IsRunningMainState() && gates.SaveReady() &&
            !gates.DialogueRunning() && !(_loadingScreen && _loadingScreen->IsActive());
 }
 

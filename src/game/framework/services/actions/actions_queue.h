@@ -35,8 +35,8 @@ public:
     /// The queue created last, or null.
     [[nodiscard]] static IActionsQueue* Instance();
 
-    void Inject(IApplicationStateMachine* stateMachine, IDeferredWindowsService* deferredWindows,
-                ILoadingScreen* loadingScreen, ITutorialVisualService* tutorialVisual);
+    void Inject(IApplicationStateMachine& stateMachine, IDeferredWindowsService& deferredWindows,
+                ILoadingScreen& loadingScreen, ITutorialVisualService& tutorialVisual);
 
     void Push(std::function<void()> callback) override;
     void Push(std::unique_ptr<GameAction> action) override;

@@ -7,7 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/localization/localize.h"
-#include "game/hud/seams/i_rewarded_adverts.h"
+#include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/startup/player/i_bills_data.h"
 
 namespace veloria {

@@ -1,6 +1,6 @@
 #include "game/hud/popups/cleaning/clean_reward_popup.h"
 
-#include "game/hud/seams/i_rewarded_adverts.h"
+#include "game/framework/seams/i_rewarded_adverts.h"
 
 #include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/events/analytics_events.h"
+#include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/salon_events.h"
@@ -18,12 +19,12 @@
 #include "game/framework/helpers/short_numbers.h"
 #include "game/framework/helpers/small_utilities.h"
 #include "game/framework/localization/localize.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/framework/windows/button_action.h"
 #include "game/hud/popups/cleaning/i_cleaning_session.h"
 #include "game/hud/popups/popup_texts.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_config.h"
 
 namespace veloria {
 
@@ -102,6 +103,8 @@ void CleanRewardPopup::Grant(int multiplier, engine::Button* from) {
                                        .IgnoreMultipliers = true,
                                        .Sender = TypeIdentity("CleanRewardPopup"),
                                        .SubSource = _currentAreaId});
+    // The clean zone and its coins are kept together: a game ended now comes back with both.
+    OnNeedsToSave::Invoke();
     Hide();
 }
 

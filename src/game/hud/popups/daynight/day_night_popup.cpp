@@ -1,6 +1,6 @@
 #include "game/hud/popups/daynight/day_night_popup.h"
 
-#include "game/hud/seams/i_rewarded_adverts.h"
+#include "game/framework/seams/i_rewarded_adverts.h"
 
 #include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
@@ -35,7 +35,7 @@ constexpr float kMidFlightScale = 0.2f;
 
 void DayNightPopup::Inject(IDeferredWindowsService* windowsService, INightSkip* dayNight,
                            IRewardedAdverts* advert) {
-    DeferredWindow::Inject(windowsService);
+    DeferredWindow::Inject(*windowsService);
     _dayNight = dayNight;
     _advert = advert;
     if (_created) Bind();

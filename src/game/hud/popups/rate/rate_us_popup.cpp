@@ -15,11 +15,11 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/salon_events.h"
 #include "game/framework/helpers/text_helpers.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/framework/windows/button_action.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_config.h"
 #include "platform/device.h"
 
 #include <chrono>
@@ -46,7 +46,7 @@ void ShowPressable(engine::Button& button, bool pressable) {
 // The reward window.
 
 void RateUsRewardWindow::Inject(IDeferredWindowsService* windowsService, ICurrencyFlights* flights) {
-    DeferredWindow::Inject(windowsService);
+    DeferredWindow::Inject(*windowsService);
     _flights = flights;
 }
 
@@ -85,7 +85,7 @@ void RateUsRewardWindow::Hide() {
 
 void RateUsPopup::Inject(IDeferredWindowsService* windowsService, platform::IDevice* device,
                          RateUsRewardWindow* reward) {
-    DeferredWindow::Inject(windowsService);
+    DeferredWindow::Inject(*windowsService);
     _device = device;
     _rewardWindow = reward;
     if (_rewardWindow) {

@@ -11,11 +11,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/events/analytics_events.h"
+#include "game/framework/expressions/expressions_holder.h"
 #include "game/framework/localization/localize.h"
 #include "game/framework/windows/button_action.h"
 #include "game/framework/windows/fullscreen_window.h"
 #include "game/hud/popups/rename/i_long_dialogue_actions.h"
-#include "game/startup/expressions/expressions_holder.h"
 #include "game/startup/player/player_data.h"
 
 #include <algorithm>

@@ -10,9 +10,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "game/devtools/dev_config.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/helpers/decimal_text.h"
+#include "game/framework/helpers/dev_config.h"
 #include "game/framework/localization/localize.h"
 #include "game/framework/windows/button_action.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
@@ -40,7 +40,7 @@ void SetRow(engine::Label* label, engine::RectTransform* row, const std::string&
 }  // namespace
 
 void CustomRewardWindow::Inject(IDeferredWindowsService* windowsService, IDevConfig* devConfig) {
-    DeferredWindow::Inject(windowsService);
+    DeferredWindow::Inject(*windowsService);
     _devConfig = devConfig;
 }
 

@@ -3,8 +3,8 @@
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/task.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/framework/windows/deferred_window.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <boost/describe/class.hpp>
 

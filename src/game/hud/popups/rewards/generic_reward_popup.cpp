@@ -1,6 +1,6 @@
 #include "game/hud/popups/rewards/generic_reward_popup.h"
 
-#include "game/hud/seams/i_rewarded_adverts.h"
+#include "game/framework/seams/i_rewarded_adverts.h"
 
 #include "engine/core/ref.h"
 #include "engine/data/component_registry.h"

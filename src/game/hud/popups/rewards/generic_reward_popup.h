@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/render/draw_types.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/framework/windows/popup_window.h"
 #include "game/framework/windows/returnable_window.h"
 #include "game/hud/popups/rewards/reward_icons.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <boost/describe/class.hpp>
 

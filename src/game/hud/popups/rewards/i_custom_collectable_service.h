@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/startup/rewards/reward_config.h"
+#include "game/framework/rewards/reward_config.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/draw_types.h"
-#include "game/startup/rewards/reward_type.h"
+#include "game/framework/rewards/reward_type.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/startup/rewards/reward_type.h"
+#include "game/framework/rewards/reward_type.h"
 
 #include <string>
 #include <string_view>

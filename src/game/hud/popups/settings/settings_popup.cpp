@@ -12,6 +12,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "game/framework/expressions/expressions_holder.h"
+#include "game/framework/seams/i_connection_checker.h"
+#include "game/framework/seams/i_credentials.h"
 #include "game/framework/services/consent/custom_application_initializer.h"
 #include "game/framework/services/consent/gdpr_request.h"
 #include "game/framework/windows/async_operation_indicator.h"
@@ -25,13 +28,9 @@
 #include "game/hud/popups/settings/support_mail.h"
 #include "game/hud/sound/animated_switch.h"
 #include "game/hud/sound/icon_switch.h"
-#include "game/hud/sound/music_manager.h"
 #include "game/hud/sound/sound_manager.h"
 #include "game/hud/sound/vibration.h"
 #include "game/hud/sound/volume_slider.h"
-#include "game/startup/connectivity/i_connection_checker.h"
-#include "game/startup/expressions/expressions_holder.h"
-#include "game/startup/signin/i_credentials.h"
 #include "platform/consent.h"
 #include "platform/device.h"
 
@@ -106,8 +105,7 @@ void SettingsPopup::OnCreate() {
     SerializedSettings now;
     now.IsFirstRun = true;
     now.SoundVolume = SoundManager::GeneralSoundVolume().Value();
-    auto* music = SoundManager::GetMusicManager();
-    now.MusicVolume = music ? music->Volume() : 1.0f;
+    now.MusicVolume = SoundManager::MusicVolume();
     now.Notification = Vibration::IsMuted();
     _settings.Deserialize(now);
     ShowSettings();
@@ -140,7 +138,6 @@ void SettingsPopup::Hide() {
 
 void SettingsPopup::Deserialize(const SerializedSettings& settings) {
     _settings.Deserialize(settings);
-    engine::log::Info("____! SetVolume MusicManager");
     ShowSettings();
 }
 

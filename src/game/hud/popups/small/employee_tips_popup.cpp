@@ -18,11 +18,11 @@
 #include "game/framework/input/i_input_controller.h"
 #include "game/framework/input/input_controller.h"
 #include "game/framework/localization/localize.h"
+#include "game/framework/rewards/reward_type.h"
 #include "game/framework/windows/button_action.h"
 #include "game/hud/popups/popup_texts.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
-#include "game/startup/rewards/reward_type.h"
 
 #include <algorithm>
 

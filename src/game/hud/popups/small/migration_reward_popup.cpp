@@ -11,9 +11,9 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/helpers/short_numbers.h"
 #include "game/framework/localization/localize.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/framework/windows/button_action.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
-#include "game/startup/rewards/reward_config.h"
 
 namespace veloria {
 

@@ -3,9 +3,9 @@
 #include "engine/render/draw_types.h"
 #include "engine/scene/component.h"
 #include "game/framework/rewards/loot_box_type.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/framework/windows/popup_window.h"
 #include "game/hud/popups/rewards/reward_icons.h"
-#include "game/startup/rewards/reward_config.h"
 
 #include <boost/describe/class.hpp>
 

@@ -8,12 +8,12 @@
 #include "engine/ui/label.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/framework/localization/localize.h"
-#include "game/framework/services/features/i_features_availability_service.h"
+#include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/hud/ads_button/ads_button.h"
-#include "game/hud/seams/i_rewarded_adverts.h"
 #include "game/salon/construction/ui/construction_time_slider.h"
 #include "game/salon/equipment/constructable.h"
 #include "game/salon/model/i_salon_container.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/player/i_bills_data.h"
 
 #include <fmt/format.h>

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/startup/persistence/i_saved_part.h"
+#include "game/startup/save/serialized_info.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace veloria {
+
+/// A member of the save document whose feature this game does not have yet (the to-do lists, the daily
+/// quests and rewards, offers, the fortune wheel, mini-games, big events, chained rewards, the level-up
+/// rewards): what the loaded save holds is written back unchanged, so nothing a save carries is lost.
+template <class T>
+class KeptSavedPart final : public ISavedPart {
+public:
+    KeptSavedPart(std::string_view member, T SerializedInfo::* field) : _member(member), _field(field) {}
+    [[nodiscard]] std::string_view Member() const override { return _member; }
+    void WriteTo(SerializedInfo& save) const override { save.*_field = _kept; }
+    void ReadFrom(const SerializedInfo& save) override { _kept = save.*_field; }
+
+private:
+    std::string_view _member;
+    T SerializedInfo::* _field;
+    T _kept{};
+};
+
+/// One kept part for each member of the document whose feature is not built.
+inline std::vector<std::unique_ptr<ISavedPart>> MakeKeptSavedParts() {
+    std::vector<std::unique_ptr<ISavedPart>> parts;
+    const auto keep = [&parts]<class T>(std::string_view member, T SerializedInfo::* field) {
+        parts.push_back(std::make_unique<KeptSavedPart<T>>(member, field));
+    };
+    keep("ToDoManagerData", &SerializedInfo::ToDoManagerData);
+    keep("FortuneSpinData", &SerializedInfo::FortuneSpinData);
+    keep("RewardGainedLevels", &SerializedInfo::RewardGainedLevels);
+    keep("OffersService", &SerializedInfo::OffersService);
+    keep("MiniGames", &SerializedInfo::MiniGames);
+    keep("BigEvents", &SerializedInfo::BigEvents);
+    keep("ChainedRewards", &SerializedInfo::ChainedRewards);
+    keep("DailyQuestsData", &SerializedInfo::DailyQuestsData);
+    keep("DailyRewardsData", &SerializedInfo::DailyRewardsData);
+    return parts;
+}
+
+}  // namespace veloria
