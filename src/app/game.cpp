@@ -26,12 +26,16 @@
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/text/font_library.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_resources.h"
 #include "game/framework/localization/language.h"
 #include "game/framework/localization/localization_container.h"
+#include "game/framework/localization/localization_language.h"
 #include "game/hud/sound/game_audio.h"
 #include "platform/services.h"
 #include "platform/simulated_store.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <fstream>
@@ -67,6 +71,31 @@ constexpr SceneFile kScenes[] = {
 };
 
 constexpr int kEnglish = 1;
+
+/// The kit's button faces that have a disabled face of the same shape: every colour of the plain, round and
+/// square buttons, at rest and pressed.
+engine::Button::DisabledFaces KitDisabledFaces(engine::SpriteLibrary& sprites) {
+    static constexpr std::string_view kShapes[] = {"", "round_", "square_"};
+    static constexpr std::string_view kColours[] = {"green", "pink", "yellow", "orange",
+                                                    "teal",  "blue", "violet", "red"};
+    // Looked up at each call: the library may load its sheets again, with new textures.
+    return [&sprites](const engine::SpriteFrame& face) -> std::optional<engine::SpriteFrame> {
+        for (const std::string_view shape : kShapes) {
+            for (const std::string_view colour : kColours) {
+                for (const std::string_view state : {"", "_pressed"}) {
+                    const engine::SpriteFrame* usable =
+                        sprites.Find(fmt::format("ui:button/{}{}{}", shape, colour, state));
+                    if (!usable || !(*usable == face)) continue;
+                    const std::string name = fmt::format("ui:button/{}disabled", shape);
+                    if (const engine::SpriteFrame* disabled = sprites.Find(name)) return *disabled;
+                    engine::log::Error("The kit has no disabled face {}", name);
+                    return std::nullopt;
+                }
+            }
+        }
+        return std::nullopt;
+    };
+}
 
 /// The sheets every start draws, in the order it first needs them: the loading screen's, then the salon's.
 /// They are decoded on background threads while the window opens and the player signs in.
@@ -111,13 +140,14 @@ Game::Game(engine::Application& application, GameOptions options)
 #endif
     platform::ServicesOptions services{_options.dataDir, _options.contentDir, _options.backendUrl};
     _services = platform::Services::Create(application.GetRuntime().GetDispatcher(),
-                                           application.GetRuntime().GetClock(), services, _problem);
+                                           application.GetRuntime().GetClock(), services, _problem, _refusal);
     if (!_services) engine::log::Error("{}", _problem);
     // The views of the simulated store, adverts and consent plug themselves into these.
     if (_services) application.GetRuntime().Provide(*_services);
     _sprites = std::make_unique<engine::SpriteLibrary>(application.GetTextures(),
                                                        (_options.contentDir / "art").string());
     _sprites->Prefetch(kStartSheets);
+    engine::Button::SetDisabledFaces(KitDisabledFaces(*_sprites));
     // What the loading screen leaves idle goes to uploading the salon's sheets, so its first frame need not.
     application.SetIdleWork([sprites = _sprites.get()] { return sprites->UploadOneReady(); });
     _templates = std::make_unique<engine::TemplateLibrary>(_options.contentDir.string());
@@ -140,6 +170,7 @@ Game::Game(engine::Application& application, GameOptions options)
     auto texts = LocalizationContainer::LoadFolder(_options.contentDir / "text");
     if (!_services) {
         auto languages = texts.LoadLanguages();
+        _refusalText = RefusalText(languages);
         if (auto it = languages.find(kEnglish); it != languages.end())
             _texts = std::make_unique<Language>(std::move(it->second));
     }
@@ -158,6 +189,7 @@ Game::~Game() {
     _application.SetIdleWork({});
     auto& runtime = _application.GetRuntime();
     runtime.GetScenes().Clear();
+    engine::Button::SetDisabledFaces({});
     _startupContainer = nullptr;
     StaticDependenciesResolver::SetDiContainer(nullptr);
     ApplicationStateMachine::ForgetBinding();
@@ -191,6 +223,25 @@ void Game::RegisterScenes() {
     }
 }
 
+std::string Game::SystemLanguage() const {
+    if (!_options.locale.empty()) return _options.locale;
+    const char* lang = std::getenv("LANG");
+    return lang ? lang : "en";
+}
+
+std::string Game::RefusalText(const std::map<int, Language>& languages) const {
+    const char* key = _refusal == platform::StartRefusal::AlreadyRunning       ? "START_REFUSED_RUNNING"
+                      : _refusal == platform::StartRefusal::DataFolderUnusable ? "START_REFUSED_FOLDER"
+                                                                               : nullptr;
+    // A fault of the build itself has no words for the player beyond its own.
+    if (!key) return _problem;
+    for (const int language : {static_cast<int>(LanguageForSystem(SystemLanguage())), kEnglish}) {
+        if (auto it = languages.find(language); it != languages.end())
+            if (const std::string* text = it->second.Find(key)) return *text;
+    }
+    return _problem;
+}
+
 void Game::BindProjectServices(LocalizationContainer texts) {
     _projectContainer = std::make_unique<engine::Container>();
     auto& container = *_projectContainer;
@@ -217,13 +268,8 @@ void Game::BindProjectServices(LocalizationContainer texts) {
         container.Bind<platform::FilePreferences>()
             .FromInstance(_services->Preferences())
             .As<platform::IPreferences>();
-        std::string systemLanguage = _options.locale;
-        if (systemLanguage.empty()) {
-            const char* lang = std::getenv("LANG");
-            systemLanguage = lang ? lang : "en";
-        }
         _localization =
-            std::make_unique<Localization>(std::move(texts), _services->Preferences(), systemLanguage);
+            std::make_unique<Localization>(std::move(texts), _services->Preferences(), SystemLanguage());
         container.Bind<Localization>().FromInstance(*_localization);
     }
     container.Build();

@@ -3,6 +3,7 @@
 #include "app/game_options.h"
 #include "engine/data/template_instantiator.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,7 +27,8 @@ class Scene;
 
 namespace platform {
 class Services;
-}
+enum class StartRefusal : std::uint8_t;
+}  // namespace platform
 
 namespace veloria {
 
@@ -55,6 +57,8 @@ public:
     /// `Problem` says why in words for the player (another game holds the data folder, say).
     [[nodiscard]] platform::Services* Services() { return _services.get(); }
     [[nodiscard]] const std::string& Problem() const { return _problem; }
+    /// Why the game cannot start, in the player's language, for a message box; empty when it can.
+    [[nodiscard]] const std::string& RefusalText() const { return _refusalText; }
     /// The game asked to start over from start-up (after the account was deleted): whoever runs it ends this
     /// game and its application and starts new ones.
     [[nodiscard]] bool RestartRequested() const;
@@ -79,6 +83,8 @@ private:
     /// The container every scene's container descends from: the platform services, the texts, the design
     /// data.
     void BindProjectServices(LocalizationContainer texts);
+    [[nodiscard]] std::string SystemLanguage() const;
+    [[nodiscard]] std::string RefusalText(const std::map<int, Language>& languages) const;
     /// Fills a scene from its file. Scenes of the game's flow get a container of their own, filled by the
     /// installers they hold; developer scenes are built as they stand.
     void BuildScene(engine::Scene& target, const std::string& path, const std::string& fileName,
@@ -90,6 +96,8 @@ private:
     GameOptions _options;
     std::unique_ptr<platform::Services> _services;
     std::string _problem;
+    platform::StartRefusal _refusal{};
+    std::string _refusalText;
     std::unique_ptr<engine::SpriteLibrary> _sprites;
     std::unique_ptr<engine::FontLibrary> _fonts;
     std::unique_ptr<engine::GlyphAtlas> _glyphs;

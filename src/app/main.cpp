@@ -1,9 +1,12 @@
 #include "app/game.h"
+
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
 
+#include <SDL2/SDL_error.h>
+#include <SDL2/SDL_messagebox.h>
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -50,7 +53,13 @@ int main(int argc, char** argv) {
         auto application = engine::Application::Create(appOptions, &error);
         if (!application) return 1;  // the reason is already logged, in one line
         veloria::Game game(*application, options);
-        if (!game.Services()) return 1;  // the reason is already logged, in one line
+        if (!game.Services()) {
+            // Logged already; the player, who may have started the game without a terminal, reads it here.
+            if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Veloria", game.RefusalText().c_str(),
+                                         nullptr) != 0)
+                engine::log::Error("The message box did not open: {}", SDL_GetError());
+            return 1;
+        }
         game.Start();
         application->GetRuntime().AddSystem([&game, &app = *application] {
             if (game.RestartRequested() && !app.Quitting()) app.Quit();

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <mutex>
 #include <stdexcept>
 #include <unordered_map>
@@ -10,6 +11,12 @@
 
 namespace backend {
 namespace {
+
+[[noreturn]] void Fail(sqlite3* db, const std::string& message) {
+    if (sqlite3_errcode(db) == SQLITE_FULL || sqlite3_system_errno(db) == ENOSPC)
+        throw StorageFull("database: " + message);
+    throw std::runtime_error("database: " + message);
+}
 
 constexpr std::string_view kSchema = R"(
 CREATE TABLE IF NOT EXISTS accounts(
@@ -48,7 +55,7 @@ public:
         int rc = sqlite3_step(_statement);
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
-        throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(_db));
+        Fail(_db, sqlite3_errmsg(_db));
     }
     std::string Text(int column) {
         auto* data = static_cast<const char*>(sqlite3_column_blob(_statement, column));
@@ -59,7 +66,7 @@ public:
 
 private:
     void Check(int rc) {
-        if (rc != SQLITE_OK) throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(_db));
+        if (rc != SQLITE_OK) Fail(_db, sqlite3_errmsg(_db));
     }
     sqlite3* _db;
     sqlite3_stmt* _statement;
@@ -79,7 +86,7 @@ struct Database::Impl {
         if (sqlite3_exec(db, std::string(sql).c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
             std::string message = error ? error : "unknown error";
             sqlite3_free(error);
-            throw std::runtime_error("database: " + message);
+            Fail(db, message);
         }
     }
 
@@ -124,7 +131,7 @@ struct Database::Impl {
     }
 };
 
-Database::Database(const std::filesystem::path& file) : _impl(std::make_unique<Impl>()) {
+Database::Database(const std::filesystem::path& file, bool exclusive) : _impl(std::make_unique<Impl>()) {
     if (sqlite3_open_v2(file.c_str(), &_impl->db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -133,14 +140,45 @@ Database::Database(const std::filesystem::path& file) : _impl(std::make_unique<I
         throw std::runtime_error("cannot open " + file.string() + ": " + message);
     }
     sqlite3_busy_timeout(_impl->db, 5000);
-    // A write-ahead log synced at every commit: an acknowledged write survives a crash or power cut.
-    _impl->Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
-    _impl->Exec(kSchema);
+    try {
+        if (exclusive) _impl->Exec("PRAGMA locking_mode=EXCLUSIVE;");
+        // A write-ahead log synced at every commit: an acknowledged write survives a crash or power cut.
+        _impl->Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+        _impl->Exec(kSchema);
+        // A torn or overwritten file can open and even take the schema; the check reads every page.
+        char* result = nullptr;
+        std::string verdict;
+        auto collect = [](void* out, int, char** values, char**) {
+            if (values[0]) *static_cast<std::string*>(out) += values[0];
+            return 0;
+        };
+        if (sqlite3_exec(_impl->db, "PRAGMA quick_check", collect, &verdict, &result) != SQLITE_OK ||
+            verdict != "ok") {
+            std::string message = result ? result : verdict;
+            sqlite3_free(result);
+            throw UnreadableDatabase(file.string() + " is damaged: " + message);
+        }
+    } catch (const UnreadableDatabase&) {
+        Close();
+        throw;
+    } catch (const std::runtime_error& error) {
+        const int code = sqlite3_errcode(_impl->db);
+        Close();
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+            throw UnreadableDatabase(file.string() + " is not a readable database: " + error.what());
+        throw;
+    }
+}
+
+void Database::Close() {
+    for (auto& [sql, statement] : _impl->statements) sqlite3_finalize(statement);
+    _impl->statements.clear();
+    sqlite3_close(_impl->db);
+    _impl->db = nullptr;
 }
 
 Database::~Database() {
-    for (auto& [sql, statement] : _impl->statements) sqlite3_finalize(statement);
-    sqlite3_close(_impl->db);
+    if (_impl->db) Close();
 }
 
 Account Database::CreateAccount(bool anonymous, std::string_view displayName) {

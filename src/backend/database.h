@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -19,11 +20,26 @@ struct Account {
 /// The result of a node write: applied, or dropped because the same writer already applied a later one.
 enum class WriteOutcome { Applied, Stale };
 
+/// Thrown when backend.db is there but is no readable database (overwritten, torn, or damaged).
+class UnreadableDatabase : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Thrown when a change cannot be made because the disk is full; nothing of it was applied.
+class StorageFull : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The backend's SQLite file: accounts, hashed secrets and the users' nodes. Every change is one transaction
 /// that is on disk before the call returns. Safe to call from several threads.
 class Database {
 public:
-    explicit Database(const std::filesystem::path& file);
+    /// Opens or creates the file; throws `UnreadableDatabase` when it holds no readable database. An
+    /// `exclusive` database is for this process alone: it keeps no shared-memory file beside it, so it still
+    /// opens and reads on a full disk.
+    explicit Database(const std::filesystem::path& file, bool exclusive = false);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -53,6 +69,8 @@ public:
     void RemoveNode(std::string_view path);
 
 private:
+    void Close();
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

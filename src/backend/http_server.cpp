@@ -4,6 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "backend/service.h"
 
@@ -25,6 +31,64 @@ Request FromHttp(const httplib::Request& in) {
     return out;
 }
 
+/// Runs each connection on a thread of its own: `least` threads wait for work, and while all are busy more
+/// are started, up to `most` at once, after which connections wait their turn.
+class ConnectionThreads : public httplib::TaskQueue {
+public:
+    ConnectionThreads(std::size_t least, std::size_t most)
+        : _least(std::max<std::size_t>(least, 1)), _most(std::max(most, _least)) {
+        for (std::size_t i = 0; i < _least; ++i) StartThread();
+    }
+    ~ConnectionThreads() override { shutdown(); }
+
+    void enqueue(std::function<void()> work) override {
+        std::lock_guard lock(_mutex);
+        _queue.push_back(std::move(work));
+        if (_idle < _queue.size() && _threads.size() < _most) StartThread();
+        _changed.notify_one();
+    }
+
+    void shutdown() override {
+        {
+            std::lock_guard lock(_mutex);
+            if (_stopping) return;
+            _stopping = true;
+        }
+        _changed.notify_all();
+        for (auto& thread : _threads) thread.join();
+    }
+
+private:
+    // Called with the lock held, or before any thread runs.
+    void StartThread() {
+        _threads.emplace_back([this] { Work(); });
+    }
+
+    void Work() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            ++_idle;
+            _changed.wait(lock, [this] { return _stopping || !_queue.empty(); });
+            --_idle;
+            if (_queue.empty()) return;
+            auto work = std::move(_queue.front());
+            _queue.pop_front();
+            lock.unlock();
+            work();
+            lock.lock();
+        }
+    }
+
+    const std::size_t _least;
+    const std::size_t _most;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<std::function<void()>> _queue;
+    std::vector<std::thread> _threads;
+    std::size_t _idle = 0;
+    bool _stopping = false;
+};
+
 }  // namespace
 
 struct HttpServer::Impl {
@@ -40,9 +104,12 @@ struct HttpServer::Impl {
         } else {
             server = std::make_unique<httplib::Server>();
         }
-        auto threads = options.threads;
-        server->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+        server->new_task_queue = [least = options.threads, most = options.maxConnections] {
+            return new ConnectionThreads(least, most);
+        };
         server->set_keep_alive_max_count(options.keepAliveRequests);
+        server->set_keep_alive_timeout(options.idleLimit.count());
+        server->set_read_timeout(options.readLimit);
         server->set_tcp_nodelay(true);
         server->set_payload_max_length(service.Options().bodyLimit);
         auto handler = [this](const httplib::Request& in, httplib::Response& out) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,13 @@ struct HttpServerOptions {
     /// The library's defaults (a few threads, five requests per connection) leave most of the machine idle
     /// under many clients saving at once.
     std::size_t threads = 64;
+    /// A connection holds a thread while it is open, sending or not; beyond `threads` busy ones, more are
+    /// started for new connections up to this many, so idle or slow connections cannot starve the others.
+    std::size_t maxConnections = 1024;
+    /// How long an open connection may stay silent before its next request, and how long one read of a
+    /// request may wait. Short, so that what a connection holds before its request is read stays small.
+    std::chrono::seconds idleLimit{1};
+    std::chrono::milliseconds readLimit{2000};
     std::size_t keepAliveRequests = 1000;
 };
 

@@ -8,9 +8,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "backend/bounded_json.h"
 #include "backend/database.h"
 #include "backend/names.h"
 #include "backend/secrets.h"
+#include "backend/set_aside.h"
 
 namespace backend {
 namespace {
@@ -61,7 +63,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 }
 
 std::optional<json> ParseObject(std::string_view body) {
-    auto value = json::parse(body, nullptr, false);
+    auto value = backend::ParseBoundedJson(body);
     if (value.is_discarded() || !value.is_object()) return std::nullopt;
     return value;
 }
@@ -75,16 +77,38 @@ json AccountJson(const Account& account) {
     return {{"id", account.id}, {"displayName", account.displayName}, {"anonymous", account.anonymous}};
 }
 
+std::unique_ptr<Database> OpenDatabase(const ServiceOptions& options,
+                                       std::optional<std::filesystem::path>& setAside) {
+    std::filesystem::create_directories(options.dataFolder);
+    const auto file = options.dataFolder / "backend.db";
+    try {
+        return std::make_unique<Database>(file, options.exclusiveDatabase);
+    } catch (const UnreadableDatabase&) {
+        if (!options.setAsideUnreadableDatabase) throw;
+        setAside = backend::SetAsideFile(file);
+        if (!setAside) throw;
+        // The log beside a damaged file belongs to it; replayed into a fresh one it would damage that too.
+        for (const char* suffix : {"-wal", "-shm"}) {
+            auto companion = file;
+            companion += suffix;
+            auto moved = setAside->string() + suffix;
+            std::error_code error;
+            if (std::filesystem::exists(companion, error)) std::filesystem::rename(companion, moved, error);
+        }
+        return std::make_unique<Database>(file, options.exclusiveDatabase);
+    }
+}
+
 }  // namespace
 
 struct Service::Impl {
     ServiceOptions options;
-    Database database;
+    std::optional<std::filesystem::path> setAside;
+    std::unique_ptr<Database> ownDatabase;
+    Database& database;
 
     explicit Impl(ServiceOptions value)
-        : options(std::move(value)),
-          database(
-              (std::filesystem::create_directories(options.dataFolder), options.dataFolder / "backend.db")) {
+        : options(std::move(value)), ownDatabase(OpenDatabase(options, setAside)), database(*ownDatabase) {
         if (!options.clock) {
             options.clock = [] {
                 return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -220,7 +244,10 @@ struct Service::Impl {
     Response ReadNode(const std::string& path, std::optional<std::string_view> child) {
         auto value = database.ReadNode(path);
         if (value && child) {
-            auto parsed = json::parse(*value, nullptr, false);
+            auto parsed = backend::ParseBoundedJson(*value);
+            // Only a value stored before its nesting was bounded can fail here; it is an error, not
+            // "missing".
+            if (parsed.is_discarded()) return Text(500, "the stored value cannot be read");
             auto it = parsed.is_object() ? parsed.find(std::string(*child)) : parsed.end();
             value = parsed.is_object() && it != parsed.end() && !it->is_null() ? std::optional(it->dump())
                                                                                : std::nullopt;
@@ -237,7 +264,9 @@ struct Service::Impl {
     }
 
     Response ReplaceNode(const Request& request, const std::string& path) {
-        if (!json::accept(request.body)) return BadRequest("the value must be JSON");
+        if (!backend::IsBoundedJson(request.body))
+            return BadRequest("the value must be JSON nested at most " +
+                              std::to_string(backend::kJsonDepthLimit) + " levels deep");
         std::string writer = request.Header(header::kWriter);
         std::int64_t sequence = 0;
         if (!writer.empty()) {
@@ -307,7 +336,7 @@ struct Service::Impl {
     Response Rewards(const Request& request) {
         if (!Caller(request)) return Unauthorized();
         auto table =
-            json::parse(ReadFile(options.seedFolder / "daily_rewards.json").value_or("[]"), nullptr, false);
+            backend::ParseBoundedJson(ReadFile(options.seedFolder / "daily_rewards.json").value_or("[]"));
         json row = table.is_array() && !table.empty() ? table.front() : json::object();
         return Json({{"reward", row},
                      {"timestamp", Now()},
@@ -372,11 +401,14 @@ Service::Service(ServiceOptions options) : _impl(std::make_unique<Impl>(std::mov
 Service::~Service() = default;
 
 const ServiceOptions& Service::Options() const { return _impl->options; }
+const std::optional<std::filesystem::path>& Service::SetAsideDatabase() const { return _impl->setAside; }
 
 Response Service::Handle(const Request& request) {
     if (request.body.size() > _impl->options.bodyLimit) return Text(413, "request body too large");
     try {
         return _impl->Route(request);
+    } catch (const StorageFull& error) {
+        return Text(507, std::string("the storage is full: ") + error.what());
     } catch (const std::exception& error) {
         // A failure is reported as one; the caller must never take it for "missing" or "done".
         return Text(500, std::string("internal error: ") + error.what());

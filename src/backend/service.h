@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "backend/wire.h"
 
@@ -20,7 +21,13 @@ struct ServiceOptions {
     std::filesystem::path seedFolder;
     /// Lets any signed-in user read and replace the shared editor node; for development servers only.
     bool developmentNodes = false;
-    std::size_t bodyLimit = 4 * 1024 * 1024;
+    /// An unreadable backend.db is set aside as backend.db.bad-<time> and a fresh one started, as the game's
+    /// own copy does; without it, as on a server, it stops the service (`UnreadableDatabase`).
+    bool setAsideUnreadableDatabase = false;
+    /// Only this process opens backend.db (the game's own copy, whose data folder is locked): the database
+    /// is locked for it alone and needs no shared-memory file, so a full disk still lets it read.
+    bool exclusiveDatabase = false;
+    std::size_t bodyLimit = kBodyLimit;
     std::chrono::milliseconds idTokenLifetime = std::chrono::hours(1);
     std::chrono::milliseconds serverCodeLifetime = std::chrono::minutes(10);
     /// Unix milliseconds; replaceable so that tests can move time.
@@ -39,6 +46,8 @@ public:
 
     [[nodiscard]] Response Handle(const Request& request);
     [[nodiscard]] const ServiceOptions& Options() const;
+    /// Where an unreadable database was moved at start, if one was.
+    [[nodiscard]] const std::optional<std::filesystem::path>& SetAsideDatabase() const;
 
     /// Operator action: sets or clears the save's priority mark, which clients never change on the server's
     /// behalf. Returns false when the user has no readable save.

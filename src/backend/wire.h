@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
+
 #include <map>
 #include <string>
 #include <string_view>
 
 namespace backend {
+
+/// The largest request body the backend takes (413 above), a save included.
+inline constexpr std::size_t kBodyLimit = std::size_t{4} * 1024 * 1024;
 
 /// One call to the backend as both transports carry it: the HTTP server fills it from the socket, the
 /// embedded transport builds it directly. Header names are lower case.

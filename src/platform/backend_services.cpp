@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "backend/bounded_json.h"
 #include "backend/names.h"
 #include "engine/core/log.h"
 #include "platform/backend_connection.h"
@@ -28,7 +29,24 @@ CallResult ResultOf(const WireReply& reply) {
             break;
     }
     if (reply.response.status / 100 == 2) return {Outcome::Done, {}};
-    return {Outcome::Failed, "HTTP " + std::to_string(reply.response.status) + ": " + reply.response.body};
+    const auto refusal = reply.response.status == 413   ? Refusal::TooLarge
+                         : reply.response.status == 507 ? Refusal::StorageFull
+                                                        : Refusal::None;
+    return {Outcome::Failed, "HTTP " + std::to_string(reply.response.status) + ": " + reply.response.body,
+            refusal};
+}
+
+/// The member of that name when it is there and of the wanted kind, the fallback otherwise: an answer of the
+/// wrong shape is an unreadable answer, never a crash.
+template <class T>
+T Field(const json& object, const char* key, T fallback) {
+    auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    try {
+        return it->get<T>();
+    } catch (const json::exception&) {
+        return fallback;
+    }
 }
 
 backend::Request Make(std::string method, std::string path, std::string body = {}) {
@@ -68,8 +86,8 @@ void DeviceGameService::RequestServerCode(std::function<void(const std::string&)
                      [done = std::move(done)](const WireReply& reply) {
                          std::string code;
                          if (reply.Ok()) {
-                             auto parsed = json::parse(reply.response.body, nullptr, false);
-                             if (parsed.is_object()) code = parsed.value("code", "");
+                             auto parsed = backend::ParseBoundedJson(reply.response.body);
+                             if (parsed.is_object()) code = Field<std::string>(parsed, "code", "");
                          } else {
                              engine::log::Warning("Server code request failed: {}", ResultOf(reply).error);
                          }
@@ -88,18 +106,19 @@ void BackendAuthentication::SignIn(const std::string& path, std::string body, bo
     _connection.Send(Make("POST", path, std::move(body)), _limit,
                      [this, anonymous, done = std::move(done)](const WireReply& reply) {
                          SignInResult result{ResultOf(reply), std::nullopt};
-                         auto parsed = json::parse(reply.response.body, nullptr, false);
+                         auto parsed = backend::ParseBoundedJson(reply.response.body);
                          if (result.result.Ok() && (!parsed.is_object() || !parsed.contains("user"))) {
                              result.result = {Outcome::Failed, "the sign-in answer is unreadable"};
                          }
                          if (result.result.Ok()) {
                              const auto& user = parsed["user"];
-                             _user = CloudUser{user.value("id", ""), user.value("displayName", ""),
-                                               user.value("anonymous", false)};
-                             _refreshToken = parsed.value("refreshToken", "");
-                             _idToken = parsed.value("idToken", "");
+                             _user = CloudUser{Field<std::string>(user, "id", ""),
+                                               Field<std::string>(user, "displayName", ""),
+                                               Field(user, "anonymous", false)};
+                             _refreshToken = Field<std::string>(parsed, "refreshToken", "");
+                             _idToken = Field<std::string>(parsed, "idToken", "");
                              _idTokenExpiry =
-                                 Clock::now() + std::chrono::milliseconds(parsed.value("expiresInMs", 0LL));
+                                 Clock::now() + std::chrono::milliseconds(Field(parsed, "expiresInMs", 0LL));
                              if (anonymous) _credentials.SetAnonymousSession(_refreshToken);
                              result.user = _user;
                          }
@@ -130,11 +149,11 @@ void BackendAuthentication::GetIdToken(bool forceRefresh, std::function<void(con
     _connection.Send(Make("POST", "/auth/token", json{{"refreshToken", _refreshToken}}.dump()), _limit,
                      [this, done = std::move(done)](const WireReply& reply) {
                          TokenResult result{ResultOf(reply), {}};
-                         auto parsed = json::parse(reply.response.body, nullptr, false);
+                         auto parsed = backend::ParseBoundedJson(reply.response.body);
                          if (result.result.Ok() && parsed.is_object()) {
-                             _idToken = parsed.value("idToken", "");
+                             _idToken = Field<std::string>(parsed, "idToken", "");
                              _idTokenExpiry =
-                                 Clock::now() + std::chrono::milliseconds(parsed.value("expiresInMs", 0LL));
+                                 Clock::now() + std::chrono::milliseconds(Field(parsed, "expiresInMs", 0LL));
                              result.token = _idToken;
                          } else if (result.result.Ok()) {
                              result.result = {Outcome::Failed, "the token answer is unreadable"};
@@ -244,8 +263,8 @@ void BackendCloudStorage::GetDownloadAddress(const std::string& object,
     request.query["object"] = object;
     _connection.Send(std::move(request), _limit, [this, done = std::move(done)](const WireReply& reply) {
         AddressResult result{ResultOf(reply), {}};
-        auto parsed = json::parse(reply.response.body, nullptr, false);
-        std::string path = parsed.is_object() ? parsed.value("address", "") : "";
+        auto parsed = backend::ParseBoundedJson(reply.response.body);
+        std::string path = parsed.is_object() ? Field<std::string>(parsed, "address", "") : "";
         if (result.result.Ok() && path.rfind("/files/", 0) == 0) {
             result.address = _connection.AddressOf(path);
         } else if (result.result.Ok()) {
@@ -290,7 +309,7 @@ BackendRemoteConfig::~BackendRemoteConfig() = default;
 void BackendRemoteConfig::Fetch(std::function<void(const CallResult&)> done) {
     _connection.Send(Make("GET", "/config"), _limit, [this, done = std::move(done)](const WireReply& reply) {
         CallResult result = ResultOf(reply);
-        auto parsed = json::parse(reply.response.body, nullptr, false);
+        auto parsed = backend::ParseBoundedJson(reply.response.body);
         if (result.Ok() && !parsed.is_object()) result = {Outcome::Failed, "the configuration is unreadable"};
         if (result.Ok()) _values->fetched = std::move(parsed);
         done(result);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,10 +13,14 @@ inline constexpr std::chrono::milliseconds kDefaultCallLimit = std::chrono::seco
 /// The end of a cloud call, as the game's services tell them apart.
 enum class Outcome { Done, Cancelled, Failed };
 
+/// Why the backend refused a call, where asking again cannot help.
+enum class Refusal : std::uint8_t { None, TooLarge, StorageFull };
+
 struct CallResult {
     Outcome outcome = Outcome::Failed;
     /// For failures: what went wrong. A refusal of the database contains "Permission denied".
     std::string error;
+    Refusal refusal = Refusal::None;
 
     [[nodiscard]] bool Ok() const { return outcome == Outcome::Done; }
 };

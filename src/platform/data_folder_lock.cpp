@@ -19,9 +19,17 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
         return;
     }
     if (flock(_fd, LOCK_EX | LOCK_NB) != 0) {
-        _problem = errno == EWOULDBLOCK ? "Veloria is already running with the data folder " +
-                                              folder.string() + ". Close it first."
-                                        : "Cannot lock " + file.string() + ": " + std::strerror(errno);
+        _heldElsewhere = errno == EWOULDBLOCK;
+        _problem = _heldElsewhere ? "Veloria is already running with the data folder " + folder.string() +
+                                        ". Close it first."
+                                  : "Cannot lock " + file.string() + ": " + std::strerror(errno);
+        close(_fd);
+        _fd = -1;
+        return;
+    }
+    // The lock file may be there from before; the folder itself must take new files.
+    if (access(folder.c_str(), W_OK) != 0) {
+        _problem = "Cannot write to the data folder " + folder.string() + ": " + std::strerror(errno);
         close(_fd);
         _fd = -1;
     }

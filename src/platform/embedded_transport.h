@@ -13,6 +13,10 @@ public:
     explicit EmbeddedTransport(backend::ServiceOptions options);
     WireReply Send(const backend::Request& request, std::chrono::milliseconds limit,
                    TransferProgress* progress) override;
+    /// Where an unreadable database was moved at start, if one was.
+    [[nodiscard]] const std::optional<std::filesystem::path>& SetAsideDatabase() const {
+        return _service.SetAsideDatabase();
+    }
 
 private:
     backend::Service _service;

@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/bounded_json.h"
+#include "backend/set_aside.h"
 #include "engine/core/log.h"
+#include "platform/file_incidents.h"
 #include "platform/file_writer.h"
 
 namespace platform {
@@ -18,15 +21,18 @@ struct FilePreferences::Impl {
     }
 };
 
-FilePreferences::FilePreferences(FileWriter& writer, std::filesystem::path file)
+FilePreferences::FilePreferences(FileWriter& writer, std::filesystem::path file, FileIncidents& incidents)
     : _impl(std::make_unique<Impl>(Impl{writer, std::move(file)})) {
     if (auto text = writer.Read(_impl->file)) {
-        auto parsed = nlohmann::json::parse(*text, nullptr, false);
+        auto parsed = backend::ParseBoundedJson(*text);
         if (parsed.is_object()) {
             _impl->values = std::move(parsed);
         } else {
-            engine::log::Warning("Preferences in {} are unreadable; starting with none",
-                                 _impl->file.string());
+            // Kept aside, so the next save does not write over what may still be recovered.
+            auto setAside = backend::SetAsideFile(_impl->file);
+            engine::log::Warning("Preferences in {} are unreadable; kept as {} and starting with none",
+                                 _impl->file.string(), setAside ? setAside->string() : "nothing");
+            incidents.Report(FileIncident::SettingsReset, setAside.value_or(std::filesystem::path()));
         }
     }
 }

@@ -7,13 +7,15 @@
 
 namespace platform {
 
+class FileIncidents;
 class FileWriter;
 
 /// Preferences kept as one JSON file (preferences.json) in the data folder. A file that cannot be read
 /// starts an empty store, and is only replaced at the next `Save`.
 class FilePreferences : public IPreferences {
 public:
-    FilePreferences(FileWriter& writer, std::filesystem::path file);
+    /// An unreadable file is set aside and reported to `incidents`; the settings then start over.
+    FilePreferences(FileWriter& writer, std::filesystem::path file, FileIncidents& incidents);
     ~FilePreferences() override;
 
     [[nodiscard]] bool HasKey(std::string_view key) const override;

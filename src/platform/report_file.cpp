@@ -37,10 +37,14 @@ struct ReportFile::Impl {
         }
     }
 
-    void Write(const std::string& line) {
+    /// Writes the lines and flushes them. A report that cannot be written (a full disk) is dropped with one
+    /// warning: reports never stop the game.
+    void Write(const std::deque<std::string>& lines) {
         if (!sink) return;
         try {
-            sink->log(spdlog::details::log_msg("", spdlog::level::info, line));
+            for (const auto& line : lines) sink->log(spdlog::details::log_msg("", spdlog::level::info, line));
+            sink->flush();
+            failed = false;
         } catch (const std::exception& error) {
             if (!failed) engine::log::Warning("Reports: cannot write {}: {}", file.string(), error.what());
             failed = true;
@@ -57,8 +61,7 @@ struct ReportFile::Impl {
             batch.swap(queue);
             busy = true;
             lock.unlock();
-            for (const auto& line : batch) Write(line);
-            if (sink) sink->flush();
+            Write(batch);
             lock.lock();
             busy = false;
             changed.notify_all();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "backend/bounded_json.h"
 #include "backend/secrets.h"
 #include "engine/core/log.h"
 #include "platform/file_writer.h"
@@ -55,7 +56,7 @@ bool FileAnalytics::Activate(const std::string& apiKey) {
 void FileAnalytics::SetUserId(const std::string& userId) { _file.Append(Line(_clock, {{"userId", userId}})); }
 
 void FileAnalytics::LogEvent(const std::string& name, const std::string& parametersJson) {
-    json parameters = json::parse(parametersJson, nullptr, false);
+    json parameters = backend::ParseBoundedJson(parametersJson);
     json record = {{"event", name}};
     if (parameters.is_discarded()) {
         record["parametersText"] = parametersJson;

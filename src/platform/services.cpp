@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include "backend/bounded_json.h"
+#include "engine/core/log.h"
 #include "platform/switchable_transport.h"
 
 #include <nlohmann/json.hpp>
@@ -10,6 +12,7 @@
 #include "platform/desktop_device.h"
 #include "platform/device_credentials.h"
 #include "platform/embedded_transport.h"
+#include "platform/file_incidents.h"
 #include "platform/file_preferences.h"
 #include "platform/file_writer.h"
 #include "platform/http_transport.h"
@@ -32,7 +35,7 @@ bool LoadServiceSettings(const std::filesystem::path& file, ServiceSettings& set
         problem = "Cannot read the service settings " + file.string();
         return false;
     }
-    auto root = nlohmann::json::parse(*text, nullptr, false);
+    auto root = backend::ParseBoundedJson(*text);
     if (!root.is_object() || !root.value("adverts", nlohmann::json()).is_object() ||
         !root.value("analytics", nlohmann::json()).is_object()) {
         problem = "The service settings " + file.string() + " are malformed";
@@ -51,12 +54,13 @@ bool LoadServiceSettings(const std::filesystem::path& file, ServiceSettings& set
 struct Services::Parts {
     Parts(engine::Dispatcher& dispatcher, const engine::Clock& clock, const ServicesOptions& options,
           std::unique_ptr<DataFolderLock> heldLock, ServiceSettings serviceSettings,
-          std::shared_ptr<ITransport> backend, std::string backendAddress)
+          std::shared_ptr<ITransport> backend, std::string backendAddress, FileIncidents foundIncidents)
         : lock(std::move(heldLock)),
           settings(std::move(serviceSettings)),
+          incidents(std::move(foundIncidents)),
           writer(dispatcher),
-          credentials(writer, options.dataFolder / "credentials.json"),
-          preferences(writer, options.dataFolder / "preferences.json"),
+          credentials(writer, options.dataFolder / "credentials.json", incidents),
+          preferences(writer, options.dataFolder / "preferences.json", incidents),
           connection(dispatcher, std::move(backend), std::make_shared<HttpTransport>(),
                      std::move(backendAddress)),
           gameService(connection, credentials),
@@ -81,6 +85,7 @@ struct Services::Parts {
 
     std::unique_ptr<DataFolderLock> lock;
     ServiceSettings settings;
+    FileIncidents incidents;
     FileWriter writer;
     DeviceCredentials credentials;
     FilePreferences preferences;
@@ -104,20 +109,46 @@ struct Services::Parts {
 
 std::unique_ptr<Services> Services::Create(engine::Dispatcher& dispatcher, const engine::Clock& clock,
                                            const ServicesOptions& options, std::string& problem) {
+    StartRefusal refusal = StartRefusal::None;
+    return Create(dispatcher, clock, options, problem, refusal);
+}
+
+std::unique_ptr<Services> Services::Create(engine::Dispatcher& dispatcher, const engine::Clock& clock,
+                                           const ServicesOptions& options, std::string& problem,
+                                           StartRefusal& refusal) {
     auto lock = std::make_unique<DataFolderLock>(options.dataFolder);
     if (!lock->Held()) {
         problem = lock->Problem();
+        refusal = lock->HeldElsewhere() ? StartRefusal::AlreadyRunning : StartRefusal::DataFolderUnusable;
         return nullptr;
     }
     ServiceSettings settings;
+    refusal = StartRefusal::Misconfigured;
     if (!LoadServiceSettings(options.contentFolder / "platform" / "services.json", settings, problem))
         return nullptr;
 
     std::shared_ptr<ITransport> backend;
     std::string address;
+    FileIncidents incidents;
     if (options.backendAddress.empty()) {
-        backend = std::make_shared<EmbeddedTransport>(backend::ServiceOptions{
-            .dataFolder = options.dataFolder, .seedFolder = options.contentFolder / "backend"});
+        std::shared_ptr<EmbeddedTransport> embedded;
+        try {
+            embedded = std::make_shared<EmbeddedTransport>(
+                backend::ServiceOptions{.dataFolder = options.dataFolder,
+                                        .seedFolder = options.contentFolder / "backend",
+                                        .setAsideUnreadableDatabase = true,
+                                        .exclusiveDatabase = true});
+        } catch (const std::exception& error) {
+            problem = std::string("The game's data could not be opened: ") + error.what();
+            refusal = StartRefusal::DataFolderUnusable;
+            return nullptr;
+        }
+        if (const auto& setAside = embedded->SetAsideDatabase(); setAside.has_value()) {
+            engine::log::Error("The cloud data on this device did not read; kept as {} and started afresh",
+                               setAside->string());
+            incidents.Report(FileIncident::CloudDataReset, *setAside);
+        }
+        backend = std::move(embedded);
         address = kEmbeddedAddress;
     } else {
         if (!IsAllowedAddress(options.backendAddress)) {
@@ -128,9 +159,11 @@ std::unique_ptr<Services> Services::Create(engine::Dispatcher& dispatcher, const
         backend = std::make_shared<HttpTransport>(options.backendAddress);
         address = options.backendAddress;
     }
+    refusal = StartRefusal::None;
     auto link = std::make_shared<SwitchableTransport>(std::move(backend));
-    auto services = std::unique_ptr<Services>(new Services(std::make_unique<Parts>(
-        dispatcher, clock, options, std::move(lock), std::move(settings), link, std::move(address))));
+    auto services = std::unique_ptr<Services>(
+        new Services(std::make_unique<Parts>(dispatcher, clock, options, std::move(lock), std::move(settings),
+                                             link, std::move(address), std::move(incidents))));
     services->_link = link;
     return services;
 }
@@ -143,6 +176,7 @@ const ServiceSettings& Services::Settings() const { return _parts->settings; }
 void Services::SetBackendConnected(bool connected) { _link->SetConnected(connected); }
 bool Services::BackendConnected() const { return _link->Connected(); }
 FileWriter& Services::Files() { return _parts->writer; }
+const FileIncidents& Services::Incidents() const { return _parts->incidents; }
 FilePreferences& Services::Preferences() { return _parts->preferences; }
 DeviceGameService& Services::GameService() { return _parts->gameService; }
 BackendAuthentication& Services::Authentication() { return _parts->authentication; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@ class FileAnalytics;
 class FileAttribution;
 class FileBackendAnalytics;
 class FileCrashReporter;
+class FileIncidents;
 class FilePreferences;
 class FileWriter;
 class SimulatedAdverts;
@@ -52,12 +54,27 @@ struct ServiceSettings {
 /// Every platform service of the desktop, wired together and owned in one place. Services answer on the game
 /// thread through the dispatcher; the views of the store, adverts and consent are plugged in later with
 /// their `Set…` calls.
+/// Why the services did not start.
+enum class StartRefusal : std::uint8_t {
+    None,
+    /// Another game holds the data folder.
+    AlreadyRunning,
+    /// The data folder cannot be written: read-only, not ours, or its files cannot be opened.
+    DataFolderUnusable,
+    /// The game's own settings or the backend address are wrong; a fault of the build, not the device.
+    Misconfigured,
+};
+
 class Services {
 public:
     /// None, with `problem` in words for the player, when the data folder is in use by another game, the
     /// settings are unreadable or the backend address is not allowed.
     static std::unique_ptr<Services> Create(engine::Dispatcher& dispatcher, const engine::Clock& clock,
                                             const ServicesOptions& options, std::string& problem);
+    /// The same, telling also which kind of refusal it was.
+    static std::unique_ptr<Services> Create(engine::Dispatcher& dispatcher, const engine::Clock& clock,
+                                            const ServicesOptions& options, std::string& problem,
+                                            StartRefusal& refusal);
     /// Waits for every queued file write.
     ~Services();
     Services(const Services&) = delete;
@@ -68,6 +85,8 @@ public:
     void SetBackendConnected(bool connected);
     [[nodiscard]] bool BackendConnected() const;
     FileWriter& Files();
+    /// What was done at start about files of the data folder that did not read.
+    [[nodiscard]] const FileIncidents& Incidents() const;
     FilePreferences& Preferences();
     DeviceGameService& GameService();
     BackendAuthentication& Authentication();

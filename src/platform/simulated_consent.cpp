@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/bounded_json.h"
 #include "engine/core/log.h"
 #include "platform/file_writer.h"
 
@@ -18,7 +19,7 @@ void SimulatedConsent::End(ConsentDone done, std::optional<ConsentError> error) 
 void SimulatedConsent::UpdateInfo(ConsentDone done) {
     _choice.reset();
     if (auto text = _writer.Read(_options.file)) {
-        auto stored = nlohmann::json::parse(*text, nullptr, false);
+        auto stored = backend::ParseBoundedJson(*text);
         // A damaged file only means asking again; the new answer replaces it.
         if (stored.is_object() && stored.contains("personalisedAds") &&
             stored["personalisedAds"].is_boolean()) {

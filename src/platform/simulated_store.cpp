@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/bounded_json.h"
 #include "backend/secrets.h"
 #include "engine/core/log.h"
 #include "platform/file_writer.h"
@@ -16,7 +17,7 @@ constexpr int kLedgerVersion = 1;
 constexpr std::int64_t kMillisecondsPerDay = 24LL * 60 * 60 * 1000;
 
 std::optional<std::vector<Purchase>> ParseLedger(const std::string& text) {
-    json root = json::parse(text, nullptr, false);
+    json root = backend::ParseBoundedJson(text);
     if (!root.is_object() || !root.contains("purchases") || !root["purchases"].is_array())
         return std::nullopt;
     std::vector<Purchase> ledger;
@@ -28,10 +29,14 @@ std::optional<std::vector<Purchase>> ParseLedger(const std::string& text) {
         Purchase purchase;
         purchase.receipt = entry["receipt"].get<std::string>();
         purchase.productId = entry["product"].get<std::string>();
-        purchase.payload = entry.value("payload", "");
-        purchase.purchasedAtMs = entry.value("purchasedAt", std::int64_t{0});
-        purchase.expiresAtMs = entry.value("expiresAt", std::int64_t{0});
-        purchase.confirmed = entry.value("confirmed", false);
+        try {
+            purchase.payload = entry.value("payload", "");
+            purchase.purchasedAtMs = entry.value("purchasedAt", std::int64_t{0});
+            purchase.expiresAtMs = entry.value("expiresAt", std::int64_t{0});
+            purchase.confirmed = entry.value("confirmed", false);
+        } catch (const json::exception&) {
+            return std::nullopt;  // a field of the wrong kind: the ledger is unreadable, not a crash
+        }
         ledger.push_back(std::move(purchase));
     }
     return ledger;

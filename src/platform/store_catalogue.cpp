@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "backend/bounded_json.h"
 #include "platform/atomic_file.h"
 
 namespace platform {
@@ -57,7 +58,7 @@ std::optional<std::int64_t> ParseDecimalPrice(std::string_view text) {
 }
 
 StoreCatalogue ParseStoreCatalogue(std::string_view text) {
-    json root = json::parse(text, nullptr, false);
+    json root = backend::ParseBoundedJson(text);
     if (!root.is_object() || !root.contains("products") || !root["products"].is_array())
         return Fail("the catalogue is not an object with a list of products");
     std::string defaultCurrency = root.value("currency", "");

@@ -31,6 +31,12 @@ public:
     /// Ends the program with `signal` and waits for it.
     void Stop(int signal = SIGTERM);
     [[nodiscard]] pid_t Pid() const { return _pid; }
+    [[nodiscard]] int Port() const { return _port; }
+    /// Whether the program is still up (it has not ended or crashed).
+    [[nodiscard]] bool Running() const {
+        int status = 0;
+        return _pid > 0 && waitpid(_pid, &status, WNOHANG) == 0;
+    }
     [[nodiscard]] std::string BaseAddress() const { return "http://127.0.0.1:" + std::to_string(_port); }
 
 private:

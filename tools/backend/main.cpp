@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "backend/http_server.h"
@@ -80,8 +81,16 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    backend::Service service(
-        backend::ServiceOptions{.dataFolder = data, .seedFolder = seed, .developmentNodes = development});
+    std::unique_ptr<backend::Service> opened;
+    try {
+        opened = std::make_unique<backend::Service>(
+            backend::ServiceOptions{.dataFolder = data, .seedFolder = seed, .developmentNodes = development});
+    } catch (const std::exception& error) {
+        // A damaged database is left exactly as it is for the operator; nothing is served over it.
+        fmt::print(stderr, "cannot open the database in {}: {}\n", data.string(), error.what());
+        return 1;
+    }
+    backend::Service& service = *opened;
     if (!prioritize.empty() || !unprioritize.empty()) {
         const std::string& user = prioritize.empty() ? unprioritize : prioritize;
         if (!service.SetPrioritized(user, !prioritize.empty())) {

@@ -7,12 +7,47 @@
 #include "game/startup/steps/startup_services.h"
 #include "platform/backend_services.h"
 #include "platform/desktop_device.h"
+#include "platform/file_incidents.h"
 #include "platform/file_preferences.h"
 #include "platform/file_writer.h"
 #include "platform/report_services.h"
 #include "platform/services.h"
 
 namespace veloria {
+
+namespace {
+
+std::vector<std::string> FileNotices(const platform::FileIncidents& incidents) {
+    std::vector<std::string> keys;
+    for (const auto& report : incidents.All()) {
+        switch (report.incident) {
+            case platform::FileIncident::SignInRestored:
+                keys.emplace_back("FILE_SIGN_IN_RESTORED");
+                break;
+            case platform::FileIncident::SignInLost:
+                keys.emplace_back("FILE_SIGN_IN_LOST");
+                break;
+            case platform::FileIncident::SettingsReset:
+                keys.emplace_back("FILE_SETTINGS_RESET");
+                break;
+            case platform::FileIncident::CloudDataReset:
+                keys.emplace_back("FILE_CLOUD_DATA_RESET");
+                break;
+        }
+    }
+    return keys;
+}
+
+/// Below this much free room in the data folder, signing in and saving cannot be relied on.
+constexpr std::uintmax_t kLeastFreeBytes = std::uintmax_t{512} * 1024;
+
+bool StorageFull(const std::filesystem::path& folder) {
+    std::error_code error;
+    const auto space = std::filesystem::space(folder, error);
+    return !error && space.available < kLeastFreeBytes;
+}
+
+}  // namespace
 
 StartupRoad::StartupRoad(platform::Services& platform, engine::Scheduler& scheduler,
                          ConnectionChecker& notices, ILoadingScreen& loading, InGameToastMessage& toast,
@@ -37,7 +72,9 @@ StartupRoad::StartupRoad(platform::Services& platform, engine::Scheduler& schedu
     _services = std::make_unique<StartupServices>(StartupServices{
         scheduler, loading, notices, *credentials, *_database, *_saves, platform.Authentication(),
         platform.Storage(), platform.Web(), platform.RemoteConfig(), platform.Device(), std::move(quit),
-        StartupSettings{.applicationVersion = VELORIA_VERSION}});
+        StartupSettings{.applicationVersion = VELORIA_VERSION,
+                        .fileNotices = FileNotices(platform.Incidents()),
+                        .storageFull = [dataFolder] { return StorageFull(dataFolder); }}});
 }
 
 StartupRoad::~StartupRoad() = default;

@@ -188,6 +188,8 @@ void Playtest::Boot(bool draw) {
     auto& runtime = _application->GetRuntime();
     runtime.SetClock(engine::Clock([this] { return _virtualNow; }));
     _game = std::make_unique<Game>(*_application, _options.game);
+    // A refused start plays nothing: the script stops with the player's message.
+    if (!_game->Services()) return;
     _game->Start();
     Step();
 }
@@ -637,6 +639,10 @@ bool Playtest::StartFromSave(const std::filesystem::path& file, std::string& err
 }
 
 bool Playtest::RunScript(std::string_view script, std::string& failure) {
+    if (!_game->Services()) {
+        failure = "the game refused to start: " + _game->RefusalText();
+        return false;
+    }
     // The drawing context is made only when a script takes screenshots, so other runs stay small; it is
     // made before the first line, so the screenshots show the game as the script left it.
     std::istringstream scan{std::string(script)};

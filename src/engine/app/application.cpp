@@ -18,8 +18,16 @@ namespace engine {
 namespace {
 
 /// The name the game and the playtest driver use for a key ("Escape", "Return", "A").
-/// How long a frame that drew nothing new waits at most: one refresh of a common display.
+/// How long a frame that drew nothing new waits at most: one refresh of a common display, and once the
+/// picture has stood still for a while, a tenth of a second, so that a still screen costs next to nothing;
+/// input and work from other threads end the wait at once either way.
 constexpr auto kStillFrameInterval = std::chrono::microseconds(1'000'000 / 60);
+constexpr auto kRestingFrameInterval = std::chrono::milliseconds(200);
+constexpr int kStillFramesBeforeResting = 30;
+constexpr int kSoftwareFramesPerSecond = 30;
+/// How often the wait looks for input and work, before the picture rests and after.
+constexpr auto kWaitPoll = std::chrono::milliseconds(4);
+constexpr auto kRestingWaitPoll = std::chrono::milliseconds(10);
 
 std::string KeyName(SDL_Keycode key) { return SDL_GetKeyName(key); }
 
@@ -206,7 +214,11 @@ int Application::Run() {
     // work is not paced by drawing the same picture again.
     auto* gl = dynamic_cast<GlRenderer*>(_renderer);
     if (gl && _display) gl->SetSkipUnchangedFrames(true);
+    // Drawn by the processor, thirty frames a second keep the motion smooth and spare the processor half of
+    // what sixty would take.
+    if (gl && _display && gl->DrawsInSoftware()) _display->LimitFrameRate(kSoftwareFramesPerSecond);
     auto last = std::chrono::steady_clock::now();
+    int stillFrames = 0;
     while (!_quit) {
         PumpEvents();
         if (_background) {
@@ -222,20 +234,24 @@ int Application::Run() {
         if (!_display) continue;
         if (!gl || gl->DrewLastFrame()) {
             _display->Present();
+            stillFrames = 0;
         } else {
-            WaitForWork(now + kStillFrameInterval);
+            const bool resting = ++stillFrames > kStillFramesBeforeResting;
+            WaitForWork(now + (resting ? kRestingFrameInterval : kStillFrameInterval),
+                        resting ? kRestingWaitPoll : kWaitPoll);
         }
     }
     return _exitCode;
 }
 
-void Application::WaitForWork(std::chrono::steady_clock::time_point until) {
+void Application::WaitForWork(std::chrono::steady_clock::time_point until,
+                              std::chrono::steady_clock::duration poll) {
     const Dispatcher& dispatcher = _runtime->GetDispatcher();
     while (std::chrono::steady_clock::now() < until && !dispatcher.HasQueuedWork()) {
         SDL_PumpEvents();
         if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
         if (_idleWork && _idleWork()) continue;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::min(poll, until - std::chrono::steady_clock::now()));
     }
 }
 

@@ -86,8 +86,9 @@ public:
 private:
     Application() = default;
     void PumpEvents();
-    /// Sleeps until `until`, or sooner when a window event or work from another thread arrives.
-    void WaitForWork(std::chrono::steady_clock::time_point until);
+    /// Sleeps until `until`, or sooner when a window event or work from another thread arrives, looking for
+    /// them every `poll`.
+    void WaitForWork(std::chrono::steady_clock::time_point until, std::chrono::steady_clock::duration poll);
     void SetFramebuffer(Vec2 size);
 
     ApplicationOptions _options;

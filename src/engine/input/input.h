@@ -32,7 +32,7 @@ public:
     void PointerUp(int id, Vec2 position);
     /// Hover: where the mouse is while no button is down.
     void Hover(Vec2 position) { _hover = position; }
-    /// Positive is wheel-up (away from the user), which zooms in.
+    /// Positive is wheel-up (away from the user).
     void Wheel(float steps) { _wheel += steps; }
     void KeyDown(std::string_view key);
     void KeyUp(std::string_view key);

@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <thread>
 
@@ -55,6 +56,8 @@ struct Display::State {
     std::function<void(glm::ivec2)> resizeHandler;
 
     Clock::duration refreshInterval = std::chrono::microseconds(1'000'000 / kFallbackRefreshHz);
+    /// The time between shown frames: whole refreshes, at least one.
+    Clock::duration frameInterval = refreshInterval;
     bool vsyncWorks = true;
     int sampledFrames = 0;
     int earlyFrames = 0;
@@ -140,6 +143,7 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
         SDL_DisplayMode mode;
         if (SDL_GetWindowDisplayMode(state->window, &mode) == 0 && mode.refresh_rate > 0) {
             state->refreshInterval = std::chrono::microseconds(1'000'000 / mode.refresh_rate);
+            state->frameInterval = state->refreshInterval;
         }
         if (!options.iconPath.empty()) {
             std::string reason;
@@ -193,6 +197,19 @@ void Display::SetResizeHandler(std::function<void(glm::ivec2)> handler) {
 
 bool Display::VsyncWorks() const { return _state->vsyncWorks; }
 
+void Display::LimitFrameRate(int framesPerSecond) {
+    State& s = *_state;
+    if (s.offscreen || framesPerSecond <= 0) return;
+    const auto wanted = std::chrono::microseconds(1'000'000 / framesPerSecond);
+    const int refreshes = std::max(
+        1, static_cast<int>(std::lround(
+               double(wanted.count()) /
+               double(std::chrono::duration_cast<std::chrono::microseconds>(s.refreshInterval).count()))));
+    s.frameInterval = s.refreshInterval * refreshes;
+    if (s.vsyncWorks && SDL_GL_SetSwapInterval(refreshes) != 0) SDL_GL_SetSwapInterval(1);
+    log::Info("Display: a frame every {} refresh{}", refreshes, refreshes == 1 ? "" : "es");
+}
+
 void Display::Present() {
     State& s = *_state;
     SDL_GL_SwapWindow(s.window);
@@ -207,7 +224,7 @@ void Display::Present() {
         // Judge vsync by how far apart presents land: with it working they cannot come faster than the
         // display.
         auto period = now - s.lastPresent;
-        if (period < s.refreshInterval * kEarlyPresentFraction) ++s.earlyFrames;
+        if (period < s.frameInterval * kEarlyPresentFraction) ++s.earlyFrames;
         if (++s.sampledFrames == kPacingSampleFrames) {
             if (s.earlyFrames >= kRequiredEarlyFrames) {
                 s.vsyncWorks = false;
@@ -217,11 +234,11 @@ void Display::Present() {
         }
     }
     if (!s.vsyncWorks) {
-        // Deadlines advance by whole intervals, so sleep granularity does not drift the frame rate; after a
-        // long stall (a slow frame, a hidden window) the schedule restarts from now instead of racing to
-        // catch up.
-        s.nextDeadline += s.refreshInterval;
-        if (s.nextDeadline < now) s.nextDeadline = now + s.refreshInterval;
+        // Deadlines advance by whole intervals, so sleep granularity does not drift the frame rate; a frame
+        // that took longer than its interval (a slow frame, a hidden window) is not made later still by a
+        // sleep: the schedule restarts from now instead of racing to catch up.
+        s.nextDeadline += s.frameInterval;
+        if (s.nextDeadline < now) s.nextDeadline = now;
         std::this_thread::sleep_until(s.nextDeadline);
         now = Clock::now();
     }

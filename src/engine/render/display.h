@@ -51,6 +51,9 @@ public:
 
     /// Shows the frame just drawn and waits for the next one.
     void Present();
+    /// Shows at most `framesPerSecond` frames a second (every second or third refresh, say), for drawing that
+    /// costs the processor dearly. Not for an offscreen display, which is not paced.
+    void LimitFrameRate(int framesPerSecond);
     /// False once presenting has proven not to wait for the display, so frames are paced by sleeping.
     [[nodiscard]] bool VsyncWorks() const;
 

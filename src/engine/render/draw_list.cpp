@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include "engine/core/log.h"
+#include "engine/render/frame_hash.h"
 
 #include <glm/common.hpp>
 
@@ -48,6 +49,9 @@ constexpr std::size_t kLookback = 16;
 // is also passed when each of its draws is.
 constexpr std::uint32_t kDrawsCheckedOneByOne = 32;
 
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr DrawList::Bounds kEverywhere{-kInfinity, -kInfinity, kInfinity, kInfinity};
+
 // Only a flat projection keeps boxes boxes; a camera with perspective draws strictly in order.
 bool IsAffine(const glm::mat4& m) { return m[0][3] == 0 && m[1][3] == 0 && m[3][3] == 1; }
 
@@ -65,12 +69,14 @@ void DrawList::Bounds::Add(const Bounds& o) {
 }
 
 DrawList::Bounds DrawList::ScreenBounds(const Item& item, const glm::mat4& m) const {
+    return ScreenBounds(item.firstVertex, item.vertexCount, m);
+}
+
+DrawList::Bounds DrawList::ScreenBounds(std::uint32_t first, std::uint32_t count, const glm::mat4& m) const {
     // A position that is not a number (or infinite) gives no box to trust: the draw counts as everywhere.
-    constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    constexpr Bounds kEverywhere{-kInfinity, -kInfinity, kInfinity, kInfinity};
     Vec2 low{kInfinity}, high{-kInfinity};
-    for (std::uint32_t v = 0; v < item.vertexCount; ++v) {
-        const Vec2 p = _vertices[item.firstVertex + v].position;
+    for (std::uint32_t v = 0; v < count; ++v) {
+        const Vec2 p = _vertices[first + v].position;
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return kEverywhere;
         low = glm::min(low, p);
         high = glm::max(high, p);
@@ -86,6 +92,29 @@ DrawList::Bounds DrawList::ScreenBounds(const Item& item, const glm::mat4& m) co
     const auto [minY, maxY] = axis(1);
     if (!(minX <= maxX && minY <= maxY)) return kEverywhere;  // a camera matrix that is not a number
     return {minX, minY, maxX, maxY};
+}
+
+void DrawList::AddFootprint(const Item& item, const Bounds& bounds, const glm::mat4& m, bool affine) {
+    FrameHash hash;
+    hash.Value(item.key);
+    hash.Value(item.texture);
+    hash.Value(static_cast<std::uint32_t>(item.material) |
+               static_cast<std::uint32_t>(item.stencilWrite) << 8 |
+               static_cast<std::uint32_t>(static_cast<std::uint16_t>(item.stencilRef)) << 16);
+    hash.Bytes(_vertices.data() + item.firstVertex, sizeof(Vertex) * item.vertexCount);
+    hash.Bytes(_indices.data() + item.firstIndex, sizeof(std::uint16_t) * item.indexCount);
+    Footprint footprint{hash.Result(),
+                        affine ? bounds : kEverywhere,
+                        item.texture,
+                        static_cast<std::uint32_t>(_passes.size()),
+                        static_cast<std::uint32_t>(_pieces.size()),
+                        0};
+    if (affine && item.indexCount == 0 && item.vertexCount > 4) {
+        for (std::uint32_t q = 0; q < item.vertexCount; q += 4)
+            _pieces.push_back(ScreenBounds(item.firstVertex + q, 4, m));
+        footprint.pieceCount = item.vertexCount / 4;
+    }
+    _footprints.push_back(footprint);
 }
 
 bool DrawList::CoversAny(std::size_t batch, std::uint32_t draws, const Bounds& bounds) const {
@@ -146,6 +175,9 @@ void DrawList::Build() {
     _batches.clear();
     _gpuVertices.clear();
     _gpuIndices.clear();
+    _footprints.clear();
+    _pieces.clear();
+    _ranges.clear();
     _gpuVertices.reserve(_vertices.size());
 
     std::sort(_cameras.begin(), _cameras.end(), [](const CameraRange& a, const CameraRange& b) {
@@ -173,15 +205,16 @@ void DrawList::Build() {
 void DrawList::BuildPass(const CameraView& camera, std::vector<Item>::iterator first,
                          std::vector<Item>::iterator last) {
     Pass pass{camera, static_cast<std::uint32_t>(_batches.size()), 0, false};
+    const auto firstFootprint = static_cast<std::uint32_t>(_footprints.size());
     const bool reorders = IsAffine(camera.viewProjection);
     _placements.clear();
     _batchBounds.clear();
     _drawBounds.clear();
-    auto slotIn = [](const Batch& batch, const Item& item) {
+    auto slotIn = [this](const Batch& batch, const Item& item) {
         auto end = batch.textures.begin() + batch.textureCount;
         auto found = std::find(batch.textures.begin(), end, item.texture);
         if (found != end) return static_cast<int>(found - batch.textures.begin());
-        return batch.textureCount < kMaxTexturesPerBatch ? batch.textureCount : -1;
+        return batch.textureCount < _texturesPerBatch ? batch.textureCount : -1;
     };
     auto fits = [](const Batch& batch, const Item& item) {
         return batch.material == item.material && batch.stencilRef == item.stencilRef &&
@@ -194,13 +227,15 @@ void DrawList::BuildPass(const CameraView& camera, std::vector<Item>::iterator f
     for (auto it = first; it != last; ++it) {
         const Item& item = *it;
         const Bounds bounds = reorders ? ScreenBounds(item, camera.viewProjection) : Bounds{};
+        AddFootprint(item, bounds, camera.viewProjection, reorders);
         const std::size_t count = _batches.size() - pass.firstBatch;
         std::size_t chosen = count;
         int slot = -1;
         for (std::size_t back = 0; back < std::min(count, reorders ? kLookback : 1); ++back) {
             const std::size_t index = count - 1 - back;
             const Batch& batch = _batches[pass.firstBatch + index];
-            if (fits(batch, item) && (slot = slotIn(batch, item)) >= 0) {
+            if (fits(batch, item)) slot = slotIn(batch, item);
+            if (fits(batch, item) && slot >= 0) {
                 chosen = index;
                 break;
             }
@@ -238,9 +273,14 @@ void DrawList::BuildPass(const CameraView& camera, std::vector<Item>::iterator f
     for (std::size_t b = 0; b < batchCount; ++b) {
         Batch& batch = _batches[pass.firstBatch + b];
         batch.firstIndex = static_cast<std::uint32_t>(_gpuIndices.size());
+        batch.firstVertex = static_cast<std::uint32_t>(_gpuVertices.size());
+        batch.firstRange = static_cast<std::uint32_t>(_ranges.size());
         for (; next < _byBatch.size() && _placements[_byBatch[next]].batch == b; ++next) {
             const Item& item = *(first + _byBatch[next]);
             const std::uint32_t slot = _placements[_byBatch[next]].slot;
+            _ranges.push_back({static_cast<std::uint32_t>(_gpuIndices.size()),
+                               item.indexCount == 0 ? item.vertexCount / 4 * 6 : item.indexCount,
+                               firstFootprint + _byBatch[next]});
             auto base = static_cast<std::uint32_t>(_gpuVertices.size());
             for (std::uint32_t v = 0; v < item.vertexCount; ++v) {
                 const Vertex& in = _vertices[item.firstVertex + v];
@@ -258,6 +298,8 @@ void DrawList::BuildPass(const CameraView& camera, std::vector<Item>::iterator f
             }
         }
         batch.indexCount = static_cast<std::uint32_t>(_gpuIndices.size()) - batch.firstIndex;
+        batch.vertexCount = static_cast<std::uint32_t>(_gpuVertices.size()) - batch.firstVertex;
+        batch.bounds = reorders ? _batchBounds[b].all : kEverywhere;
     }
     pass.batchCount = static_cast<std::uint32_t>(batchCount);
     _passes.push_back(pass);
@@ -273,6 +315,9 @@ void DrawList::Clear() {
     _batches.clear();
     _gpuVertices.clear();
     _gpuIndices.clear();
+    _footprints.clear();
+    _pieces.clear();
+    _ranges.clear();
 }
 
 }  // namespace engine

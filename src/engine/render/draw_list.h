@@ -2,6 +2,7 @@
 
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,11 @@ namespace engine {
 class DrawList {
 public:
     static constexpr int kMaxTexturesPerBatch = 8;
+
+    /// How many textures one call may bind, 1 to kMaxTexturesPerBatch. With one, every call samples a single
+    /// texture, which a software rasteriser shades far quicker than a choice among several.
+    void SetTexturesPerBatch(int count) { _texturesPerBatch = std::clamp(count, 1, kMaxTexturesPerBatch); }
+    [[nodiscard]] int TexturesPerBatch() const { return _texturesPerBatch; }
 
     /// A vertex as uploaded: the submitted one plus the slot of its texture among the batch's bound textures.
     struct GpuVertex {
@@ -36,6 +42,13 @@ public:
         TextureSlots,  ///< the next draw needs a texture beyond the bound slots
     };
 
+    /// A box in normalised device units.
+    struct Bounds {
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+        [[nodiscard]] bool Overlaps(const Bounds& other) const;
+        void Add(const Bounds& other);
+    };
+
     /// One draw call: commands of one material and stencil whose textures fit the bound slots, consecutive
     /// but for those it was let to pass because they cover other pixels.
     struct Batch {
@@ -46,8 +59,34 @@ public:
         std::array<TextureId, kMaxTexturesPerBatch> textures{};
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        /// Its vertices, which lie together, so that the GL side need not look through the indices for them.
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
         std::uint32_t commandCount = 0;
+        /// Its draws' shares of its indices (`DrawRanges`), `commandCount` of them from this one.
+        std::uint32_t firstRange = 0;
         BatchEnd end = BatchEnd::PassEnd;
+        /// The box around its draws (everywhere under a camera with perspective).
+        Bounds bounds;
+    };
+
+    /// Where one draw lands: what it draws (texture, shading, mask, order and triangles, as one number), the
+    /// box it may touch, and, for a draw of several quads, the boxes of its quads (`firstPiece`, `pieceCount`
+    /// into `Pieces`), so that a moving particle marks its own few pixels rather than the whole system's.
+    struct Footprint {
+        std::uint64_t content = 0;
+        Bounds bounds;
+        TextureId texture = 0;
+        std::uint32_t pass = 0;
+        std::uint32_t firstPiece = 0;
+        std::uint32_t pieceCount = 0;
+    };
+
+    /// One draw's share of its call's indices, and its `Footprints` entry.
+    struct DrawRange {
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        std::uint32_t footprint = 0;
     };
 
     /// One camera's share of the frame, in the order cameras draw.
@@ -75,6 +114,10 @@ public:
     [[nodiscard]] std::span<const Batch> Batches() const { return _batches; }
     [[nodiscard]] std::span<const GpuVertex> Vertices() const { return _gpuVertices; }
     [[nodiscard]] std::span<const std::uint32_t> Indices() const { return _gpuIndices; }
+    /// Every draw of the built frame, in the passes' order.
+    [[nodiscard]] std::span<const Footprint> Footprints() const { return _footprints; }
+    [[nodiscard]] std::span<const Bounds> Pieces() const { return _pieces; }
+    [[nodiscard]] std::span<const DrawRange> DrawRanges() const { return _ranges; }
 
 private:
     struct Item {
@@ -88,12 +131,6 @@ private:
         Material material;
         std::int16_t stencilRef;
         StencilWrite stencilWrite;
-    };
-    /// A draw's extent in normalised device units, widened by a margin.
-    struct Bounds {
-        float minX = 0, minY = 0, maxX = 0, maxY = 0;
-        [[nodiscard]] bool Overlaps(const Bounds& other) const;
-        void Add(const Bounds& other);
     };
     static constexpr std::uint32_t kNone = ~0u;
     /// The box around a call's draws, and its latest draw.
@@ -117,7 +154,12 @@ private:
         std::uint32_t sequence;
     };
 
+    /// A draw's extent (or that of `count` of its vertices from `first`) in normalised device units, widened
+    /// by a margin.
     [[nodiscard]] Bounds ScreenBounds(const Item& item, const glm::mat4& viewProjection) const;
+    [[nodiscard]] Bounds ScreenBounds(std::uint32_t first, std::uint32_t count,
+                                      const glm::mat4& viewProjection) const;
+    void AddFootprint(const Item& item, const Bounds& bounds, const glm::mat4& viewProjection, bool affine);
     /// Whether a draw of the pass's call `batch` (of `draws` draws) may cover the same pixels as `bounds`.
     [[nodiscard]] bool CoversAny(std::size_t batch, std::uint32_t draws, const Bounds& bounds) const;
     void BuildPass(const CameraView& camera, std::vector<Item>::iterator first,
@@ -128,6 +170,7 @@ private:
     std::vector<Item> _items;
     std::vector<CameraRange> _cameras;
     bool _inCamera = false;
+    int _texturesPerBatch = kMaxTexturesPerBatch;
     Observer _observer;
 
     // Scratch of BuildPass, kept to reuse its memory.
@@ -141,6 +184,9 @@ private:
     std::vector<Batch> _batches;
     std::vector<GpuVertex> _gpuVertices;
     std::vector<std::uint32_t> _gpuIndices;
+    std::vector<Footprint> _footprints;
+    std::vector<DrawRange> _ranges;
+    std::vector<Bounds> _pieces;
 };
 
 }  // namespace engine

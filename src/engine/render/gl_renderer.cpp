@@ -1,6 +1,7 @@
 #include "engine/render/gl_renderer.h"
 
 #include "engine/core/log.h"
+#include "engine/render/frame_hash.h"
 #include "engine/render/texture_bytes.h"
 
 #include <GLES3/gl3.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 namespace engine {
@@ -40,19 +42,23 @@ void main() {
 }
 )";
 
-// Sampler arrays may only be indexed by constants in GLES 3.0, hence the chain. Gradients are taken outside
-// it because implicit derivatives are undefined in non-uniform control flow.
-constexpr const char* kFragmentCommon = R"(#version 300 es
+constexpr const char* kFragmentHeader = R"(#version 300 es
 precision highp float;
+)";
+
+// One texture: a plain lookup, whose level of detail the rasteriser works out from the quad it shades.
+constexpr const char* kSampleOne = R"(
+uniform sampler2D u_textures[1];
+vec4 SampleAt(vec2 uv, vec2 dx, vec2 dy) { return texture(u_textures[0], uv); }
+)";
+
+// Sampler arrays may only be indexed by constants in GLES 3.0, hence the chain. Gradients are taken outside
+// it because implicit derivatives are undefined in non-uniform control flow. A software rasteriser works
+// through every link of the chain for every pixel, so there each call binds one texture and uses the lookup
+// above.
+constexpr const char* kSampleAny = R"(
 uniform sampler2D u_textures[8];
-uniform vec3 u_tint;
-uniform float u_greyscale;
-in vec2 v_uv;
-in vec4 v_color;
-in vec4 v_outlineColor;
-in float v_outlineWidth;
 flat in uint v_slot;
-out vec4 o_color;
 vec4 SampleAt(vec2 uv, vec2 dx, vec2 dy) {
     if (v_slot == 0u) return textureGrad(u_textures[0], uv, dx, dy);
     if (v_slot == 1u) return textureGrad(u_textures[1], uv, dx, dy);
@@ -63,6 +69,16 @@ vec4 SampleAt(vec2 uv, vec2 dx, vec2 dy) {
     if (v_slot == 6u) return textureGrad(u_textures[6], uv, dx, dy);
     return textureGrad(u_textures[7], uv, dx, dy);
 }
+)";
+
+constexpr const char* kFragmentCommon = R"(
+uniform vec3 u_tint;
+uniform float u_greyscale;
+in vec2 v_uv;
+in vec4 v_color;
+in vec4 v_outlineColor;
+in float v_outlineWidth;
+out vec4 o_color;
 vec4 Sample() { return SampleAt(v_uv, dFdx(v_uv), dFdy(v_uv)); }
 // Tint and greyscale are linear in premultiplied colour, so applying them per draw equals filtering the screen.
 vec4 Filter(vec4 c) {
@@ -131,10 +147,11 @@ struct Program {
     GLint greyscale = -1;
 };
 
-Program LinkProgram(const char* fragmentMain, std::string* error) {
+Program LinkProgram(const char* sampling, const char* fragmentMain, std::string* error) {
     GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
     if (!vertex) return {};
-    GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, std::string(kFragmentCommon) + fragmentMain, error);
+    GLuint fragment = CompileShader(
+        GL_FRAGMENT_SHADER, std::string(kFragmentHeader) + sampling + kFragmentCommon + fragmentMain, error);
     if (!fragment) {
         glDeleteShader(vertex);
         return {};
@@ -160,7 +177,8 @@ Program LinkProgram(const char* fragmentMain, std::string* error) {
     glUseProgram(program.id);
     for (int i = 0; i < DrawList::kMaxTexturesPerBatch; ++i) {
         std::string name = "u_textures[" + std::to_string(i) + "]";
-        glUniform1i(glGetUniformLocation(program.id, name.c_str()), i);
+        if (GLint location = glGetUniformLocation(program.id, name.c_str()); location >= 0)
+            glUniform1i(location, i);
     }
     return program;
 }
@@ -188,7 +206,12 @@ struct GlRenderer::Texture {
 };
 
 struct GlRenderer::Programs {
-    std::array<Program, 3> byMaterial;  // indexed by Material
+    static constexpr std::size_t kMaterials = 3;
+    /// Indexed by Material, first those sampling one texture, then those choosing among eight.
+    std::array<Program, 2 * kMaterials> byMaterial;
+    [[nodiscard]] const Program& For(Material material, int textureCount) const {
+        return byMaterial[static_cast<std::size_t>(material) + (textureCount > 1 ? kMaterials : 0)];
+    }
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
@@ -218,13 +241,26 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
     std::string reason;
     const char* mains[] = {kSpriteMain, kDistanceTextMain, kMaskMain};
     for (std::size_t m = 0; m < p.byMaterial.size(); ++m) {
-        p.byMaterial[m] = LinkProgram(mains[m], &reason);
+        p.byMaterial[m] = LinkProgram(m < Programs::kMaterials ? kSampleOne : kSampleAny,
+                                      mains[m % Programs::kMaterials], &reason);
         if (!p.byMaterial[m].id) {
             log::Error("Renderer: {}", reason);
             if (error) *error = reason;
             return nullptr;
         }
     }
+
+    // A software rasteriser pays for every texture a call may choose among on every pixel; a graphics card
+    // pays for every call.
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view device = name ? name : "";
+    const bool software = std::ranges::any_of(
+        std::array<std::string_view, 4>{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+        [&](std::string_view word) { return device.find(word) != std::string_view::npos; });
+    renderer->_software = software;
+    renderer->_drawList.SetTexturesPerBatch(software ? 1 : DrawList::kMaxTexturesPerBatch);
+    log::Info("Renderer: {}, {} texture{} a call", device, renderer->_drawList.TexturesPerBatch(),
+              software ? "" : "s");
 
     glGenVertexArrays(1, &p.vertexArray);
     glGenBuffers(1, &p.vertexBuffer);
@@ -410,41 +446,7 @@ void GlRenderer::SetWrap(TextureId id, TextureWrap wrap) {
     NoteChanged(id);
 }
 
-namespace {
-
-/// Folds plain values into a 64-bit hash, eight bytes at a time.
-class FrameHash {
-public:
-    void Bytes(const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const std::uint8_t*>(data);
-        std::size_t at = 0;
-        for (; at + 8 <= size; at += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, bytes + at, 8);
-            Mix(word);
-        }
-        std::uint64_t tail = size;
-        for (; at < size; ++at) tail = (tail << 8) | bytes[at];
-        Mix(tail);
-    }
-    template <class T>
-    void Value(const T& value) {
-        static_assert(std::has_unique_object_representations_v<T> || std::is_floating_point_v<T>);
-        Bytes(&value, sizeof value);
-    }
-    [[nodiscard]] std::uint64_t Result() const { return _hash; }
-
-private:
-    void Mix(std::uint64_t word) {
-        _hash = (_hash ^ word) * 0x9E3779B97F4A7C15ull;
-        _hash ^= _hash >> 29;
-    }
-    std::uint64_t _hash = 0xCBF29CE484222325ull;
-};
-
-}  // namespace
-
-std::uint64_t GlRenderer::Fingerprint() const {
+std::uint64_t GlRenderer::Setup() const {
     FrameHash hash;
     hash.Value(_screenSize.x);
     hash.Value(_screenSize.y);
@@ -454,29 +456,14 @@ std::uint64_t GlRenderer::Fingerprint() const {
     hash.Value(_filter.greyscale);
     for (const DrawList::Pass& pass : _drawList.Passes()) {
         const CameraView& camera = pass.camera;
+        if (camera.target != 0) continue;
         hash.Bytes(&camera.viewProjection, sizeof camera.viewProjection);
         for (float value :
              {camera.viewport.x, camera.viewport.y, camera.viewport.width, camera.viewport.height,
               camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a})
             hash.Value(value);
-        hash.Value(camera.target);
-        hash.Value(static_cast<std::uint32_t>(camera.clear) | (pass.usesStencil ? 2u : 0u));
-        hash.Value(pass.firstBatch);
-        hash.Value(pass.batchCount);
+        hash.Value(static_cast<std::uint32_t>(camera.clear));
     }
-    for (const DrawList::Batch& batch : _drawList.Batches()) {
-        hash.Value(static_cast<std::uint32_t>(batch.material) |
-                   static_cast<std::uint32_t>(batch.stencilWrite) << 8 |
-                   static_cast<std::uint32_t>(static_cast<std::uint16_t>(batch.stencilRef)) << 16);
-        hash.Value(batch.textureCount);
-        for (int slot = 0; slot < batch.textureCount; ++slot) hash.Value(batch.textures[slot]);
-        hash.Value(batch.firstIndex);
-        hash.Value(batch.indexCount);
-    }
-    const auto vertices = _drawList.Vertices();
-    const auto indices = _drawList.Indices();
-    hash.Bytes(vertices.data(), vertices.size_bytes());
-    hash.Bytes(indices.data(), indices.size_bytes());
     return hash.Result();
 }
 
@@ -494,19 +481,114 @@ bool GlRenderer::RepaintsWholeScreen() const {
     return false;
 }
 
-bool GlRenderer::UsesChangedTexture() const {
-    if (_changedTextures.empty()) return false;
-    for (const DrawList::Batch& batch : _drawList.Batches()) {
-        for (int slot = 0; slot < batch.textureCount; ++slot) {
-            if (std::find(_changedTextures.begin(), _changedTextures.end(), batch.textures[slot]) !=
-                _changedTextures.end())
-                return true;
+std::span<const std::uint32_t> GlRenderer::CullUnchanged() {
+    const auto all = _drawList.Indices();
+    const auto footprints = _drawList.Footprints();
+    const auto pieces = _drawList.Pieces();
+    const auto ranges = _drawList.DrawRanges();
+    const auto batches = _drawList.Batches();
+    _culled.clear();
+    _calls.assign(batches.size(), {});
+    auto keep = [&](std::uint32_t first, std::uint32_t count) {
+        _culled.insert(_culled.end(), all.begin() + first, all.begin() + first + count);
+    };
+    for (const DrawList::Pass& pass : _drawList.Passes()) {
+        const PixelRect viewport = ViewportPixels(pass.camera, _screenSize);
+        for (std::uint32_t b = pass.firstBatch; b < pass.firstBatch + pass.batchCount; ++b) {
+            const DrawList::Batch& batch = batches[b];
+            const auto start = static_cast<std::uint32_t>(_culled.size());
+            if (pass.camera.target != 0) {
+                keep(batch.firstIndex, batch.indexCount);
+            } else {
+                for (std::uint32_t r = batch.firstRange; r < batch.firstRange + batch.commandCount; ++r) {
+                    const DrawList::DrawRange& range = ranges[r];
+                    const DrawList::Footprint& draw = footprints[range.footprint];
+                    if (draw.pieceCount > 0 && range.indexCount == draw.pieceCount * 6) {
+                        for (std::uint32_t q = 0; q < draw.pieceCount; ++q)
+                            if (_damage.Touches(ToPixels(pieces[draw.firstPiece + q], viewport)))
+                                keep(range.firstIndex + q * 6, 6);
+                    } else if (_damage.Touches(ToPixels(draw.bounds, viewport))) {
+                        keep(range.firstIndex, range.indexCount);
+                    }
+                }
+            }
+            _calls[b] = {start, static_cast<std::uint32_t>(_culled.size()) - start};
         }
     }
-    // A camera drawing into a texture changes it, and whatever samples it, every time it draws.
-    for (const DrawList::Pass& pass : _drawList.Passes())
-        if (pass.camera.target != 0) return true;
-    return false;
+    return _culled;
+}
+
+void GlRenderer::DrawQuads(std::uint32_t firstIndex, std::uint32_t count, const ColorFilter& filter) {
+    if (count == 0) return;
+    const Program& program = _programs->For(Material::Sprite, 1);
+    glUseProgram(program.id);
+    const glm::mat4 identity(1.0f);
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(identity));
+    glUniform3f(program.tint, filter.tint.r, filter.tint.g, filter.tint.b);
+    glUniform1f(program.greyscale, filter.greyscale);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _textures[0].id);
+    const auto firstVertex = static_cast<std::uint32_t>(_drawList.Vertices().size());
+    glDrawRangeElements(GL_TRIANGLES, firstVertex,
+                        firstVertex + static_cast<std::uint32_t>(_quadVertices.size()) - 1,
+                        static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
+                        reinterpret_cast<const void*>(  // NOLINT(performance-no-int-to-ptr)
+                            static_cast<std::uintptr_t>(firstIndex) * sizeof(std::uint32_t)));
+}
+
+struct GlRenderer::Canvas {
+    GLuint framebuffer = 0;
+    GLuint color = 0;
+    GLuint depthStencil = 0;
+    glm::ivec2 size{0, 0};
+
+    ~Canvas() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &color);
+        glDeleteRenderbuffers(1, &depthStencil);
+    }
+};
+
+bool GlRenderer::PrepareCanvas() {
+    if (_canvas && _canvas->size == _screenSize) return true;
+    _canvas.reset();
+    auto canvas = std::make_unique<Canvas>();
+    canvas->size = _screenSize;
+    glGenFramebuffers(1, &canvas->framebuffer);
+    glGenRenderbuffers(1, &canvas->color);
+    glGenRenderbuffers(1, &canvas->depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, canvas->color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, _screenSize.x, _screenSize.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, canvas->depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _screenSize.x, _screenSize.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas->framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, canvas->color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              canvas->depthStencil);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        log::Error("Renderer: the screen's canvas of {}x{} is incomplete ({:#x})", _screenSize.x,
+                   _screenSize.y, status);
+        return false;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _canvas = std::move(canvas);
+    _damage.Forget();
+    return true;
+}
+
+void GlRenderer::ShowCanvas() {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _canvas->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, _screenSize.x, _screenSize.y, 0, 0, _screenSize.x, _screenSize.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlRenderer::Flush() {
@@ -519,51 +601,138 @@ void GlRenderer::Flush() {
         }
     }
     _mipmapsToBuild.clear();
+    if (!PrepareCanvas()) {
+        _drawList.Clear();
+        return;
+    }
 
-    if (_skipUnchanged) {
+    // A camera drawing into a texture changes it, and whatever samples it, every time it draws.
+    for (const DrawList::Pass& pass : _drawList.Passes())
+        if (pass.camera.target != 0) NoteChanged(pass.camera.target);
+    // A frame that draws over what the canvas held is not the same picture twice: half-clear sprites pile up.
+    if (!_onlyChanges || !RepaintsWholeScreen()) _damage.Forget();
+    const auto regions = _damage.Compare(_drawList, _screenSize, Setup(), _changedTextures);
+    const bool empty = _drawList.Batches().empty() &&
+                       std::none_of(_drawList.Passes().begin(), _drawList.Passes().end(),
+                                    [](const DrawList::Pass& pass) { return pass.camera.clear; });
+    _changedTextures.clear();
+    if (_skipUnchanged && (regions.empty() || empty)) {
         // A frame that neither clears nor draws would show the window's leftovers at best.
-        const bool empty = _drawList.Batches().empty() &&
-                           std::none_of(_drawList.Passes().begin(), _drawList.Passes().end(),
-                                        [](const DrawList::Pass& pass) { return pass.camera.clear; });
-        const std::uint64_t frame = empty ? 0 : Fingerprint();
-        if (empty || (frame == _onScreen && RepaintsWholeScreen() && !UsesChangedTexture())) {
-            _drewLastFrame = false;
-            _drawList.Clear();
-            return;
-        }
-        _onScreen = frame;
+        _drewLastFrame = false;
+        _drawList.Clear();
+        return;
     }
     _drewLastFrame = true;
-    _changedTextures.clear();
+    _pixelsDrawn = 0;
+    for (const PixelRect& region : regions) _pixelsDrawn += region.Area();
+
+    // Drawing only the changes, the regions go into the depth buffer as the one depth the draws' fixed depth
+    // passes against, so that the rest of the canvas keeps what it had; they and the cameras' clears are
+    // drawn as quads, since a clear ignores the depth test.
+    const bool whole =
+        regions.size() == 1 && regions.front() == PixelRect{0, 0, _screenSize.x, _screenSize.y};
+    _masked = !regions.empty() && !whole;
+    const auto indices = _masked ? CullUnchanged() : _drawList.Indices();
+    if (!_masked) {
+        _calls.clear();
+        for (const DrawList::Batch& batch : _drawList.Batches())
+            _calls.push_back({batch.firstIndex, batch.indexCount});
+    }
+    _quadVertices.clear();
+    _quadIndices.clear();
+    _clearQuads.assign(_drawList.Passes().size(), {});
+    const auto firstQuadVertex = static_cast<std::uint32_t>(_drawList.Vertices().size());
+    const auto firstQuadIndex = static_cast<std::uint32_t>(indices.size());
+    auto quad = [&](const PixelRect& r, std::uint32_t color) {
+        const float w = float(_screenSize.x), h = float(_screenSize.y);
+        const float left = float(r.x) / w * 2 - 1, right = float(r.x + r.width) / w * 2 - 1;
+        const float top = 1 - float(r.y) / h * 2, bottom = 1 - float(r.y + r.height) / h * 2;
+        const auto base = firstQuadVertex + static_cast<std::uint32_t>(_quadVertices.size());
+        for (const Vec2 corner : {Vec2{left, top}, Vec2{right, top}, Vec2{right, bottom}, Vec2{left, bottom}})
+            _quadVertices.push_back({corner, {0, 0}, color, 0, 0, 0});
+        _quadIndices.insert(_quadIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    };
+    if (_masked) {
+        for (const PixelRect& region : regions) quad(region, 0xFFFFFFFFu);
+        for (std::size_t i = 0; i < _drawList.Passes().size(); ++i) {
+            const CameraView& camera = _drawList.Passes()[i].camera;
+            if (camera.target != 0 || !camera.clear) continue;
+            // The clear covers only the changed regions: elsewhere the depth test would refuse it anyway.
+            _clearQuads[i].firstIndex = firstQuadIndex + static_cast<std::uint32_t>(_quadIndices.size());
+            const PixelRect viewport = ViewportPixels(camera, _screenSize);
+            for (const PixelRect& region : regions) {
+                if (const PixelRect part = Intersect(viewport, region); !part.Empty()) {
+                    quad(part, camera.clearColor.PackPremultiplied());
+                    ++_clearQuads[i].count;
+                }
+            }
+        }
+    }
 
     Programs& p = *_programs;
     glBindVertexArray(p.vertexArray);
     auto vertices = _drawList.Vertices();
-    auto indices = _drawList.Indices();
     // Fresh storage every frame, so the driver need not wait for the previous frame's draws.
+    using Vertex = DrawList::GpuVertex;
     glBindBuffer(GL_ARRAY_BUFFER, p.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(vertices.size_bytes() + _quadVertices.size() * sizeof(Vertex)),
+                 nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vertices.size_bytes()),
+                    static_cast<GLsizeiptr>(_quadVertices.size() * sizeof(Vertex)), _quadVertices.data());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, p.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size_bytes() + _quadIndices.size() * sizeof(std::uint32_t)),
+                 nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indices.size_bytes()),
+                    indices.data());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(indices.size_bytes()),
+                    static_cast<GLsizeiptr>(_quadIndices.size() * sizeof(std::uint32_t)),
+                    _quadIndices.data());
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     _drawCalls = 0;
-    for (const DrawList::Pass& pass : _drawList.Passes()) DrawPass(pass);
+    // Render targets first: nothing they show depends on the screen.
+    for (const DrawList::Pass& pass : _drawList.Passes())
+        if (pass.camera.target != 0) DrawPass(pass, {});
+    if (_masked) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _canvas->framebuffer);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_STENCIL_TEST);
+        glDepthMask(GL_TRUE);
+        glClearDepthf(1);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_ALWAYS);
+        glDepthRangef(0, 0);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glViewport(0, 0, _screenSize.x, _screenSize.y);
+        DrawQuads(firstQuadIndex, static_cast<std::uint32_t>(regions.size()), {});
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_FALSE);
+        glDepthRangef(0.5f, 0.5f);
+        glDepthFunc(GL_GREATER);
+    }
+    if (!regions.empty())
+        for (const DrawList::Pass& pass : _drawList.Passes())
+            if (pass.camera.target == 0) DrawPass(pass, regions);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthRangef(0, 1);
+    _masked = false;
 
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ShowCanvas();
     glBindVertexArray(0);
     _drawList.Clear();
 }
 
-void GlRenderer::DrawPass(const DrawList::Pass& pass) {
+void GlRenderer::DrawPass(const DrawList::Pass& pass, std::span<const PixelRect> regions) {
     const CameraView& camera = pass.camera;
     glm::mat4 viewProjection = camera.viewProjection;
     ColorFilter filter = _filter;
@@ -581,23 +750,21 @@ void GlRenderer::DrawPass(const DrawList::Pass& pass) {
         viewProjection = glm::mat4(1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1) * viewProjection;
         filter = {};
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, _canvas->framebuffer);
     }
 
-    if (camera.viewport.width > 0 && camera.viewport.height > 0) {
-        // The camera's viewport runs from the top; GL's from the bottom.
-        auto x = static_cast<GLint>(camera.viewport.x);
-        auto w = static_cast<GLsizei>(camera.viewport.width);
-        auto h = static_cast<GLsizei>(camera.viewport.height);
-        auto y =
-            static_cast<GLint>(static_cast<float>(targetSize.y) - camera.viewport.y - camera.viewport.height);
-        glViewport(x, y, w, h);
-        glScissor(x, y, w, h);
-        glEnable(GL_SCISSOR_TEST);
-    } else {
-        glViewport(0, 0, targetSize.x, targetSize.y);
-        glDisable(GL_SCISSOR_TEST);
-    }
+    // The camera's viewport runs from the top; GL's from the bottom.
+    const PixelRect viewport = ViewportPixels(camera, targetSize);
+    glViewport(viewport.x, targetSize.y - viewport.y - viewport.height, viewport.width, viewport.height);
+    PixelRect changed = regions.empty() ? viewport : regions.front();
+    for (const PixelRect& region : regions) changed = Join(changed, region);
+    const PixelRect scissor = Intersect(viewport, changed);
+    if (scissor.Empty()) return;
+    auto clip = [&](const PixelRect& rect) {
+        glScissor(rect.x, targetSize.y - rect.y - rect.height, rect.width, rect.height);
+    };
+    clip(scissor);
+    glEnable(GL_SCISSOR_TEST);
 
     GLbitfield clear = 0;
     if (camera.clear) {
@@ -615,8 +782,27 @@ void GlRenderer::DrawPass(const DrawList::Pass& pass) {
         glClearStencil(0);
         clear |= GL_STENCIL_BUFFER_BIT;
     }
-    if (clear) glClear(clear);
-
+    if (_masked && camera.target == 0) {
+        // Within the changes only: the clear as a quad that replaces what was there, and the stencil whole,
+        // which outside them no draw reads.
+        if (clear & GL_COLOR_BUFFER_BIT) {
+            glDisable(GL_BLEND);
+            glDisable(GL_STENCIL_TEST);
+            glViewport(0, 0, targetSize.x, targetSize.y);
+            const Quads quads = _clearQuads[&pass - _drawList.Passes().data()];
+            DrawQuads(quads.firstIndex, quads.count, filter);
+            glViewport(viewport.x, targetSize.y - viewport.y - viewport.height, viewport.width,
+                       viewport.height);
+            glEnable(GL_BLEND);
+        }
+        if (clear & GL_STENCIL_BUFFER_BIT) {
+            glDisable(GL_SCISSOR_TEST);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            glEnable(GL_SCISSOR_TEST);
+        }
+    } else if (clear) {
+        glClear(clear);
+    }
     for (std::size_t m = 0; m < _programs->byMaterial.size(); ++m) {
         const Program& program = _programs->byMaterial[m];
         glUseProgram(program.id);
@@ -625,10 +811,19 @@ void GlRenderer::DrawPass(const DrawList::Pass& pass) {
         glUniform1f(program.greyscale, filter.greyscale);
     }
 
-    auto batches = _drawList.Batches().subspan(pass.firstBatch, pass.batchCount);
-    for (const DrawList::Batch& batch : batches) {
-        glUseProgram(_programs->byMaterial[static_cast<std::size_t>(batch.material)].id);
-        for (int slot = 0; slot < DrawList::kMaxTexturesPerBatch; ++slot) {
+    for (std::uint32_t b = pass.firstBatch; b < pass.firstBatch + pass.batchCount; ++b) {
+        const DrawList::Batch& batch = _drawList.Batches()[b];
+        const Call call = _calls[b];
+        if (call.indexCount == 0) continue;
+        // A call elsewhere on screen than the changes would only be clipped away.
+        if (!regions.empty()) {
+            const PixelRect area = ToPixels(batch.bounds, viewport);
+            if (std::none_of(regions.begin(), regions.end(),
+                             [&](const PixelRect& region) { return !Intersect(area, region).Empty(); }))
+                continue;
+        }
+        glUseProgram(_programs->For(batch.material, batch.textureCount).id);
+        for (int slot = 0; slot < std::max(batch.textureCount, 1); ++slot) {
             const Texture* texture = slot < batch.textureCount ? Find(batch.textures[slot]) : nullptr;
             glActiveTexture(GL_TEXTURE0 + slot);
             // A destroyed texture draws as white rather than as whatever the unit held before.
@@ -664,9 +859,12 @@ void GlRenderer::DrawPass(const DrawList::Pass& pass) {
             glDisable(GL_STENCIL_TEST);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         }
-        auto offset = static_cast<std::uintptr_t>(batch.firstIndex) * sizeof(std::uint32_t);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+        auto offset = static_cast<std::uintptr_t>(call.firstIndex) * sizeof(std::uint32_t);
+        // With the range given, the driver shades only the call's own vertices.
+        glDrawRangeElements(GL_TRIANGLES, batch.firstVertex,
+                            batch.firstVertex + std::max(batch.vertexCount, 1u) - 1,
+                            static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
         ++_drawCalls;
     }
     glActiveTexture(GL_TEXTURE0);

@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen_damage.h"
 
 #include <glm/vec2.hpp>
 
@@ -15,8 +16,10 @@
 namespace engine {
 
 /// The OpenGL ES 3 renderer and texture store. It draws each camera's sorted batches with premultiplied
-/// alpha, binding up to eight textures per call, and applies the screen filter in its shaders so that it
-/// costs no extra pass. Needs the context of a Display to be current for its whole life.
+/// alpha, binding up to eight textures per call (one on a software rasteriser), and applies the screen filter
+/// in its shaders so that it costs no extra pass. The screen's picture is kept in a canvas of its own, where
+/// each frame draws again only the regions that changed since the last (`ScreenDamage`), and is then copied
+/// to the window. Needs the context of a Display to be current for its whole life.
 class GlRenderer final : public Renderer, public TextureStore {
 public:
     /// Compiles the shaders. On failure logs why, puts it in `error` and returns null.
@@ -32,12 +35,27 @@ public:
     /// When on, a frame that draws nothing, or the same as the one on screen (same draws, same textures, same
     /// screen, and cleared first), issues no GL calls, and `DrewLastFrame` says so, so that the window need
     /// not be presented again. Off by default: a picture read back after a skipped frame would show an older
-    /// one.
+    /// one; with it off, such a frame only copies the canvas to the window again.
     void SetSkipUnchangedFrames(bool skip) { _skipUnchanged = skip; }
     /// False when the last Flush found nothing to draw anew.
     [[nodiscard]] bool DrewLastFrame() const { return _drewLastFrame; }
-    /// The next frame is drawn whatever it holds: the window lost what it showed.
-    void Invalidate() { _onScreen.reset(); }
+    /// The next frame is drawn whole whatever it holds: the window lost what it showed.
+    void Invalidate() { _damage.Forget(); }
+    /// When off, every frame is drawn whole, as a check on what drawing only the changes shows.
+    void SetDrawOnlyChanges(bool on) {
+        _onlyChanges = on;
+        Invalidate();
+    }
+    /// Whether the pixels are drawn by the processor rather than a graphics card.
+    [[nodiscard]] bool DrawsInSoftware() const { return _software; }
+    /// How many textures one call may bind (1 to 8); a software rasteriser starts at one, a graphics card at
+    /// eight. Both look the same.
+    void SetTexturesPerCall(int count) {
+        _drawList.SetTexturesPerBatch(count);
+        Invalidate();
+    }
+    /// The pixels the last drawn frame drew anew.
+    [[nodiscard]] long long PixelsDrawnLastFrame() const { return _pixelsDrawn; }
     void SetScreenFilter(const ColorFilter& filter) override { _filter = filter; }
     void ObserveFrames(std::function<void(const DrawList&)> observer) override {
         _drawList.SetObserver(std::move(observer));
@@ -66,10 +84,19 @@ private:
     [[nodiscard]] Texture* Find(TextureId texture);
     [[nodiscard]] const Texture* Find(TextureId texture) const;
     TextureId Add(Texture texture);
-    void DrawPass(const DrawList::Pass& pass);
-    /// What the built frame would draw, as one number.
-    [[nodiscard]] std::uint64_t Fingerprint() const;
-    [[nodiscard]] bool UsesChangedTexture() const;
+    struct Canvas;
+    /// Draws a pass into its render target or, within `regions`, into the canvas.
+    void DrawPass(const DrawList::Pass& pass, std::span<const PixelRect> regions);
+    /// Everything but the draws that changes the whole picture, as one number.
+    [[nodiscard]] std::uint64_t Setup() const;
+    /// Makes the canvas the screen's size; false (and logged) when the driver cannot.
+    bool PrepareCanvas();
+    /// The frame's indices without the draws (and the quads of a many-quad draw) that lie outside every
+    /// changed region; sets `_calls`.
+    std::span<const std::uint32_t> CullUnchanged();
+    /// Draws `count` of the frame's extra quads from `firstIndex`, in screen units, with the sprite shading.
+    void DrawQuads(std::uint32_t firstIndex, std::uint32_t count, const ColorFilter& filter);
+    void ShowCanvas();
     /// Whether the frame's first draw to the screen clears all of it, so that nothing of the last one shows.
     [[nodiscard]] bool RepaintsWholeScreen() const;
 
@@ -83,8 +110,29 @@ private:
     int _drawCalls = 0;
     bool _skipUnchanged = false;
     bool _drewLastFrame = true;
-    /// The fingerprint of the picture on screen, none when unknown.
-    std::optional<std::uint64_t> _onScreen;
+    bool _onlyChanges = true;
+    bool _software = false;
+    long long _pixelsDrawn = 0;
+    ScreenDamage _damage;
+    std::unique_ptr<Canvas> _canvas;
+    /// Whether this frame draws only the changes, and the quads that marks them and clears them with.
+    bool _masked = false;
+    std::vector<DrawList::GpuVertex> _quadVertices;
+    std::vector<std::uint32_t> _quadIndices;
+    /// A share of the uploaded indices.
+    struct Call {
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+    /// By pass: the first index of its clear's quads, and how many quads.
+    struct Quads {
+        std::uint32_t firstIndex = 0;
+        std::uint32_t count = 0;
+    };
+    std::vector<Quads> _clearQuads;
+    /// What each batch draws of the uploaded indices this frame.
+    std::vector<Call> _calls;
+    std::vector<std::uint32_t> _culled;
     /// Textures whose pixels or sampling changed since the screen was last drawn, each once.
     std::vector<TextureId> _changedTextures;
     void NoteChanged(TextureId id) {

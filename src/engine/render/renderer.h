@@ -96,7 +96,9 @@ public:
 
     /// Shows every frame's sorted and batched list to `observer` before it is drawn, to trace the draw calls;
     /// an empty observer stops it. Renderers without a draw list ignore it.
-    virtual void ObserveFrames(std::function<void(const DrawList&)> observer) { (void)observer; }
+    /// Taken by value: the renderers that keep it move it in.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual void ObserveFrames(std::function<void(const DrawList&)> /*observer*/) {}
 };
 
 }  // namespace engine

@@ -40,12 +40,37 @@ void Button::SetInteractable(bool interactable) {
     ApplyLook();
 }
 
+namespace {
+
+struct DisabledFaceTable {
+    Button::DisabledFaces faces;
+};
+
+std::optional<SpriteFrame> DisabledFaceOf(const Image* image) {
+    if (!image || !image->Sprite() || !Global<DisabledFaceTable>::Exists()) return std::nullopt;
+    const auto& faces = Global<DisabledFaceTable>::Get().faces;
+    return faces ? faces(*image->Sprite()) : std::nullopt;
+}
+
+}  // namespace
+
+void Button::SetDisabledFaces(DisabledFaces faces) {
+    Global<DisabledFaceTable>::Get().faces = std::move(faces);
+}
+
 void Button::ApplyLook() {
     Graphic* target = Target();
     if (!target) return;
     auto* image = dynamic_cast<Image*>(target);
     if (!_interactable.Value() && !_enabledLook) {
-        _enabledLook = Look{target->GetColor(), image ? image->Gradient() : std::nullopt};
+        _enabledLook =
+            Look{target->GetColor(), image ? image->Gradient() : std::nullopt, std::nullopt, std::nullopt};
+        if (const auto face = DisabledFaceOf(image)) {
+            _enabledLook->face = *image->Sprite();
+            _enabledLook->disabledFace = face;
+            image->SetSprite(&*face);
+            return;
+        }
         target->SetColor(kDisabledFill);
         if (image && image->Gradient()) {
             // Keep the button's relief: the bottom of the disabled fill is a little deeper.
@@ -54,8 +79,14 @@ void Button::ApplyLook() {
                 Color{kDisabledFill.r * kDeeper, kDisabledFill.g * kDeeper, kDisabledFill.b * kDeeper, 1});
         }
     } else if (_interactable.Value() && _enabledLook) {
-        target->SetColor(_enabledLook->fill);
-        if (image) image->SetGradient(_enabledLook->gradient);
+        if (_enabledLook->face && _enabledLook->disabledFace) {
+            // A face the owner changed meanwhile is the owner's to keep.
+            if (image && image->Sprite() && *image->Sprite() == *_enabledLook->disabledFace)
+                image->SetSprite(&*_enabledLook->face);
+        } else {
+            target->SetColor(_enabledLook->fill);
+            if (image) image->SetGradient(_enabledLook->gradient);
+        }
         _enabledLook.reset();
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/reactive/property.h"
 #include "engine/reactive/subject.h"
 #include "engine/render/draw_types.h"
+#include "engine/render/sprite_frame.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_events.h"
 
@@ -15,8 +16,8 @@ namespace engine {
 class Graphic;
 
 /// A tappable control. `Interactable` is apart from being enabled: a disabled-looking button still blocks
-/// taps behind it, and shows the disabled fill. Pressing sinks its content a little, as a real button gives,
-/// and it springs back on release.
+/// taps behind it, and shows its disabled face (or, without one, the disabled fill). Pressing sinks its
+/// content a little, as a real button gives, and it springs back on release.
 class Button : public Component, public PointerDownHandler, public ClickHandler, public Updatable {
 public:
     static constexpr float kPressSink = 6;  ///< reference pixels
@@ -38,6 +39,10 @@ public:
     /// What every press of a usable button sounds like, for the whole game: the owner of the interface sound
     /// sets it and clears it when it goes. None by default.
     static void SetPressFeedback(std::function<void()> feedback);
+    /// The face a button shows while it cannot be used, for a given usable face: the game's kit has one for
+    /// each shape of button. A face the function answers none for takes the disabled fill instead.
+    using DisabledFaces = std::function<std::optional<SpriteFrame>(const SpriteFrame& face)>;
+    static void SetDisabledFaces(DisabledFaces faces);
 
     /// The node that sinks when pressed (the button's first child by default).
     void SetContent(Node* content) { _content = content; }
@@ -59,6 +64,9 @@ private:
     struct Look {
         Color fill;
         std::optional<Color> gradient;
+        /// The usable face and the disabled face put in its place, when the kit has one.
+        std::optional<SpriteFrame> face;
+        std::optional<SpriteFrame> disabledFace;
     };
     Node* Content() const;
     Graphic* Target() const;

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -33,6 +34,14 @@ veloria::CleanableArea* Hall(veloria::Playtest& playtest) {
         if (auto* manager = scene->FindComponent<veloria::CleanManager>())
             return manager->GetArea("MainArea");
     return nullptr;
+}
+
+/// What the cleaning mode leaves on screen: the dirt, its hint and its progress, without the HUD's buffs,
+/// the advertising board's caption or bubbles over customers whose figures it hides.
+void ExpectOnlyTheDirt(const std::vector<veloria::Playtest::Visible>& screen) {
+    for (const auto& item : screen)
+        for (const char* part : {"HudBuffs/", "AdsBannerCanvas", "/Bubble/"})
+            EXPECT_EQ(item.path.find(part), std::string::npos) << item.path << " shows in cleaning mode";
 }
 
 }  // namespace
@@ -54,6 +63,7 @@ TEST(CleaningScenario, TheHallGetsDirtyIsRubbedCleanAndPays) {
     auto screen = playtest.Screen();
     ASSERT_NE(Find(screen, "CleanPercent"), nullptr) << "the cleaning mode shows its progress";
     EXPECT_EQ(Find(screen, "TopPanel"), nullptr) << "the HUD steps aside";
+    ExpectOnlyTheDirt(screen);
     std::string rub;
     for (int row = 0; row < 14; ++row) {
         if (row == 3) rub += "shot dirt_rubbing.png\n";
@@ -79,6 +89,20 @@ TEST(CleaningScenario, TheHallGetsDirtyIsRubbedCleanAndPays) {
     ASSERT_NE(Hall(playtest), nullptr);
     EXPECT_FALSE(Hall(playtest)->IsDirty());
     EXPECT_GE(veloria::PlayerData::SoftMoney(), rewarded);
+
+    // Construction mode hides the customers' figures, and with them their bubbles.
+    const auto bubbleShown = [&playtest] {
+        for (const auto& item : playtest.Screen())
+            if (item.path.find("/Bubble/Holder/") != std::string::npos) return true;
+        return false;
+    };
+    for (int tries = 0; tries < 120 && !bubbleShown(); ++tries)
+        ASSERT_EQ(scenario::Play(playtest, "wait 0.5"), "");
+    ASSERT_TRUE(bubbleShown()) << "a customer shows a bubble in the open salon";
+    ASSERT_EQ(scenario::Play(playtest, "tap Build\nwait 1"), "");
+    for (const auto& item : playtest.Screen())
+        EXPECT_EQ(item.path.find("/Bubble/"), std::string::npos)
+            << item.path << " shows in construction mode";
 }
 
 TEST(CleaningScenario, DirtLeftDirtySurvivesARestart) {
@@ -94,4 +118,22 @@ TEST(CleaningScenario, DirtLeftDirtySurvivesARestart) {
     ASSERT_EQ(scenario::Play(playtest, "restart 30\nwait 8"), "");
     ASSERT_NE(Hall(playtest), nullptr);
     EXPECT_TRUE(Hall(playtest)->IsDirty());
+}
+
+TEST(CleaningScenario, AGrownSalonsCleaningModeShowsOnlyTheDirt) {
+    // The grown salon has an advertising board by the door and the coin buff's button on the right.
+    veloria::Playtest playtest(scenario::Options("cleaning-grown"));
+    std::string error;
+    ASSERT_TRUE(
+        playtest.StartFromSave(std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json", error))
+        << error;
+    ASSERT_EQ(scenario::Play(playtest, "wait 2"), "");
+    auto screen = playtest.Screen();
+    ASSERT_NE(Find(screen, "CoinsBuffButton"), nullptr);
+    ASSERT_NE(Find(screen, "AdsBannerCanvas/Sign/CaptionHolder/Caption"), nullptr);
+    ASSERT_EQ(scenario::Play(playtest, "reveal CleanButton_MainArea\ntap CleanButton_MainArea\nwait 1"), "");
+    screen = playtest.Screen();
+    ASSERT_NE(Find(screen, "CleanPercent"), nullptr);
+    ExpectOnlyTheDirt(screen);
+    EXPECT_EQ(Find(screen, "CoinsBuffButton"), nullptr);
 }

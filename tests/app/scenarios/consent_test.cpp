@@ -1,8 +1,9 @@
-// The advertising consent form of the start: asked of a new player above the privacy note, kept for the next
-// start, and opened again from the settings.
+// The advertising consent form of the start: asked of a new player before the privacy note, kept for the next
+// start, and opened again from the settings; behind them the salon opens on its widest view.
 #include "app/playtest/playtest.h"
 #include "engine/app/application.h"
 #include "engine/scene/runtime.h"
+#include "game/framework/input/input_controller.h"
 #include "platform/services.h"
 #include "platform/simulated_consent.h"
 #include "scenario.h"
@@ -33,9 +34,18 @@ TEST(ConsentScenario, AskedAtTheFirstStartKeptForTheNextAndChangedFromTheSetting
     veloria::Playtest playtest(scenario::Options("consent"));
     ASSERT_EQ(Play(playtest, "until GeneralAds 10\nwait 0.5"), "");
     EXPECT_TRUE(Shows(playtest, "No, general adverts"));
-    EXPECT_NE(Play(playtest, "tap \"Accept\""), "") << "the form holds every tap behind it";
-    ASSERT_EQ(Play(playtest, std::string(scenario::kOpening) + "until Settings 20\nwait 2"), "");
+    for (const auto& item : playtest.Screen())
+        EXPECT_NE(item.text, "Accept") << "the privacy note waits until the form is answered";
+    ASSERT_EQ(Play(playtest, "tap GeneralAds\nuntil \"Accept\" 10\nwait 0.5"), "");
+    EXPECT_TRUE(Shows(playtest, "Accept")) << "then it opens, with nothing over it";
+    ASSERT_EQ(Play(playtest, "tap \"Accept\"\nuntil Settings 20\nwait 2"), "");
     EXPECT_EQ(StoredChoice(playtest), false);
+    // The salon opens on its widest view; the wheel turned away from the player zooms out, towards them in.
+    EXPECT_EQ(veloria::InputController::CurrentZoom(), veloria::InputController::MaxZoom);
+    ASSERT_EQ(Play(playtest, "wheel -2\nwait 0.2"), "");
+    EXPECT_LT(veloria::InputController::CurrentZoom(), veloria::InputController::MaxZoom);
+    ASSERT_EQ(Play(playtest, "wheel 2\nwait 0.2"), "");
+    EXPECT_EQ(veloria::InputController::CurrentZoom(), veloria::InputController::MaxZoom);
 
     ASSERT_EQ(Play(playtest, "restart\nuntil Settings 20\nwait 2"), "");
     EXPECT_FALSE(Shows(playtest, "No, general adverts")) << "a stored answer is not asked again";

@@ -1,7 +1,9 @@
-// A full salon with its HUD is drawn in few calls: the renderer batches without a window exactly as it does
-// with one, so the count of the kept full save's view is checked here.
+// A full salon with its HUD is drawn in few calls on a graphics card: the renderer batches without a window
+// exactly as it does with one, so the count of the kept full save's view is checked here, the whole screen
+// drawn with the eight textures a call that a graphics card binds.
 #include "app/playtest/playtest.h"
 #include "engine/app/application.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/render/renderer.h"
 #include "scenario.h"
 
@@ -29,6 +31,10 @@ TEST(DrawCalls, AFullSalonWithItsHudTakesFewCalls) {
                                   ("veloria-draw-calls-" + std::to_string(::getpid()) + ".png"))
                                      .string();
         ASSERT_EQ(scenario::Play(playtest, "wait 5\nshot " + shot), "");
+        auto* gl = dynamic_cast<engine::GlRenderer*>(&playtest.GetApplication().GetRenderer());
+        ASSERT_NE(gl, nullptr);
+        gl->SetTexturesPerCall(engine::DrawList::kMaxTexturesPerBatch);
+        gl->SetDrawOnlyChanges(false);
         for (int moment = 1; moment <= 3; ++moment) {
             ASSERT_EQ(scenario::Play(playtest, "wait 20\nshot " + shot), "");
             const int calls = playtest.GetApplication().GetRenderer().DrawCallsLastFrame();

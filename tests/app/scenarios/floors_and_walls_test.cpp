@@ -139,10 +139,12 @@ TEST(FloorsAndWallsScenario, BoughtLooksDressTheHallAndSurviveARestart) {
     EXPECT_EQ(veloria::PlayerData::HardMoney(), 100);
     EXPECT_TRUE(IsWorn(playtest, "Pomella "));
 
-    // Trying a look on and leaving it costs nothing and keeps the worn one.
-    ASSERT_EQ(scenario::Play(playtest,
-                             "tap \"Classic \"\nwait 0.5\nuntil Apply\ntap Back\nwait 0.5\ntap Back\nwait 1"),
-              "");
+    // Trying a look on and leaving it costs nothing and keeps the worn one; an owned look is put on for free.
+    ASSERT_EQ(scenario::Play(playtest, "tap \"Classic \"\nwait 0.5\nuntil Apply"), "");
+    EXPECT_TRUE(Shows(playtest, "Buttons/Apply/Price")) << "the owned look's button says what it costs";
+    for (const auto& item : playtest.Screen())
+        if (item.path.ends_with("Buttons/Apply/Price")) EXPECT_EQ(item.text, "Free");
+    ASSERT_EQ(scenario::Play(playtest, "tap Back\nwait 0.5\ntap Back\nwait 1"), "");
     EXPECT_FALSE(Shows(playtest, "ConstructionWindow/Window/Frame")) << "construction mode is left";
     ASSERT_EQ(scenario::Play(playtest,
                              "shot floors_left.png\nwait 6\nrestart\nuntil Build 30\nwait 2\nshot "

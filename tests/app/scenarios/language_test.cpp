@@ -5,13 +5,20 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "game/framework/windows/in_game_toast_message.h"
+#include "game/startup/player/player_data.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +32,17 @@ struct FirstScreen {
     const char* welcome;
     const char* accept;
 };
+
+/// A small phone's screen, with a fresh data folder whose player has chosen this language from the list.
+veloria::Playtest::Options PhoneInLanguage(const std::string& name, int language) {
+    auto options = scenario::Options(name + std::to_string(language));
+    options.width = 360;
+    options.height = 640;
+    std::filesystem::remove_all(options.game.dataDir);
+    std::filesystem::create_directories(options.game.dataDir);
+    std::ofstream(options.game.dataDir / "preferences.json") << "{\"AppLang\": " << language << "}";
+    return options;
+}
 
 TEST(LanguageScenario, ThePrivacyNoteOpensInThePlayersLanguage) {
     // The note is the screen a new player sees after the consent form, and its texts are keys in its
@@ -60,8 +78,9 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
     // lists are full. Layout is drawn at the reference size and scaled, so one screen size serves all.
     constexpr int kOffered[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10};
     const std::string sign = "AdsBannerSign/AdsBannerCanvas/Sign/CaptionHolder/Caption";
+    // The reception, with the camera as close as it comes.
     const std::string item =
-        "tap 187 267\nuntil EquipmentInfoWindow/Window/Frame 3\nwait 1\n";  // the reception
+        "wheel -40\nwait 0.5\ntap 187 267\nuntil EquipmentInfoWindow/Window/Frame 3\nwait 1\n";
     // Each opens a window from the salon at rest, or from the window before it; the texts are read after
     // each.
     const std::vector<std::string> steps = {
@@ -90,12 +109,7 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
     const auto save = std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json";
     for (const int language : kOffered) {
         SCOPED_TRACE("language " + std::to_string(language));
-        auto options = scenario::Options("language-fit-" + std::to_string(language));
-        options.width = 360;
-        options.height = 640;
-        std::filesystem::remove_all(options.game.dataDir);
-        std::filesystem::create_directories(options.game.dataDir);
-        std::ofstream(options.game.dataDir / "preferences.json") << "{\"AppLang\": " << language << "}";
+        const auto options = PhoneInLanguage("language-fit-", language);
         {
             veloria::Playtest playtest(options);
             std::string error;
@@ -125,6 +139,77 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
         }
         std::filesystem::remove_all(options.game.dataDir);
     }
+}
+
+TEST(LanguageScenario, TheLargestFiguresKeepTheirShortFormInsideTheirBoxes) {
+    // The grown salon with a full purse and every item at level 10000: the coin counter's maximum mark, the
+    // item window's figures and a box's reward cards, in English and in German.
+    auto document = nlohmann::json::parse(
+        std::ifstream(std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json"));
+    document["Player"]["SoftMoney"] = std::numeric_limits<std::int64_t>::max();
+    document["Player"]["HardMoney"] = 2'000'000'000;
+    for (auto& item : document["SalonData"]["EquipmentList"]) {
+        item["Level"] = 10000;
+        for (auto& property : item["Properties"]) property["Level"] = 10000;
+    }
+    const auto save = std::filesystem::temp_directory_path() / "veloria-largest-figures.json";
+    std::ofstream(save) << document.dump();
+    for (const int language : {1, 6}) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        const auto options = PhoneInLanguage("largest-figures-", language);
+        veloria::Playtest playtest(options);
+        std::string error;
+        ASSERT_TRUE(playtest.StartFromSave(save, error)) << error;
+        std::set<std::string> overflowing;
+        std::size_t longest = 0;
+        const auto look = [&] {
+            for (const auto& item : playtest.Screen()) {
+                if (item.overflows) overflowing.insert(item.path + " \"" + item.text + "\"");
+                if (item.path.find("/Values/") != std::string::npos)
+                    longest = std::max(longest, item.text.size());
+            }
+        };
+        ASSERT_EQ(scenario::Play(playtest, "wait 2"), "");
+        ASSERT_TRUE(std::ranges::any_of(playtest.Screen(),
+                                        [](const auto& item) { return item.path.ends_with("MaxMark"); }));
+        look();
+        // Every item of the salon in turn, incomes among them.
+        ASSERT_EQ(scenario::Play(
+                      playtest,
+                      "wheel -40\nwait 0.5\ntap 187 267\nuntil EquipmentInfoWindow/Window/Frame 3\nwait 1"),
+                  "");
+        for (int item = 0; item < 12; ++item) {
+            ASSERT_EQ(scenario::Play(playtest, "tap NextEquipment\nwait 0.6"), "");
+            look();
+        }
+        EXPECT_GT(longest, 0u);
+        EXPECT_LT(longest, 24u) << "a figure of the item window is written out in full";
+        // With the purse spent, every upgrade button wears the kit's disabled face, not a tinted green.
+        veloria::PlayerData::SetSoft(0);
+        ASSERT_EQ(scenario::Play(playtest, "wait 0.5"), "");
+        const engine::SpriteFrame* disabled = scenario::Sprite(playtest, "ui:button/disabled");
+        ASSERT_NE(disabled, nullptr);
+        int upgrades = 0;
+        for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
+            for (auto* button : scene->FindComponents<engine::Button>())
+                if (button->GetNode().Name() == "UpgradeButton" && button->GetNode().ActiveInHierarchy() &&
+                    button->GetNode().Path().find("EquipmentInfoWindow/") != std::string::npos) {
+                    ++upgrades;
+                    EXPECT_FALSE(button->Interactable().Value()) << button->GetNode().Path();
+                    const auto* face = button->GetNode().GetComponent<engine::Image>();
+                    ASSERT_NE(face, nullptr);
+                    ASSERT_NE(face->Sprite(), nullptr);
+                    EXPECT_TRUE(*face->Sprite() == *disabled) << button->GetNode().Path();
+                }
+        EXPECT_GT(upgrades, 0);
+        ASSERT_EQ(scenario::Play(playtest,
+                                 "tap EquipmentInfoWindow/Window/CloseButton\nwait 1\ntap Shop\nwait 1\n"
+                                 "tap RareSlot/BuyButton\nwait 0.5\ntap LootBoxWindow/Window/Box\nwait 2.5"),
+                  "");
+        look();
+        for (const auto& label : overflowing) ADD_FAILURE() << label << " runs past its box";
+    }
+    std::filesystem::remove(save);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/i_equipment_property.h"
 #include "game/salon/equipment/skin.h"
@@ -267,4 +270,40 @@ TEST(MarketScenario, DecorBoughtInTheMarketOpensOnItsLooksWhenTapped) {
     EXPECT_TRUE(Visible(playtest, "SkinsTab"));
     EXPECT_FALSE(Visible(playtest, "PropertiesTab")) << "decor has nothing to upgrade";
     EXPECT_TRUE(Visible(playtest, "SkinsPanel/Grid/TopRow/SkinCard/Exists/Name")) << "its looks are for sale";
+}
+
+TEST(MarketScenario, AnItemThePlayerCannotPayForShowsOnTheDisabledFaceInRed) {
+    veloria::Playtest playtest(scenario::Options("market-prices"));
+    std::string error;
+    ASSERT_TRUE(
+        playtest.StartFromSave(std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json", error))
+        << error;
+    ASSERT_EQ(Play(playtest, "wait 2\ntap Market\nwait 1\ntap WorkPlacesTab\nwait 1"), "");
+    const engine::SpriteFrame* disabled = scenario::Sprite(playtest, "ui:button/disabled");
+    const engine::SpriteFrame* green = scenario::Sprite(playtest, "ui:button/green");
+    ASSERT_NE(disabled, nullptr);
+    ASSERT_NE(green, nullptr);
+    const auto faces = [&playtest] {
+        std::vector<std::pair<engine::SpriteFrame, std::string>> shown;
+        for (auto* slot : FindAll<veloria::MarketPlaceSlot>(playtest))
+            if (engine::Button* coins = slot->SoftButton(); coins && coins->GetNode().ActiveInHierarchy())
+                if (auto* face = coins->GetNode().GetComponent<engine::Image>(); face && face->Sprite())
+                    shown.emplace_back(
+                        *face->Sprite(),
+                        coins->GetNode().FindDeep("Price")->GetComponent<engine::Label>()->Markup());
+        return shown;
+    };
+    // The grown salon's coins fall short of every piece of equipment left to buy.
+    auto shown = faces();
+    ASSERT_FALSE(shown.empty());
+    for (const auto& [face, price] : shown) {
+        EXPECT_TRUE(face == *disabled);
+        EXPECT_NE(price.find("#F5475C"), std::string::npos) << price;
+    }
+    veloria::PlayerData::SetSoft(100'000'000);
+    ASSERT_EQ(Play(playtest, "wait 0.2"), "");
+    for (const auto& [face, price] : faces()) {
+        EXPECT_TRUE(face == *green) << "a price the player can pay is green again";
+        EXPECT_EQ(price.find("#F5475C"), std::string::npos) << price;
+    }
 }

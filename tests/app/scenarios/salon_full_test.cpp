@@ -105,7 +105,7 @@ TEST(SalonFullScenario, EverythingBoughtUpgradedAndReskinnedStaysAfterARestart) 
     const auto before = Furnishing();
     ASSERT_EQ(scenario::Play(playtest,
                              "tap CloseButton\nwait 2\nshot /tmp/veloria-salon-full.png\n"
-                             "wheel -6\nwait 1\nshot /tmp/veloria-salon-full-wide.png"),
+                             "wheel 6\nwait 1\nshot /tmp/veloria-salon-full-wide.png"),
               "");
     for (const auto& item : playtest.Screen())
         EXPECT_EQ(item.path.find("/Box/BuyBubble"), std::string::npos) << "no bubble opens by itself";

@@ -36,20 +36,19 @@ TEST(SalonScenario, OpensOnTheLobbyAndTheCameraAnswersDragsAndTheWheel) {
     engine::Camera* camera = MainCamera(playtest);
     ASSERT_NE(camera, nullptr) << "the salon scene is loaded";
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore) << "every sprite of the plan exists";
-    // The first view frames the hall as closely as the camera may come.
-    constexpr engine::Vec2 kStart{-6.4f, -22.4f};
-    EXPECT_NEAR(camera->OrthographicSize(), 22, 1e-3);
-    EXPECT_NEAR(camera->GetNode().WorldPosition().x, kStart.x, 1e-3);
-    EXPECT_NEAR(camera->GetNode().WorldPosition().y, kStart.y, 1e-3);
+    EXPECT_NEAR(camera->OrthographicSize(), 45, 1e-3) << "the first view is the widest the camera allows";
     EXPECT_FALSE(playtest.GetApplication().GetRuntime().GetScenes().IsLoaded("Gallery"))
         << "the gallery has gone";
 
-    ASSERT_EQ(Play(playtest, "drag 270 450 150 650 0.4\nwait 1"), "");
-    EXPECT_GT(camera->GetNode().WorldPosition().x, kStart.x + 3)
-        << "dragging left and down shows what lies right";
-    EXPECT_GT(camera->GetNode().WorldPosition().y, kStart.y + 3) << "and above";
+    ASSERT_EQ(Play(playtest, "wheel -2"), "");
+    EXPECT_LT(camera->OrthographicSize(), 45) << "wheel-down zooms in";
     ASSERT_EQ(Play(playtest, "wheel -40\nwait 0.2"), "");
-    EXPECT_EQ(camera->OrthographicSize(), 45) << "the widest view holds the whole salon";
-    ASSERT_EQ(Play(playtest, "wheel 2"), "");
-    EXPECT_LT(camera->OrthographicSize(), 45) << "and wheel-up zooms in";
+    EXPECT_EQ(camera->OrthographicSize(), 22) << "as close as the camera may come";
+    const engine::Vec2 start = camera->GetNode().WorldPosition();
+    ASSERT_EQ(Play(playtest, "drag 270 450 150 650 0.4\nwait 1"), "");
+    EXPECT_GT(camera->GetNode().WorldPosition().x, start.x + 3)
+        << "dragging left and down shows what lies right";
+    EXPECT_GT(camera->GetNode().WorldPosition().y, start.y + 3) << "and above";
+    ASSERT_EQ(Play(playtest, "wheel 40\nwait 0.2"), "");
+    EXPECT_EQ(camera->OrthographicSize(), 45) << "and wheel-up zooms out to the whole salon";
 }

@@ -2,7 +2,11 @@
 
 // What every scenario test starts from: the built content, a data folder of its own process, a fixed seed and
 // a fixed clock, and scripts that answer with their first failure ("" when all went well).
+#include "app/game.h"
 #include "app/playtest/playtest.h"
+#include "engine/app/application.h"
+#include "engine/data/sprite_library.h"
+#include "engine/scene/runtime.h"
 #include "salon_script.h"
 
 #include <unistd.h>
@@ -36,6 +40,13 @@ inline veloria::Playtest::Options GalleryOptions(std::string_view name) {
     auto options = Options(name);
     options.game.firstScene = "Gallery";
     return options;
+}
+
+/// A sprite of the running game's library, as its scenes draw it; null when there is none of that name.
+inline const engine::SpriteFrame* Sprite(veloria::Playtest& playtest, std::string_view name) {
+    auto* game = dynamic_cast<veloria::Game*>(
+        playtest.GetApplication().GetRuntime().Find<engine::ITemplateInstantiator>());
+    return game ? game->Sprites().Find(name) : nullptr;
 }
 
 inline std::string Play(veloria::Playtest& playtest, std::string_view script) {

@@ -87,6 +87,8 @@ protected:
 };
 
 TEST_F(GlRendererTest, DrawsTexturedAndBlendedSpritesInOneCall) {
+    // As on a graphics card; the software rasteriser's one texture a call is what the other tests draw with.
+    _renderer->SetTexturesPerCall(engine::DrawList::kMaxTexturesPerBatch);
     // 2x2 texture: red, green / blue, white, premultiplied.
     engine::TextureId texture = _renderer->Create(2, 2, engine::PixelFormat::Rgba8Premultiplied, false);
     const std::uint8_t pixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
@@ -300,6 +302,7 @@ std::filesystem::path BakedArt() {
 }
 
 TEST_F(GlRendererTest, BakedSheetDrawsSlicedPanelAndTiledFloor) {
+    _renderer->SetTexturesPerCall(engine::DrawList::kMaxTexturesPerBatch);
     std::string error;
     auto atlas = engine::Atlas::Load((BakedArt() / "engine_test.atlas").string(), *_renderer, &error);
     ASSERT_TRUE(atlas) << error << " (build the content target first)";

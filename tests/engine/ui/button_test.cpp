@@ -61,6 +61,32 @@ TEST_F(ButtonTest, NonInteractableButtonShowsTheDisabledFillAndGetsItsColoursBac
     EXPECT_EQ(image->Gradient(), Color::FromHex("#3FA83A"));
 }
 
+TEST_F(ButtonTest, AKitFaceGivesWayToItsDisabledFaceAndComesBack) {
+    SpriteFrame green, disabled, other;
+    green.texture = 1;
+    disabled.texture = 2;
+    other.texture = 3;
+    Button::SetDisabledFaces([&](const SpriteFrame& face) -> std::optional<SpriteFrame> {
+        if (face == green) return disabled;
+        return std::nullopt;
+    });
+    auto* image = button.GetNode().GetComponent<Image>();
+    image->SetSprite(&green);
+    button.SetInteractable(false);
+    ASSERT_NE(image->Sprite(), nullptr);
+    EXPECT_EQ(*image->Sprite(), disabled) << "the kit's own disabled face, not a tint over the green";
+    EXPECT_EQ(image->GetColor(), Color::White());
+    button.SetInteractable(true);
+    EXPECT_EQ(*image->Sprite(), green);
+
+    // A face the owner set while the button was disabled stays.
+    button.SetInteractable(false);
+    image->SetSprite(&other);
+    button.SetInteractable(true);
+    EXPECT_EQ(*image->Sprite(), other);
+    Button::SetDisabledFaces({});
+}
+
 TEST_F(UiTest, LongPressRepeatsFasterAndFasterWhileHeld) {
     struct Case {
         float holdSeconds;

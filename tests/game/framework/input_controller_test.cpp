@@ -184,18 +184,18 @@ TEST_F(InputControllerTest, AFastDragSlidesOnAndStopsWithinItsTime) {
     EXPECT_FLOAT_EQ(CameraAt().x, caught);
 }
 
-TEST_F(InputControllerTest, WheelUpZoomsInAndTheSizeStaysWithinItsRange) {
+TEST_F(InputControllerTest, WheelUpZoomsOutAndTheSizeStaysWithinItsRange) {
     auto& controller = MakeController();
     input().Hover(kCentre);
-    input().Wheel(-3);
+    input().Wheel(3);
     Frame();
     EXPECT_EQ(camera->OrthographicSize(), 45) << "already at the widest";
-    input().Wheel(1);
+    input().Wheel(-1);
     Frame();
     EXPECT_NEAR(camera->OrthographicSize(), 43, 1e-3);
     EXPECT_NEAR(controller.CameraZoom().Value(), 43, 1e-3);
     for (int i = 0; i < 30; ++i) {
-        input().Wheel(1);
+        input().Wheel(-1);
         Frame();
     }
     EXPECT_EQ(camera->OrthographicSize(), InputController::MinZoom);

@@ -56,6 +56,9 @@ TEST(ShortNumbers, FloatsAlwaysGoThroughThePattern) {
         {5.0f, "5"},
         {-2.5f, "-2.5"},
         {std::numeric_limits<float>::max(), "340ah"},
+        // A formula that ran past the float's range still gives a short text.
+        {std::numeric_limits<float>::infinity(), "340ah"},
+        {std::numeric_limits<float>::quiet_NaN(), "0"},
     };
     for (const auto& c : cases) EXPECT_EQ(GetShortNumber(c.value, 1000), c.text) << c.value;
 }

@@ -96,7 +96,8 @@ TEST_F(ClockTest, ShowsTheShareOfThePhaseLeft) {
 TEST_F(ClockTest, WarnsInTheLastSecondsOfTheDayAndAllNight) {
     dayNight.counter.Set(46s);
     EXPECT_FALSE(clock.IsPulsing());
-    dayNight.counter.Set(45s);
+    dayNight.counter.Set(45s + 600ms);  // the clock reads 00:45
+    EXPECT_EQ(Text("Time"), "00:45");
     EXPECT_TRUE(clock.IsPulsing());
     Play(2);
     EXPECT_TRUE(clock.IsPulsing());

@@ -40,7 +40,6 @@ TEST(SalonPlanTest, ReadsTheAuthoredPlanAndRefusesBrokenOnes) {
     ASSERT_TRUE(plan) << error;
     EXPECT_EQ(plan->areas.size(), 7u);
     EXPECT_EQ(plan->cameraStart, Vec2(-6.4f, -22.4f));
-    EXPECT_EQ(plan->cameraStartSize, 22);
     EXPECT_GE(plan->nightLights.size(), 3u) << "the street's lamps light the night";
     for (const auto& light : plan->nightLights) {
         EXPECT_GT(light.size, 0);

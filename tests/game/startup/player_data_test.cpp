@@ -315,6 +315,13 @@ TEST_F(PlayerDataTest, SaveRoundTrip) {
     PlayerData::Deserialize(levels, nullptr);
     EXPECT_EQ(PlayerData::HardMoney(), 0);
     EXPECT_EQ(PlayerData::CurrentLevel(), 0);
+
+    // A damaged or edited save's level far below the first counts from the first, as fast as any other.
+    levelUps.clear();
+    saved.CurrentLevel = -1'000'000;
+    PlayerData::Deserialize(levels, &saved);
+    EXPECT_EQ(PlayerData::CurrentLevel(), 3);
+    EXPECT_EQ(levelUps, (std::vector<std::int64_t>{1, 2, 3}));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ public:
                  std::function<void(const platform::CallResult&)> done) override {
         platform::CallResult result{platform::Outcome::Done, {}};
         if (writeError) {
-            result = {platform::Outcome::Failed, *writeError};
+            result = {platform::Outcome::Failed, *writeError, writeRefusal};
         } else {
             nodes[node] = json;
             writes.push_back(json);
@@ -55,6 +55,7 @@ public:
     int reads = 0;
     bool readError = false;
     std::optional<std::string> writeError;
+    platform::Refusal writeRefusal = platform::Refusal::None;
 
 private:
     engine::Dispatcher& _dispatcher;

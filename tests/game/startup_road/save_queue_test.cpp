@@ -181,6 +181,33 @@ TEST_F(SaveQueueTest, UploadsWithoutAUserOrRefusedByTheCloudEndTheirCycleQuietly
     EXPECT_EQ(LocalStamp(), 2) << "the local file keeps the progress";
 }
 
+TEST_F(SaveQueueTest, AFullStorageOrAnOversizedSaveNeitherPausesTheGameNorBlamesTheConnection) {
+    cloud.writeError = "HTTP 507: the storage is full";
+    cloud.writeRefusal = platform::Refusal::StorageFull;
+    queue.Push(Snapshot(1));
+    Play(5.5);
+    EXPECT_FALSE(queue.IsBusy()) << "the next snapshot tries again";
+    EXPECT_TRUE(notices.shown.empty());
+    EXPECT_FALSE(simulation.paused);
+
+    // Larger than the backend takes: never sent, told once, and the local file keeps it.
+    cloud.writeError.reset();
+    SerializedInfo huge;
+    huge.CreatedAt = 2;
+    huge.Player = SerializedPlayer{};
+    huge.Player->Experience = 10;
+    huge.Player->SalonName = std::string(5 * 1024 * 1024, 'a');
+    for (int i = 0; i < 2; ++i) {
+        queue.Push(WriteSave(huge, {.prettyPrint = false}));
+        Play(5.5);
+    }
+    EXPECT_TRUE(cloud.writes.empty());
+    EXPECT_EQ(notices.shown, (std::vector<std::string>{"SAVE_TOO_LARGE"}));
+    EXPECT_FALSE(simulation.paused);
+    EXPECT_FALSE(queue.IsBusy());
+    EXPECT_EQ(LocalStamp(), 2);
+}
+
 TEST_F(SaveQueueTest, DeletionSuspendsSavingAndForgetsEverythingOfThePlayer) {
     queue.Push(Snapshot(1));
     Play(5.5);

@@ -8,6 +8,7 @@
 #include "platform/backend_services.h"
 #include "platform/device_credentials.h"
 #include "platform/embedded_transport.h"
+#include "platform/file_incidents.h"
 #include "platform/file_writer.h"
 #include "platform/scripted_transport.h"
 #include "support/server_process.h"
@@ -22,7 +23,7 @@ struct GameRun {
     GameRun(engine::Dispatcher& dispatcher, const std::filesystem::path& deviceFolder,
             std::shared_ptr<ITransport> transport)
         : writer(dispatcher),
-          credentials(writer, deviceFolder / "credentials.json"),
+          credentials(writer, deviceFolder / "credentials.json", incidents),
           connection(dispatcher, transport, transport, "veloria-backend://embedded"),
           gameService(connection, credentials),
           authentication(connection, credentials),
@@ -32,6 +33,7 @@ struct GameRun {
           config(connection) {}
 
     FileWriter writer;
+    FileIncidents incidents;
     DeviceCredentials credentials;
     BackendConnection connection;
     DeviceGameService gameService;
@@ -215,3 +217,25 @@ TEST_F(CloudServices, DeletedUserIsSignedOutAndRefused) {
 }
 
 }  // namespace
+
+TEST_F(CloudServices, AnswersOfTheWrongShapeAreUnreadableNotACrash) {
+    auto scripted = std::make_shared<ScriptedTransport>(Backend());
+    GameRun run(_dispatcher, _deviceFolder.Path(), scripted);
+    const char* answers[] = {R"({"user": 5})",
+                             R"({"user": {"id": 7, "anonymous": "yes"}, "expiresInMs": "soon"})",
+                             R"({"user": {}, "idToken": ["x"]})"};
+    for (const char* answer : answers) {
+        SCOPED_TRACE(answer);
+        scripted->Script({.method = "POST", .pathPrefix = "/auth/anonymous", .body = answer});
+        std::optional<SignInResult> result;
+        run.authentication.SignInAnonymously([&](const SignInResult& r) { result = r; });
+        RunUntil([&] { return result.has_value(); });
+        if (result->result.Ok())
+            EXPECT_TRUE(result->user->id.empty()) << "nothing of the wrong kind is taken";
+    }
+    scripted->Script({.method = "POST", .pathPrefix = "/auth/serverCode", .body = R"({"code": 12})"});
+    std::optional<std::string> code;
+    run.gameService.RequestServerCode([&](const std::string& c) { code = c; });
+    RunUntil([&] { return code.has_value(); });
+    EXPECT_TRUE(code->empty());
+}

@@ -23,6 +23,10 @@ std::string AddColorTag(std::string_view text, std::string_view hex) {
     return fmt::format("<color=#{}>{}</color>", hex, text);
 }
 
+std::string PriceText(std::string_view price, bool affordable) {
+    return affordable ? std::string(price) : AddColorTag(price, "F5475C");
+}
+
 std::string AddIcon(std::string_view text, int iconIndex) {
     return fmt::format("<size=90%><sprite={}></size> {}", iconIndex, text);
 }

@@ -62,7 +62,12 @@ std::string GetShortNumber(int& value, int threshold, bool overwriteValue) {
 std::string GetShortNumber(float value, int threshold) { return GetShortNumber(value, threshold, false); }
 
 std::string GetShortNumber(float& value, int /*threshold*/, bool overwriteValue) {
-    const Scaled scaled = Scale(static_cast<double>(value));
+    // A figure past the float's range reads as the largest float, so the text keeps its short form.
+    const double finite = std::isnan(value) ? 0.0
+                          : std::isinf(value)
+                              ? std::copysign(double(std::numeric_limits<float>::max()), value)
+                              : double(value);
+    const Scaled scaled = Scale(finite);
     if (overwriteValue) value = static_cast<float>(scaled.value);
     return FormatShortValue(scaled.value, scaled.unitIndex);
 }

@@ -203,8 +203,8 @@ void InputController::AppendRaycasters(const std::vector<engine::Canvas*>&) {
 
 void InputController::MouseInput() {
     if (!Has(InputFlag::OverUI) && !Has(InputFlag::CameraLocked)) {
-        // Wheel-up is positive and must enlarge the view's detail, that is shrink the size.
-        ApplyZoomInput(-_application->GetInput().WheelDelta(), _zoomSpeed);
+        // Wheel-up is positive and enlarges the size: it zooms out.
+        ApplyZoomInput(_application->GetInput().WheelDelta(), _zoomSpeed);
     }
     CommonInputUpdate();
 }

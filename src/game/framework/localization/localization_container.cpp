@@ -1,5 +1,6 @@
 #include "game/framework/localization/localization_container.h"
 
+#include "backend/bounded_json.h"
 #include "engine/core/log.h"
 #include "engine/text/case_mapping.h"
 
@@ -50,7 +51,8 @@ struct Loading {
 void ReadFile(const std::filesystem::path& file, LocalizationLanguage language, LocalizationScope& scope,
               std::unordered_map<std::string, std::size_t>& index, Loading& loading) {
     std::ifstream stream(file, std::ios::binary);
-    const auto document = nlohmann::ordered_json::parse(stream, nullptr, false);
+    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    const auto document = backend::ParseBoundedJson<nlohmann::ordered_json>(text);
     if (document.is_discarded() || !document.is_object()) {
         loading.Problem(file, "not a JSON object of texts");
         return;

@@ -6,6 +6,8 @@
 #include "engine/scene/scene.h"
 #include "engine/tasks/scheduler.h"
 #include "game/framework/scenes/i_scene_manager.h"
+#include "game/framework/services/consent/custom_application_initializer.h"
+#include "game/framework/services/consent/gdpr_request.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/states/main_initialization_application_state.h"
 #include "game/framework/windows/base_window.h"
@@ -45,6 +47,12 @@ IResourcesInitializer* ResourceInitializationApplicationState::Driver() const {
 
 engine::Task<> ResourceInitializationApplicationState::CheckPrivacy() {
     if (_preferences->GetInt(kFirstOpenKey, 0) != 1 && _privacyWindow) {
+        // The advertising consent form of the first start is answered first, so the note never opens under
+        // it.
+        co_await engine::WaitUntil([] {
+            const GDPRRequest* request = CustomApplicationInitializer::Request();
+            return !request || !request->IsAsking();
+        });
         _privacyWindow->Open("");
         // The start-up holds until the player has closed the window, so it is never unloaded under them.
         engine::Ref<BaseWindow> window = _privacyWindow;

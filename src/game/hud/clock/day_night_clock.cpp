@@ -51,7 +51,8 @@ void DayNightClock::OnValueUpdate(TimeSpan left) {
     const auto whole = std::chrono::duration_cast<std::chrono::seconds>(left);
     const long long total = std::max<long long>(0, whole.count());
     _text->SetText(fmt::format("{:02}:{:02}", (total / 60) % 60, total % 60));
-    if (left <= kDayWarning || !_isDay) StartPulse();
+    // The warning follows the seconds the player reads, so it starts as the clock shows 00:45.
+    if (whole <= kDayWarning || !_isDay) StartPulse();
 }
 
 void DayNightClock::StartPulse() {

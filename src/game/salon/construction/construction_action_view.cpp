@@ -8,6 +8,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/framework/helpers/rich_text_tags.h"
+#include "game/framework/localization/localize.h"
 #include "game/framework/seams/i_notifications_observer.h"
 #include "game/salon/construction/construction_actions.h"
 #include "game/salon/construction/i_construction_service.h"
@@ -28,11 +30,6 @@ std::string Upper(std::string_view text) {
     std::string upper(text);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return upper;
-}
-
-/// A price as the button shows it: in alert red while the player cannot pay it.
-std::string PriceText(const std::string& price, bool affordable) {
-    return affordable ? price : "<color=#F5475C>" + price + "</color>";
 }
 
 bool Contains(std::string_view id, std::string_view part) {
@@ -158,7 +155,7 @@ void ConstructionActionButton::Init(ConstructionAction* action, ConstructionActi
     IBuyable& buyable = buy->Buyable();
     switch (type) {
         case ConstructionActionType::Apply:
-            _price->SetMarkup("Free");
+            _price->SetMarkup(Localize("FREE"));
             break;
         case ConstructionActionType::BuyHard:
             if (auto* hard = dynamic_cast<IHardBuyable*>(&buyable)) {
@@ -172,7 +169,7 @@ void ConstructionActionButton::Init(ConstructionAction* action, ConstructionActi
         case ConstructionActionType::BuySoft: {
             const std::int64_t cost = buyable.Cost();
             if (cost == 0) {
-                _price->SetMarkup("Free");
+                _price->SetMarkup(Localize("FREE"));
                 ShowAffordable(true);
             } else if (cost > 0) {
                 const bool affordable = PlayerData::SoftMoney() >= cost;

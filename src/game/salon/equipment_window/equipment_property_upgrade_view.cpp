@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/framework/helpers/rich_text_tags.h"
 #include "game/framework/helpers/short_numbers.h"
 #include "game/framework/localization/localize.h"
 #include "game/framework/widgets/long_press_button.h"
@@ -147,9 +148,8 @@ void EquipmentPropertyUpgradeView::Refresh() {
     if (_upgradeCost) {
         const std::string price = GetShortNumber(info.Cost, 1000);
         // A price the player cannot pay yet shows in alert red.
-        _upgradeCost->SetMarkup(FormatTwo(_upgradeCostFormat, info.Error == PropertyUpgradeError::None
-                                                                  ? price
-                                                                  : "<color=#F5475C>" + price + "</color>"));
+        _upgradeCost->SetMarkup(
+            FormatTwo(_upgradeCostFormat, PriceText(price, info.Error == PropertyUpgradeError::None)));
     }
     if (_upgradeInfo) {
         const std::string increase = HasLocalization("increase") ? Localize("increase") : std::string();

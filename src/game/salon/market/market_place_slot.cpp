@@ -10,6 +10,8 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/salon_events.h"
+#include "game/framework/helpers/rich_text_tags.h"
+#include "game/framework/helpers/short_numbers.h"
 #include "game/framework/localization/localize.h"
 #include "game/framework/rewards/reward_type.h"
 #include "game/salon/equipment/constructable.h"
@@ -44,6 +46,9 @@ void MarketPlaceSlot::OnCreate() {
     if (_softBuy) _softBuy->Clicked.Subscribe(*this, [this] { OnBuy(); });
     if (_freeBuy) _freeBuy->Clicked.Subscribe(*this, [this] { OnBuy(); });
     if (_hardBuy) _hardBuy->Clicked.Subscribe(*this, [this] { OnHardBuy(); });
+    // What the player can pay follows the wallet.
+    PlayerData::OnSoftMoneyUpdate().Subscribe(*this, [this](std::int64_t) { Refresh(); });
+    PlayerData::OnHardMoneyUpdate().Subscribe(*this, [this](std::int32_t) { Refresh(); });
 }
 
 void MarketPlaceSlot::OnEnable() {
@@ -97,13 +102,17 @@ void MarketPlaceSlot::Refresh() {
     SetActive(_softBlockGO, buy);
     SetActive(_hardBlockGO, buy && _state.hardBuy);
     SetActive(_freeBuy, !buy);
+    // A price the player cannot pay yet shows on the disabled face, in alert red; the tap still explains it.
     if (buy && _softPrice) {
-        (void)item.Cost();  // refreshes the price text
-        _softPrice->SetMarkup("<sprite=1>" + item.CostString());
+        const bool affordable = PlayerData::SoftMoney() >= item.Cost();  // also refreshes the price text
+        _softPrice->SetMarkup("<sprite=1>" + PriceText(item.CostString(), affordable));
+        ShowFace(_softBuy, affordable ? "ui:button/green" : "ui:button/disabled");
     }
     if (buy && _state.hardBuy && _hardPrice) {
         const auto& hard = dynamic_cast<const IHardBuyable&>(item);
-        _hardPrice->SetMarkup("<sprite=0>" + std::to_string(hard.HardCost()));
+        const bool affordable = PlayerData::HardMoney() >= hard.HardCost();
+        _hardPrice->SetMarkup("<sprite=0>" + PriceText(GetShortNumber(hard.HardCost()), affordable));
+        ShowFace(_hardBuy, affordable ? "ui:button/violet" : "ui:button/disabled");
     }
     if (!buy) {
         if (_freeText) _freeText->SetText(_state.caption);
@@ -115,6 +124,12 @@ void MarketPlaceSlot::Refresh() {
                 _freeFace->SetSprite(face);
         }
     }
+}
+
+void MarketPlaceSlot::ShowFace(engine::Button* button, std::string_view sprite) {
+    auto* face = button ? button->GetNode().GetComponent<engine::Image>() : nullptr;
+    const engine::SpriteFrame* frame = face && _sprites ? _sprites(sprite) : nullptr;
+    if (frame) face->SetSprite(frame);
 }
 
 void MarketPlaceSlot::CheckIndicator() { SetActive(_indicator, _indicatorCheck && _indicatorCheck()); }

@@ -55,6 +55,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowFace(engine::Button* button, std::string_view sprite);
     void Refresh();
     void OnGained(const OnEquipmentGained& record);
     void Pay(bool byGems);

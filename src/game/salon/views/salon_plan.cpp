@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "backend/bounded_json.h"
+
 namespace veloria {
 
 namespace {
@@ -95,11 +97,11 @@ const SalonPlan::Area* SalonPlan::AreaAt(engine::Vec2 point) const {
 
 std::optional<SalonPlan> SalonPlan::Parse(std::string_view text, std::string* error) {
     try {
-        const json document = json::parse(text);
+        const json document = backend::ParseBoundedJson(text);
+        if (document.is_discarded()) throw std::invalid_argument("not JSON, or nested too deep");
         SalonPlan plan;
         const auto& camera = document.at("camera");
         plan.cameraStart = ReadPoint(camera.at("start"));
-        plan.cameraStartSize = camera.at("start_half_height").get<float>();
         if (const auto tint = document.find("night_tint"); tint != document.end()) {
             const auto channels = tint->get<std::vector<float>>();
             if (channels.size() != 3) throw std::invalid_argument("the night tint needs three channels");

@@ -48,7 +48,6 @@ struct SalonPlan {
     };
 
     engine::Vec2 cameraStart{0, 0};
-    float cameraStartSize = 25;
     /// Multiplied into the salon's colours at night.
     engine::Color nightTint = engine::Color::White();
     /// A lamp, window or lit room that glows through the night; `size` is the glow's width in world units,

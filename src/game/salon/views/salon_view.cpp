@@ -83,11 +83,9 @@ void SalonView::OnCreate() {
     }
     _painter = std::make_unique<SalonBuilder>(*_plan, _sprites, std::set<std::string>{}, false);
     Rebuild();
-    // The salon opens on the plan's first view; the camera controller starts at its widest.
-    if (auto* camera = GetScene().FindComponent<IInputController>()) {
+    // The salon opens on the plan's first view, as wide as the camera controller starts.
+    if (auto* camera = GetScene().FindComponent<IInputController>())
         camera->ForceMoveCameraToPosition(_plan->cameraStart);
-        camera->ZoomCamera(_plan->cameraStartSize, {}, 0);
-    }
 }
 
 void SalonView::OnDestroy() {
@@ -208,6 +206,8 @@ void SalonView::PlayOpening(const BaseArea& area, std::function<void()> onReady,
 engine::Task<> SalonView::Opening(engine::Vec2 centre, float zoom, std::function<void()> onReady,
                                   std::function<void()> onComplete) {
     auto* camera = GetScene().FindComponent<IInputController>();
+    // After the room's effect the camera goes back to the player's own zoom.
+    const float playerZoom = camera ? camera->CameraZoom().Value() : 0;
     if (camera) {
         camera->ForceMoveCameraToPosition(centre, false, {}, static_cast<float>(kFlight));
         camera->ZoomCamera(zoom, {}, static_cast<float>(kFlight));
@@ -216,7 +216,7 @@ engine::Task<> SalonView::Opening(engine::Vec2 centre, float zoom, std::function
     Puffs(centre);
     if (onReady) onReady();
     co_await engine::Delay(engine::Seconds(kEffect));
-    if (camera && _plan) camera->ZoomCamera(_plan->cameraStartSize, {}, static_cast<float>(kFlight));
+    if (camera) camera->ZoomCamera(playerZoom, {}, static_cast<float>(kFlight));
     co_await engine::Delay(engine::Seconds(kFlight));
     if (onComplete) onComplete();
 }

@@ -1,5 +1,6 @@
 #include "game/simulation/customers/common_game_config.h"
 
+#include "backend/bounded_json.h"
 #include "game/startup/design/design_asset_file.h"
 
 #include <nlohmann/json.hpp>
@@ -27,7 +28,7 @@ std::int64_t Share(std::int64_t percents, std::int64_t payoff) {
 std::optional<CommonGameConfig> CommonGameConfig::Load(const std::filesystem::path& file,
                                                        std::string* error) {
     const auto text = ReadDesignFile(file);
-    const auto document = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    const auto document = text ? backend::ParseBoundedJson(*text) : nlohmann::json();
     if (document.is_discarded() || !document.is_object()) {
         if (error) *error = file.string() + " is not a readable config";
         return std::nullopt;

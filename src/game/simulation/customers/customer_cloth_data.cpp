@@ -1,5 +1,6 @@
 #include "game/simulation/customers/customer_cloth_data.h"
 
+#include "backend/bounded_json.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/startup/design/design_asset_file.h"
@@ -42,7 +43,7 @@ std::size_t RaceIndex(CustomerData::Race race) {
 std::optional<CustomerClothData> CustomerClothData::Load(const std::filesystem::path& file,
                                                          std::string* error) {
     const auto text = ReadDesignFile(file);
-    const auto document = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    const auto document = text ? backend::ParseBoundedJson(*text) : nlohmann::json();
     if (document.is_discarded() || !document.is_object()) {
         if (error) *error = file.string() + " is not a readable catalogue";
         return std::nullopt;

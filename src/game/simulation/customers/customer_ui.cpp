@@ -271,6 +271,10 @@ void CustomerUI::HideThoughts() {
         .OnComplete([this] { SetActive(_thoughtsContainer, false); });
 }
 
+void CustomerUI::SetShown(bool shown) {
+    if (_canvas) _canvas->SetEnabled(shown);
+}
+
 void CustomerUI::HideAll() {
     if (_thoughtsContainer) {
         GetRuntime().GetTweens().KillTarget(&_thoughtsContainer->GetNode());

@@ -68,6 +68,8 @@ public:
     void ShowThoughtsNoPlacesForRest();
     void HideThoughts();
     void HideAll();
+    /// Shows or hides the whole bubble, whatever it holds, as the customer's figure is shown or hidden.
+    void SetShown(bool shown);
     void SetFlow(float fill);
     void HideFlow();
     void PlayCoinAnimation();

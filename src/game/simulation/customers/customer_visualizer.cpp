@@ -89,6 +89,8 @@ void CustomerVisualizer::ChangeSkeletoneAlfa(float alpha) {
 
 void CustomerVisualizer::SetSkeletonVisible(bool visible) {
     if (auto* skeleton = _renderer.Get()) skeleton->SetEnabled(visible);
+    // A bubble never floats over a customer who is not drawn.
+    if (CustomerUI* ui = _rootVisitor ? _rootVisitor->UI() : nullptr) ui->SetShown(visible);
 }
 
 void CustomerVisualizer::SetSkinsData(std::vector<std::string> main, std::vector<std::string> special,

@@ -1,5 +1,6 @@
 #include "game/simulation/navigation/customers_plan.h"
 
+#include "backend/bounded_json.h"
 #include "engine/core/log.h"
 
 #include <nlohmann/json.hpp>
@@ -42,7 +43,7 @@ std::vector<engine::Vec2> TileFootprint(engine::Vec2 centre, float w, float d) {
 }  // namespace
 
 std::optional<CustomersPlan> ReadCustomersPlan(const std::string& text) {
-    const auto document = nlohmann::json::parse(text, nullptr, false);
+    const auto document = backend::ParseBoundedJson(text);
     if (document.is_discarded() || !document.is_object()) return std::nullopt;
     CustomersPlan plan;
     try {

@@ -1,5 +1,6 @@
 #include "game/simulation/navigation/paths_controller.h"
 
+#include "backend/bounded_json.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_region.h"
 
@@ -12,7 +13,7 @@ PathsController::PathsController() = default;
 PathsController::~PathsController() = default;
 
 bool PathsController::LoadPaths(std::string_view planJson, std::string* error) {
-    const auto document = nlohmann::json::parse(planJson, nullptr, false);
+    const auto document = backend::ParseBoundedJson(planJson);
     if (document.is_discarded() || !document.contains("paths") || !document.at("paths").is_object()) {
         if (error) *error = "the floor plan has no \"paths\"";
         return false;

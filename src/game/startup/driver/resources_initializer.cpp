@@ -117,6 +117,29 @@ void ResourcesInitializer::OnAuthFailed() {
 }
 
 void ResourcesInitializer::SignInOrInitialize() {
+    // Each is taken off the list only once confirmed: a start-up that begins again shows it again.
+    auto& notices = _services->settings.fileNotices;
+    if (!notices.empty()) {
+        if (_fileNoticeUp) return;
+        _fileNoticeUp = true;
+        ShowNoticeWhenFree(notices.front(), [this, life = engine::Ref(this)] {
+            if (!life) return;
+            _fileNoticeUp = false;
+            auto& waiting = _services->settings.fileNotices;
+            if (!waiting.empty()) waiting.erase(waiting.begin());
+            SignInOrInitialize();
+        });
+        return;
+    }
+    if (_services->settings.storageFull()) {
+        // Signing in and loading write to the disk; nothing is written over while it is full, and the
+        // player is asked to make room rather than told of a connection problem.
+        engine::log::Warning("The device's storage is full; the start-up waits for room");
+        ShowNoticeWhenFree("NO_DISK_SPACE", [this, life = engine::Ref(this)] {
+            if (life) SignInOrInitialize();
+        });
+        return;
+    }
     if (_services->credentials.HasUser()) {
         StartTask(InitializeAsync(_cts->Token()));
         return;

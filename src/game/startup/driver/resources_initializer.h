@@ -81,6 +81,8 @@ private:
     /// Shared with the loading screen's condition, which may be asked after this object is gone.
     std::shared_ptr<bool> _isCORSDone = std::make_shared<bool>(false);
     int _runs = 0;
+    /// A notice about the device's files is up, waiting for its confirm.
+    bool _fileNoticeUp = false;
 };
 
 }  // namespace veloria

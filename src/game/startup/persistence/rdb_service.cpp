@@ -1,5 +1,7 @@
 #include "game/startup/persistence/rdb_service.h"
 
+#include "backend/set_aside.h"
+#include "backend/wire.h"
 #include "engine/core/log.h"
 #include "engine/data/json_describe.h"
 
@@ -44,6 +46,14 @@ void RDBService::ShowConnectionToast() {
     if (_toast) _toast->ShowMessage(InGameToastMessage::MessageType::ConnectionLost, kConnectionToastTime);
 }
 
+void RDBService::ShowDiskFullToast() {
+    // Every snapshot fails alike on a full disk; once a minute is enough to be told.
+    const auto now = std::chrono::steady_clock::now();
+    if (_lastDiskToast && now - *_lastDiskToast < std::chrono::minutes(1)) return;
+    _lastDiskToast = now;
+    if (_toast) _toast->ShowMessage(InGameToastMessage::MessageType::DiskIsFull, kDiskToastTime);
+}
+
 void RDBService::PushSave(std::string json, std::function<void(PushOutcome)> done) {
     if (json.empty()) {
         if (done) done(PushOutcome::Done);
@@ -52,6 +62,12 @@ void RDBService::PushSave(std::string json, std::function<void(PushOutcome)> don
     const std::string& user = _services.credentials.UserID();
     if (!IsValidUserId(user)) {
         if (done) done(PushOutcome::NoUser);
+        return;
+    }
+    if (json.size() > backend::kBodyLimit) {
+        engine::log::Error("The save ({} bytes) is larger than the cloud takes; it stays on this device",
+                           json.size());
+        if (done) done(PushOutcome::TooLarge);
         return;
     }
     engine::log::Info("Push saves");
@@ -71,6 +87,15 @@ void RDBService::PushSave(std::string json, std::function<void(PushOutcome)> don
             if (!result.error.empty()) engine::log::Info("[Push saves] Exc: {}", result.error);
             if (MentionsPermission(result.error)) {
                 if (done) done(PushOutcome::Refused);
+                return;
+            }
+            if (result.refusal == platform::Refusal::TooLarge) {
+                if (done) done(PushOutcome::TooLarge);
+                return;
+            }
+            if (result.refusal == platform::Refusal::StorageFull) {
+                ShowDiskFullToast();
+                if (done) done(PushOutcome::DiskFull);
                 return;
             }
             if (done) done(PushOutcome::Failed);
@@ -136,26 +161,57 @@ std::filesystem::path RDBService::LocalCopyPath() const {
 void RDBService::CreateLocalCopy(std::string json) {
     const auto path = LocalCopyPath();
     if (path.empty() || json.empty()) return;
-    _services.files.Write(
-        path, std::move(json), [this, life = GetLifetime().Weak()](const platform::FileResult& result) {
-            if (!life || result.Ok()) return;
-            engine::log::Error("The local save was not written: {}", result.error);
-            if (result.status == platform::FileStatus::DiskFull && _toast)
-                _toast->ShowMessage(InGameToastMessage::MessageType::DiskIsFull, kDiskToastTime);
-        });
+    _services.files.Write(path, std::move(json),
+                          [this, life = GetLifetime().Weak()](const platform::FileResult& result) {
+                              if (!life || result.Ok()) return;
+                              engine::log::Error("The local save was not written: {}", result.error);
+                              if (result.status == platform::FileStatus::DiskFull) ShowDiskFullToast();
+                          });
 }
 
 std::optional<SerializedInfo> RDBService::GetLocalCopy() {
+    _localCopyDamaged = false;
+    _localCopyTakenOver = false;
     const auto path = LocalCopyPath();
     if (path.empty()) return std::nullopt;
     engine::log::Info("Getting reserved copy - path: {}", path.string());
     const auto text = _services.files.Read(path);
     engine::log::Info("Local copy exist - {}", text ? "True" : "False");
-    if (!text || text->empty()) return std::nullopt;
+    if (!text) return TakeOverEarlierCopy(path);
     std::string error;
-    auto save = ReadSave(*text, &error);
-    if (!save) engine::log::Warning("The local save does not read: {}", error);
+    // No snapshot is ever empty, so an empty file is a damaged one too.
+    auto save = text->empty() ? std::nullopt : ReadSave(*text, &error);
+    if (!save) {
+        const auto setAside = backend::SetAsideFile(path);
+        engine::log::Error("The local save does not read ({}); kept as {}", text->empty() ? "empty" : error,
+                           setAside ? setAside->string() : "nothing");
+        _localCopyDamaged = true;
+    }
     return save;
+}
+
+std::optional<SerializedInfo> RDBService::TakeOverEarlierCopy(const std::filesystem::path& path) {
+    std::optional<SerializedInfo> newest;
+    std::string newestText;
+    std::filesystem::path newestFile;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(_services.dataFolder, error)) {
+        const auto& file = entry.path();
+        if (file.extension() != ".sv" || file == path || !IsValidUserId(file.stem().string())) continue;
+        auto text = _services.files.Read(file);
+        auto save = text ? ReadSave(*text) : std::nullopt;
+        if (save && (!newest || save->CreatedAt > newest->CreatedAt)) {
+            newest = std::move(save);
+            newestText = std::move(*text);
+            newestFile = file;
+        }
+    }
+    if (!newest) return std::nullopt;
+    // The earlier file stays as it was, in case its account comes back.
+    engine::log::Warning("No local save of this player; taking over {}", newestFile.string());
+    _services.files.Write(path, std::move(newestText));
+    _localCopyTakenOver = true;
+    return newest;
 }
 
 void RDBService::DeleteLocalCopy() {

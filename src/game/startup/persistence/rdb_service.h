@@ -6,6 +6,7 @@
 #include "game/startup/persistence/daily_reward_data.h"
 #include "game/startup/save/serialized_info.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -40,6 +41,10 @@ public:
         Failed,
         /// There is no signed-in user to upload for.
         NoUser,
+        /// The save is larger than the backend takes; asking again cannot help.
+        TooLarge,
+        /// The backend's storage (on this device, the same disk as the local save) is full.
+        DiskFull,
     };
 
     /// A read of the user's node.
@@ -97,8 +102,15 @@ public:
 
     /// Writes the local copy (atomically: a failed write keeps the previous file).
     void CreateLocalCopy(std::string json);
-    /// None when the file is missing, empty or does not read as a save.
+    /// None when the file is missing, empty or does not read as a save. A file that is there but does not
+    /// read is set aside (`<name>.bad-<time>`), so the next snapshot does not write over it. Without a file
+    /// of the signed-in user, the newest readable save of an earlier player of this device is taken over: its
+    /// account was lost with a damaged sign-in file or cloud database, and so would its progress be.
     [[nodiscard]] std::optional<SerializedInfo> GetLocalCopy();
+    /// What the last `GetLocalCopy` found: whether the file had to be set aside, and whether the copy came
+    /// from an earlier player's file.
+    [[nodiscard]] bool LocalCopyWasDamaged() const { return _localCopyDamaged; }
+    [[nodiscard]] bool LocalCopyWasTakenOver() const { return _localCopyTakenOver; }
     void DeleteLocalCopy();
     /// The local file of the signed-in user; empty without one.
     [[nodiscard]] std::filesystem::path LocalCopyPath() const;
@@ -125,10 +137,15 @@ public:
 
 private:
     void ShowConnectionToast();
+    void ShowDiskFullToast();
+    std::optional<SerializedInfo> TakeOverEarlierCopy(const std::filesystem::path& path);
 
     Services _services;
     engine::Ref<InGameToastMessage> _toast;
     std::optional<SerializedInfo> _loaded;
+    std::optional<std::chrono::steady_clock::time_point> _lastDiskToast;
+    bool _localCopyDamaged = false;
+    bool _localCopyTakenOver = false;
     std::optional<DailyRewardsData> _rewardInfo;
     std::optional<std::vector<DailyRewardData>> _rewards;
 };

@@ -110,6 +110,19 @@ void SavesQueueService::Upload(const Cycle& cycle) {
                 engine::log::Warning("No signed-in user; the save stays in the local file");
                 ResumeIfPaused(cycle);
                 return EndCycle();
+            case RDBService::PushOutcome::TooLarge:
+                // Asking again cannot help, and the connection is fine: the player is told once, plays on,
+                // and the local file keeps the progress.
+                if (!_toldTooLarge) {
+                    _toldTooLarge = true;
+                    _services.scheduler.Start(*this, TellWhenFree("SAVE_TOO_LARGE", _cts.Token()));
+                }
+                ResumeIfPaused(cycle);
+                return EndCycle();
+            case RDBService::PushOutcome::DiskFull:
+                // The full-disk toast has said so; the next snapshot tries again.
+                ResumeIfPaused(cycle);
+                return EndCycle();
             case RDBService::PushOutcome::Failed:
                 return OnFailed(cycle);
         }
@@ -150,6 +163,12 @@ void SavesQueueService::OnFailed(Cycle cycle) {
         cycle.pausedGame = true;
     }
     _services.scheduler.Start(*this, ShowNoticeWhenFree(cycle, _cts.Token()));
+}
+
+engine::Task<> SavesQueueService::TellWhenFree(std::string key, engine::CancellationToken token) {
+    IConnectionChecker& notices = _services.connection;
+    co_await engine::WaitUntil([&notices] { return notices.IsHidden(); }, token);
+    notices.ShowCustomNotification(key, [&notices] { notices.HideNotification(); });
 }
 
 engine::Task<> SavesQueueService::ShowNoticeWhenFree(Cycle cycle, engine::CancellationToken token) {

@@ -74,6 +74,8 @@ private:
     void OnUploaded(const Cycle& cycle);
     void OnFailed(Cycle cycle);
     void ResumeIfPaused(const Cycle& cycle);
+    /// Shows a notice with the text of `key` once no other notice is up; its button hides it.
+    engine::Task<> TellWhenFree(std::string key, engine::CancellationToken token);
     engine::Task<> ShowNoticeWhenFree(Cycle cycle, engine::CancellationToken token);
     void EndCycle();
     void OnLoadingFinished(const veloria::OnLoadingFinished&);
@@ -83,6 +85,7 @@ private:
     std::vector<std::string> _stack;
     bool _isBusy = false;
     bool _suspended = false;
+    bool _toldTooLarge = false;
     engine::CancellationSource _cts;
     std::optional<std::string> _currentData;
     std::optional<std::string> _forceSaveData;

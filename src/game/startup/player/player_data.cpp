@@ -399,7 +399,9 @@ void PlayerData::Deserialize(const LevelsHandler& levels, const SerializedPlayer
     state.experience = std::isfinite(saved.Experience) ? saved.Experience : 0;
     LevelsHandler::Range range;
     const std::int32_t level = levels.GetLevel(TruncatedExperience(), range);
-    for (std::int64_t reached = static_cast<std::int64_t>(saved.CurrentLevel) + 1; reached <= level;
+    // A level below the first, as a damaged or edited save may hold, counts from the first: every level
+    // reached is one level-up event.
+    for (std::int64_t reached = std::max<std::int64_t>(saved.CurrentLevel, 0) + 1; reached <= level;
          ++reached) {
         PushLevelUp(reached);
     }

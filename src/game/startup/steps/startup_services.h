@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Scheduler;
@@ -30,6 +31,11 @@ struct StartupSettings {
     bool isAndroid = true;
     /// The game's page in the store, opened when an update is needed.
     std::string storePage;
+    /// The text keys of what was found wrong with the device's files at start, told to the player one by
+    /// one before signing in, so that nothing is written over before the player has read it.
+    std::vector<std::string> fileNotices;
+    /// Whether the device's storage is too full to sign in and save; the start-up then waits, saying so.
+    std::function<bool()> storageFull = [] { return false; };
 };
 
 /// Everything the start-up driver and its steps work with.

@@ -109,6 +109,21 @@ void PullTimeResponsibility::Handle() {
 
 // 3. Local save upload.
 
+namespace {
+
+/// Shows a notice once no other is up and waits for the player to confirm it.
+engine::Task<> TellPlayer(IConnectionChecker& notices, std::string key) {
+    co_await engine::WaitUntil([&notices] { return notices.IsHidden(); });
+    auto confirmed = std::make_shared<bool>(false);
+    notices.ShowCustomNotification(key, [&notices, confirmed] {
+        notices.HideNotification();
+        *confirmed = true;
+    });
+    co_await engine::WaitUntil([confirmed] { return *confirmed; });
+}
+
+}  // namespace
+
 void PushLocalSavesResponsibility::Handle() { Services().scheduler.Start(*this, Run()); }
 
 void PushLocalSavesResponsibility::Fail() {
@@ -126,9 +141,17 @@ engine::Task<> PushLocalSavesResponsibility::Run() {
     const auto local = services.database.GetLocalCopy();
     if (!local) {
         engine::log::Info("Local is null");
+        if (services.database.LocalCopyWasDamaged()) {
+            // The cloud copy, when there is one, is what the game goes on from.
+            const auto cloud = co_await services.database.TryGetRawData(false);
+            co_await TellPlayer(services.notices,
+                                cloud.save ? "SAVE_FROM_CLOUD_COPY" : "SAVE_DAMAGED_NO_COPY");
+        }
         co_return OnSuccess();
     }
     if (services.credentials.UserID().empty()) co_return OnSuccess();
+    if (services.database.LocalCopyWasTakenOver())
+        co_await TellPlayer(services.notices, "SAVE_FROM_DEVICE_COPY");
 
     const auto cloud = co_await services.database.TryGetRawData(false);
     // An unread cloud copy may be the newest progress: never write over what was not seen.
@@ -156,6 +179,14 @@ engine::Task<> PushLocalSavesResponsibility::Run() {
                 database->PushSave(json, [done = std::move(done)](RDBService::PushOutcome o) { done(o); });
             });
         if (outcome == RDBService::PushOutcome::Done) co_return OnSuccess();
+        if (outcome == RDBService::PushOutcome::TooLarge || outcome == RDBService::PushOutcome::DiskFull) {
+            // The cloud cannot take this copy, now or on asking again, and the older cloud copy must not
+            // load: the game goes on from the copy on this device, and the player is told why.
+            database->SetLoadedSave(local);
+            if (outcome == RDBService::PushOutcome::TooLarge)
+                co_await TellPlayer(services.notices, "SAVE_TOO_LARGE");
+            co_return OnSuccess();
+        }
         // A refusal or a missing user will not change by asking again; the older cloud copy must not load.
         if (outcome != RDBService::PushOutcome::Failed || _retries == 0) co_return Fail();
         engine::log::Info("Trying to push local, try {}", _retries);

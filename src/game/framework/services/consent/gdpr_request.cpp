@@ -58,12 +58,17 @@ void GDPRRequest::PassChoiceOn() {
 
 void GDPRRequest::UpdateInfo() {
     engine::log::Info("[GDPR] Updating info");
+    _asking = true;
     std::weak_ptr<bool> alive = _alive;
     _consent.UpdateInfo([this, alive](const std::optional<platform::ConsentError>& error) {
         if (!alive.lock()) return;
-        if (error) return LogFailure(*error, "Consent Status", StatusName(_consent.Status()));
+        if (error) {
+            _asking = false;
+            return LogFailure(*error, "Consent Status", StatusName(_consent.Status()));
+        }
         _consent.LoadAndShowFormIfRequired([this, alive](const std::optional<platform::ConsentError>& shown) {
             if (!alive.lock()) return;
+            _asking = false;
             if (shown)
                 return LogFailure(*shown, "Privacy show status", PrivacyName(_consent.PrivacyOptions()));
             engine::log::Info("[GDPR] Status: {} // can load ad {}", StatusName(_consent.Status()),

@@ -21,6 +21,8 @@ public:
     GDPRRequest& operator=(const GDPRRequest&) = delete;
 
     void UpdateInfo();
+    /// True from the start of an information update until its form, if one was needed, has been answered.
+    [[nodiscard]] bool IsAsking() const { return _asking; }
     /// The privacy options form, where the player can change the choice.
     void ShowConsentScreen();
     void Reset();
@@ -30,6 +32,7 @@ private:
 
     platform::IConsent& _consent;
     platform::IAdverts& _adverts;
+    bool _asking = false;
     // Answers arrive in a later frame and may find the request gone.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

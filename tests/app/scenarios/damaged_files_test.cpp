@@ -1,0 +1,345 @@
+// A player's data folder after a crash, a bad copy or a full disk: every file in it cut short, overwritten
+// with garbage or emptied in turn, and the storage filled up while the game starts and while it plays. The
+// game must come up every time on the player's salon, keep every damaged file aside, and say in words what it
+// did.
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/playtest/playtest.h"
+#include "game/startup/save/serialized_info.h"
+#include "platform/atomic_file.h"
+#include "platform/data_folder_lock.h"
+#include "scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kNoticeText = "ConnectionChecker/Notice/Window/Text \"";
+constexpr std::string_view kToastText = "ToastMessage/Toast/Banner/message \"";
+constexpr std::string_view kLevel = "HUD/TopPanel/LevelBadge/Level \"";
+constexpr std::string_view kDiskFull = "Your phone's storage is full.";
+
+/// The quoted text after `marker` on the first line that has it, if any.
+std::optional<std::string> TextAfter(const std::string& screen, std::string_view marker) {
+    const auto at = screen.find(marker);
+    if (at == std::string::npos) return std::nullopt;
+    const auto start = at + marker.size();
+    return screen.substr(start, screen.find('"', start) - start);
+}
+
+std::optional<fs::path> SaveIn(const fs::path& folder) {
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".sv") return entry.path();
+    return std::nullopt;
+}
+
+/// A game on a data folder, played the way a player answers what it shows.
+class Player {
+public:
+    explicit Player(const fs::path& data) : _playtest(Options(data)) {
+        _playtest.output = [this](const std::string& line) { _screen += line + "\n"; };
+    }
+
+    /// Plays up to `seconds` of game time, confirming every notice (each is remembered) and answering the
+    /// privacy note and consent form, until the salon's HUD shows with nothing in front of it.
+    std::optional<std::string> ReachSalon(double seconds = 60) {
+        for (double played = 0; played < seconds; played += 0.5) {
+            const std::string screen = Look();
+            if (auto notice = TextAfter(screen, kNoticeText)) {
+                if (told.empty() || told.back() != *notice) told.push_back(*notice);
+                Do("tap ConfirmButton");
+            } else if (screen.find("\"Accept\" tappable") != std::string::npos) {
+                Do("tap \"Accept\"");
+            } else if (screen.find("GeneralAds") != std::string::npos &&
+                       screen.find("GeneralAds tappable") != std::string::npos) {
+                Do("tap GeneralAds");
+            } else if (auto level = TextAfter(screen, kLevel);
+                       level && screen.find("LoadingScreen/Screen/Background") == std::string::npos) {
+                return level;
+            }
+            Do("wait 0.5");
+        }
+        return std::nullopt;
+    }
+
+    std::string Look() {
+        _screen.clear();
+        Do("screen");
+        return _screen;
+    }
+
+    void Do(std::string_view line) {
+        std::string error;
+        _playtest.Run(line, error);
+    }
+
+    std::vector<std::string> told;
+
+private:
+    static veloria::Playtest::Options Options(const fs::path& data) {
+        auto options = scenario::Options("damaged-files");
+        options.game.dataDir = data;
+        return options;
+    }
+
+    veloria::Playtest _playtest;
+    std::string _screen;
+};
+
+class DamagedFiles : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        _base =
+            new fs::path(fs::temp_directory_path() / ("veloria-damaged-base-" + std::to_string(getpid())));
+        fs::remove_all(*_base);
+        auto options = scenario::Options("damaged-files-base");
+        options.game.dataDir = *_base;
+        veloria::Playtest playtest(options);
+        std::string screen;
+        playtest.output = [&screen](const std::string& line) { screen += line + "\n"; };
+        ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript() + "wait 120\nscreen\n"), "");
+        _level = new std::string(TextAfter(screen, kLevel).value_or(""));
+    }
+    static void TearDownTestSuite() {
+        fs::remove_all(*_base);
+        delete _base;
+        delete _level;
+    }
+
+    static fs::path* _base;
+    static std::string* _level;
+};
+
+fs::path* DamagedFiles::_base = nullptr;
+std::string* DamagedFiles::_level = nullptr;
+
+TEST_F(DamagedFiles, EveryFileCutShortOverwrittenOrEmptiedKeepsTheSalon) {
+    ASSERT_FALSE(_level->empty()) << "the first salon shows no level";
+    ASSERT_NE(*_level, "1") << "the first salon must have progress to lose";
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(*_base))
+        if (entry.is_regular_file() && entry.path().filename() != ".lock")
+            files.push_back(fs::relative(entry.path(), *_base));
+    ASSERT_GE(files.size(), 6u);
+
+    struct Damage {
+        const char* name;
+        std::string (*apply)(const std::string&);
+    };
+    const Damage damages[] = {
+        {"cut short", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }},
+        {"garbage",
+         [](const std::string& bytes) {
+             std::mt19937 random(11);
+             std::string noise(std::max<std::size_t>(bytes.size(), 64), '\0');
+             for (auto& c : noise) c = static_cast<char>(random());
+             return noise;
+         }},
+        {"emptied", [](const std::string&) { return std::string(); }},
+    };
+    // The files whose loss the player would notice: each must say what happened when it does not read.
+    const auto mustTell = [](const fs::path& file) {
+        const std::string name = file.filename().string();
+        return name == "credentials.json" || name == "preferences.json" || name == "backend.db" ||
+               file.extension() == ".sv";
+    };
+    int runs = 0;
+    for (const auto& file : files) {
+        for (const auto& damage : damages) {
+            SCOPED_TRACE(file.string() + " " + damage.name);
+            const fs::path data = fs::temp_directory_path() / ("veloria-damaged-" + std::to_string(getpid()) +
+                                                               "-" + std::to_string(runs++));
+            fs::remove_all(data);
+            fs::copy(*_base, data, fs::copy_options::recursive);
+            const std::string before = platform::ReadWholeFile(*_base / file).value_or("");
+            const std::string damaged = damage.apply(before);
+            std::ofstream(data / file, std::ios::binary | std::ios::trunc) << damaged;
+            {
+                Player player(data);
+                const auto level = player.ReachSalon();
+                ASSERT_TRUE(level) << "the salon never came up";
+                EXPECT_EQ(*level, *_level) << "the player's progress was lost";
+                if (mustTell(file)) {
+                    EXPECT_FALSE(player.told.empty()) << "the player was not told";
+                } else {
+                    for (const auto& text : player.told) ADD_FAILURE() << "an undamaged salon told: " << text;
+                }
+                for (const auto& text : player.told) EXPECT_EQ(text.find('_'), std::string::npos) << text;
+            }
+            // Whatever did not read is kept beside its place as it was, for nothing to be lost by the fix.
+            if (mustTell(file)) {
+                bool kept = false;
+                for (const auto& entry : fs::directory_iterator(data / file.parent_path()))
+                    kept |=
+                        entry.path().filename().string().starts_with(file.filename().string() + ".bad-") &&
+                        platform::ReadWholeFile(entry.path()) == damaged;
+                // An emptied database is a new database to its engine: nothing of it is left to keep.
+                if (!(file == "backend.db" && damaged.empty()))
+                    EXPECT_TRUE(kept) << "the damaged file was not kept";
+            }
+            fs::remove_all(data);
+        }
+    }
+    std::cout << runs << " damaged starts, every one on the player's salon\n";
+}
+
+TEST(RefusedStart, ASecondGameOrAFolderThatCannotBeWrittenStopsWithTheReason) {
+    const fs::path data = fs::temp_directory_path() / ("veloria-refused-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    {
+        platform::DataFolderLock first(data);
+        ASSERT_TRUE(first.Held());
+        auto options = scenario::Options("refused");
+        options.game.dataDir = data;
+        veloria::Playtest second(options);
+        std::string failure;
+        EXPECT_FALSE(second.RunScript("wait 1\nscreen\n", failure));
+        EXPECT_NE(failure.find("Veloria is already open with this data folder"), std::string::npos)
+            << failure;
+    }
+    fs::remove_all(data);
+}
+
+/// Edits the local save with the game closed, as a player with a text editor would, and makes it newer than
+/// the cloud copy so that the next start goes on from it.
+void EditSave(const fs::path& data, const std::function<void(nlohmann::json&)>& edit) {
+    const auto file = SaveIn(data).value();
+    auto save = nlohmann::json::parse(platform::ReadWholeFile(file).value());
+    edit(save);
+    save["CreatedAt"] = save["CreatedAt"].get<std::int64_t>() + 1000;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << save.dump();
+}
+
+TEST_F(DamagedFiles, AnEditedSaveStartsPromptlyAndAnOversizedOneIsToldAtOnce) {
+    const fs::path data = fs::temp_directory_path() / ("veloria-edited-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    fs::copy(*_base, data, fs::copy_options::recursive);
+    EditSave(data, [](nlohmann::json& save) { save["Player"]["CurrentLevel"] = -1'000'000; });
+    {
+        const auto start = std::chrono::steady_clock::now();
+        Player player(data);
+        const auto level = player.ReachSalon();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ASSERT_TRUE(level);
+        EXPECT_EQ(*level, *_level);
+        EXPECT_LT(seconds, 30) << "a level far below the first took long to start";
+        EXPECT_TRUE(player.told.empty());
+    }
+    // Larger than the cloud takes: the player is told so on the way in and plays on from the device's copy.
+    EditSave(data,
+             [](nlohmann::json& save) { save["Player"]["PetName"] = std::string(6 * 1024 * 1024, 'a'); });
+    {
+        Player player(data);
+        const auto level = player.ReachSalon();
+        ASSERT_TRUE(level);
+        EXPECT_EQ(*level, *_level);
+        ASSERT_EQ(player.told.size(), 1u);
+        EXPECT_NE(player.told[0].find("too large"), std::string::npos) << player.told[0];
+    }
+    fs::remove_all(data);
+}
+
+/// A tmpfs of a few megabytes mounted for the test; CI runs as root, elsewhere the test says it cannot run.
+class SmallDisk {
+public:
+    SmallDisk() : _path(fs::temp_directory_path() / ("veloria-full-disk-" + std::to_string(getpid()))) {
+        fs::create_directories(_path);
+        if (mount("tmpfs", _path.c_str(), "tmpfs", 0, "size=4m") != 0) _problem = std::strerror(errno);
+    }
+    ~SmallDisk() {
+        if (_problem.empty()) umount2(_path.c_str(), MNT_DETACH);
+        fs::remove_all(_path);
+    }
+    [[nodiscard]] const std::string& Problem() const { return _problem; }
+    [[nodiscard]] const fs::path& Path() const { return _path; }
+
+    /// Takes every free byte.
+    void Fill() {
+        std::ofstream filler(_path / "filler", std::ios::binary | std::ios::app);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+        }
+    }
+    void Free() { fs::remove(_path / "filler"); }
+
+private:
+    fs::path _path;
+    std::string _problem;
+};
+
+std::optional<std::int64_t> SavedAt(const fs::path& file) {
+    const auto text = platform::ReadWholeFile(file);
+    const auto save = text ? veloria::ReadSave(*text) : std::nullopt;
+    return save ? std::optional(save->CreatedAt) : std::nullopt;
+}
+
+TEST_F(DamagedFiles, AFullDiskIsToldAndTheLastGoodSaveKept) {
+    SmallDisk disk;
+    if (!disk.Problem().empty())
+        GTEST_SKIP() << "cannot run: mounting a small tmpfs needs root (" << disk.Problem() << ")";
+    const fs::path data = disk.Path() / "data";
+    fs::copy(*_base, data, fs::copy_options::recursive);
+    const auto file = SaveIn(data);
+    ASSERT_TRUE(file);
+    const std::string lastGood = platform::ReadWholeFile(*file).value();
+
+    // Full before the start: the game says so and waits, writing over nothing.
+    disk.Fill();
+    {
+        Player player(data);
+        player.Do("wait 3");
+        const auto notice = TextAfter(player.Look(), kNoticeText);
+        ASSERT_TRUE(notice) << "nothing was said";
+        EXPECT_NE(notice->find(kDiskFull), std::string::npos) << *notice;
+        EXPECT_EQ(platform::ReadWholeFile(*file), lastGood);
+        // Room made, the confirm goes on to the player's salon.
+        disk.Free();
+        const auto level = player.ReachSalon();
+        ASSERT_TRUE(level);
+        EXPECT_EQ(*level, *_level);
+
+        // Full while playing: a toast says so, the file keeps the last save that reached it, and nothing
+        // blames the connection.
+        player.Do("wait 60");
+        const auto beforeFull = SavedAt(*file);
+        ASSERT_TRUE(beforeFull);
+        disk.Fill();
+        bool toasted = false;
+        for (int i = 0; i < 240 && !toasted; ++i) {
+            player.Do("wait 1");
+            const std::string screen = player.Look();
+            toasted = TextAfter(screen, kToastText).value_or("").find(kDiskFull) != std::string::npos;
+            EXPECT_FALSE(TextAfter(screen, kNoticeText)) << screen;
+        }
+        EXPECT_TRUE(toasted) << "the full disk was never told";
+        const auto whileFull = SavedAt(*file);
+        ASSERT_TRUE(whileFull) << "the local save no longer reads";
+        EXPECT_GE(*whileFull, *beforeFull);
+
+        // Room again: saving goes on.
+        disk.Free();
+        player.Do("wait 120");
+        const auto after = SavedAt(*file);
+        ASSERT_TRUE(after);
+        EXPECT_GT(*after, *whileFull) << "saving did not resume once there was room";
+    }
+}
+
+}  // namespace
