@@ -6,11 +6,11 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/salon_events.h"
 #include "game/framework/input/i_input_controller.h"
+#include "game/framework/seams/i_salon_tips.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/hud/popups/i_game_saving.h"
 #include "game/hud/popups/settings/i_legal_pages.h"
 #include "game/hud/popups/settings/settings_config.h"
-#include "game/framework/seams/i_salon_tips.h"
 #include "game/hud/popups/settings/settings_popup.h"
 #include "game/salon/construction/construction_mode.h"
 #include "game/salon/construction/construction_service.h"
@@ -29,9 +29,9 @@
 #include "game/startup/persistence/saves_queue_service.h"
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <stdexcept>
 
 namespace veloria {
 

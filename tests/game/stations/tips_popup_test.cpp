@@ -7,8 +7,8 @@
 #include "engine/scene/scene.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/window_events.h"
-#include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/framework/rewards/reward_config.h"
+#include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/salon/equipment/equipment_models.h"
 #include "game/simulation/stations/tips_views.h"
 

@@ -14,10 +14,10 @@
 #include "engine/ui/rect_transform.h"
 #include "game/framework/input/input_controller.h"
 #include "game/framework/seams/i_day_night_service.h"
-#include "game/simulation/payoff/collected_money_indicator.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/simulation/employees/employee.h"
 #include "game/simulation/employees/employee_rest_window.h"
+#include "game/simulation/payoff/collected_money_indicator.h"
 #include "game/startup/features/i_features_availability_service.h"
 
 #include <algorithm>
