@@ -264,7 +264,7 @@ def main() -> int:
         rasterised, packed = bake_art(args.content, args.work, args.atlas_tool, args.jobs)
         skeletons = bake_skeletons(args.content, args.work)
         fonts = copy_fonts(args.content)
-        skins = bake_skins(args.content)
+        skins = bake_skins(args.content, args.work, args.atlas_tool)
         intro = bake_intro(args.content, args.work, args.intro_tool) if args.intro_tool else 0
     except (BakeError, OSError) as error:
         print(f"bake: {error}", file=sys.stderr)

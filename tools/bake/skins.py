@@ -2,8 +2,9 @@
 
 Each skin is one ".ss" package: a GZip stream around the binary record {TextureData, SkeletonData,
 SkeletonAtlas, Hash} that the game's skin loader reads (the layout is the one of `FilesCompressor` in
-src/game/startup/skins). Storage/Android/SkinsMeta lists every package with the same stamp, so a stored copy
-stays current until the character's art changes."""
+src/game/startup/skins). A package carries one texture, so every picture its skeleton names, from whichever
+sheet, is packed into one sheet of the skin's own. Storage/Android/SkinsMeta lists every package with the same
+stamp, so a stored copy stays current until the character's art changes."""
 
 from __future__ import annotations
 
@@ -11,20 +12,29 @@ import gzip
 import hashlib
 import json
 import pathlib
+import re
 import struct
+import subprocess
 
-# Skin name -> (skeleton, sheet whose atlas and first page carry its pictures).
-SKINS = {
-    **{
-        f"employee_{name}": (f"employee_{name}", "people_clothes")
+# The skins, each named after the skeleton it wears.
+SKINS = (
+    *(
+        f"employee_{name}"
         for name in (
             "alejandro", "billy", "courtney", "dita", "gretta", "jane", "kamilla",
             "katherine", "matti", "michel", "monica", "rouse", "tamara",
         )
-    },
-    "customer_female": ("customer_female", "people_bodies"),
-    "customer_male": ("customer_male", "people_bodies"),
-}
+    ),
+    "customer_female",
+    "customer_male",
+)
+
+# A picture a skeleton names: "sheet:sprite".
+PICTURE = re.compile(r'"([a-z0-9_]+):([^"\s]+)"')
+
+
+class SkinError(Exception):
+    pass
 
 CLASS_NAME = "EmployerRigData+SerializedData"
 MEMBERS = ("TextureData", "SkeletonData", "SkeletonAtlas", "Hash")
@@ -67,15 +77,51 @@ def stamp_of(*parts: bytes) -> int:
     return struct.unpack("<i", digest[:4])[0]
 
 
-def bake_skins(content: pathlib.Path) -> int:
+def skin_sheet(name: str, skeleton: str, work: pathlib.Path, atlas_tool: pathlib.Path) -> tuple[bytes, str]:
+    """Packs every picture the skeleton names into one page of the skin's own; returns its PNG and atlas."""
+    lines = {}
+    for sheet, sprite in sorted(set(PICTURE.findall(skeleton))):
+        listed = work / "lists" / f"{sheet}.txt"
+        if not listed.exists():
+            continue
+        if sheet not in lines:
+            lines[sheet] = {line.split(" ")[1]: line for line in listed.read_text().splitlines() if line}
+        if sprite not in lines[sheet]:
+            raise SkinError(f"skin {name}: {sheet}:{sprite} is not in its sheet")
+    wanted = set(PICTURE.findall(skeleton))
+    chosen = sorted(line for sheet, sprites in lines.items() for sprite, line in sprites.items()
+                    if (sheet, sprite) in wanted)
+    names = [line.split(" ")[1] for line in chosen]
+    if len(names) != len(set(names)):
+        raise SkinError(f"skin {name}: two sheets hold pictures of one name")
+    out = work / "skins"
+    out.mkdir(parents=True, exist_ok=True)
+    sheet_name = f"skin_{name}"
+    listing = "".join(line + "\n" for line in chosen)
+    list_path, atlas_path = out / f"{sheet_name}.txt", out / f"{sheet_name}.atlas"
+    page = out / f"{sheet_name}_0.png"
+    if not (list_path.exists() and list_path.read_text() == listing and atlas_path.exists() and page.exists()):
+        list_path.write_text(listing)
+        result = subprocess.run([str(atlas_tool), sheet_name, str(list_path), str(out), "--trim"],
+                                capture_output=True, text=True)
+        if result.returncode != 0:
+            raise SkinError(f"skin {name}: {result.stderr.strip()}")
+    if (out / f"{sheet_name}_1.png").exists():
+        raise SkinError(f"skin {name}: its pictures take more than one page")
+    return page.read_bytes(), atlas_path.read_text(encoding="utf-8")
+
+
+def bake_skins(content: pathlib.Path, work: pathlib.Path, atlas_tool: pathlib.Path) -> int:
     """Writes every package and the meta into OUT/backend/storage/Android; returns how many changed."""
     out = content / "backend" / "storage" / "Android"
     out.mkdir(parents=True, exist_ok=True)
     meta, written = [], 0
-    for name, (skeleton_name, sheet) in SKINS.items():
-        skeleton = (content / "skeletons" / f"{skeleton_name}.skel.json").read_text(encoding="utf-8")
-        atlas = (content / "art" / f"{sheet}.atlas").read_text(encoding="utf-8")
-        texture = (content / "art" / f"{sheet}_0.png").read_bytes()
+    for name in SKINS:
+        skeleton = (content / "skeletons" / f"{name}.skel.json").read_text(encoding="utf-8")
+        try:
+            texture, atlas = skin_sheet(name, skeleton, work, atlas_tool)
+        except (SkinError, OSError) as error:
+            raise OSError(str(error)) from error
         stamp = stamp_of(texture, skeleton.encode(), atlas.encode())
         package = gzip.compress(record(texture, skeleton, atlas, stamp), compresslevel=1, mtime=0)
         target = out / f"{name}.ss"

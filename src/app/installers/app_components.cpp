@@ -14,6 +14,7 @@
 #include "app/installers/notifications_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/salon_installer.h"
+#include "app/installers/skins_installer.h"
 #include "app/installers/staff_installer.h"
 #include "app/installers/stations_installer.h"
 #include "app/installers/to_do_installer.h"
@@ -60,6 +61,7 @@ void RegisterAppComponents() {
     registry.Register<ToDoInstaller>("ToDoInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");
     registry.Register<StaffInstaller>("StaffInstaller");
+    registry.Register<SkinsInstaller>("SkinsInstaller");
     registry.Register<HudInstaller>("HudInstaller");
     registry.Register<MarketInstaller>("MarketInstaller");
     registry.Register<BoostsInstaller>("BoostsInstaller");

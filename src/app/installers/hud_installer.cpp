@@ -3,7 +3,10 @@
 #include "engine/app/application.h"
 #include "engine/core/ref.h"
 #include "engine/scene/runtime.h"
+#include "game/framework/events/events_holder.h"
+#include "game/framework/events/salon_events.h"
 #include "game/framework/input/i_input_controller.h"
+#include "game/framework/seams/i_salon_tips.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/hud/popups/i_game_saving.h"
 #include "game/hud/popups/settings/i_legal_pages.h"
@@ -16,6 +19,7 @@
 #include "game/salon/construction/salon_construction_world.h"
 #include "game/salon/equipment/equipment_configs.h"
 #include "game/salon/equipment/equipment_prefabs_container.h"
+#include "game/salon/equipment/i_equipment.h"
 #include "game/salon/model/salon_container.h"
 #include "game/settings/privacy/privacy_policy_shower.h"
 #include "game/startup/adverts/rewarded_adverts.h"
@@ -24,7 +28,10 @@
 #include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/persistence/saves_queue_service.h"
 
+#include <array>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace veloria {
 
@@ -57,6 +64,28 @@ private:
     SavesQueueService& _saves;
 };
 
+/// The salon as the collect-all button reads it: whether tips wait, what is owned, and each workplace placed.
+class SalonTips final : public ISalonTips, public engine::Owner {
+public:
+    explicit SalonTips(ISalonContainer& salon) : _salon(salon) {
+        EventsHolder<OnEquipmentPlaced>::Subscribe(*this, [this](const OnEquipmentPlaced& placed) {
+            if (placed.Equipment) _placed.Raise(placed.Equipment->ID());
+        });
+    }
+    [[nodiscard]] const engine::ReadOnlyProperty<bool>& HasTipsToCollect() const override {
+        return _salon.HasTipsToCollect();
+    }
+    [[nodiscard]] bool HasGainedEquipment(std::string_view id) const override {
+        const std::array ids{std::string(id)};
+        return _salon.HasGainedEquipment(ids);
+    }
+    [[nodiscard]] engine::Subject<std::string>& OnWorkplacePlaced() override { return _placed; }
+
+private:
+    ISalonContainer& _salon;
+    engine::Subject<std::string> _placed;
+};
+
 /// The settings' part of the save: the volumes and the vibration switch, as the popup holds them.
 class SettingsSavedPart final : public ISavedPart {
 public:
@@ -78,6 +107,7 @@ struct HudServices {
     std::unique_ptr<ConstructionMode> mode;
     std::unique_ptr<ScenePages> pages;
     std::unique_ptr<ProgressSaving> saving;
+    std::unique_ptr<SalonTips> tips;
     std::unique_ptr<SettingsSavedPart> settingsPart;
     RewardedAdverts adverts;
     SettingsConfig settings{VELORIA_VERSION, "help@veloria.example"};
@@ -90,6 +120,12 @@ void HudInstaller::InstallBindings(engine::Container& container) {
     _services = std::make_unique<HudServices>();
     InstallConstruction(container);
     InstallSettings(container);
+    if (auto* salon = container.TryResolve<ISalonContainer>()) {
+        _services->tips = std::make_unique<SalonTips>(*salon);
+        container.Bind<SalonTips>().FromInstance(*_services->tips).WithoutInjection().As<ISalonTips>();
+    } else {
+        engine::log::Error("The collect-all button cannot follow the tips: the salon is missing");
+    }
     container.Bind<RewardedAdverts>()
         .FromInstance(_services->adverts)
         .WithoutInjection()

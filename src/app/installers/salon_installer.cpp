@@ -10,6 +10,8 @@
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/salon/equipment/equipment_design.h"
 #include "game/salon/equipment/equipment_factory.h"
+#include "game/salon/equipment/i_equipment.h"
+#include "game/salon/equipment/i_equipment_property.h"
 #include "game/salon/equipment/influencer_slots.h"
 #include "game/salon/model/clock_time_service.h"
 #include "game/salon/model/salon_container.h"
@@ -184,6 +186,11 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
     services->time = std::make_unique<ClockTimeService>(runtime.GetClock());
     SalonContainer& salon = services->salon;
     services->formulas.Inject(assets->Formulas(), salon);
+    // The tips chance grows with the reception's customers flow.
+    services->formulas.SetCustomersFlowLookup([&salon]() -> const IFormulaProperty* {
+        IEquipment* reception = salon.GetEquipment("Reception");
+        return reception ? reception->GetProperty(EquipmentPropertyType::CustomersFlow) : nullptr;
+    });
     services->factory.Inject(services->equipment.Configs, services->equipment.Construction,
                              services->equipment.Prefabs, salon, *services->time, stateMachine,
                              &services->formulas, nullptr, container.TryResolve<IInfluencersService>());

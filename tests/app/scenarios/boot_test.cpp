@@ -112,6 +112,7 @@ TEST(BootScenario, AReloadReportsItsProgressAndOnlyLeavesTheMainState) {
 }
 
 TEST(BootScenario, FiftyReloadsOfTheMainSceneLeaveNothingBehind) {
+    constexpr double kSettle = 5;
     veloria::Playtest playtest(scenario::Options("reload"));
     AnswerOpening(playtest);
     ASSERT_TRUE(PlayUntilMainState(playtest, 10));
@@ -119,14 +120,15 @@ TEST(BootScenario, FiftyReloadsOfTheMainSceneLeaveNothingBehind) {
     Machine()->ReloadGame();
     ASSERT_FALSE(Machine()->IsRunningMainState()) << "the reload starts at once";
     ASSERT_TRUE(PlayUntilMainState(playtest, 10));
-    playtest.Play(0.5);
+    // Counted once the start-up's own short tasks are over, which the skins' download makes end later.
+    playtest.Play(kSettle);
     const auto before = Counts();
     const auto errorsBefore = engine::log::ErrorCount();
     for (int reload = 0; reload < 50; ++reload) {
         Machine()->ReloadGame();
         ASSERT_TRUE(PlayUntilMainState(playtest, 10)) << "reload " << reload;
     }
-    playtest.Play(0.5);
+    playtest.Play(kSettle);
     EXPECT_EQ(LoadedScenes(playtest), (std::vector<std::string>{"Preloader", "MainScene"}));
     EXPECT_EQ(Machine()->AvailableStates().Count(), 7u) << "each scene's states are registered once";
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);

@@ -5,6 +5,9 @@
 #include "engine/render/atlas.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "game/hud/sound/sounds_holder.h"
+#include "game/simulation/characters/skin_skeleton.h"
+#include "game/startup/skins/skin_package.h"
+#include "game/startup/skins/skins_meta.h"
 
 #include <gtest/gtest.h>
 
@@ -388,6 +391,27 @@ TEST_F(BakedContent, EverySkeletonLoadsWithAllItsPictures) {
         loaded += LoadSkeleton(name.substr(0, name.size() - std::string(".skel.json").size())) != nullptr;
     }
     EXPECT_GT(loaded, 40u);
+}
+
+TEST(BakedSkins, EveryStoredSkinIsListedAndBuildsItsCharacterWithAllItsPictures) {
+    const fs::path storage = kContent / "backend" / "storage" / "Android";
+    std::ifstream metaFile(storage / "SkinsMeta");
+    std::stringstream metaText;
+    metaText << metaFile.rdbuf();
+    std::string error;
+    const auto meta = veloria::SkinsMeta::Parse(metaText.str(), &error);
+    ASSERT_TRUE(meta) << error;
+    EXPECT_FALSE(meta->IncludedMeta.empty());
+    for (const auto& entry : meta->IncludedMeta) {
+        std::ifstream in(storage / (entry.Name + ".ss"), std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        const auto package = veloria::FilesCompressor::ReadPackage(bytes, &error);
+        ASSERT_TRUE(package) << entry.Name << ": " << error;
+        EXPECT_EQ(package->Hash, entry.Hash) << entry.Name << ": the meta's stamp is the package's own";
+        // A built character is refused when a picture its skeleton names is missing from the sheet.
+        const auto built = veloria::BuildSkinSkeleton({entry.Name, 1}, {.Texture = 1}, *package);
+        EXPECT_NE(built, nullptr) << entry.Name;
+    }
 }
 
 TEST(BakedSounds, EveryClipTheGameNamesIsBakedAndDecodes) {

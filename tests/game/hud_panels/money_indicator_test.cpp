@@ -1,5 +1,5 @@
 #include "engine/data/component_registry.h"
-#include "engine/skeleton/skeleton_renderer.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/framework/events/simulation_events.h"
@@ -47,7 +47,7 @@ protected:
         auto& node = scene().CreateRoot("Coin");
         node.SetActive(false);
         node.AddComponent<engine::RectTransform>();
-        node.AddComponent<engine::SkeletonRenderer>();
+        node.AddComponent<engine::SkeletonGraphic>();
         node.AddComponent<engine::CanvasGroup>();
         node.AddComponent<engine::Button>();
         auto& indicator = node.AddComponent<CollectedMoneyIndicator>();
@@ -70,7 +70,7 @@ protected:
         return indicator.GetNode().GetComponent<engine::CanvasGroup>()->BlocksRaycasts();
     }
     bool CoinShown(CollectedMoneyIndicator& indicator) {
-        return indicator.GetNode().GetComponent<engine::SkeletonRenderer>()->Enabled();
+        return indicator.GetNode().GetComponent<engine::SkeletonGraphic>()->Enabled();
     }
     FakePayoff payoff;
     FakeEmployee employee;

@@ -11,6 +11,8 @@
 #include "game/simulation/characters/employee_visualizer.h"
 #include "game/simulation/employees/employee_rest_window.h"
 #include "game/simulation/employees/named_employees.h"
+#include "game/simulation/stations/service_figures.h"
+#include "game/startup/modifiers/modifiers_service.h"
 #include "staff_fixture.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +167,19 @@ TEST_F(EmployeeTest, EveryCustomerTakesAPointOfFlowAndTheEightyFirstLeavesItTire
     for (int i = 0; i < 30; ++i) ServeOne(tableSlot, "ManicureTable");
     EXPECT_FLOAT_EQ(employee->CurrentFlow(), 0) << "the flow stops at 0";
     EXPECT_EQ(tiredEvents, 1) << "one report per tired spell";
+}
+
+TEST_F(EmployeeTest, AServiceTakesTwiceAsLongWhileTheEmployeesFlowIsTwentyOrLess) {
+    Hire("ManicureTable", tableSlot);
+    const ModifiersService modifiers;
+    const WorkplaceFigures table(Workplace("ManicureTable"));
+    ASSERT_EQ(table.Employee(), employee) << "the service time reads the employee at the workplace";
+    const double rested = modifiers.CalculateWorkTime(table);
+    ASSERT_GT(rested, 0.1);
+    for (const auto& [flow, factor] : {std::pair{100.0f, 1.0}, {21.0f, 1.0}, {20.0f, 2.0}, {5.0f, 2.0}}) {
+        employee->ForceSetFlow(flow);
+        EXPECT_DOUBLE_EQ(modifiers.CalculateWorkTime(table), rested * factor) << "flow " << flow;
+    }
 }
 
 TEST_F(EmployeeTest, WithoutARestSofaTheFlowNeverDrops) {

@@ -20,6 +20,9 @@ constexpr engine::Seconds kRise{1.2};
 }  // namespace
 
 void GainAnimation::OnCreate() {
+    // Nothing floats until an amount is played.
+    if (_text) _text->SetColor(engine::Color::Clear());
+    if (_coinImage) _coinImage->SetColor(engine::Color::Clear());
     InputController::OnZoomChanged().Subscribe(*this, [this](float size) { OnZoom(size); });
 }
 

@@ -58,7 +58,13 @@ bool EmployeeVisualizer::SetAttribute(std::string_view key, std::string_view val
 
 void EmployeeVisualizer::SetRigData(EmployerRigData data) {
     _rigData = std::move(data);
-    if (!_bakedSkins || _rigData.Name.empty()) return;
+    if (_rigData.Name.empty()) return;
+    // A skin downloaded this run comes before the one baked with the game.
+    if (auto downloaded = FindSharedSkinSkeleton(_rigData.Name, _rigData.RigScale)) {
+        UseSkeleton(std::move(downloaded));
+        return;
+    }
+    if (!_bakedSkins) return;
     if (auto baked = _bakedSkins(_rigData.Name)) UseSkeleton(std::move(baked));
 }
 
@@ -79,7 +85,13 @@ void EmployeeVisualizer::OnDestroy() {
 
 void EmployeeVisualizer::UpdateSkeleton(const SkinMaterial& material, const SkinPackage& package) {
     if (!HasRoot() || !_renderer) return;
-    UseSkeleton(BuildSkinSkeleton(_rigData, material, package));
+    auto built = SharedSkinSkeleton(_rigData, material, package);
+    if (!built) {
+        engine::log::Error("{}: the downloaded skin {} does not build; the packaged one stays",
+                           GetNode().Path(), _rigData.Name);
+        return;
+    }
+    UseSkeleton(std::move(built));
 }
 
 void EmployeeVisualizer::UseSkeleton(std::shared_ptr<const engine::SkeletonData> data) {

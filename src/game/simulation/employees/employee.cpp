@@ -31,6 +31,7 @@
 #include "game/simulation/employees/employee_state_machine.h"
 #include "game/simulation/employees/employer_ui.h"
 #include "game/simulation/employees/salon_rest_seats.h"
+#include "game/simulation/payoff/collected_money_indicator.h"
 #include "game/simulation/simulation_services.h"
 #include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/modifiers/result_events.h"
@@ -158,6 +159,10 @@ void Employee::OnCreate() {
                 window->SetSeatCheck([seats] { return seats->HasFreeSeat(IRestable::Kind::Employee); });
             window->SetNoSeatAction([this] { NoPlacesForRestTween(); });
         }
+        if (CollectedMoneyIndicator* tips = _ui->CollectedTips())
+            tips->SetEmployee(*this);
+        else
+            engine::log::Error("Employee {}: its overhead interface has no tips coin", _name);
     }
     EnsureStates();
     SubscribeEvents();
@@ -471,9 +476,10 @@ EmployeeProgress& Employee::Progress() {
     return *_progressContainer;
 }
 
-double Employee::SpeedMultiplier() const {
+float Employee::SpeedMultiplier() const {
     if (!IsUnderBaff()) return 1;
-    return 2 - const_cast<Employee*>(this)->Progress().GetMultiplier(ProgressType::FlowSpeedMultiplier);
+    return static_cast<float>(
+        2 - const_cast<Employee*>(this)->Progress().GetMultiplier(ProgressType::FlowSpeedMultiplier));
 }
 
 double Employee::MoneyMultiplier() const {

@@ -14,6 +14,7 @@
 #include "game/simulation/employees/i_employee.h"
 #include "game/simulation/runtime/i_pausable.h"
 #include "game/simulation/units/unit_state_type.h"
+#include "game/startup/modifiers/modifier_inputs.h"
 
 #include <boost/describe/class.hpp>
 
@@ -66,7 +67,8 @@ class Employee : public engine::Component,
                  public IRestable,
                  public ITipsHolder,
                  public ISelectable,
-                 public IPausable {
+                 public IPausable,
+                 public IModifiedEmployee {
 public:
     static constexpr float kFullFlow = 100;
     /// Below this flow an employee is tired.
@@ -143,14 +145,15 @@ public:
     [[nodiscard]] bool HasState() const;
 
     // ---- flow, boost and tips
-    [[nodiscard]] float CurrentFlow() const { return _currentFlow; }
+    // The service time and the pay read these through the workplace.
+    [[nodiscard]] float CurrentFlow() const override { return _currentFlow; }
     [[nodiscard]] const engine::ReadOnlyProperty<bool>& IsTired() const { return _isTired; }
-    [[nodiscard]] bool IsUnderBaff() const { return _baffSeconds > 0; }
+    [[nodiscard]] bool IsUnderBaff() const override { return _baffSeconds > 0; }
     [[nodiscard]] double BaffSecondsLeft() const { return _baffSeconds; }
     /// The work time factor while boosted: 2 minus the speed skill.
-    [[nodiscard]] double SpeedMultiplier() const;
+    [[nodiscard]] float SpeedMultiplier() const override;
     /// The payment factor while boosted.
-    [[nodiscard]] double MoneyMultiplier() const;
+    [[nodiscard]] double MoneyMultiplier() const override;
     [[nodiscard]] EmployeeProgress& Progress();
     /// Adds flow unless boosted, within 0..100.
     void AddFlow(float amount);

@@ -17,6 +17,7 @@
 #include "game/salon/model/i_salon_container.h"
 #include "game/simulation/employees/employee.h"
 #include "game/simulation/employees/employee_rest_window.h"
+#include "game/simulation/payoff/collected_money_indicator.h"
 #include "game/startup/features/i_features_availability_service.h"
 
 #include <algorithm>

@@ -22,6 +22,7 @@ class SkeletonGraphic;
 namespace veloria {
 
 class Employee;
+class CollectedMoneyIndicator;
 class EmployeeRestWindow;
 class IDayNightService;
 class IFeaturesAvailabilityService;
@@ -56,6 +57,8 @@ public:
 
     [[nodiscard]] EmployeeRestWindow* RestWindow() const { return _employeeRestWindow; }
     [[nodiscard]] engine::Button* TiredButton() const { return _tiredButton; }
+    /// The coin over the employee while tips wait.
+    [[nodiscard]] CollectedMoneyIndicator* CollectedTips() const { return _collectedTips; }
     [[nodiscard]] bool IsFlowBarShown() const;
     [[nodiscard]] bool IsTiredButtonShown() const;
     [[nodiscard]] float FlowFill() const;
@@ -87,13 +90,15 @@ private:
     engine::RectTransform* _flowObject = nullptr;
     engine::Image* _flowFillAmount = nullptr;
     engine::RectTransform* _thoughtsContainer = nullptr;
+    CollectedMoneyIndicator* _collectedTips = nullptr;
     std::function<void()> _tiredAction;
     engine::Sequence _sequence;
     engine::CancellationSource _stickerCts;
     bool _started = false;
     BOOST_DESCRIBE_CLASS(EmployerUI, (), (), (),
                          (_employeeRestWindow, _emojiSkeleton, _tired, _tiredButton, _employerRestEmote,
-                          _workContainer, _fillAmountWork, _flowObject, _flowFillAmount, _thoughtsContainer))
+                          _workContainer, _fillAmountWork, _flowObject, _flowFillAmount, _thoughtsContainer,
+                          _collectedTips))
 };
 
 }  // namespace veloria

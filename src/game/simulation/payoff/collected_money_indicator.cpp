@@ -6,7 +6,7 @@
 #include "engine/data/template_builder.h"
 #include "engine/scene/node.h"
 #include "engine/skeleton/animation_state.h"
-#include "engine/skeleton/skeleton_renderer.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/framework/events/events_holder.h"
@@ -67,7 +67,15 @@ bool CollectedMoneyIndicator::IsAvailable() const {
     return !_features || _features->IsAvailable(FeatureType::ShowTips).Value();
 }
 
+void CollectedMoneyIndicator::EnsureCanvasGroup() {
+    // The coin lets taps through while hidden; a template that names no group of its own gets one here.
+    if (_canvasGroup) return;
+    _canvasGroup = GetNode().GetComponent<engine::CanvasGroup>();
+    if (!_canvasGroup) _canvasGroup = &GetNode().AddComponent<engine::CanvasGroup>();
+}
+
 void CollectedMoneyIndicator::OnCreate() {
+    EnsureCanvasGroup();
     EventsHolder<OnCollectAllCoins>::Subscribe(
         *this, std::function<void(const OnCollectAllCoins&)>([this](const OnCollectAllCoins&) {
             if (_employee) CollectEmployeeTips();
@@ -101,6 +109,8 @@ CollectedMoneyIndicator& CollectedMoneyIndicator::SetCashier(ISavedCoinsHolder& 
 }
 
 void CollectedMoneyIndicator::Init(const engine::ReadOnlyProperty<std::int32_t>& counter) {
+    // Bound before its own creation step, it still needs the group to let taps through.
+    EnsureCanvasGroup();
     _collected = &counter;
     counter.Subscribe(*this, [this](std::int32_t) { Evaluate(); });
     if (_button) _button->Clicked.Subscribe(*this, [this] { Tap(); });

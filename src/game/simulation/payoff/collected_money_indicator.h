@@ -13,7 +13,7 @@ namespace engine {
 class Button;
 class CanvasGroup;
 class SkeletonData;
-class SkeletonRenderer;
+class SkeletonGraphic;
 struct BuildContext;
 }  // namespace engine
 
@@ -32,7 +32,7 @@ public:
     void Play();
 
 private:
-    engine::SkeletonRenderer* _collectMoneyAnim = nullptr;
+    engine::SkeletonGraphic* _collectMoneyAnim = nullptr;
     BOOST_DESCRIBE_CLASS(CollectedMoneyAnimation, (), (), (), (_collectMoneyAnim))
 };
 
@@ -57,6 +57,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void EnsureCanvasGroup();
     void Init(const engine::ReadOnlyProperty<std::int32_t>& counter);
     void Evaluate();
     void ApplyState(State state);
@@ -66,7 +67,7 @@ private:
 
     IFeaturesAvailabilityService* _features = nullptr;
     IPayoffService* _payOffService = nullptr;
-    engine::SkeletonRenderer* _skeleton = nullptr;
+    engine::SkeletonGraphic* _skeleton = nullptr;
     std::shared_ptr<const engine::SkeletonData> _skeletonDataCoin;
     std::shared_ptr<const engine::SkeletonData> _skeletonDataCoinWithRays;
     CollectedMoneyAnimation* _collectMoneyAnim = nullptr;

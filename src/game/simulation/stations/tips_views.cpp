@@ -23,6 +23,7 @@
 #include "game/framework/helpers/small_utilities.h"
 #include "game/framework/input/input_controller.h"
 #include "game/framework/localization/localize.h"
+#include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/framework/windows/button_action.h"
 #include "game/hud/flights/currencies_animations_controller.h"
 #include "game/hud/popups/popup_texts.h"
@@ -65,7 +66,7 @@ void TipsView::OnCreate() {
     EventsHolder<OnTutorialStart>::Subscribe(*this, [this](const OnTutorialStart&) { Hide(); });
     EventsHolder<OnCloseLocalPopup>::Subscribe(*this, [this](const OnCloseLocalPopup&) { Hide(); });
     if (_takeButton) ButtonAction::Set(*_takeButton, [this] { Take(1); });
-    if (_adsButton) ButtonAction::Set(*_adsButton, [this] { Take(2); });
+    if (_adsButton) ButtonAction::Set(*_adsButton, [this] { TakeDoubleForAdvert(); });
     if (_gemsButton) ButtonAction::Set(*_gemsButton, [this] { BuyTenTimes(); });
     SetButtonCaption(_takeButton, Localize("GAIN"));
     SetButtonCaption(_adsButton, Localize("TAKE_X2_REWARD") + "  <sprite=3>");
@@ -77,6 +78,8 @@ void TipsView::OnStart() {
     InputController::OnZoomChanged().Subscribe(*this, [this](float size) { ApplyZoom(size); });
     ApplyZoom(InputController::CurrentZoom());
 }
+
+void TipsView::Inject(IRewardedAdverts& adverts) { _adverts = &adverts; }
 
 void TipsView::Bind(TipsTumba& tips) { _tips = &tips; }
 
@@ -117,6 +120,16 @@ void TipsView::Take(std::int32_t multiplier) {
     if (_isHidden) return;
     EventsHolder<OnTipsObtained>::Invoke(OnTipsObtained{multiplier});
     Hide();
+}
+
+void TipsView::TakeDoubleForAdvert() {
+    if (_isHidden) return;
+    // The doubled tips are the advert's reward: paid once it has been watched, while the popup still shows.
+    _adverts->ShowRewarded(
+        [self = engine::Ref<TipsView>(this)] {
+            if (self) self->Take(2);
+        },
+        {}, kAdvertPlacement);
 }
 
 void TipsView::BuyTenTimes() {
@@ -168,7 +181,7 @@ void TipsTumbaView::OnTipsChanged(std::int64_t tips) {
 }
 
 void TipsTumbaView::OnSelected() {
-    FunctionalEquipmentView::OnSelected();
+    // The cabinet's tap is the popup's alone: the item window, which the base opens, would cover it.
     engine::log::Info("Selected TipsView");
     if (TipsView* popup = _tipsView.Get()) popup->Open();
 }

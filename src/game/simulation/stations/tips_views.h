@@ -19,6 +19,7 @@ class RectTransform;
 
 namespace veloria {
 
+class IRewardedAdverts;
 class TipsTumba;
 
 /// The small popup beside the tips cabinet: the tips waiting and three ways to take them, as they are,
@@ -26,9 +27,12 @@ class TipsTumba;
 class TipsView final : public engine::Component {
 public:
     static constexpr std::int64_t kGemsCost = 10;
+    static constexpr const char* kAdvertPlacement = "tips_window";
     [[nodiscard]] const char* TypeName() const override { return "TipsView"; }
+    void Inject(IRewardedAdverts& adverts);
 
-    static constexpr float kShownScale = 0.5f;
+    /// Big enough for a finger on a phone at the closest zoom.
+    static constexpr float kShownScale = 0.8f;
     static constexpr float kArrowHiddenFrom = 1.4f;
 
     void Bind(TipsTumba& tips);
@@ -41,6 +45,8 @@ public:
     [[nodiscard]] static float ZoomScale(float orthographicSize);
     void ApplyZoom(float orthographicSize);
     void Take(std::int32_t multiplier);
+    /// Doubles the tips for a watched advert.
+    void TakeDoubleForAdvert();
     void BuyTenTimes();
     /// Shows the tips the cabinet holds now.
     void Refresh();
@@ -50,6 +56,7 @@ protected:
     void OnStart() override;
 
 private:
+    IRewardedAdverts* _adverts = nullptr;
     TipsTumba* _tips = nullptr;
     bool _isHidden = true;
     engine::RectTransform* _contentRT = nullptr;

@@ -402,9 +402,10 @@ std::int32_t FormulasService::GetBigEventTicketTimeInMins() {
 }
 
 float FormulasService::GetTipsChance() {
-    if (!_customersFlow && _customersFlowLookup) _customersFlow = _customersFlowLookup();
-    if (!_customersFlow) return 0;
-    const FormulaVariable variables[] = {{"Cf", _customersFlow->Value()}};
+    // Looked up at each call: the reception, and so its property, may be built after the service starts.
+    const IFormulaProperty* flow = _customersFlowLookup ? _customersFlowLookup() : nullptr;
+    if (!flow) return 0;
+    const FormulaVariable variables[] = {{"Cf", flow->Value()}};
     return Evaluate("TipsChance", variables).value_or(0);
 }
 

@@ -85,7 +85,6 @@ private:
     IFormulasContainer* _formulasContainer = nullptr;
     ISalonIncome* _salon = nullptr;
     PropertyLookup _customersFlowLookup;
-    const IFormulaProperty* _customersFlow = nullptr;
 
     /// The float result of a formula, or nothing when it is missing or fails.
     std::optional<float> Evaluate(std::string_view formulaId, FormulaVariables variables = {});

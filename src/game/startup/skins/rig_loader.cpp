@@ -41,6 +41,10 @@ RigLoader::~RigLoader() {
         if (cached.material.Texture) _services.textures.Destroy(cached.material.Texture);
 }
 
+void RigLoader::AbandonTextures() {
+    for (auto& [name, cached] : _cachedData) cached.material.Texture = 0;
+}
+
 std::filesystem::path RigLoader::PackagePath(const std::string& name) const {
     return _services.dataFolder / (name + ".ss");
 }

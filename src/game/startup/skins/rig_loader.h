@@ -45,6 +45,9 @@ public:
     RigLoader(const RigLoader&) = delete;
     RigLoader& operator=(const RigLoader&) = delete;
 
+    /// Forgets every texture without freeing it, for a texture store that has gone with its renderer.
+    void AbandonTextures();
+
     /// The banner for lost connections and full disks; may stay unset.
     void SetToast(InGameToastMessage* toast) { _toast = toast; }
 
