@@ -155,16 +155,20 @@ std::string Upper(std::string text) {
 TEST(Content, EveryTextKeyOfTheDesignDataIsDefined) {
     const auto keys = DefinedKeys();
     ASSERT_GT(keys.size(), 100u);
-    const std::regex quotedKey(R"re("([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+)")re");
+    // A field's name comes along, so that identifiers ("ID": "TODOLIST_0", "RequireComplete": ...) that
+    // merely look like keys are told apart from the texts.
+    const std::regex quotedKey(R"re((?:"(\w+)"\s*:\s*)?"([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+)")re");
+    const std::regex identifierField(R"re((?:.*(?:Id|ID|_id))|RequireComplete)re");
     std::vector<std::string> missing;
     for (const auto& file : FilesBelow(kSourceContent / "design", ".json")) {
         std::ifstream in(kSourceContent / "design" / file);
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
             for (std::sregex_iterator it(line.begin(), line.end(), quotedKey), end; it != end; ++it) {
-                if (!keys.contains((*it)[1]))
+                if ((*it)[1].matched && std::regex_match((*it)[1].str(), identifierField)) continue;
+                if (!keys.contains((*it)[2]))
                     missing.push_back("design/" + file.generic_string() + ":" + std::to_string(number) +
-                                      ": no language has a text for " + (*it)[1].str());
+                                      ": no language has a text for " + (*it)[2].str());
             }
         }
     }

@@ -163,7 +163,7 @@ TEST_F(InfluencersTest, TheLockedHintNamesTheListBeforeTheCollectionOrReadsOnWit
     InfluencersService named;
     named.Configure(configs, {}, &formulasService, random,
                     [] { return std::optional<std::string>("TODOLIST_3"); });
-    EXPECT_EQ(named.NotAvailableTip(), "Finish the to-do list TODOLIST_3_TITLE to meet the influencers.");
+    EXPECT_EQ(named.NotAvailableTip(), "Finish the to-do list Busy Days to meet the influencers.");
 }
 
 TEST_F(InfluencersTest, TheSaveRestoresCardsLevelsAndSeats) {
