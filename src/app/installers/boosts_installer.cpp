@@ -17,6 +17,7 @@
 #include "game/framework/input/input_controller.h"
 #include "game/framework/seams/i_day_night_service.h"
 #include "game/framework/seams/i_rewarded_adverts.h"
+#include "game/framework/seams/i_tutorial_service.h"
 #include "game/framework/services/analytics/application_state_observer.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/widgets/button_colors.h"
@@ -33,7 +34,6 @@
 #include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/save/serialized_info.h"
-#include "game/framework/seams/i_tutorial_service.h"
 
 #include <optional>
 

@@ -12,6 +12,7 @@
 #include "game/boosts/events/random_events_service.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/seams/i_day_night_service.h"
+#include "game/framework/seams/i_tutorial_service.h"
 #include "game/framework/states/dynamic_modules.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/simulation/customers/customers_fabric.h"
@@ -24,7 +25,6 @@
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/save/serialized_info.h"
-#include "game/framework/seams/i_tutorial_service.h"
 
 namespace veloria {
 

@@ -14,6 +14,7 @@
 #include "engine/tasks/scheduler.h"
 #include "engine/ui/canvas.h"
 #include "game/devtools/production_dev_config.h"
+#include "game/framework/balance/balance_snapshots_container.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/salon_events.h"
 #include "game/framework/input/input_controller.h"
@@ -30,8 +31,6 @@
 #include "game/framework/widgets/identified_object.h"
 #include "game/framework/widgets/identified_objects_container.h"
 #include "game/framework/windows/base_window.h"
-#include "game/framework/balance/balance_snapshots_container.h"
-#include "game/framework/seams/i_connection_checker.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/rewards/reward_config.h"
-#include "game/startup/entitlements/bills_data.h"
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/driver/game_clock.h"
+#include "game/startup/entitlements/bills_data.h"
 #include "game/startup/player/player_data.h"
 
 #include <string>

@@ -2,13 +2,13 @@
 
 #include "engine/core/log.h"
 #include "game/boosts/i_lootbox_service.h"
+#include "game/framework/seams/i_tutorial_service.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/states/mode_states.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/modifiers/modifier_inputs.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
-#include "game/framework/seams/i_tutorial_service.h"
 
 #include <array>
 

@@ -14,11 +14,11 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/window_events.h"
+#include "game/framework/seams/i_tutorial_service.h"
 #include "game/hud/ads_button/ads_button.h"
 #include "game/hud/flights/currencies_animations_controller.h"
 #include "game/startup/adverts/is_handler.h"
 #include "game/startup/player/player_data.h"
-#include "game/framework/seams/i_tutorial_service.h"
 
 #include <boost/algorithm/string/split.hpp>
 #include <boost/describe/enum_from_string.hpp>

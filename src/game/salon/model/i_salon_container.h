@@ -3,7 +3,6 @@
 #include "engine/reactive/collection.h"
 #include "engine/reactive/property.h"
 #include "game/framework/rewards/reward_config.h"
-#include "game/startup/features/feature_rule_sources.h"
 #include "game/salon/equipment/equipment_config.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/i_equipment_host.h"
@@ -11,6 +10,7 @@
 #include "game/salon/equipment/skin.h"
 #include "game/salon/equipment/workplace_model.h"
 #include "game/salon/model/salon_parts.h"
+#include "game/startup/features/feature_rule_sources.h"
 #include "game/startup/player/wallet_services.h"
 #include "game/startup/save/serialized_salon.h"
 
