@@ -8,6 +8,7 @@
 #include "app/installers/events_installer.h"
 #include "app/installers/hud_installer.h"
 #include "app/installers/influencers_installer.h"
+#include "app/installers/level_up_installer.h"
 #include "app/installers/lootboxes_installer.h"
 #include "app/installers/main_scene_installer.h"
 #include "app/installers/market_installer.h"
@@ -28,6 +29,7 @@
 #include "game/boosts/idle/idle_reward_window.h"
 #include "game/boosts/idle/welcome_back_popup.h"
 #include "game/framework/helpers/async_timer.h"
+#include "game/goals/level_up/level_up_popup.h"
 #include "game/framework/input/input_controller.h"
 #include "game/framework/states/application_state_machine.h"
 #include "game/framework/widgets/objects_states_container.h"
@@ -59,6 +61,7 @@ void RegisterAppComponents() {
     registry.Register<CampaignsInstaller>("CampaignsInstaller");
     registry.Register<NotificationsInstaller>("NotificationsInstaller");
     registry.Register<ToDoInstaller>("ToDoInstaller");
+    registry.Register<LevelUpInstaller>("LevelUpInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");
     registry.Register<StaffInstaller>("StaffInstaller");
     registry.Register<SkinsInstaller>("SkinsInstaller");
