@@ -32,13 +32,15 @@ TEST(TextPlaceholdersTest, QuestMarksTakeTheTargetTheArgumentAndItsText) {
          "Clean the MAIN HALL area"},
         {"Wow!", {}, "Wow!"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FillQuestDescription(c.text, c.values, kNames), c.shown) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::StripTags(FillQuestDescription(c.text, c.values, kNames)), c.shown) << c.text;
 }
 
 TEST(TextPlaceholdersTest, VariablesAreFilledInOnePassAndNamesStayPlain) {
-    EXPECT_EQ(ReplaceTextVariables("Hi [var name], welcome to [var salonname]", kNames),
+    EXPECT_EQ(engine::StripTags(ReplaceTextVariables("Hi [var name], welcome to [var salonname]", kNames)),
               "Hi Mia, welcome to Lumen");
-    EXPECT_EQ(ReplaceTextVariables("[var  CatName ] naps. [var other]!", kNames), "Tofu naps. !");
+    EXPECT_EQ(engine::StripTags(ReplaceTextVariables("[var  CatName ] naps. [var other]!", kNames)),
+              "Tofu naps. !");
     // A placeholder without its end stays as written.
     EXPECT_EQ(ReplaceTextVariables("Hi [var name", kNames), "Hi [var name");
 
