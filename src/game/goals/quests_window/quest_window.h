@@ -1,26 +1,18 @@
 #pragma once
 
-#include "engine/reactive/subscription.h"
 #include "game/framework/windows/fullscreen_window.h"
 #include "game/framework/windows/returnable_window.h"
 #include "game/goals/quests_window/quest_window_state.h"
+#include "game/goals/todo/to_do_manager.h"
 
 #include <boost/describe/class.hpp>
 
 #include <string>
 
-namespace engine {
-class ScrollView;
-}  // namespace engine
 
 namespace veloria {
 
-class IAnalytics;
-class IFeaturesAvailabilityService;
-class INotificationsObserver;
-class ITutorialService;
 class MileStoneBlock;
-class ToDoManager;
 struct OnOpenWindow;
 
 /// The full-screen window of the HUD's quests button: the to-do lists (the current list with its tasks, a row
@@ -33,8 +25,7 @@ public:
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::ToDoLists; }
     [[nodiscard]] const char* TypeName() const override { return "QuestWindow"; }
 
-    void Inject(ToDoManager& toDoManager, INotificationsObserver& notifications, ITutorialService& tutorial,
-                IFeaturesAvailabilityService& features, IAnalytics& analytics);
+    void Inject(ToDoManager& toDoManager) { _toDoManager = &toDoManager; }
 
     /// Opens on the tab chosen last (the to-do lists at first).
     BaseWindow* Open(std::string source) override;
@@ -59,29 +50,26 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Shows and fills the page of `tab`, whether or not the window shows.
+    void Rebuild(WindowTab tab, bool quite);
+    void OnToDoChanged();
     void OnAnotherOpen(const OnOpenWindow& record);
-    void OnScroll();
     void ShowTabButtons();
+    [[nodiscard]] WindowTab ShownTab(WindowTab asked) const;
 
     ToDoManager* _toDoManager = nullptr;
-    INotificationsObserver* _notifications = nullptr;
-    ITutorialService* _tutorial = nullptr;
-    IFeaturesAvailabilityService* _features = nullptr;
-    IAnalytics* _analytics = nullptr;
 
     QuestWindowBaseState* _todoState = nullptr;
     QuestWindowBaseState* _dailyState = nullptr;
-    engine::Node* _todoTab = nullptr;
-    engine::Node* _dailyTab = nullptr;
-    engine::ScrollView* _scroll = nullptr;
+    engine::Button* _todoTab = nullptr;
+    engine::Button* _dailyTab = nullptr;
+    engine::RectTransform* _tabs = nullptr;
     MileStoneBlock* _mileStoneBlock = nullptr;
 
     WindowTab _currentTab = WindowTab::Todos;
-    std::string _source;
-    std::vector<engine::Subscription> _subscriptions;
 
     BOOST_DESCRIBE_CLASS(QuestWindow, (FullscreenWindow), (), (),
-                         (_todoState, _dailyState, _scroll, _mileStoneBlock))
+                         (_todoState, _dailyState, _todoTab, _dailyTab, _tabs, _mileStoneBlock))
 };
 
 }  // namespace veloria

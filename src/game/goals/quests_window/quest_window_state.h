@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 
+#include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
 #include <cstdint>
@@ -57,6 +58,7 @@ protected:
 private:
     QuestWindow* _root = nullptr;
     std::function<bool(QuestWindowTab, bool)> _onRefresh;
+    BOOST_DESCRIBE_CLASS(QuestWindowBaseState, (), (), (), ())
 };
 
 }  // namespace veloria
