@@ -9,9 +9,9 @@
 
 namespace veloria {
 
-/// A member of the save document whose feature this game does not have yet (the daily quests and
-/// rewards, offers, the fortune wheel, mini-games, big events, chained rewards): what the loaded save holds
-/// is written back unchanged, so nothing a save carries is lost.
+/// A member of the save document whose feature this game does not have yet (offers, the fortune wheel,
+/// mini-games, big events, chained rewards): what the loaded save holds is written back unchanged, so nothing
+/// a save carries is lost.
 template <class T>
 class KeptSavedPart final : public ISavedPart {
 public:
@@ -37,8 +37,6 @@ inline std::vector<std::unique_ptr<ISavedPart>> MakeKeptSavedParts() {
     keep("MiniGames", &SerializedInfo::MiniGames);
     keep("BigEvents", &SerializedInfo::BigEvents);
     keep("ChainedRewards", &SerializedInfo::ChainedRewards);
-    keep("DailyQuestsData", &SerializedInfo::DailyQuestsData);
-    keep("DailyRewardsData", &SerializedInfo::DailyRewardsData);
     return parts;
 }
 

@@ -30,20 +30,18 @@ void RaiseFailedGemPurchase() {
 
 }  // namespace
 
-DailyQuestsService::DailyQuestsService() = default;
+DailyQuestsService::DailyQuestsService(engine::Scheduler& scheduler, engine::Random& random)
+    : _scheduler(scheduler), _random(random) {}
 
 DailyQuestsService::~DailyQuestsService() { Dispose(); }
 
 void DailyQuestsService::Inject(IFeaturesAvailabilityService& features, DailyQuestsHandler& handler,
-                                ISalonContainer& salon, engine::Random& random,
-                                IFormulasService& formulasService, engine::Scheduler& scheduler,
+                                ISalonContainer& salon, IFormulasService& formulasService,
                                 IBigEventActivity* bigEvents) {
     _features = &features;
     _handler = &handler;
     _salon = &salon;
-    _random = &random;
     _formulasService = &formulasService;
-    _scheduler = &scheduler;
     _bigEvents = bigEvents;
 }
 
@@ -85,7 +83,7 @@ RewardType DailyQuestsService::GetRandomRewardType() {
     const float tickets = _bigEvents && _bigEvents->HasActiveEvent()
                               ? _formulasService->GetQuestRewardTypeChance(RewardType::EventTickets)
                               : 0.0f;
-    const double roll = _random->Range(0.0, 1.0);
+    const double roll = _random.Range(0.0, 1.0);
     if (roll < lootbox) return RewardType::Lootbox;
     if (roll < lootbox + tickets) return RewardType::EventTickets;
     return RewardType::Soft;
@@ -94,7 +92,7 @@ RewardType DailyQuestsService::GetRandomRewardType() {
 void DailyQuestsService::AddQuest() {
     const auto excluded = GetIDsToExclude();
     const RewardType rewardType = GetRandomRewardType();
-    if (auto drawn = _handler->GetRandomQuest({*_salon, *_random}, excluded, true, 0, rewardType)) {
+    if (auto drawn = _handler->GetRandomQuest({*_salon, _random}, excluded, true, 0, rewardType)) {
         DailyQuestBase* waiting = nullptr;
         for (const auto& [quest, releaseAt] : _futureQuests) {
             if (quest->Id == drawn->Id) {
@@ -123,7 +121,7 @@ void DailyQuestsService::UpdateFlags() {
 }
 
 bool DailyQuestsService::IsAbleToChangeQuestInternal() const {
-    return _handler->GetRandomQuest({*_salon, *_random}, GetIDsToExclude(), false, 0, RewardType::Soft) !=
+    return _handler->GetRandomQuest({*_salon, _random}, GetIDsToExclude(), false, 0, RewardType::Soft) !=
            nullptr;
 }
 
@@ -161,7 +159,7 @@ void DailyQuestsService::ChangeQuest(DailyQuestBase& quest, std::function<void()
     std::vector<DailyQuestBase*> candidates(_currentQuests.begin(), _currentQuests.end());
     for (const auto& [future, releaseAt] : _futureQuests) candidates.push_back(future);
     const std::vector<DailyQuestBase*> finished(_finishedQuests.begin(), _finishedQuests.end());
-    auto fresh = _handler->ChangeQuest({*_salon, *_random}, finished, candidates, GetIDsToExclude(),
+    auto fresh = _handler->ChangeQuest({*_salon, _random}, finished, candidates, GetIDsToExclude(),
                                        RewardType::Soft);
     if (!fresh) {
         if (onNothingToGain) onNothingToGain();
@@ -238,7 +236,7 @@ bool DailyQuestsService::IsAbleToReroll() const {
 void DailyQuestsService::BeginCount() {
     _cts.Reset();
     _counting = true;
-    _scheduler->Start(*this, Tick(_cts.Token()));
+    _scheduler.Start(*this, Tick(_cts.Token()));
 }
 
 engine::Task<> DailyQuestsService::Tick(engine::CancellationToken token) {
@@ -277,7 +275,7 @@ SerializedDailyQuests DailyQuestsService::Serialize() const {
 }
 
 std::unique_ptr<DailyQuestBase> DailyQuestsService::Restore(const SerializedQuest& entry) {
-    auto quest = _handler->GetQuest({*_salon, *_random}, entry.QuestId, entry.TierIndex, GetRandomRewardType());
+    auto quest = _handler->GetQuest({*_salon, _random}, entry.QuestId, entry.TierIndex, GetRandomRewardType());
     if (quest) quest->Deserialize(entry);
     return quest;
 }
@@ -302,7 +300,7 @@ void DailyQuestsService::Deserialize(const SerializedDailyQuests* data) {
         }
     }
     for (const SerializedQuest& entry : data->FinishedQuests) {
-        auto restored = _handler->GetQuestByName({*_salon, *_random}, entry.QuestId, GetRandomRewardType());
+        auto restored = _handler->GetQuestByName({*_salon, _random}, entry.QuestId, GetRandomRewardType());
         if (!restored) continue;
         restored->Deserialize(entry);
         _finishedQuests.Add(&Keep(std::move(restored)));
@@ -344,7 +342,7 @@ void DailyQuestsService::ForceAddQuest(const std::string& id) {
         if (found) _finishedQuests.Remove(found);
     }
     if (!found) {
-        auto fresh = _handler->GetQuest({*_salon, *_random}, id, 0, RewardType::Soft);
+        auto fresh = _handler->GetQuest({*_salon, _random}, id, 0, RewardType::Soft);
         if (!fresh) return;
         found = &Keep(std::move(fresh));
     }

@@ -41,12 +41,12 @@ public:
     /// Gems for a swap or for bringing a waiting quest forward.
     static constexpr std::int64_t kQuestPrice = 10;
 
-    DailyQuestsService();
+    /// The tick loop runs on the scene's frames; draws use the scene's dice.
+    DailyQuestsService(engine::Scheduler& scheduler, engine::Random& random);
     ~DailyQuestsService() override;
     /// `bigEvents` may be absent: a scene without big events never pays event tickets.
     void Inject(IFeaturesAvailabilityService& features, DailyQuestsHandler& handler, ISalonContainer& salon,
-                engine::Random& random, IFormulasService& formulasService, engine::Scheduler& scheduler,
-                IBigEventActivity* bigEvents);
+                IFormulasService& formulasService, IBigEventActivity* bigEvents);
 
     // IDailyQuestService
     [[nodiscard]] const engine::ReactiveCollection<DailyQuestBase*>& CurrentQuests() const override {
@@ -103,9 +103,9 @@ private:
     IFeaturesAvailabilityService* _features = nullptr;
     DailyQuestsHandler* _handler = nullptr;
     ISalonContainer* _salon = nullptr;
-    engine::Random* _random = nullptr;
+    engine::Scheduler& _scheduler;
+    engine::Random& _random;
     IFormulasService* _formulasService = nullptr;
-    engine::Scheduler* _scheduler = nullptr;
     IBigEventActivity* _bigEvents = nullptr;
 
     engine::ReactiveCollection<DailyQuestBase*> _currentQuests;
