@@ -26,6 +26,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace veloria {
 
 VELORIA_COMPONENT(WidgetSlot);
@@ -265,7 +267,8 @@ bool WidgetSlotPool::SetAttribute(std::string_view key, std::string_view value, 
     return false;
 }
 
-void WidgetSlotPool::OnCreate() {
+void WidgetSlotPool::Prepare() {
+    if (std::exchange(_prepared, true)) return;
     Setup(
         [this](engine::Node& parent) -> WidgetSlot* {
             auto* templates = GetRuntime().Find<engine::ITemplateInstantiator>();

@@ -15,14 +15,14 @@
 #include <vector>
 
 namespace engine {
-class BuildContext;
+struct BuildContext;
 class Button;
 class Image;
 class Label;
 class RectTransform;
 class SkeletonData;
 class SkeletonGraphic;
-class SpriteFrame;
+struct SpriteFrame;
 }  // namespace engine
 
 namespace veloria {
@@ -117,15 +117,19 @@ public:
     /// Markup: the widget's template ("template") and how many are built ahead ("poolSize").
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
+    /// Builds the widgets ahead, once; the panel asks before it takes them, as the pool may sit under a
+    /// hidden node that has not started yet.
+    void Prepare();
 
 protected:
-    void OnCreate() override;
+    void OnCreate() override { Prepare(); }
     void OnGet(WidgetSlot& slot) override;
     void OnPool(WidgetSlot& slot) override;
 
 private:
     std::string _template;
     int _poolSize = 3;
+    bool _prepared = false;
 };
 
 }  // namespace veloria

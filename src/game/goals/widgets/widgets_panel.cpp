@@ -24,10 +24,6 @@ void WidgetsPanel::Inject(ISalonContainer& salonContainer, IDailyQuestService& q
 }
 
 void WidgetsPanel::OnCreate() {
-    if (_widgetsPool) {
-        for (std::size_t i = 0; i < kWidgetCount; ++i)
-            if (WidgetSlot* slot = _widgetsPool->Get()) _slots.push_back(slot);
-    }
     // Listening to the read-only list changes nothing in it.
     auto& quests = const_cast<engine::ReactiveCollection<DailyQuestBase*>&>(_questsService->CurrentQuests());
     quests.Added.Subscribe(*this, [this](const auto&) { Reinitialize(); });
@@ -38,6 +34,12 @@ void WidgetsPanel::OnCreate() {
 }
 
 void WidgetsPanel::OnStart() {
+    // The pool is ready once every component of the scene is created.
+    if (_widgetsPool) {
+        _widgetsPool->Prepare();
+        for (std::size_t i = 0; i < kWidgetCount; ++i)
+            if (WidgetSlot* slot = _widgetsPool->Get()) _slots.push_back(slot);
+    }
     _featuresAvailabilityService->IsAvailable(FeatureType::Widgets).Subscribe(*this, [this](const bool& on) {
         _featureAvailable = on;
         if (_panel) _panel->GetNode().SetActive(on);
