@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/boosts/i_lootbox_service.h"
+#include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/window_events.h"
@@ -197,20 +198,31 @@ void LevelUpPopup::ReinitializeView(std::int32_t level) {
     if (_lootBoxIcon) _lootBoxIcon->GetNode().SetActive(IsLootBoxRewardedLevel(level));
 }
 
-void LevelUpPopup::GetReward(std::int32_t level, std::int32_t multiplier, engine::Button* from) {
+void LevelUpPopup::GetReward(std::int32_t level, std::int32_t multiplier, engine::Button* from,
+                             bool withLootbox) {
     // The buttons stay pressable while the popup scales out: a level pays once.
     if (_gainedLevels.contains(level)) return;
     engine::log::Info("Level reward: {}", level);
     const std::int64_t coins =
         SaturatingCast<std::int64_t>(static_cast<double>(_formulasService->GetLevelUpReward(level)) * multiplier);
-    // The level is marked as taken before the grant: the save the grant writes holds both.
+    // The level is marked as taken before anything is granted: a save written by a grant (a lootbox saves at
+    // once) already holds it, and the save below holds the level with all it paid.
     _blockQueue = false;
-    if (!_queue.empty() && _queue.front() == level) _queue.pop_front();
     std::erase(_queue, level);
     _gainedLevels.insert(level);
     EventsHolder<OnGetReward>::Invoke(
         {.Rewards = {RewardConfig(RewardType::Soft, std::nullopt, std::nullopt, coins, 0, std::nullopt, false)},
          .Sender = TypeIdentity("LevelUpPopup")});
+    if (withLootbox) {
+        const std::array types{LootBoxType::Regular};
+        _lootBoxService->Add(TypeIdentity("LevelUpPopup"), types);
+        if (from) {
+            engine::Vec2 at = from->GetNode().WorldPosition();
+            at.y += kLootboxFlightDrop;
+            FlyCurrency(CurrencyType::LootBox_Regular, at);
+        }
+    }
+    OnNeedsToSave::Invoke();
     if (from) FlyCurrency(CurrencyType::Soft, from->GetNode().WorldPosition());
     _reopenAtOnce = true;
     Hide();
@@ -223,16 +235,7 @@ void LevelUpPopup::OnGems(std::int32_t level, std::int32_t price) {
             {.CurrencyType = CurrencyType::Hard, .PreviousWindow = this});
         return;
     }
-    if (IsLootBoxRewardedLevel(level)) {
-        const std::array types{LootBoxType::Regular};
-        _lootBoxService->Add(TypeIdentity("LevelUpPopup"), types);
-        if (_adsX10Button) {
-            engine::Vec2 from = _adsX10Button->GetNode().WorldPosition();
-            from.y += kLootboxFlightDrop;
-            FlyCurrency(CurrencyType::LootBox_Regular, from);
-        }
-    }
-    GetReward(level, kGemsMultiplier, _adsX10Button);
+    GetReward(level, kGemsMultiplier, _adsX10Button, IsLootBoxRewardedLevel(level));
 }
 
 void LevelUpPopup::Hide() {

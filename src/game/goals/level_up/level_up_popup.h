@@ -97,7 +97,7 @@ protected:
 private:
     void SubscribeToLevels();
     void ReinitializeView(std::int32_t level);
-    void GetReward(std::int32_t level, std::int32_t multiplier, engine::Button* from);
+    void GetReward(std::int32_t level, std::int32_t multiplier, engine::Button* from, bool withLootbox = false);
     void OnGems(std::int32_t level, std::int32_t price);
     void OpenAnimation();
     void StopFx();
