@@ -1,0 +1,172 @@
+// The level-up popup, the daily quest widgets and the quests window's daily page in the real game, played by
+// taps on a grown salon: each reward is paid once, whichever way it is taken, and what was not taken before a
+// restart is offered again.
+#include "scenario.h"
+#include "to_do_script.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "game/framework/events/events_holder.h"
+#include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
+#include "game/goals/daily/daily_quest_base.h"
+#include "game/goals/daily/i_daily_quest_service.h"
+#include "game/goals/level_up/level_up_popup.h"
+#include "game/goals/widgets/widget_slot.h"
+#include "game/goals/widgets/widgets_panel.h"
+#include "game/startup/formulas/i_formulas_service.h"
+#include "game/startup/player/player_data.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+constexpr const char* kTake = "LevelUpPopup/Window/TakeButton";
+constexpr const char* kGems = "LevelUpPopup/Window/GemsButton";
+
+template <class T>
+T* Find(veloria::Playtest& playtest) {
+    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
+        if (T* found = scene->FindComponent<T>(true)) return found;
+    return nullptr;
+}
+
+/// The grown salon of the test saves, changed by `edit`.
+std::filesystem::path EditedSave(const std::string& name, const std::function<void(std::string&)>& edit) {
+    std::ifstream in(std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string edited = text.str();
+    edit(edited);
+    const auto file = std::filesystem::temp_directory_path() / ("veloria-level-up-" + name + ".json");
+    std::ofstream(file) << edited;
+    return file;
+}
+
+/// The grown salon (level index 30) with the rewards of levels 1 to `lastTaken` taken.
+std::filesystem::path WithRewardsTakenUpTo(int lastTaken) {
+    return EditedSave("levels", [lastTaken](std::string& save) {
+        std::string levels;
+        for (int level = 1; level <= lastTaken; ++level) levels += (level > 1 ? ", " : "") + std::to_string(level);
+        save = std::regex_replace(save, std::regex(R"("RewardGainedLevels": \[[^\]]*\])"),
+                                  "\"RewardGainedLevels\": [" + levels + "]");
+    });
+}
+
+bool OnScreen(veloria::Playtest& playtest, std::string_view path) {
+    for (const auto& item : playtest.Screen())
+        if (item.path.ends_with(path) && !item.clipped && !item.covered) return true;
+    return false;
+}
+
+/// The coins that grants from `sender` paid, one entry a grant.
+class Grants {
+public:
+    explicit Grants(std::string sender) : _sender(std::move(sender)) {
+        veloria::EventsHolder<veloria::OnGetReward>::Subscribe(_owner, [this](const veloria::OnGetReward& grant) {
+            if (grant.Sender != veloria::TypeIdentity(_sender)) return;
+            for (const auto& reward : grant.Rewards)
+                if (reward.GetRewardType() == veloria::RewardType::Soft) coins.push_back(reward.NumData());
+        });
+    }
+    std::vector<std::int64_t> coins;
+
+private:
+    engine::Owner _owner;
+    std::string _sender;
+};
+
+}  // namespace
+
+TEST(LevelUpScenario, WaitingLevelsArePaidOnceByTapsAndTheUntakenOneComesBackAfterARestart) {
+    veloria::Playtest playtest(scenario::Options("level-up"));
+    const auto errorsBefore = engine::log::ErrorCount();
+    std::string error;
+    // Level index 30 reached; the rewards of 27 (shown as 28, a lootbox level) to 30 wait.
+    ASSERT_TRUE(playtest.StartFromSave(WithRewardsTakenUpTo(26), error)) << error;
+    Grants grants("LevelUpPopup");
+    ASSERT_EQ(scenario::Play(playtest, std::string("until ") + kTake + " 20\nwait 1"), "");
+    auto* popup = Find<veloria::LevelUpPopup>(playtest);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->ShownLevel(), 27);
+    EXPECT_EQ(popup->Queue(), (std::deque<std::int32_t>{27, 28, 29, 30}));
+
+    // Ten times for 20 gems, with a lootbox: the seventh level's choice.
+    const std::int32_t gems = veloria::PlayerData::HardMoney();
+    ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kGems + "\nwait 1"), "");
+    EXPECT_EQ(veloria::PlayerData::HardMoney(), gems - 20);
+    ASSERT_EQ(grants.coins.size(), 1u);
+    ASSERT_EQ(popup->ShownLevel(), 28) << "the next level follows at once";
+
+    // As it is, twice in a row: the second tap lands on the next level, never on the one just paid.
+    ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kTake + "\nwait 1"), "");
+    ASSERT_EQ(grants.coins.size(), 2u);
+    auto& formulas = scenario::MainContainer(playtest)->Resolve<veloria::IFormulasService>();
+    EXPECT_EQ(grants.coins[0], formulas.GetLevelUpReward(27) * 10);
+    EXPECT_EQ(grants.coins[1], formulas.GetLevelUpReward(28));
+    EXPECT_EQ(popup->ShownLevel(), 29);
+
+    // A restart before level 29 is taken: it and 30 are offered again, 27 and 28 are not.
+    ASSERT_EQ(scenario::Play(playtest, std::string("restart\nuntil ") + kTake + " 20\nwait 1"), "");
+    popup = Find<veloria::LevelUpPopup>(playtest);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Queue(), (std::deque<std::int32_t>{29, 30}));
+    EXPECT_EQ(popup->ShownLevel(), 29);
+    Grants afterRestart("LevelUpPopup");
+    ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kTake + "\nwait 1\ntap " + kTake + "\nwait 1"), "");
+    EXPECT_EQ(afterRestart.coins.size(), 2u);
+    EXPECT_TRUE(popup->IsHidden());
+    EXPECT_TRUE(popup->Queue().empty());
+    EXPECT_EQ(popup->GainedLevels().size(), 30u);
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}
+
+TEST(LevelUpScenario, ACompletedDailyQuestIsClaimedFromItsWidgetOnce) {
+    veloria::Playtest playtest(scenario::Options("quest-widget"));
+    const auto errorsBefore = engine::log::ErrorCount();
+    std::string error;
+    // A served-customers quest at its first tier's target, drawn a minute before the save.
+    const auto save = EditedSave("widget", [](std::string& text) {
+        const std::string empty = "\"CurrentQuests\": [],";
+        const auto at = text.find(empty, text.find("\"DailyQuestsData\""));
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, empty.size(),
+                     R"("CurrentQuests": [{"QuestId": "ServeCustomers", "TierIndex": 0, "AvailableAt": 1801189431266,
+                        "CurrentValue": 10, "AdditionalInfo": "", "RewardType": 2}],)");
+    });
+    ASSERT_TRUE(playtest.StartFromSave(save, error)) << error;
+    Grants grants("DailyQuestBase");
+    ASSERT_EQ(scenario::Play(playtest, "wait 3"), "");
+    auto* panel = Find<veloria::WidgetsPanel>(playtest);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->Slots().empty());
+    veloria::WidgetSlot* widget = panel->Slots().front();
+    ASSERT_NE(widget->CurrentQuest(), nullptr);
+    EXPECT_EQ(widget->CurrentQuest()->Id, "ServeCustomers");
+    EXPECT_TRUE(widget->CurrentQuest()->IsCompleted().Value()) << "restored at its target, it stays complete";
+
+    ASSERT_EQ(scenario::Play(playtest, "tap HudWidgets/Panel/Widgets/QuestWidget/Claim\nwait 1"), "");
+    ASSERT_EQ(grants.coins.size(), 1u);
+    EXPECT_GT(grants.coins[0], 0);
+    // The quest waits a minute for its next tier: no widget offers it again.
+    EXPECT_FALSE(OnScreen(playtest, "QuestWidget/Claim"));
+    for (veloria::WidgetSlot* slot : panel->Slots())
+        EXPECT_TRUE(!slot->CurrentQuest() || slot->CurrentQuest()->Id != "ServeCustomers");
+
+    // After a restart the quest is still on its next tier, not back to be claimed.
+    ASSERT_EQ(scenario::Play(playtest, "restart\nwait 3"), "");
+    auto* quests = scenario::MainContainer(playtest)->TryResolve<veloria::IDailyQuestService>();
+    ASSERT_NE(quests, nullptr);
+    for (const veloria::DailyQuestBase* quest : quests->CurrentQuests())
+        if (quest->Id == "ServeCustomers") {
+            EXPECT_EQ(quest->TierIndex(), 1);
+            EXPECT_FALSE(quest->IsCompleted().Value());
+        }
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}
