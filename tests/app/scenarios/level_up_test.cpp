@@ -127,12 +127,9 @@ TEST(LevelUpScenario, WaitingLevelsArePaidOnceByTapsAndTheUntakenOneComesBackAft
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }
 
-TEST(LevelUpScenario, ACompletedDailyQuestIsClaimedFromItsWidgetOnce) {
-    veloria::Playtest playtest(scenario::Options("quest-widget"));
-    const auto errorsBefore = engine::log::ErrorCount();
-    std::string error;
-    // A served-customers quest at its first tier's target, drawn a minute before the save.
-    const auto save = EditedSave("widget", [](std::string& text) {
+/// The grown salon with a served-customers quest at its first tier's target, drawn a minute before the save.
+std::filesystem::path WithCompletedQuest() {
+    return EditedSave("widget", [](std::string& text) {
         const std::string empty = "\"CurrentQuests\": [],";
         const auto at = text.find(empty, text.find("\"DailyQuestsData\""));
         ASSERT_NE(at, std::string::npos);
@@ -140,7 +137,13 @@ TEST(LevelUpScenario, ACompletedDailyQuestIsClaimedFromItsWidgetOnce) {
                      R"("CurrentQuests": [{"QuestId": "ServeCustomers", "TierIndex": 0, "AvailableAt": 1801189431266,
                         "CurrentValue": 10, "AdditionalInfo": "", "RewardType": 2}],)");
     });
-    ASSERT_TRUE(playtest.StartFromSave(save, error)) << error;
+}
+
+TEST(LevelUpScenario, ACompletedDailyQuestIsClaimedFromItsWidgetOnce) {
+    veloria::Playtest playtest(scenario::Options("quest-widget"));
+    const auto errorsBefore = engine::log::ErrorCount();
+    std::string error;
+    ASSERT_TRUE(playtest.StartFromSave(WithCompletedQuest(), error)) << error;
     Grants grants("DailyQuestBase");
     ASSERT_EQ(scenario::Play(playtest, "wait 3"), "");
     auto* panel = Find<veloria::WidgetsPanel>(playtest);
@@ -168,5 +171,35 @@ TEST(LevelUpScenario, ACompletedDailyQuestIsClaimedFromItsWidgetOnce) {
             EXPECT_EQ(quest->TierIndex(), 1);
             EXPECT_FALSE(quest->IsCompleted().Value());
         }
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}
+
+TEST(LevelUpScenario, TheQuestsWindowsDailyPageCollectsAQuestTenfoldForGems) {
+    veloria::Playtest playtest(scenario::Options("quest-reward"));
+    const auto errorsBefore = engine::log::ErrorCount();
+    std::string error;
+    ASSERT_TRUE(playtest.StartFromSave(WithCompletedQuest(), error)) << error;
+    ASSERT_EQ(scenario::Play(playtest, "wait 3\ntap Quests\nwait 1\ntap DailyTab\nwait 1"), "");
+    const std::string row = "QuestWindow/Slide/Window/Body/DailyPage/List/Viewport/Content/DailyQuestRow/";
+    ASSERT_TRUE(OnScreen(playtest, row + "Take")) << "the completed quest's row leads the page";
+    auto* quests = scenario::MainContainer(playtest)->TryResolve<veloria::IDailyQuestService>();
+    ASSERT_NE(quests, nullptr);
+    const veloria::DailyQuestBase* quest = nullptr;
+    for (const veloria::DailyQuestBase* current : quests->CurrentQuests())
+        if (current->Id == "ServeCustomers") quest = current;
+    ASSERT_NE(quest, nullptr);
+    auto& formulas = scenario::MainContainer(playtest)->Resolve<veloria::IFormulasService>();
+    const std::int64_t reward = formulas.GetQuestReward(1);
+
+    Grants own("DailyQuestBase"), bonus("QuestSlot");
+    const std::int32_t gems = veloria::PlayerData::HardMoney();
+    ASSERT_EQ(scenario::Play(playtest, "tap " + row + "Take\nwait 1\ntap QuestRewardWindow/Window/Multipliers/GemsButton\nwait 1"),
+              "");
+    EXPECT_EQ(veloria::PlayerData::HardMoney(), gems - 10);
+    ASSERT_EQ(own.coins.size(), 1u);
+    ASSERT_EQ(bonus.coins.size(), 1u);
+    EXPECT_EQ(own.coins[0] + bonus.coins[0], reward * 10) << "ten times the quest's coins, once";
+    EXPECT_EQ(quest->TierIndex(), 1) << "collected: on to its next tier";
+    EXPECT_FALSE(quests->CurrentQuests().Contains(const_cast<veloria::DailyQuestBase*>(quest)));
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }
