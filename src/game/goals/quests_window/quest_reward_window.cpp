@@ -115,7 +115,11 @@ void QuestRewardWindow::SetButtonsView() {
     // Boxes and tickets are not multiplied: only coins are offered twice or ten times.
     const bool multiplied = PaysCoinsOnly(_currentReward);
     if (_buttonBlock) _buttonBlock->GetNode().SetActive(multiplied);
-    if (_getBonusButton) SetButtonCaption(_getBonusButton, Localize("TAKE_X2_REWARD") + "  <sprite=3>");
+    if (_getBonusButton) {
+        _getBonusButton->SetColor(Colors::Blue);
+        SetButtonCaption(_getBonusButton, Localize("TAKE_X2_REWARD") + "  <sprite=3>");
+    }
+    if (_getBonusX10Button) _getBonusX10Button->SetColor(Colors::Orange);
     if (_getBonusX10Button)
         SetButtonCaption(_getBonusX10Button, fmt::format("{} <sprite=0> {}", Localize("TAKE_X10_REWARD"), kGemPrice));
 }
