@@ -105,6 +105,8 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
         "tap SocialCompaniesWindow/Window/CloseButton\nwait 1\ntap Influencers\nwait 1\n",
         "tap InfluencersPopup/Slide/Window/CloseButton\nwait 1\ntap Shop\nwait 1\n",
         "restart 1800\nuntil IdleRewardWindow/Window/Frame 30\nwait 1\n",
+        // The daily quests drawn meanwhile, in the quests window's daily page and the HUD's widgets.
+        "tap IdleRewardWindow/Window/CloseButton\nwait 1\ntap Quests\nwait 1\ntap DailyTab\nwait 1\n",
     };
     const auto save = std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json";
     for (const int language : kOffered) {

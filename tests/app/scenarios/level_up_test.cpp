@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -202,4 +203,52 @@ TEST(LevelUpScenario, TheQuestsWindowsDailyPageCollectsAQuestTenfoldForGems) {
     EXPECT_EQ(quest->TierIndex(), 1) << "collected: on to its next tier";
     EXPECT_FALSE(quests->CurrentQuests().Contains(const_cast<veloria::DailyQuestBase*>(quest)));
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}
+
+TEST(LevelUpScenario, TheLevelUpPopupAndTheQuestRewardWindowFitAPhoneInEveryOfferedLanguage) {
+    // A level's reward waits and a daily quest is done: both windows are opened by taps in each language.
+    constexpr int kOffered[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10};
+    const auto save = EditedSave("languages", [](std::string& text) {
+        text = std::regex_replace(text, std::regex(R"("RewardGainedLevels": \[[^\]]*\])"),
+                                  "\"RewardGainedLevels\": []");
+        const std::string empty = "\"CurrentQuests\": [],";
+        const auto at = text.find(empty, text.find("\"DailyQuestsData\""));
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, empty.size(),
+                     R"("CurrentQuests": [{"QuestId": "ServeCustomers", "TierIndex": 0, "AvailableAt": 1801189431266,
+                        "CurrentValue": 10, "AdditionalInfo": "", "RewardType": 2}],)");
+    });
+    const std::string row = "QuestWindow/Slide/Window/Body/DailyPage/List/Viewport/Content/DailyQuestRow/";
+    for (const int language : kOffered) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        auto options = scenario::Options("level-up-language-" + std::to_string(language));
+        options.width = 360;
+        options.height = 640;
+        std::filesystem::remove_all(options.game.dataDir);
+        std::filesystem::create_directories(options.game.dataDir);
+        std::ofstream(options.game.dataDir / "preferences.json") << "{\"AppLang\": " << language << "}";
+        {
+            veloria::Playtest playtest(options);
+            std::string error;
+            ASSERT_TRUE(playtest.StartFromSave(save, error)) << error;
+            std::set<std::string> overflowing;
+            const auto look = [&] {
+                for (const auto& item : playtest.Screen())
+                    if (item.overflows) overflowing.insert(item.path + " \"" + item.text + "\"");
+            };
+            ASSERT_EQ(scenario::Play(playtest, std::string("until ") + kTake + " 20\nwait 1"), "");
+            look();
+            // Every waiting level is taken, then the quest.
+            auto* popup = Find<veloria::LevelUpPopup>(playtest);
+            ASSERT_NE(popup, nullptr);
+            for (int level = 0; level < 40 && !popup->IsHidden(); ++level)
+                ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kTake + "\nwait 0.5"), "");
+            ASSERT_EQ(scenario::Play(playtest, "wait 1\ntap Quests\nwait 1\ntap DailyTab\nwait 1"), "");
+            look();
+            ASSERT_EQ(scenario::Play(playtest, "tap " + row + "Take\nwait 1"), "");
+            look();
+            for (const auto& label : overflowing) ADD_FAILURE() << label << " runs past its box";
+        }
+        std::filesystem::remove_all(options.game.dataDir);
+    }
 }

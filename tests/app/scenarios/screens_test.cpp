@@ -161,6 +161,9 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
         const engine::Vec2 screen{size.width, size.height};
         auto item = [&playtest, screen] { return TapItem(playtest, "Reception", screen); };
         const Window windows[] = {
+            // The first level's reward, offered as the salon opens.
+            {"level_up", Script("until LevelUpPopup/Window/TakeButton 10\n"), "LevelUpPopup/",
+             "tap LevelUpPopup/Window/TakeButton\nwait 1\n"},
             {"hud", Script(""), "HUD/", ""},
             {"lower_panel", Script(""), "LowerPanel/", ""},
             {"settings", Script("tap Settings\n"), "SettingsPopup/",
