@@ -59,8 +59,7 @@ public:
                 const std::vector<std::string>& options = {}) {
         const std::string program = (testing_support::ProgramFolder() / "veloria-playtest").string();
         std::vector<std::string> arguments{
-            program,  "--data", data.string(),  "--time", std::to_string(startMilliseconds),
-            "--seed", "3"};
+            program, "--data", data.string(), "--time", std::to_string(startMilliseconds), "--seed", "3"};
         arguments.insert(arguments.end(), options.begin(), options.end());
         arguments.push_back(script.string());
         _pid = fork();

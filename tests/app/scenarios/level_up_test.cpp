@@ -54,7 +54,8 @@ std::filesystem::path EditedSave(const std::string& name, const std::function<vo
 std::filesystem::path WithRewardsTakenUpTo(int lastTaken) {
     return EditedSave("levels", [lastTaken](std::string& save) {
         std::string levels;
-        for (int level = 1; level <= lastTaken; ++level) levels += (level > 1 ? ", " : "") + std::to_string(level);
+        for (int level = 1; level <= lastTaken; ++level)
+            levels += (level > 1 ? ", " : "") + std::to_string(level);
         save = std::regex_replace(save, std::regex(R"("RewardGainedLevels": \[[^\]]*\])"),
                                   "\"RewardGainedLevels\": [" + levels + "]");
     });
@@ -70,11 +71,13 @@ bool OnScreen(veloria::Playtest& playtest, std::string_view path) {
 class Grants {
 public:
     explicit Grants(std::string sender) : _sender(std::move(sender)) {
-        veloria::EventsHolder<veloria::OnGetReward>::Subscribe(_owner, [this](const veloria::OnGetReward& grant) {
-            if (grant.Sender != veloria::TypeIdentity(_sender)) return;
-            for (const auto& reward : grant.Rewards)
-                if (reward.GetRewardType() == veloria::RewardType::Soft) coins.push_back(reward.NumData());
-        });
+        veloria::EventsHolder<veloria::OnGetReward>::Subscribe(
+            _owner, [this](const veloria::OnGetReward& grant) {
+                if (grant.Sender != veloria::TypeIdentity(_sender)) return;
+                for (const auto& reward : grant.Rewards)
+                    if (reward.GetRewardType() == veloria::RewardType::Soft)
+                        coins.push_back(reward.NumData());
+            });
     }
     std::vector<std::int64_t> coins;
 
@@ -120,7 +123,8 @@ TEST(LevelUpScenario, WaitingLevelsArePaidOnceByTapsAndTheUntakenOneComesBackAft
     EXPECT_EQ(popup->Queue(), (std::deque<std::int32_t>{29, 30}));
     EXPECT_EQ(popup->ShownLevel(), 29);
     Grants afterRestart("LevelUpPopup");
-    ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kTake + "\nwait 1\ntap " + kTake + "\nwait 1"), "");
+    ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kTake + "\nwait 1\ntap " + kTake + "\nwait 1"),
+              "");
     EXPECT_EQ(afterRestart.coins.size(), 2u);
     EXPECT_TRUE(popup->IsHidden());
     EXPECT_TRUE(popup->Queue().empty());
@@ -134,8 +138,9 @@ std::filesystem::path WithCompletedQuest() {
         const std::string empty = "\"CurrentQuests\": [],";
         const auto at = text.find(empty, text.find("\"DailyQuestsData\""));
         ASSERT_NE(at, std::string::npos);
-        text.replace(at, empty.size(),
-                     R"("CurrentQuests": [{"QuestId": "ServeCustomers", "TierIndex": 0, "AvailableAt": 1801189431266,
+        text.replace(
+            at, empty.size(),
+            R"("CurrentQuests": [{"QuestId": "ServeCustomers", "TierIndex": 0, "AvailableAt": 1801189431266,
                         "CurrentValue": 10, "AdditionalInfo": "", "RewardType": 2}],)");
     });
 }
@@ -194,7 +199,9 @@ TEST(LevelUpScenario, TheQuestsWindowsDailyPageCollectsAQuestTenfoldForGems) {
 
     Grants own("DailyQuestBase"), bonus("QuestSlot");
     const std::int32_t gems = veloria::PlayerData::HardMoney();
-    ASSERT_EQ(scenario::Play(playtest, "tap " + row + "Take\nwait 1\ntap QuestRewardWindow/Window/Multipliers/GemsButton\nwait 1"),
+    ASSERT_EQ(scenario::Play(
+                  playtest,
+                  "tap " + row + "Take\nwait 1\ntap QuestRewardWindow/Window/Multipliers/GemsButton\nwait 1"),
               "");
     EXPECT_EQ(veloria::PlayerData::HardMoney(), gems - 10);
     ASSERT_EQ(own.coins.size(), 1u);
@@ -214,8 +221,9 @@ TEST(LevelUpScenario, TheLevelUpPopupAndTheQuestRewardWindowFitAPhoneInEveryOffe
         const std::string empty = "\"CurrentQuests\": [],";
         const auto at = text.find(empty, text.find("\"DailyQuestsData\""));
         ASSERT_NE(at, std::string::npos);
-        text.replace(at, empty.size(),
-                     R"("CurrentQuests": [{"QuestId": "ServeCustomers", "TierIndex": 0, "AvailableAt": 1801189431266,
+        text.replace(
+            at, empty.size(),
+            R"("CurrentQuests": [{"QuestId": "ServeCustomers", "TierIndex": 0, "AvailableAt": 1801189431266,
                         "CurrentValue": 10, "AdditionalInfo": "", "RewardType": 2}],)");
     });
     const std::string row = "QuestWindow/Slide/Window/Body/DailyPage/List/Viewport/Content/DailyQuestRow/";

@@ -28,7 +28,8 @@ TEST(TextPlaceholdersTest, QuestMarksTakeTheTargetTheArgumentAndItsText) {
         {"@ customers", {.Target = "1", .SingleTarget = true}, "1 customers"},
         {"Upgrade * to @", {.Target = "3", .AdditionalData = "Reception"}, "Upgrade Reception to 3"},
         {"Say hi to *", {.AdditionalData = "Player"}, "Say hi to Mia"},
-        {"Clean the ! area", {.AdditionalData = "MainArea", .AdditionalDataText = "main hall"},
+        {"Clean the ! area",
+         {.AdditionalData = "MainArea", .AdditionalDataText = "main hall"},
          "Clean the MAIN HALL area"},
         {"Wow!", {}, "Wow!"},
     };

@@ -52,9 +52,11 @@ protected:
         formulas.Inject(formulasContainer, income);
         popup = Build("ui/popups/level_up_popup").GetComponent<veloria::LevelUpPopup>();
         popup->Inject(queue, lootboxes, tutorial, devConfig, formulas, bills, {});
-        veloria::EventsHolder<veloria::OnGetReward>::Subscribe(listener, [this](const veloria::OnGetReward& grant) {
-            if (grant.Sender == veloria::TypeIdentity("LevelUpPopup")) coins.push_back(grant.Rewards[0].NumData());
-        });
+        veloria::EventsHolder<veloria::OnGetReward>::Subscribe(
+            listener, [this](const veloria::OnGetReward& grant) {
+                if (grant.Sender == veloria::TypeIdentity("LevelUpPopup"))
+                    coins.push_back(grant.Rewards[0].NumData());
+            });
         veloria::EventsHolder<veloria::OnFailedPurchase>::Subscribe(
             listener, [this](const veloria::OnFailedPurchase&) { ++failedPurchases; });
         Play(0.1f);

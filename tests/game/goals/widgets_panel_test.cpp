@@ -4,7 +4,6 @@
 #include "../framework_windows/windows_fixture.h"
 #include "../hud_panels/hud_fixture.h"
 #include "../salon_model/salon_fixture.h"
-#include "support/flat_income.h"
 #include "engine/data/template_instantiator.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/label.h"
@@ -16,6 +15,7 @@
 #include "game/startup/formulas/formulas_container.h"
 #include "game/startup/formulas/formulas_service.h"
 #include "game/startup/save/serialized_goals.h"
+#include "support/flat_income.h"
 
 namespace {
 
@@ -63,10 +63,12 @@ protected:
         WidgetsPanelTest* test = nullptr;
         engine::Node* Instantiate(std::string_view name, engine::Node& parent) override {
             std::string error;
-            auto parsed = engine::ParseMarkup("<Use template=\"" + std::string(name) + "\"/>", "test.xml", &error);
+            auto parsed =
+                engine::ParseMarkup("<Use template=\"" + std::string(name) + "\"/>", "test.xml", &error);
             if (!parsed) return nullptr;
             test->documents.push_back(std::make_unique<engine::MarkupElement>(std::move(*parsed)));
-            engine::Node& built = engine::TemplateBuilder::Build(parent, *test->documents.back(), test->context);
+            engine::Node& built =
+                engine::TemplateBuilder::Build(parent, *test->documents.back(), test->context);
             if (auto* slot = built.GetComponent<veloria::WidgetSlot>()) slot->Inject(test->formulas, {});
             return &built;
         }
@@ -100,7 +102,8 @@ protected:
     std::vector<std::string> Shown() {
         std::vector<std::string> ids;
         for (veloria::WidgetSlot* slot : panel->Slots())
-            if (slot->GetNode().ActiveInHierarchy() && slot->CurrentQuest()) ids.push_back(slot->CurrentQuest()->Id);
+            if (slot->GetNode().ActiveInHierarchy() && slot->CurrentQuest())
+                ids.push_back(slot->CurrentQuest()->Id);
         return ids;
     }
     std::string Text(veloria::WidgetSlot& slot, const char* name) {

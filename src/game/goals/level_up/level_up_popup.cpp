@@ -81,8 +81,9 @@ void FlyCurrency(CurrencyType currency, engine::Vec2 from) {
 }  // namespace
 
 void LevelUpPopup::Inject(IDeferredWindowsService& windowsService, ILootboxService& lootBoxService,
-                          ITutorialService& tutorial, IDevConfig& devConfig, IFormulasService& formulasService,
-                          IBillsData& bills, engine::Optional<IMiniGamesService> miniGamesService) {
+                          ITutorialService& tutorial, IDevConfig& devConfig,
+                          IFormulasService& formulasService, IBillsData& bills,
+                          engine::Optional<IMiniGamesService> miniGamesService) {
     DeferredWindow::Inject(windowsService);
     _lootBoxService = &lootBoxService;
     _tutorial = &tutorial;
@@ -113,7 +114,9 @@ void LevelUpPopup::OnDestroy() {
     DeferredWindow::OnDestroy();
 }
 
-std::vector<std::int32_t> LevelUpPopup::Serialize() const { return {_gainedLevels.begin(), _gainedLevels.end()}; }
+std::vector<std::int32_t> LevelUpPopup::Serialize() const {
+    return {_gainedLevels.begin(), _gainedLevels.end()};
+}
 
 void LevelUpPopup::Deserialize(const std::vector<std::int32_t>* gainedLevels) {
     _gainedLevels.clear();
@@ -150,7 +153,8 @@ void LevelUpPopup::OnLevelUpdate() {
 }
 
 BaseWindow* LevelUpPopup::OnOpenFromQueue(std::string /*forcedSource*/) {
-    if (_queue.empty() || !_tutorial->IsAbleToOpen(*this) || WindowGates::Get().DialogueRunning()) return nullptr;
+    if (_queue.empty() || !_tutorial->IsAbleToOpen(*this) || WindowGates::Get().DialogueRunning())
+        return nullptr;
     const std::int32_t level = _queue.front();
     _shownLevel = level;
     ReinitializeView(level);
@@ -165,7 +169,8 @@ BaseWindow* LevelUpPopup::OnOpenFromQueue(std::string /*forcedSource*/) {
         _adsButton->Setup(
             [self = engine::Ref<LevelUpPopup>(this), level] {
                 if (!self) return;
-                engine::Button* from = self->_adsButton->GetNode().GetComponentInChildren<engine::Button>(true);
+                engine::Button* from =
+                    self->_adsButton->GetNode().GetComponentInChildren<engine::Button>(true);
                 self->GetReward(level, kAdvertMultiplier, from);
             },
             Localize("TAKE_X2_REWARD"), GetNode().Name(), {}, this);
@@ -193,8 +198,8 @@ BaseWindow* LevelUpPopup::OnOpenFromQueue(std::string /*forcedSource*/) {
 void LevelUpPopup::ReinitializeView(std::int32_t level) {
     const std::int64_t coins = _formulasService->GetLevelUpReward(level);
     if (_coinsRewardText)
-        _coinsRewardText->SetText(
-            AddMultiplierPostFix("x" + GetShortNumber(coins, kShortNumberThreshold), _bills->SoftMultiplier()));
+        _coinsRewardText->SetText(AddMultiplierPostFix("x" + GetShortNumber(coins, kShortNumberThreshold),
+                                                       _bills->SoftMultiplier()));
     if (_lootBoxIcon) _lootBoxIcon->GetNode().SetActive(IsLootBoxRewardedLevel(level));
 }
 
@@ -203,16 +208,16 @@ void LevelUpPopup::GetReward(std::int32_t level, std::int32_t multiplier, engine
     // The buttons stay pressable while the popup scales out: a level pays once.
     if (_gainedLevels.contains(level)) return;
     engine::log::Info("Level reward: {}", level);
-    const std::int64_t coins =
-        SaturatingCast<std::int64_t>(static_cast<double>(_formulasService->GetLevelUpReward(level)) * multiplier);
+    const std::int64_t coins = SaturatingCast<std::int64_t>(
+        static_cast<double>(_formulasService->GetLevelUpReward(level)) * multiplier);
     // The level is marked as taken before anything is granted: a save written by a grant (a lootbox saves at
     // once) already holds it, and the save below holds the level with all it paid.
     _blockQueue = false;
     std::erase(_queue, level);
     _gainedLevels.insert(level);
-    EventsHolder<OnGetReward>::Invoke(
-        {.Rewards = {RewardConfig(RewardType::Soft, std::nullopt, std::nullopt, coins, 0, std::nullopt, false)},
-         .Sender = TypeIdentity("LevelUpPopup")});
+    EventsHolder<OnGetReward>::Invoke({.Rewards = {RewardConfig(RewardType::Soft, std::nullopt, std::nullopt,
+                                                                coins, 0, std::nullopt, false)},
+                                       .Sender = TypeIdentity("LevelUpPopup")});
     if (withLootbox) {
         const std::array types{LootBoxType::Regular};
         _lootBoxService->Add(TypeIdentity("LevelUpPopup"), types);
@@ -280,8 +285,8 @@ void LevelUpPopup::OpenAnimation() {
     if (_isFirst && _target) {
         // The first level of a series flies out of the level badge.
         const engine::Vec2 rest = _restPosition;
-        const engine::Vec2 from = _rect->GetNode().Parent()->InverseTransformPoint(
-            _target->GetNode().WorldPosition());
+        const engine::Vec2 from =
+            _rect->GetNode().Parent()->InverseTransformPoint(_target->GetNode().WorldPosition());
         _rect->SetAnchoredPosition(_rect->AnchoredPosition() + (from - _rect->GetNode().LocalPosition()));
         _rect->GetNode().SetLocalScale({0, 0});
         engine::tween::MoveAnchored(tweens, *_rect, rest, Duration() * 2).SetEase(engine::Ease::OutCubic);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/time.h"
-#include "engine/render/draw_types.h"
 #include "engine/inject/container.h"
 #include "engine/reactive/subscription.h"
+#include "engine/render/draw_types.h"
 #include "engine/tasks/cancellation.h"
 #include "engine/tasks/task.h"
 #include "game/framework/windows/deferred_window.h"
@@ -40,10 +40,10 @@ struct OnClosePopupWindow;
 struct OnFailedPurchase;
 
 /// The reward of every level the player reaches: the level's coins as they are, doubled for an advert, or ten
-/// times for gems with a regular lootbox on every seventh level. Each reached level whose reward was not taken
-/// waits in the popup's queue, oldest first; the popup opens again at once for the next one. The levels whose
-/// reward was taken are kept in the save, so a reward missed before the game closed is offered at the next
-/// start.
+/// times for gems with a regular lootbox on every seventh level. Each reached level whose reward was not
+/// taken waits in the popup's queue, oldest first; the popup opens again at once for the next one. The levels
+/// whose reward was taken are kept in the save, so a reward missed before the game closed is offered at the
+/// next start.
 ///
 /// Levels are indexes from 0, as the player data counts them: index n is shown as level n + 1, and index 0
 /// has no reward.
@@ -97,7 +97,8 @@ protected:
 private:
     void SubscribeToLevels();
     void ReinitializeView(std::int32_t level);
-    void GetReward(std::int32_t level, std::int32_t multiplier, engine::Button* from, bool withLootbox = false);
+    void GetReward(std::int32_t level, std::int32_t multiplier, engine::Button* from,
+                   bool withLootbox = false);
     void OnGems(std::int32_t level, std::int32_t price);
     void OpenAnimation();
     void StopFx();

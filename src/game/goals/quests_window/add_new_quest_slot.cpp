@@ -5,8 +5,8 @@
 #include "engine/ui/label.h"
 #include "game/framework/localization/localize.h"
 #include "game/framework/widgets/generic_button.h"
-#include "game/hud/popups/popup_texts.h"
 #include "game/goals/daily/i_daily_quest_service.h"
+#include "game/hud/popups/popup_texts.h"
 
 #include <fmt/format.h>
 
@@ -22,8 +22,8 @@ void AddNewQuestSlot::OnCreate() {
         SetButtonCaption(_addQuestButton, fmt::format("{} <sprite=0> {}", kPrice, Localize("NEW_QUEST")));
     }
     _taskManager->IsAbleToGetNew().Subscribe(*this, [this](const bool& able) { HandleIsAbleToGetNew(able); });
-    _taskManager->IsAbleToChangeQuest().Subscribe(*this,
-                                                  [this](const bool& able) { HandleIsAbleToChangeQuest(able); });
+    _taskManager->IsAbleToChangeQuest().Subscribe(
+        *this, [this](const bool& able) { HandleIsAbleToChangeQuest(able); });
 }
 
 void AddNewQuestSlot::HandleIsAbleToGetNew(bool able) {

@@ -17,11 +17,11 @@
 #include "game/framework/localization/localize.h"
 #include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/framework/widgets/generic_button.h"
-#include "game/hud/popups/popup_texts.h"
 #include "game/goals/daily/daily_quest_base.h"
 #include "game/goals/daily/daily_quests_service.h"
 #include "game/goals/widgets/quest_description.h"
 #include "game/hud/flights/currencies_animations_controller.h"
+#include "game/hud/popups/popup_texts.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
 
@@ -50,8 +50,8 @@ std::string QuestRewardText(const std::vector<RewardConfig>& rewards, float soft
         if (!text.empty()) text += "  ";
         switch (reward.GetRewardType()) {
             case RewardType::Soft:
-                text += AddMultiplierPostFix("<sprite=1> " + GetShortNumber(reward.NumData(), kShortNumberThreshold),
-                                             softMultiplier);
+                text += AddMultiplierPostFix(
+                    "<sprite=1> " + GetShortNumber(reward.NumData(), kShortNumberThreshold), softMultiplier);
                 break;
             case RewardType::EventTickets:
                 text += "<sprite=17> " + GetShortNumber(reward.NumData(), kShortNumberThreshold);
@@ -67,8 +67,8 @@ std::string QuestRewardText(const std::vector<RewardConfig>& rewards, float soft
     return text;
 }
 
-bool QuestRewardWindow::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
-                                     std::string&) {
+bool QuestRewardWindow::SetAttribute(std::string_view key, std::string_view value,
+                                     engine::BuildContext& context, std::string&) {
     if (key != "icons") return false;
     _sprites = context.lookup.sprite;
     _iconsSheet = std::string(value);
@@ -121,7 +121,8 @@ void QuestRewardWindow::SetButtonsView() {
     }
     if (_getBonusX10Button) _getBonusX10Button->SetColor(Colors::Orange);
     if (_getBonusX10Button)
-        SetButtonCaption(_getBonusX10Button, fmt::format("{} <sprite=0> {}", Localize("TAKE_X10_REWARD"), kGemPrice));
+        SetButtonCaption(_getBonusX10Button,
+                         fmt::format("{} <sprite=0> {}", Localize("TAKE_X10_REWARD"), kGemPrice));
 }
 
 void QuestRewardWindow::Grant(int multiplier, engine::Component* from) {
@@ -132,7 +133,8 @@ void QuestRewardWindow::Grant(int multiplier, engine::Component* from) {
     std::vector<RewardConfig> extra;
     if (active && multiplier > 1) {
         for (const RewardConfig& reward : _currentReward) {
-            const auto more = SaturatingCast<std::int64_t>(static_cast<double>(reward.NumData()) * (multiplier - 1));
+            const auto more =
+                SaturatingCast<std::int64_t>(static_cast<double>(reward.NumData()) * (multiplier - 1));
             extra.emplace_back(reward.GetRewardType(), reward.Data(), reward.AdditionalData(), more,
                                reward.DoubleData(), std::nullopt, false);
         }
@@ -146,7 +148,8 @@ void QuestRewardWindow::Grant(int multiplier, engine::Component* from) {
     }
     if (from && PaysCoinsOnly(_currentReward))
         if (auto* flights = CurrenciesAnimationsController::Instance())
-            flights->Play(CurrencyType::Soft, from->GetNode().WorldPosition(), false, 1, 5, 0.3f, 0.5f, false);
+            flights->Play(CurrencyType::Soft, from->GetNode().WorldPosition(), false, 1, 5, 0.3f, 0.5f,
+                          false);
     if (active && _currentOnGet) _currentOnGet(*quest);
     Hide();
 }

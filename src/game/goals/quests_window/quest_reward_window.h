@@ -81,8 +81,8 @@ private:
     engine::RectTransform* _buttonBlock = nullptr;
 
     BOOST_DESCRIBE_CLASS(QuestRewardWindow, (PopupWindow), (), (),
-                         (_rewardValues, _getButton, _getBonusButton, _getBonusX10Button, _iconBackground, _icon,
-                          _buttonBlock))
+                         (_rewardValues, _getButton, _getBonusButton, _getBonusX10Button, _iconBackground,
+                          _icon, _buttonBlock))
 };
 
 }  // namespace veloria

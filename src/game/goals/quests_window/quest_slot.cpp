@@ -9,10 +9,10 @@
 #include "engine/ui/label.h"
 #include "game/framework/localization/localize.h"
 #include "game/framework/widgets/generic_button.h"
-#include "game/hud/popups/popup_texts.h"
 #include "game/goals/daily/daily_quest_base.h"
 #include "game/goals/daily/i_daily_quest_service.h"
 #include "game/goals/widgets/quest_description.h"
+#include "game/hud/popups/popup_texts.h"
 
 #include <fmt/format.h>
 
@@ -39,8 +39,8 @@ bool QuestSlot::SetAttribute(std::string_view key, std::string_view value, engin
 void QuestSlot::Inject(IDailyQuestService& questService) { _questService = &questService; }
 
 void QuestSlot::OnCreate() {
-    _questService->IsAbleToChangeQuest().Subscribe(*this,
-                                                   [this](const bool& able) { HandleIsAbleToChangeQuest(able); });
+    _questService->IsAbleToChangeQuest().Subscribe(
+        *this, [this](const bool& able) { HandleIsAbleToChangeQuest(able); });
 }
 
 void QuestSlot::OnDisable() { DropSubscriptions(); }
@@ -90,12 +90,10 @@ void QuestSlot::SubscribeToConcreteQuest(DailyQuestBase& quest) {
     if (!_compositeDisposable.empty() && _quest == &quest) return;
     DropSubscriptions();
     _quest = &quest;
-    _compositeDisposable.push_back(quest.CurrentValue().SubscribeChanges(*this, [this](const std::int64_t&) {
-        DrawButtons();
-    }));
-    _compositeDisposable.push_back(quest.IsCompleted().SubscribeChanges(*this, [this](const bool&) {
-        DrawButtons();
-    }));
+    _compositeDisposable.push_back(
+        quest.CurrentValue().SubscribeChanges(*this, [this](const std::int64_t&) { DrawButtons(); }));
+    _compositeDisposable.push_back(
+        quest.IsCompleted().SubscribeChanges(*this, [this](const bool&) { DrawButtons(); }));
 }
 
 void QuestSlot::ForceUpdate() { DrawButtons(); }
@@ -105,8 +103,9 @@ void QuestSlot::DrawButtons() {
     const bool completed = _quest->IsCompleted().Value();
     if (_getButton) {
         // The target is the one the counter must reach: for coin quests, minutes of income in coins.
-        _getButton->SetText(completed ? Localize("GAIN")
-                                      : fmt::format("{}/{}", _quest->CurrentValue().Value(), _quest->MaxValue()));
+        _getButton->SetText(completed
+                                ? Localize("GAIN")
+                                : fmt::format("{}/{}", _quest->CurrentValue().Value(), _quest->MaxValue()));
         _getButton->InteractableFlag().Set(completed);
         _getButton->SetColor(completed ? Colors::Green : Colors::Grey, completed ? 1.0f : kGreyTakeAlpha);
     }

@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/data/component_registry.h"
+#include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/framework/events/analytics_events.h"
@@ -72,7 +72,8 @@ QuestRewardWindow* QuestWindowDailyState::RewardWindow() {
     if (!_rewardWindow) {
         for (engine::Scene* scene : GetRuntime().GetScenes().Loaded())
             if (auto* found = scene->FindComponent<QuestRewardWindow>(true)) _rewardWindow = found;
-        if (!_rewardWindow) engine::log::Error("The daily quests cannot be collected: the scene has no QuestRewardWindow");
+        if (!_rewardWindow)
+            engine::log::Error("The daily quests cannot be collected: the scene has no QuestRewardWindow");
     }
     return _rewardWindow.Get();
 }

@@ -20,6 +20,8 @@ std::string DescribeQuest(const DailyQuestBase& quest) {
     return FillQuestDescription(Localize(quest.DescriptionTag), values, variables);
 }
 
-std::string QuestIconName(const DailyQuestBase& quest) { return quest.Id + std::to_string(quest.TierIndex()); }
+std::string QuestIconName(const DailyQuestBase& quest) {
+    return quest.Id + std::to_string(quest.TierIndex());
+}
 
 }  // namespace veloria

@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "engine/tasks/timers.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
@@ -22,7 +23,6 @@
 #include "game/hud/flights/currencies_animations_controller.h"
 #include "game/hud/markup_lookups.h"
 #include "game/startup/formulas/i_formulas_service.h"
-#include "engine/tasks/timers.h"
 
 #include <fmt/format.h>
 
@@ -60,7 +60,9 @@ bool WidgetSlot::SetAttribute(std::string_view key, std::string_view value, engi
         _iconsSheet = std::string(value);
         return true;
     }
-    auto* slot = key == "lootboxSkeleton" ? &_lootboxSkeleton : key == "ticketsSkeleton" ? &_ticketsSkeleton : nullptr;
+    auto* slot = key == "lootboxSkeleton"   ? &_lootboxSkeleton
+                 : key == "ticketsSkeleton" ? &_ticketsSkeleton
+                                            : nullptr;
     if (!slot) return false;
     *slot = FindSkeleton(context, value, error);
     return *slot != nullptr;
@@ -117,7 +119,8 @@ void WidgetSlot::UpdateView(DailyQuestBase& quest, std::function<void()> onCompl
             if (reward == RewardType::Lootbox) currency = CurrencyType::LootBox_Regular;
             if (reward == RewardType::EventTickets && _bigEvents && _bigEvents->HasActiveEvent())
                 currency = CurrencyType::EventTickets;
-            if (reward == RewardType::Soft || reward == RewardType::Lootbox || reward == RewardType::EventTickets)
+            if (reward == RewardType::Soft || reward == RewardType::Lootbox ||
+                reward == RewardType::EventTickets)
                 if (auto* flights = CurrenciesAnimationsController::Instance())
                     flights->Play(currency, from, false, 1, 5, 0.3f, 0.5f, false);
         });
@@ -169,8 +172,8 @@ void WidgetSlot::WriteProgress(std::int64_t value, bool shortForm) {
     const std::int64_t max = _currentQuest->MaxValue();
     if (_progressText) _progressText->SetText(Progress(value, max, shortForm));
     if (_slider)
-        _slider->SetFillAmount(max > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(max), 0.0f, 1.0f)
-                                       : 1.0f);
+        _slider->SetFillAmount(
+            max > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(max), 0.0f, 1.0f) : 1.0f);
 }
 
 std::string WidgetSlot::CoinText() const {
@@ -231,8 +234,8 @@ void WidgetSlot::UpdateRewardText() {
 void WidgetSlot::BlickAnimation(bool play) {
     _sequence.Kill();
     SetShown(_blickImageRT, false);
-    if (!play || !GetNode().ActiveInHierarchy() || !_buttonClaim || !_buttonClaim->GetNode().ActiveInHierarchy() ||
-        !_buttonClaim->Enabled() || !_blickImageRT)
+    if (!play || !GetNode().ActiveInHierarchy() || !_buttonClaim ||
+        !_buttonClaim->GetNode().ActiveInHierarchy() || !_buttonClaim->Enabled() || !_blickImageRT)
         return;
     const float width = _buttonRT ? _buttonRT->Size().x : _blickImageRT->Size().x;
     auto& tweens = GetRuntime().GetTweens();
