@@ -176,7 +176,15 @@ TEST_F(LevelUpPopupTest, AFailedGemPurchaseKeepsThePopupAndHoldsTheOtherLevelsBa
 TEST_F(LevelUpPopupTest, ClosingItSomeOtherWayBringsTheLevelBackThroughTheQueue) {
     ReachExperience(6);
     popup->Deserialize(nullptr);
-    ShowFiled();
+    ASSERT_FALSE(queue.filed.empty());
+    queue.filed.clear();
+    popup->OnOpenFromQueue("");
+    Play(0.05f);
+    auto& window = Find("Window");
+    ASSERT_LT(window.LocalScale().x, 1.0f) << "springing in";
+    TapAt({6, 950});  // beside the window, on the screen behind it
+    EXPECT_EQ(window.LocalScale(), engine::Vec2(1, 1)) << "a tap beside it ends the movement";
+    EXPECT_FALSE(popup->IsHidden());
     Tap(Find("CloseButton"));
     Play(0.5f);
     EXPECT_TRUE(popup->IsHidden());
