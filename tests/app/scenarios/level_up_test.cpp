@@ -132,18 +132,19 @@ TEST(LevelUpScenario, WaitingLevelsArePaidOnceByTapsAndTheUntakenOneComesBackAft
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }
 
-/// The grown salon with a served-customers quest at its first tier's target, drawn a minute before the save.
-std::filesystem::path WithCompletedQuest() {
-    return EditedSave("widget", [](std::string& text) {
-        const std::string empty = "\"CurrentQuests\": [],";
-        const auto at = text.find(empty, text.find("\"DailyQuestsData\""));
-        ASSERT_NE(at, std::string::npos);
-        text.replace(
-            at, empty.size(),
-            R"("CurrentQuests": [{"QuestId": "ServeCustomers", "TierIndex": 0, "AvailableAt": 1801189431266,
-                        "CurrentValue": 10, "AdditionalInfo": "", "RewardType": 2}],)");
-    });
+/// Puts a served-customers quest at its first tier's target, drawn a minute before the save, into a save.
+void AddCompletedQuest(std::string& text) {
+    const std::string empty = "\"CurrentQuests\": [],";
+    const auto at = text.find(empty, text.find("\"DailyQuestsData\""));
+    ASSERT_NE(at, std::string::npos);
+    text.replace(
+        at, empty.size(),
+        R"("CurrentQuests": [{"QuestId": "ServeCustomers", "TierIndex": 0, "AvailableAt": 1801189431266,
+                    "CurrentValue": 10, "AdditionalInfo": "", "RewardType": 2}],)");
 }
+
+/// The grown salon with that quest.
+std::filesystem::path WithCompletedQuest() { return EditedSave("widget", AddCompletedQuest); }
 
 TEST(LevelUpScenario, ACompletedDailyQuestIsClaimedFromItsWidgetOnce) {
     veloria::Playtest playtest(scenario::Options("quest-widget"));
@@ -218,13 +219,7 @@ TEST(LevelUpScenario, TheLevelUpPopupAndTheQuestRewardWindowFitAPhoneInEveryOffe
     const auto save = EditedSave("languages", [](std::string& text) {
         text = std::regex_replace(text, std::regex(R"("RewardGainedLevels": \[[^\]]*\])"),
                                   "\"RewardGainedLevels\": []");
-        const std::string empty = "\"CurrentQuests\": [],";
-        const auto at = text.find(empty, text.find("\"DailyQuestsData\""));
-        ASSERT_NE(at, std::string::npos);
-        text.replace(
-            at, empty.size(),
-            R"("CurrentQuests": [{"QuestId": "ServeCustomers", "TierIndex": 0, "AvailableAt": 1801189431266,
-                        "CurrentValue": 10, "AdditionalInfo": "", "RewardType": 2}],)");
+        AddCompletedQuest(text);
     });
     const std::string row = "QuestWindow/Slide/Window/Body/DailyPage/List/Viewport/Content/DailyQuestRow/";
     for (const int language : kOffered) {

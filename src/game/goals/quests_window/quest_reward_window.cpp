@@ -70,8 +70,7 @@ std::string QuestRewardText(const std::vector<RewardConfig>& rewards, float soft
 bool QuestRewardWindow::SetAttribute(std::string_view key, std::string_view value,
                                      engine::BuildContext& context, std::string&) {
     if (key != "icons") return false;
-    _sprites = context.lookup.sprite;
-    _iconsSheet = std::string(value);
+    _pictures.Read(context, value);
     return true;
 }
 
@@ -88,20 +87,13 @@ void QuestRewardWindow::OnCreate() {
     if (_getBonusX10Button) _getBonusX10Button->SetListener([this] { OnGems(); });
 }
 
-const engine::SpriteFrame* QuestRewardWindow::Picture(const std::string& name) const {
-    return _sprites && !name.empty() ? _sprites(_iconsSheet + ":" + name) : nullptr;
-}
-
 void QuestRewardWindow::UpdateInfo(DailyQuestBase& quest, std::function<void(DailyQuestBase&)> onGet) {
     _currentDailyQuestBase = &quest;
     _currentOnGet = std::move(onGet);
     _currentReward = _quests->GetRewardValue(quest);
     if (_rewardValues) _rewardValues->SetMarkup(QuestRewardText(_currentReward, _bills->SoftMultiplier()));
-    if (_iconBackground) _iconBackground->SetSprite(Picture(std::to_string(quest.TierIndex())));
-    if (_icon) {
-        const engine::SpriteFrame* icon = Picture(QuestIconName(quest));
-        _icon->SetSprite(icon ? icon : Picture(quest.AdditionalData));
-    }
+    if (_iconBackground) _iconBackground->SetSprite(_pictures.Background(quest));
+    if (_icon) _icon->SetSprite(_pictures.Icon(quest));
     if (_getButton) _getButton->SetText(Localize("GAIN"));
     Open("questWindow");
     SetButtonsView();

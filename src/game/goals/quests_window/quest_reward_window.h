@@ -4,6 +4,8 @@
 #include "game/framework/windows/popup_window.h"
 #include "game/framework/windows/returnable_window.h"
 
+#include "game/goals/widgets/quest_description.h"
+
 #include <boost/describe/class.hpp>
 
 #include <functional>
@@ -61,13 +63,11 @@ protected:
 private:
     void Grant(int multiplier, engine::Component* from);
     void SetButtonsView();
-    [[nodiscard]] const engine::SpriteFrame* Picture(const std::string& name) const;
 
     DailyQuestsService* _quests = nullptr;
     IRewardedAdverts* _adverts = nullptr;
     IBillsData* _bills = nullptr;
-    std::function<const engine::SpriteFrame*(std::string_view)> _sprites;
-    std::string _iconsSheet = "daily_quests";
+    QuestPictures _pictures;
     DailyQuestBase* _currentDailyQuestBase = nullptr;
     std::function<void(DailyQuestBase&)> _currentOnGet;
     std::vector<RewardConfig> _currentReward;

@@ -31,8 +31,7 @@ constexpr float kGreyChangeAlpha = 0.5f;
 bool QuestSlot::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                              std::string&) {
     if (key != "icons") return false;
-    _sprites = context.lookup.sprite;
-    _iconsSheet = std::string(value);
+    _pictures.Read(context, value);
     return true;
 }
 
@@ -52,10 +51,6 @@ void QuestSlot::DropSubscriptions() {
     _compositeDisposable.clear();
 }
 
-const engine::SpriteFrame* QuestSlot::Picture(const std::string& name) const {
-    return _sprites && !name.empty() ? _sprites(_iconsSheet + ":" + name) : nullptr;
-}
-
 void QuestSlot::HandleIsAbleToChangeQuest(bool able) {
     _isAbleToChangeQuest = able;
     if (_quest) {
@@ -68,12 +63,12 @@ void QuestSlot::HandleIsAbleToChangeQuest(bool able) {
     _changeQuest->SetColor(able ? Colors::Green : Colors::Grey, able ? 1.0f : kGreyChangeAlpha);
 }
 
-void QuestSlot::UpdateInfo(DailyQuestBase& quest, std::string rewardText, std::function<void()> take,
+void QuestSlot::UpdateInfo(DailyQuestBase& quest, const std::string& rewardText, std::function<void()> take,
                            std::function<void(DailyQuestBase&)> change, const BaseWindow* attachedWindow) {
     _isAbleToChangeQuest = _questService->IsAbleToChangeQuest().Value();
     SubscribeToConcreteQuest(quest);
     if (_description) _description->SetMarkup(DescribeQuest(quest));
-    if (_rewardValues) _rewardValues->SetMarkup(std::move(rewardText));
+    if (_rewardValues) _rewardValues->SetMarkup(rewardText);
     UpdateIconAndBackground(quest);
     if (_changeQuest) {
         SetButtonCaption(_changeQuest, fmt::format("<sprite=0>{} {}", kChangePrice, Localize("CHANGE")));
@@ -120,11 +115,8 @@ void QuestSlot::DrawButtons() {
 }
 
 void QuestSlot::UpdateIconAndBackground(const DailyQuestBase& quest) {
-    if (_iconBackground) _iconBackground->SetSprite(Picture(std::to_string(quest.TierIndex())));
-    if (_icon) {
-        const engine::SpriteFrame* icon = Picture(QuestIconName(quest));
-        _icon->SetSprite(icon ? icon : Picture(quest.AdditionalData));
-    }
+    if (_iconBackground) _iconBackground->SetSprite(_pictures.Background(quest));
+    if (_icon) _icon->SetSprite(_pictures.Icon(quest));
 }
 
 void QuestSlotPool::Prepare(engine::Node& container) {

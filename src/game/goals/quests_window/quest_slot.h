@@ -4,6 +4,8 @@
 #include "engine/scene/component.h"
 #include "game/framework/pools/generic_pool.h"
 
+#include "game/goals/widgets/quest_description.h"
+
 #include <boost/describe/class.hpp>
 
 #include <functional>
@@ -38,7 +40,7 @@ public:
     void Inject(IDailyQuestService& questService);
 
     /// Shows a quest with its reward text, `take` on the take button and `change` on the swap button.
-    void UpdateInfo(DailyQuestBase& quest, std::string rewardText, std::function<void()> take,
+    void UpdateInfo(DailyQuestBase& quest, const std::string& rewardText, std::function<void()> take,
                     std::function<void(DailyQuestBase&)> change, const BaseWindow* attachedWindow);
     /// Draws the buttons for the quest's state now.
     void ForceUpdate();
@@ -58,11 +60,9 @@ private:
     void UpdateIconAndBackground(const DailyQuestBase& quest);
     void DrawButtons();
     void DropSubscriptions();
-    [[nodiscard]] const engine::SpriteFrame* Picture(const std::string& name) const;
 
     IDailyQuestService* _questService = nullptr;
-    std::function<const engine::SpriteFrame*(std::string_view)> _sprites;
-    std::string _iconsSheet = "daily_quests";
+    QuestPictures _pictures;
     DailyQuestBase* _quest = nullptr;
     bool _isAbleToChangeQuest = false;
     std::vector<engine::Subscription> _compositeDisposable;

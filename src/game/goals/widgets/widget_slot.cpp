@@ -56,8 +56,7 @@ std::string Progress(std::int64_t value, std::int64_t max, bool shortForm) {
 bool WidgetSlot::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                               std::string& error) {
     if (key == "icons") {
-        _sprites = context.lookup.sprite;
-        _iconsSheet = std::string(value);
+        _pictures.Read(context, value);
         return true;
     }
     auto* slot = key == "lootboxSkeleton"   ? &_lootboxSkeleton
@@ -96,10 +95,6 @@ void WidgetSlot::DropSubscriptions() {
     _compositeDisposable.clear();
 }
 
-const engine::SpriteFrame* WidgetSlot::Picture(const std::string& name) const {
-    return _sprites && !name.empty() ? _sprites(_iconsSheet + ":" + name) : nullptr;
-}
-
 void WidgetSlot::UpdateView(DailyQuestBase& quest, std::function<void()> onComplete,
                             std::function<void()> onAnimationFinished, std::function<void()> onClick,
                             std::function<std::int64_t()> coins) {
@@ -134,9 +129,7 @@ void WidgetSlot::UpdateView(DailyQuestBase& quest, std::function<void()> onCompl
     if (_description) _description->SetMarkup(DescribeQuest(quest));
     WriteProgress(quest.CurrentValue().Value(), true);
     if (_icon) {
-        const engine::SpriteFrame* icon = Picture(QuestIconName(quest));
-        if (!icon) icon = Picture(quest.AdditionalData);
-        _icon->SetSprite(icon);
+        _icon->SetSprite(_pictures.Icon(quest));
         _icon->SetEnabled(true);
     }
     if (completed) DrawCompleted();

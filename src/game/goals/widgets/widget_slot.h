@@ -6,6 +6,8 @@
 #include "engine/tween/tween.h"
 #include "game/framework/pools/generic_pool.h"
 
+#include "game/goals/widgets/quest_description.h"
+
 #include <boost/describe/class.hpp>
 
 #include <cstdint>
@@ -75,14 +77,12 @@ private:
     [[nodiscard]] std::string CoinText() const;
     [[nodiscard]] bool ShowsTickets() const;
     void DropSubscriptions();
-    [[nodiscard]] const engine::SpriteFrame* Picture(const std::string& name) const;
 
     IFormulasService* _formulasService = nullptr;
     engine::Optional<IBigEventActivity> _bigEvents;
-    std::function<const engine::SpriteFrame*(std::string_view)> _sprites;
+    QuestPictures _pictures;
     std::shared_ptr<const engine::SkeletonData> _lootboxSkeleton;
     std::shared_ptr<const engine::SkeletonData> _ticketsSkeleton;
-    std::string _iconsSheet = "daily_quests";
 
     std::function<void()> _onCompleteQuest;
     std::function<void()> _onAnimationFinished;
