@@ -44,8 +44,8 @@ bool RewardWindowShown(veloria::Playtest& playtest) {
 /// The day whose card takes a tap in the rewards window, "" when none does.
 std::string TodaysCard(veloria::Playtest& playtest) {
     for (const auto& visible : playtest.Screen())
-        if (visible.path.starts_with("RewardWindow/") && visible.path.ends_with("/DaySlot/Card") && visible.tappable &&
-            !visible.disabled)
+        if (visible.path.starts_with("RewardWindow/") && visible.path.ends_with("/DaySlot/Card") &&
+            visible.tappable && !visible.disabled)
             return visible.text;
     return "";
 }
@@ -58,7 +58,8 @@ constexpr std::string_view kPassGreetings = "wait 4\n";
 TEST(DailyScenario, TheDaysOfTheCycleFollowTheCalendarAndAClaimOutlivesAKill) {
     veloria::Playtest playtest(scenario::Options("daily"));
     std::string error;
-    ASSERT_TRUE(playtest.StartFromSave(std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json", error))
+    ASSERT_TRUE(
+        playtest.StartFromSave(std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json", error))
         << error;
     const auto errorsBefore = engine::log::ErrorCount();
     ASSERT_EQ(scenario::Play(playtest, "wait 3"), "");
@@ -69,7 +70,8 @@ TEST(DailyScenario, TheDaysOfTheCycleFollowTheCalendarAndAClaimOutlivesAKill) {
 
     // Going to the background saves; the next start on the next calendar day offers day 1.
     ASSERT_EQ(scenario::Play(playtest, "away 10\nrestart " + std::to_string(kDay + 3600) + "\n" +
-                                           std::string(kPassGreetings) + "until RewardWindow/Window/ClaimButton 10"),
+                                           std::string(kPassGreetings) +
+                                           "until RewardWindow/Window/ClaimButton 10"),
               "");
     EXPECT_EQ(QuestIds(playtest), quests) << "the quests come back after a restart";
     EXPECT_EQ(TodaysCard(playtest), "Day 1");
@@ -89,9 +91,10 @@ TEST(DailyScenario, TheDaysOfTheCycleFollowTheCalendarAndAClaimOutlivesAKill) {
     EXPECT_FALSE(RewardWindowShown(playtest));
 
     // The next day offers day 2, closing claims it as it is.
-    ASSERT_EQ(scenario::Play(playtest, "restart " + std::to_string(kDay) + "\n" + std::string(kPassGreetings) +
-                                           "until RewardWindow/Window/CloseButton 10"),
-              "");
+    ASSERT_EQ(
+        scenario::Play(playtest, "restart " + std::to_string(kDay) + "\n" + std::string(kPassGreetings) +
+                                     "until RewardWindow/Window/CloseButton 10"),
+        "");
     EXPECT_EQ(TodaysCard(playtest), "Day 2");
     ASSERT_EQ(scenario::Play(playtest, "tap RewardWindow/Window/CloseButton\nwait 2"), "");
     EXPECT_EQ(Rewards(playtest)->CollectedRewards(), 2);
@@ -99,7 +102,8 @@ TEST(DailyScenario, TheDaysOfTheCycleFollowTheCalendarAndAClaimOutlivesAKill) {
 
     // A whole day without a start: the cycle starts again at day 1, and the scale keeps its claims.
     ASSERT_EQ(scenario::Play(playtest, "away 10\nrestart " + std::to_string(2 * kDay + 3600) + "\n" +
-                                           std::string(kPassGreetings) + "until RewardWindow/Window/ClaimButton 10"),
+                                           std::string(kPassGreetings) +
+                                           "until RewardWindow/Window/ClaimButton 10"),
               "");
     ASSERT_NE(Rewards(playtest), nullptr);
     EXPECT_FALSE(Rewards(playtest)->IsDailyRewardClaimed());

@@ -82,8 +82,8 @@ std::unique_ptr<DailyQuestKind> Template(std::string id, std::vector<std::int32_
     return quest;
 }
 
-inline SerializedQuest Saved(std::string id, std::int32_t tier, std::int64_t availableAt, std::int64_t value = 0,
-                             RewardType reward = RewardType::Soft) {
+inline SerializedQuest Saved(std::string id, std::int32_t tier, std::int64_t availableAt,
+                             std::int64_t value = 0, RewardType reward = RewardType::Soft) {
     SerializedQuest record;
     record.QuestId = std::move(id);
     record.TierIndex = tier;

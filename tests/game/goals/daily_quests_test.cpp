@@ -135,7 +135,8 @@ TEST_F(DailyQuestKinds, ARecordOfAnUnknownTierRestoresTheFirstTier) {
 TEST_F(DailyQuestKinds, TheCatalogueStampsImmediateDrawsWithTheStartAndSwapsSixSecondsLater) {
     handler.Add(Template<BaffQuest>("Baff", {1}));
     EXPECT_EQ(handler.GetRandomQuest({salon, random}, {}, true, 0, RewardType::Soft)->AvailableAt, kStart);
-    EXPECT_EQ(handler.GetRandomQuest({salon, random}, {}, false, 0, RewardType::Soft)->AvailableAt, kStart + 6'000);
+    EXPECT_EQ(handler.GetRandomQuest({salon, random}, {}, false, 0, RewardType::Soft)->AvailableAt,
+              kStart + 6'000);
     EXPECT_EQ(handler.GetRandomQuest({salon, random}, {"Baff"}, true, 0, RewardType::Soft), nullptr);
 }
 
@@ -151,10 +152,10 @@ TEST(DailyQuestsCatalogue, ReadsTheDesignersTemplatesAndRefusesBrokenOnes) {
     ASSERT_EQ(handler.Templates().size(), 2u);
     EXPECT_EQ(handler.Templates()[1]->KindName(), "CleanAreaQuest");
     EXPECT_EQ(handler.GetQuestFeatureDependencies().at("Clean"), FeatureType::CleanManager);
-    for (const char* broken : {
-             R"({"_quests": [{"Kind": "DanceQuest", "Id": "A", "DescriptionTag": "T", "Tiers": [1]}]})",
-             R"({"_quests": [{"Kind": "BaffQuest", "Id": "A", "DescriptionTag": "T", "Tiers": []}]})",
-             R"({"_quests": [{"Kind": "BaffQuest", "Id": "A", "DescriptionTag": "T", "Tiers": [1]},
+    for (const char* broken :
+         {R"({"_quests": [{"Kind": "DanceQuest", "Id": "A", "DescriptionTag": "T", "Tiers": [1]}]})",
+          R"({"_quests": [{"Kind": "BaffQuest", "Id": "A", "DescriptionTag": "T", "Tiers": []}]})",
+          R"({"_quests": [{"Kind": "BaffQuest", "Id": "A", "DescriptionTag": "T", "Tiers": [1]},
                              {"Kind": "RestQuest", "Id": "A", "DescriptionTag": "T", "Tiers": [1]}]})"}) {
         error.clear();
         EXPECT_FALSE(handler.Load(broken, &error)) << broken;
@@ -258,7 +259,8 @@ TEST_F(DailyQuestsServiceTest, ALootboxQuestIsRecordedBeforeTheBoxArrivesSoASave
     Complete("Serve");
     std::optional<SerializedDailyQuests> savedDuringGrant;
     engine::Owner listener;
-    EventsHolder<OnGetReward>::Subscribe(listener, [&](const OnGetReward&) { savedDuringGrant = service.Serialize(); });
+    EventsHolder<OnGetReward>::Subscribe(listener,
+                                         [&](const OnGetReward&) { savedDuringGrant = service.Serialize(); });
     const std::int32_t saves = recorder.saves;
     service.Collect(*Active("Serve"));
     ASSERT_TRUE(savedDuringGrant);
@@ -273,8 +275,8 @@ TEST_F(DailyQuestsServiceTest, ALootboxQuestIsRecordedBeforeTheBoxArrivesSoASave
 
 TEST_F(DailyQuestsServiceTest, TicketsArePaidOnlyWhileTheBigEventRunsAndCoinsOtherwise) {
     SerializedDailyQuests data;
-    data.CurrentQuests = {Saved("Baff", 0, now, 1, RewardType::EventTickets), Saved("Scandal", 0, now, 1,
-                                                                                    RewardType::EventTickets)};
+    data.CurrentQuests = {Saved("Baff", 0, now, 1, RewardType::EventTickets),
+                          Saved("Scandal", 0, now, 1, RewardType::EventTickets)};
     service.Deserialize(&data);
     bigEvent.active = true;
     EXPECT_EQ(service.GetRewardValue(*Active("Baff"))[0].GetRewardType(), RewardType::EventTickets);
@@ -299,7 +301,6 @@ TEST_F(DailyQuestsServiceTest, ASwapCostsTenGemsAndPutsTheNewQuestInTheOldOnesPl
     EXPECT_TRUE(ids[1] == "Scandal" || ids[1] == "Clean") << ids[1];
     EXPECT_EQ(Active(ids[1])->AvailableAt, now);
     EXPECT_EQ(Active(ids[1])->RewardType(), RewardType::Soft);
-
 }
 
 TEST_F(DailyQuestsServiceTest, WithNothingToSwapInNoGemIsTaken) {

@@ -4,9 +4,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/framework/events/app_events.h"
+#include "game/framework/events/boost_events.h"
 #include "game/framework/localization/localization.h"
 #include "game/framework/memory_preferences.h"
-#include "game/framework/events/boost_events.h"
 #include "game/goals/daily/daily_rewards_holder.h"
 #include "game/goals/daily/daily_rewards_service.h"
 #include "game/goals/daily/reward_window.h"
@@ -115,8 +115,8 @@ TEST_F(DailyRewardsTest, ConsecutiveDaysAdvanceTheCycleAndAMissedDayRestartsIt) 
         std::int32_t offered;
     };
     for (const Case& c : {Case{3, true, kToday - kDay, 4}, Case{3, true, kToday - 2 * kDay, 1},
-                          Case{7, true, kToday - kDay, 1}, Case{3, false, kToday, 3}, Case{3, true, kToday, 0},
-                          Case{9, true, kToday - kDay, 1}}) {
+                          Case{7, true, kToday - kDay, 1}, Case{3, false, kToday, 3},
+                          Case{3, true, kToday, 0}, Case{9, true, kToday - kDay, 1}}) {
         EXPECT_EQ(Start(Record(c.day, c.claimed, c.timestamp)), c.offered)
             << "day " << c.day << (c.claimed ? " claimed " : " unclaimed ") << (kToday - c.timestamp) / kDay
             << " days ago";
@@ -161,8 +161,8 @@ TEST_F(DailyRewardsTest, LootboxDaysQueueTheirBoxesAfterTheClaimIsRecorded) {
     now += kDay;
     ASSERT_EQ(Start(Record(6, true, kToday)), 7);
     service.OnClaimReward(1);
-    EXPECT_EQ(lootboxes.added,
-              (std::vector<LootBoxType>{LootBoxType::Rare, LootBoxType::Regular, LootBoxType::Rare, LootBoxType::Epic}));
+    EXPECT_EQ(lootboxes.added, (std::vector<LootBoxType>{LootBoxType::Rare, LootBoxType::Regular,
+                                                         LootBoxType::Rare, LootBoxType::Epic}));
     EXPECT_EQ(claimedWhenTheBoxCame, (std::vector<bool>{true, true}));
 }
 
@@ -188,7 +188,9 @@ TEST_F(DailyRewardsTest, ClaimsFillTheCheckpointScaleWhoseBoxesAreClaimedOnceAnd
     EXPECT_TRUE(views[0]->CanObtain());
     EXPECT_FALSE(views[1]->CanObtain());
     std::vector<bool> obtainedWhenTheBoxCame;
-    lootboxes.onAdd = [&] { obtainedWhenTheBoxCame.push_back(!service.Serialize().ObtainedCheckpoints.empty()); };
+    lootboxes.onAdd = [&] {
+        obtainedWhenTheBoxCame.push_back(!service.Serialize().ObtainedCheckpoints.empty());
+    };
     views[0]->OnPressButton();
     views[0]->OnPressButton();
     EXPECT_EQ(lootboxes.added, std::vector<LootBoxType>{LootBoxType::Regular});
@@ -212,7 +214,8 @@ TEST_F(DailyRewardsTest, TheWindowMarksThePastDaysAndWritesTheOffersInTheirOwnWo
     EXPECT_FALSE(collected(3));
     EXPECT_FALSE(collected(4));
     veloria::testing::MemoryPreferences preferences;
-    Localization texts{LocalizationContainer::LoadFolder(VELORIA_SOURCE_DIR "/content/text"), preferences, "en"};
+    Localization texts{LocalizationContainer::LoadFolder(VELORIA_SOURCE_DIR "/content/text"), preferences,
+                       "en"};
     EXPECT_EQ(DailyRewardSlot::ValueText(rows.Rewards()[4]), "Coins x2");
     EXPECT_EQ(DailyRewardSlot::ValueText(rows.Rewards()[0]), "x150");
 }

@@ -127,8 +127,8 @@ bool DailyQuestsService::IsAbleToChangeQuestInternal() const {
 
 std::vector<RewardConfig> DailyQuestsService::GetRewardValue(const DailyQuestBase& quest) const {
     if (quest.RewardType() == RewardType::EventTickets && _bigEvents && _bigEvents->HasActiveEvent()) {
-        return {RewardConfig(RewardType::EventTickets, "", "", _formulasService->GetQuestRewardEventTicketsNum(),
-                             0, "", false)};
+        return {RewardConfig(RewardType::EventTickets, "", "",
+                             _formulasService->GetQuestRewardEventTicketsNum(), 0, "", false)};
     }
     if (quest.RewardType() == RewardType::Lootbox)
         return {RewardConfig(RewardType::Lootbox, "Regular", "", 0, 0, "", false)};
@@ -159,8 +159,8 @@ void DailyQuestsService::ChangeQuest(DailyQuestBase& quest, std::function<void()
     std::vector<DailyQuestBase*> candidates(_currentQuests.begin(), _currentQuests.end());
     for (const auto& [future, releaseAt] : _futureQuests) candidates.push_back(future);
     const std::vector<DailyQuestBase*> finished(_finishedQuests.begin(), _finishedQuests.end());
-    auto fresh = _handler->ChangeQuest({*_salon, _random}, finished, candidates, GetIDsToExclude(),
-                                       RewardType::Soft);
+    auto fresh =
+        _handler->ChangeQuest({*_salon, _random}, finished, candidates, GetIDsToExclude(), RewardType::Soft);
     if (!fresh) {
         if (onNothingToGain) onNothingToGain();
         return;
@@ -275,7 +275,8 @@ SerializedDailyQuests DailyQuestsService::Serialize() const {
 }
 
 std::unique_ptr<DailyQuestBase> DailyQuestsService::Restore(const SerializedQuest& entry) {
-    auto quest = _handler->GetQuest({*_salon, _random}, entry.QuestId, entry.TierIndex, GetRandomRewardType());
+    auto quest =
+        _handler->GetQuest({*_salon, _random}, entry.QuestId, entry.TierIndex, GetRandomRewardType());
     if (quest) quest->Deserialize(entry);
     return quest;
 }

@@ -80,7 +80,8 @@ std::vector<std::vector<std::string_view>> Entries(std::string_view list) {
 
 /// "hh:mm:ss" of a span, whole hours beyond a day included.
 std::string Clock(TimeSpan left) {
-    const auto seconds = std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::seconds>(left).count());
+    const auto seconds =
+        std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::seconds>(left).count());
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
@@ -88,8 +89,8 @@ std::string Clock(TimeSpan left) {
 
 // --- DailyRewardSlot ---
 
-bool DailyRewardSlot::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
-                                   std::string& error) {
+bool DailyRewardSlot::SetAttribute(std::string_view key, std::string_view value,
+                                   engine::BuildContext& context, std::string& error) {
     if (key == "slot") return (_slotSprite = FindSprite(context, value, error)) != nullptr;
     if (key == "current") return (_currentSprite = FindSprite(context, value, error)) != nullptr;
     if (key == "lootboxTrio") return (_lootboxTrio = FindSprite(context, value, error)) != nullptr;
@@ -117,7 +118,8 @@ void DailyRewardSlot::OnDisable() {
 }
 
 const engine::SpriteFrame* DailyRewardSlot::IconFor(const DailyRewardData& row) const {
-    if (row.Type == DailyRewardData::DailyRewardType::LootBox && row.Value == 3 && _lootboxTrio) return _lootboxTrio;
+    if (row.Type == DailyRewardData::DailyRewardType::LootBox && row.Value == 3 && _lootboxTrio)
+        return _lootboxTrio;
     for (const auto& [type, sprite] : _icons) {
         if (type == row.Type) return sprite;
     }
@@ -127,10 +129,14 @@ const engine::SpriteFrame* DailyRewardSlot::IconFor(const DailyRewardData& row) 
 std::string DailyRewardSlot::ValueText(const DailyRewardData& row) {
     const auto value = static_cast<std::int64_t>(row.Value);
     switch (row.RewardsInARow) {
-        case 7: return Localize("DAILY_REWARD_DESCRIPTION_DAY_7");
-        case 6: return ReplaceStars(Localize("DAILY_REWARD_DESCRIPTION_DAY_6"), std::to_string(value));
-        case 5: return ReplaceStars(Localize("DAILY_REWARD_DESCRIPTION_DAY_5"), std::to_string(value));
-        default: return "x" + GetShortNumber(value, 1000);
+        case 7:
+            return Localize("DAILY_REWARD_DESCRIPTION_DAY_7");
+        case 6:
+            return ReplaceStars(Localize("DAILY_REWARD_DESCRIPTION_DAY_6"), std::to_string(value));
+        case 5:
+            return ReplaceStars(Localize("DAILY_REWARD_DESCRIPTION_DAY_5"), std::to_string(value));
+        default:
+            return "x" + GetShortNumber(value, 1000);
     }
 }
 
@@ -216,13 +222,15 @@ void DailyRewardSlot::ForceClickOnSlot(std::function<void()> then) {
 
 // --- DailyCheckpointUI ---
 
-bool DailyCheckpointUI::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
-                                     std::string& error) {
+bool DailyCheckpointUI::SetAttribute(std::string_view key, std::string_view value,
+                                     engine::BuildContext& context, std::string& error) {
     if (key != "lootboxes") return false;
     for (const auto& parts : Entries(value)) {
         LootboxSprites sprites;
-        if (parts.size() != 3 || !boost::describe::enum_from_string(std::string(parts[0]).c_str(), sprites.type)) {
-            error = fmt::format("\"{}\" is not a lootbox with its shut and open pictures", fmt::join(parts, ","));
+        if (parts.size() != 3 ||
+            !boost::describe::enum_from_string(std::string(parts[0]).c_str(), sprites.type)) {
+            error =
+                fmt::format("\"{}\" is not a lootbox with its shut and open pictures", fmt::join(parts, ","));
             return false;
         }
         if (!(sprites.closed = FindSprite(context, parts[1], error))) return false;
@@ -237,7 +245,8 @@ void DailyCheckpointUI::OnStart() {
 }
 
 void DailyCheckpointUI::Setup(const DailyCheckpoint& checkpoint,
-                              std::function<void(const DailyCheckpoint&)> onCollect, SliderInfoWindow* infoWindow) {
+                              std::function<void(const DailyCheckpoint&)> onCollect,
+                              SliderInfoWindow* infoWindow) {
     _checkpoint = checkpoint;
     _hasCheckpoint = true;
     _onCollectCheckpoint = std::move(onCollect);
@@ -271,7 +280,8 @@ void DailyCheckpointUI::UpdateView(std::int32_t counter, bool collected) {
         tweens.KillTarget(&box);
         box.SetLocalScale({1, 1});
         // A claimable box hops until it is claimed.
-        if (claimable) engine::tween::PunchScale(tweens, box, {0.12f, 0.12f}, engine::Seconds{1.2}, 2).SetLoops(-1);
+        if (claimable)
+            engine::tween::PunchScale(tweens, box, {0.12f, 0.12f}, engine::Seconds{1.2}, 2).SetLoops(-1);
     }
     if (_glow) _glow->GetNode().SetActive(claimable);
     if (_checkImage) _checkImage->GetNode().SetActive(collected);
@@ -290,13 +300,15 @@ void DailyCheckpointUI::OnPressButton() {
 
 // --- DailyCheckpointsScale ---
 
-void DailyCheckpointsScale::Inject(const DailyCheckpointHolder& checkpointHolder, SliderInfoWindow* infoWindow) {
+void DailyCheckpointsScale::Inject(const DailyCheckpointHolder& checkpointHolder,
+                                   SliderInfoWindow* infoWindow) {
     _checkpointHolder = &checkpointHolder;
     _infoWindow = infoWindow;
 }
 
 std::vector<DailyCheckpointUI*> DailyCheckpointsScale::Views() const {
-    return _pool ? _pool->GetNode().GetComponentsInChildren<DailyCheckpointUI>(true) : std::vector<DailyCheckpointUI*>{};
+    return _pool ? _pool->GetNode().GetComponentsInChildren<DailyCheckpointUI>(true)
+                 : std::vector<DailyCheckpointUI*>{};
 }
 
 void DailyCheckpointsScale::Initialize(std::function<void(const DailyCheckpoint&)> onCollect) {
@@ -339,7 +351,8 @@ void DailyCheckpointsScale::UpdateView(std::int32_t counter, std::span<const std
 
 // --- RewardWindow ---
 
-void RewardWindow::Inject(IDeferredWindowsService& windowsService, const IDailyRewardsService& dailyRewardsService,
+void RewardWindow::Inject(IDeferredWindowsService& windowsService,
+                          const IDailyRewardsService& dailyRewardsService,
                           const DailyRewardsHolder& rewardsHolder) {
     DeferredWindow::Inject(windowsService);
     _dailyRewardsService = &dailyRewardsService;
@@ -353,7 +366,8 @@ void RewardWindow::OnCreate() {
 }
 
 void RewardWindow::OnStart() {
-    if (_claimButton) ButtonAction::Set(*_claimButton, [this] {
+    if (_claimButton)
+        ButtonAction::Set(*_claimButton, [this] {
             if (_currentDay && !_hasClaimedReward) _currentDay->PlayAnimation();
         });
 }
@@ -364,7 +378,8 @@ IDailyCheckpointScale& RewardWindow::CheckpointScale() {
 }
 
 std::vector<DailyRewardSlot*> RewardWindow::Slots() const {
-    return _days ? _days->GetNode().GetComponentsInChildren<DailyRewardSlot>(true) : std::vector<DailyRewardSlot*>{};
+    return _days ? _days->GetNode().GetComponentsInChildren<DailyRewardSlot>(true)
+                 : std::vector<DailyRewardSlot*>{};
 }
 
 void RewardWindow::Initialize(std::int32_t day, std::function<void(std::int32_t multiplier)> onClaim) {
@@ -398,8 +413,8 @@ void RewardWindow::Initialize(std::int32_t day, std::function<void(std::int32_t 
                 [self = engine::Ref<RewardWindow>(this)] {
                     if (self) self->OnDoubleReward();
                 },
-                Localize("DAILY_REWARD_BUTTON"), fmt::format("daily_reward_{}", _currentSlot.RewardsInARow), {},
-                this);
+                Localize("DAILY_REWARD_BUTTON"), fmt::format("daily_reward_{}", _currentSlot.RewardsInARow),
+                {}, this);
             _doubleReward->SetInteractable(true);
         }
     }
