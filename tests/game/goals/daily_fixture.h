@@ -13,18 +13,17 @@
 #include "game/goals/daily/daily_quests_service.h"
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/driver/game_clock.h"
-#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/formulas/formulas_container.h"
 #include "game/startup/formulas/formulas_service.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/save/serialized_goals.h"
 
 #include "support/fake_bills.h"
+#include "support/fake_features.h"
 #include "support/flat_income.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,20 +31,6 @@
 namespace veloria::testing {
 
 // What the daily quests talk to, over a small salon and a clock the test moves.
-
-/// Every feature on unless a test switches it off.
-class TestFeatures final : public IFeaturesAvailabilityService {
-public:
-    const engine::ReadOnlyProperty<bool>& IsAvailable(FeatureType feature) override {
-        return flags.try_emplace(feature, true).first->second;
-    }
-    void AffectAvailability(FeatureType feature, bool value) override {
-        flags.try_emplace(feature, true).first->second.Set(value);
-    }
-    [[nodiscard]] SerializedFeatures Serialize() const override { return {}; }
-    void Deserialize(const SerializedFeatures*) override {}
-    std::map<FeatureType, engine::Property<bool>> flags;
-};
 
 class TestBigEvent final : public IBigEventActivity {
 public:
@@ -150,7 +135,7 @@ public:
     FormulasContainer formulas;
     testing_support::FlatIncome income;
     FormulasService formulasService;
-    TestFeatures features;
+    FakeFeatures features;
     TestBigEvent bigEvent;
     DailyQuestsHandler handler;
     engine::Random random{7};

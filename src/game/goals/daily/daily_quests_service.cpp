@@ -289,13 +289,12 @@ void DailyQuestsService::Deserialize(const SerializedDailyQuests* data) {
         auto restored = Restore(entry);
         if (!restored) continue;
         DailyQuestBase& quest = Keep(std::move(restored));
-        if (entry.AvailableAt > now) {
+        const bool full = _currentQuests.Count() >= kQuestLimit;
+        // A quest released while three were active keeps its tier among the waiting quests.
+        if (entry.AvailableAt > now || (full && entry.TierIndex > 0)) {
             _futureQuests.Set(&quest, entry.AvailableAt);
-        } else if (_currentQuests.Count() < kQuestLimit) {
+        } else if (!full) {
             AddCertainQuest(quest);
-        } else if (entry.TierIndex > 0) {
-            // A quest released while three were active keeps its tier among the waiting quests.
-            _futureQuests.Set(&quest, entry.AvailableAt);
         } else {
             Retire(&quest);
         }

@@ -205,19 +205,21 @@ void DailyRewardSlot::TryToCollect() {
 }
 
 void DailyRewardSlot::ForceClickOnSlot(std::function<void()> then) {
+    if (_isCollected) {
+        if (then) then();
+        return;
+    }
     auto previous = std::move(_onClick);
     _onClick = [previous = std::move(previous), then = std::move(then)] {
         if (previous) previous();
         if (then) then();
     };
-    if (!_isPlay && !_isCollected && _isCurrent && GetNode().ActiveInHierarchy()) {
+    // A seal already on its way collects when it lands.
+    if (_isPlay) return;
+    if (_isCurrent && GetNode().ActiveInHierarchy())
         PlayAnimation();
-    } else if (!_isCollected) {
-        _isCollected = true;
-        _onClick();
-    } else if (then) {
-        _onClick();
-    }
+    else
+        TryToCollect();
 }
 
 // --- DailyCheckpointUI ---
@@ -233,8 +235,10 @@ bool DailyCheckpointUI::SetAttribute(std::string_view key, std::string_view valu
                 fmt::format("\"{}\" is not a lootbox with its shut and open pictures", fmt::join(parts, ","));
             return false;
         }
-        if (!(sprites.closed = FindSprite(context, parts[1], error))) return false;
-        if (!(sprites.opened = FindSprite(context, parts[2], error))) return false;
+        sprites.closed = FindSprite(context, parts[1], error);
+        if (!sprites.closed) return false;
+        sprites.opened = FindSprite(context, parts[2], error);
+        if (!sprites.opened) return false;
         _lootboxArtConfigs.push_back(sprites);
     }
     return true;
