@@ -19,6 +19,7 @@
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/goals/daily/i_daily_rewards_service.h"
 #include "game/hud/ads_button/ads_button.h"
+#include "game/hud/flights/currencies_animations_controller.h"
 #include "game/hud/markup_lookups.h"
 #include "game/hud/popups/small/slider_info_window.h"
 #include "game/startup/driver/game_clock.h"
@@ -144,6 +145,8 @@ void DailyRewardSlot::UpdateView(const DailyRewardData& row, std::int32_t curren
                                  std::function<void()> onClick) {
     _onClick = std::move(onClick);
     _dayNum = row.RewardsInARow;
+    _type = row.Type;
+    _hasRow = true;
     _isCurrent = currentDay == _dayNum;
     _isCollected = false;
     _isPlay = false;
@@ -174,7 +177,30 @@ void DailyRewardSlot::PlayAnimation() {
     if (_isPlay || !_isCurrent) return;
     _isPlay = true;
     if (_button) _button->SetInteractable(false);
+    FlyReward();
     LockSlot();
+}
+
+void DailyRewardSlot::FlyReward() const {
+    auto* flights = CurrenciesAnimationsController::Instance();
+    if (!flights || !_hasRow) return;
+    const engine::Vec2 from = GetNode().WorldPosition();
+    using Type = DailyRewardData::DailyRewardType;
+    switch (_dayNum) {
+        case 4:
+            flights->Play(CurrencyType::LootBox_Rare, from);
+            return;
+        case 7:
+            for (CurrencyType box :
+                 {CurrencyType::LootBox_Regular, CurrencyType::LootBox_Rare, CurrencyType::LootBox_Epic})
+                flights->Play(box, from);
+            return;
+        default:
+            flights->Play(_type == Type::AdTickets ? CurrencyType::AdTickets
+                          : _type == Type::Gems    ? CurrencyType::Hard
+                                                   : CurrencyType::Soft,
+                          from);
+    }
 }
 
 void DailyRewardSlot::LockSlot() {
@@ -432,7 +458,13 @@ BaseWindow* RewardWindow::OnOpenFromQueue(std::string) {
 }
 
 void RewardWindow::OnUpdate() {
-    if (!IsHidden()) ShowCountdown();
+    if (IsHidden()) return;
+    ShowCountdown();
+    // Once today's seal is on its way, nothing else can claim the day.
+    if (_currentDay && (_currentDay->IsPlayingAnimation() || _currentDay->IsCollected())) {
+        if (_claimButton) _claimButton->SetInteractable(false);
+        if (_doubleReward) _doubleReward->SetInteractable(false);
+    }
 }
 
 void RewardWindow::ShowCountdown() {
