@@ -5,7 +5,11 @@
 #include "to_do_script.h"
 
 #include "engine/core/log.h"
+#include "game/framework/events/events_holder.h"
+#include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/goals/daily/daily_quest_base.h"
+#include "game/goals/daily/daily_quests_service.h"
 #include "game/goals/daily/i_daily_quest_service.h"
 #include "game/goals/daily/i_daily_rewards_service.h"
 #include "game/startup/player/player_data.h"
@@ -19,6 +23,11 @@
 namespace {
 
 constexpr double kDay = 24 * 60 * 60;
+
+veloria::IDailyQuestService* Quests(veloria::Playtest& playtest) {
+    engine::Container* container = scenario::MainContainer(playtest);
+    return container ? container->TryResolve<veloria::IDailyQuestService>() : nullptr;
+}
 
 veloria::IDailyRewardsService* Rewards(veloria::Playtest& playtest) {
     engine::Container* container = scenario::MainContainer(playtest);
@@ -110,4 +119,46 @@ TEST(DailyScenario, TheDaysOfTheCycleFollowTheCalendarAndAClaimOutlivesAKill) {
     EXPECT_EQ(TodaysCard(playtest), "Day 1");
     EXPECT_EQ(Rewards(playtest)->CollectedRewards(), 2);
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}
+
+TEST(DailyScenario, ACollectedQuestIsPaidOnceAndWaitsAtItsNextTierThroughAKill) {
+    veloria::Playtest playtest(scenario::Options("daily-quests"));
+    std::string error;
+    ASSERT_TRUE(
+        playtest.StartFromSave(std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json", error))
+        << error;
+    ASSERT_EQ(scenario::Play(playtest, "wait 3"), "");
+    veloria::IDailyQuestService* quests = Quests(playtest);
+    ASSERT_NE(quests, nullptr);
+    // The gem quest is the one a grant completes at once; new draws come until it is among the three.
+    const auto gemQuest = [&]() -> veloria::DailyQuestBase* {
+        for (veloria::DailyQuestBase* quest : quests->CurrentQuests())
+            if (quest->Id == "GainHard") return quest;
+        return nullptr;
+    };
+    for (int i = 0; i < 50 && !gemQuest(); ++i) quests->RerollAllQuests();
+    veloria::DailyQuestBase* quest = gemQuest();
+    ASSERT_NE(quest, nullptr);
+    veloria::EventsHolder<veloria::OnGetReward>::Invoke(
+        {.Rewards = {veloria::RewardConfig(veloria::RewardType::Hard, std::nullopt, std::nullopt, 20, 0,
+                                           std::nullopt, false)}});
+    ASSERT_TRUE(quest->IsCompleted().Value());
+    const std::int64_t coinsBefore = veloria::PlayerData::SoftMoney();
+    quests->Collect(*quest);
+    const std::int64_t paid = veloria::PlayerData::SoftMoney() - coinsBefore;
+    EXPECT_GT(paid, 0);
+
+    // Killed at once: the coins stay, and the quest waits at its second tier instead of being paid again.
+    ASSERT_EQ(scenario::Play(playtest, "restart 5\nwait 3"), "");
+    quests = Quests(playtest);
+    ASSERT_NE(quests, nullptr);
+    EXPECT_EQ(veloria::PlayerData::SoftMoney() - coinsBefore, paid);
+    EXPECT_EQ(gemQuest(), nullptr) << "the collected quest waits its minute";
+    auto* service = scenario::MainContainer(playtest)->TryResolve<veloria::DailyQuestsService>();
+    ASSERT_NE(service, nullptr);
+    ASSERT_EQ(service->FutureQuests().Count(), 1u);
+    const veloria::DailyQuestBase* waiting = service->FutureQuests().Entries()[0].first;
+    EXPECT_EQ(waiting->Id, "GainHard");
+    EXPECT_EQ(waiting->TierIndex(), 1);
+    EXPECT_EQ(waiting->CurrentValue().Value(), 0);
 }
