@@ -475,7 +475,7 @@ void RewardWindow::ShowCountdown() {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left).count();
     if (seconds == _shownSeconds) return;
     _shownSeconds = seconds;
-    _timer->SetMarkup(Localize("DAILY_REWARD_TIMER") + " " + Clock(left));
+    _timer->SetMarkup(Localize("DAILY_REWARD_TIMER") + " <sprite=2> " + Clock(left));
 }
 
 void RewardWindow::OnDoubleReward() {
