@@ -3,6 +3,8 @@
 #include "app/game_options.h"
 #include "engine/core/log.h"
 #include "game/boosts/i_lootbox_service.h"
+#include "game/framework/events/events_holder.h"
+#include "game/framework/events/goal_events.h"
 #include "game/framework/seams/i_big_event_activity.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/goals/daily/daily_quests_handler.h"
@@ -10,12 +12,15 @@
 #include "game/goals/daily/daily_rewards_holder.h"
 #include "game/goals/daily/daily_rewards_service.h"
 #include "game/goals/daily/reward_window.h"
+#include "game/goals/i_to_do_manager.h"
+#include "game/goals/todo/to_do_list.h"
 #include "game/hud/popups/small/slider_info_window.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/persistence/i_saved_part.h"
+#include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/save/serialized_info.h"
 
 #include <optional>
@@ -23,6 +28,9 @@
 namespace veloria {
 
 namespace {
+
+/// The to-do list whose lesson is the daily quests: the first quests are drawn once it is taken.
+constexpr std::string_view kDailyQuestsList = "TODOLIST_3";
 
 /// The daily quests' part of the save document.
 class DailyQuestsSavedPart final : public ISavedPart {
@@ -106,6 +114,24 @@ void DailyInstaller::InstallBindings(engine::Container& container) {
         .WithoutInjection()
         .NotAsSelf()
         .As<ISavedPart>();
+    // Until the tutorial's step draws a new player's first quests, they are drawn when the list that teaches
+    // them is taken, or at the start of a player who is past it and has none.
+    DailyQuestsService& quests = services->quests;
+    const auto drawFirst = [&quests] {
+        if (quests.CurrentQuests().Empty() && quests.FinishedQuests().Empty() &&
+            quests.FutureQuests().Count() == 0)
+            quests.RerollAllQuests();
+    };
+    EventsHolder<OnToDoListTaken>::Subscribe(*this, [drawFirst](const OnToDoListTaken& taken) {
+        if (taken.List && taken.List->ID == kDailyQuestsList) drawFirst();
+    });
+    ProgressSerializer::IsReady().Subscribe(*this, [&container, drawFirst](const bool& ready) {
+        auto* toDo = container.TryResolve<IToDoManager>();
+        if (ready && toDo &&
+            (toDo->IsToDoListCompleted(kDailyQuestsList) ||
+             toDo->CurrentListId().Value() == kDailyQuestsList))
+            drawFirst();
+    });
     _services = std::move(services);
 }
 

@@ -162,3 +162,22 @@ TEST(DailyScenario, ACollectedQuestIsPaidOnceAndWaitsAtItsNextTierThroughAKill) 
     EXPECT_EQ(waiting->TierIndex(), 1);
     EXPECT_EQ(waiting->CurrentValue().Value(), 0);
 }
+
+TEST(DailyScenario, ANewPlayersFirstQuestsAreDrawnWithTheListThatTeachesThem) {
+    veloria::Playtest playtest(scenario::Options("daily-first"));
+    ASSERT_EQ(scenario::Play(
+                  playtest, std::string(scenario::kOpening) + "until Marker_MainArea/Box/Sticker 20\nwait 1"),
+              "");
+    EXPECT_TRUE(QuestIds(playtest).empty()) << "a new player has no daily quests yet";
+    ASSERT_EQ(scenario::Play(playtest, scenario::FirstFurnitureScript() + "wait 1"), "");
+    ASSERT_TRUE(scenario::SkipToList(playtest, "TODOLIST_3"));
+    // The first customers' experience, which lets the game save.
+    veloria::EventsHolder<veloria::OnGetReward>::Invoke(
+        {.Rewards = {veloria::RewardConfig(veloria::RewardType::Experience, std::nullopt, std::nullopt, 0, 6,
+                                           std::nullopt, false)}});
+    ASSERT_EQ(scenario::Play(playtest, "wait 1\naway 10"), "");
+    const auto drawn = QuestIds(playtest);
+    EXPECT_EQ(drawn.size(), 3u);
+    ASSERT_EQ(scenario::Play(playtest, "restart 5\nwait 3"), "");
+    EXPECT_EQ(QuestIds(playtest), drawn) << "they are the player's from now on";
+}
