@@ -3,6 +3,7 @@
 #include "app/game_options.h"
 #include "engine/core/log.h"
 #include "game/boosts/i_lootbox_service.h"
+#include "game/boosts/lootboxes/lootbox_service_handler.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/goal_events.h"
 #include "game/framework/seams/i_big_event_activity.h"
@@ -31,6 +32,33 @@ namespace {
 
 /// The to-do list whose lesson is the daily quests: the first quests are drawn once it is taken.
 constexpr std::string_view kDailyQuestsList = "TODOLIST_3";
+
+/// What a checkpoint's lootbox holds, for its bubble: each line of the box's contents at its largest amount.
+class CheckpointLootboxContents final : public ILootboxContents {
+public:
+    void Inject(const ILootboxServiceHandler& lootboxes, IFormulasService& formulas,
+                IFeaturesAvailabilityService& features) {
+        _lootboxes = &lootboxes;
+        _formulas = &formulas;
+        _features = &features;
+    }
+    [[nodiscard]] std::vector<RewardConfig> Contents(LootBoxType type) const override {
+        std::vector<RewardConfig> contents;
+        const bool collecting = _features->IsAvailable(FeatureType::Influencers).Value();
+        for (const LootBoxReward& line : _lootboxes->GetConfig(type, collecting).LootboxRewards()) {
+            std::int64_t amount = 0;
+            if (!_formulas->TryEvaluateRawStringAsFormula(line.MaxValue, amount) || amount < 1) continue;
+            contents.emplace_back(line.RewardType, std::nullopt, std::nullopt, amount, 0, std::nullopt,
+                                  false);
+        }
+        return contents;
+    }
+
+private:
+    const ILootboxServiceHandler* _lootboxes = nullptr;
+    IFormulasService* _formulas = nullptr;
+    IFeaturesAvailabilityService* _features = nullptr;
+};
 
 /// The daily quests' part of the save document.
 class DailyQuestsSavedPart final : public ISavedPart {
@@ -67,6 +95,7 @@ struct DailyServices {
     DailyCheckpointHolder checkpoints;
     DailyQuestsService quests;
     DailyRewardsService dailyRewards;
+    CheckpointLootboxContents lootboxContents;
     DailyQuestsSavedPart questsPart{quests};
     DailyRewardsSavedPart rewardsPart{dailyRewards};
 };
@@ -98,6 +127,10 @@ void DailyInstaller::InstallBindings(engine::Container& container) {
     container.Bind<DailyQuestsHandler>().FromInstance(services->handler).WithoutInjection();
     container.Bind<DailyRewardsHolder>().FromInstance(services->rewards).WithoutInjection();
     container.Bind<DailyCheckpointHolder>().FromInstance(services->checkpoints).WithoutInjection();
+    container.Bind<CheckpointLootboxContents>()
+        .FromInstance(services->lootboxContents)
+        .NotAsSelf()
+        .As<ILootboxContents>();
     BindInstance<SliderInfoWindow>(container, _sliderInfoWindow);
     BindInstance<RewardWindow, IDailyRewardWindow>(container, _rewardWindow);
     container.Bind<DailyQuestsService>()

@@ -21,6 +21,7 @@
 #include "game/hud/ads_button/ads_button.h"
 #include "game/hud/flights/currencies_animations_controller.h"
 #include "game/hud/markup_lookups.h"
+#include "game/hud/popups/popup_texts.h"
 #include "game/hud/popups/small/slider_info_window.h"
 #include "game/startup/driver/game_clock.h"
 
@@ -43,17 +44,6 @@ namespace {
 constexpr engine::Color kActiveText{1, 1, 1, 1};
 constexpr engine::Color kInactiveArt{0.78f, 0.74f, 0.82f, 1.0f};
 constexpr engine::Color kCurrentArt{1, 1, 1, 1};
-
-std::string ReplaceStars(std::string_view text, std::string_view with) {
-    std::string result;
-    for (char c : text) {
-        if (c == '*')
-            result += with;
-        else
-            result += c;
-    }
-    return result;
-}
 
 /// "Name,value[,value]; ..." as its trimmed entries split at commas.
 std::vector<std::vector<std::string_view>> Entries(std::string_view list) {
@@ -133,9 +123,9 @@ std::string DailyRewardSlot::ValueText(const DailyRewardData& row) {
         case 7:
             return Localize("DAILY_REWARD_DESCRIPTION_DAY_7");
         case 6:
-            return ReplaceStars(Localize("DAILY_REWARD_DESCRIPTION_DAY_6"), std::to_string(value));
+            return ReplaceEvery(Localize("DAILY_REWARD_DESCRIPTION_DAY_6"), "*", std::to_string(value));
         case 5:
-            return ReplaceStars(Localize("DAILY_REWARD_DESCRIPTION_DAY_5"), std::to_string(value));
+            return ReplaceEvery(Localize("DAILY_REWARD_DESCRIPTION_DAY_5"), "*", std::to_string(value));
         default:
             return "x" + GetShortNumber(value, 1000);
     }
@@ -162,7 +152,7 @@ void DailyRewardSlot::UpdateView(const DailyRewardData& row, std::int32_t curren
         _icon->SetColor(_isCurrent || _dayNum > currentDay ? kCurrentArt : kInactiveArt);
     }
     if (_day) {
-        _day->SetText(ReplaceStars(Localize("DAILY_REWARD_DAY"), std::to_string(_dayNum)));
+        _day->SetText(ReplaceEvery(Localize("DAILY_REWARD_DAY"), "*", std::to_string(_dayNum)));
         _day->SetColor(kActiveText);
     }
     if (_valueText) _valueText->SetText(ValueText(row));
