@@ -213,6 +213,9 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
                         sign + "\ntap " + sign + "\nwait 1\n";
              },
              "SocialCompaniesWindow/", "tap SocialCompaniesWindow/Window/CloseButton\nwait 1\n"},
+            // The first start of a later calendar day offers the day's reward by itself.
+            {"daily_rewards", Script("away 10\nrestart 90000\nuntil RewardWindow/Window/Frame 30\n"),
+             "RewardWindow/"},
         };
         for (const Window& window : windows) {
             Check(playtest, size, window, "salon");

@@ -57,6 +57,8 @@ protected:
 
 private:
     void LockSlot();
+    /// The day's coins, gems, tickets or boxes fly off the card.
+    void FlyReward() const;
     [[nodiscard]] const engine::SpriteFrame* IconFor(const DailyRewardData& row) const;
 
     engine::Button* _button = nullptr;
@@ -73,6 +75,8 @@ private:
     const engine::SpriteFrame* _currentSprite = nullptr;
     std::function<void()> _onClick;
     std::int32_t _dayNum = 0;
+    DailyRewardData::DailyRewardType _type{};
+    bool _hasRow = false;
     bool _isPlay = false;
     bool _isCollected = false;
     bool _isCurrent = false;
