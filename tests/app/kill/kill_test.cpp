@@ -230,8 +230,9 @@ TEST(KillScenario, KillingTheGameWhileTasksAndAListAreClaimedNeitherPaysTwiceNor
     const fs::path data = folder.Path() / "data";
     fs::create_directories(data);
     const std::int64_t start = 1'800'000'000'000;
-    // The first salon: the first list's four tasks are done, their gems not yet taken.
-    WriteScript(folder.Path() / "first.txt", scenario::FirstSalonScript() + "wait 5\n");
+    // The first salon: the first list's four tasks are done, their gems not yet taken, and a customer has
+    // paid (the game saves nothing before the player's first experience).
+    WriteScript(folder.Path() / "first.txt", scenario::FirstSalonScript() + "wait 60\n");
     {
         GameProcess setup(data, folder.Path() / "first.txt", start);
         ASSERT_EQ(setup.Wait(), 0) << "the first salon was not built";
