@@ -105,7 +105,7 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
         "tap SocialCompaniesWindow/Window/CloseButton\nwait 1\ntap Influencers\nwait 1\n",
         "tap InfluencersPopup/Slide/Window/CloseButton\nwait 1\ntap Shop\nwait 1\n",
         "tap ShopWindow/Slide/Window/CloseButton\nwait 1\ntap Quests\nwait 1\n",
-        "reveal QuestWindow/Slide/Window/Body/TodoPage/List/Viewport/Content/ListRow\nwait 0.5\n",
+        "reveal QuestWindow/Slide/Window/Body/TodoPage/List/Viewport/Content/ListRow/Title\nwait 0.5\n",
         "restart 1800\nuntil IdleRewardWindow/Window/Frame 30\nwait 1\n",
     };
     const auto save = std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json";
