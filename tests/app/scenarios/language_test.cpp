@@ -104,6 +104,8 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
             "\nwait 1\n",
         "tap SocialCompaniesWindow/Window/CloseButton\nwait 1\ntap Influencers\nwait 1\n",
         "tap InfluencersPopup/Slide/Window/CloseButton\nwait 1\ntap Shop\nwait 1\n",
+        "tap ShopWindow/Slide/Window/CloseButton\nwait 1\ntap Quests\nwait 1\n",
+        "reveal QuestWindow/Slide/Window/Body/TodoPage/List/Viewport/Content/ListRow/Title\nwait 0.5\n",
         "restart 1800\nuntil IdleRewardWindow/Window/Frame 30\nwait 1\n",
         // The daily quests drawn meanwhile, in the quests window's daily page and the HUD's widgets.
         "tap IdleRewardWindow/Window/CloseButton\nwait 1\ntap Quests\nwait 1\ntap DailyTab\nwait 1\n",

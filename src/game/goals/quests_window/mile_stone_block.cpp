@@ -69,7 +69,7 @@ void MileStoneBlock::Initialize(IMileStoneOwner& owner) {
 
 void MileStoneBlock::UpdateView() {
     if (!_owner) {
-        engine::log::Error("The milestone scale on {} has no owner to show", GetNode().Name());
+        engine::log::Error("_____! Owner is null in MileStoneBlock. Please check the initialization.");
         return;
     }
     const bool has = _owner->HasUnobtainedLootboxes();

@@ -95,7 +95,7 @@ void QuestWindowTodoState::UpdateView() {
     for (TodoListSlot* row : others) row->GetNode().SetSiblingIndex(index++);
     for (TodoListSlot* row : finished) row->GetNode().SetSiblingIndex(index++);
     if (_todoExtendedListSlot) _todoExtendedListSlot->GetNode().SetSiblingIndex(0);
-    if (_scroll) _scroll->SetNormalizedPosition({0, 1});
+    if (_scroll) _scroll->SetOffset({0, 0});  // the top
 }
 
 void QuestWindowTodoState::ClearView() {

@@ -16,6 +16,7 @@
 #include "game/framework/rewards/reward_type.h"
 #include "game/framework/widgets/generic_button.h"
 #include "game/framework/windows/base_window.h"
+#include "game/goals/badges/notifications_observer.h"
 #include "game/goals/quests_window/todo_entity_slot.h"
 #include "game/goals/todo/to_do_list.h"
 #include "game/goals/todo/to_do_manager.h"
@@ -150,17 +151,13 @@ void TodoExtendedSlot::OnRewardClaimed() {
     for (TodoEntitySlot* row : _usedSlots) row->TryPlayCurrencyAnimation();
 }
 
-std::string TodoExtendedSlot::BadgeId(const ToDoList& list, const TodoEntitySlot& row) {
-    return list.ID + "_" + std::string(ToDoEntity::ActionName(row.TargetAction())) + "_" + row.AdditionalArgs();
-}
-
 void TodoExtendedSlot::OnScroll(const engine::RectTransform& viewport,
                                 const std::function<void(const std::string&)>& onSeen) {
     if (!_todoList) return;
     for (TodoEntitySlot* row : _usedSlots) {
         const auto* rect = row->GetNode().GetComponent<engine::RectTransform>();
         if (!rect || !OverlapsAnotherRectTransform(*rect, viewport)) continue;
-        if (row->IsCompleted()) onSeen(BadgeId(*_todoList, *row));
+        if (row->IsCompleted() && row->Entity()) onSeen(NotificationsObserver::TaskId(*_todoList, *row->Entity()));
     }
 }
 

@@ -45,9 +45,6 @@ public:
     /// Claims the list: through the reward popup, or at once for the very first list.
     void OnClaim();
 
-    /// The badge id of a completed task: list id, kind and target id joined by "_".
-    [[nodiscard]] static std::string BadgeId(const ToDoList& list, const TodoEntitySlot& row);
-
     [[nodiscard]] const std::vector<TodoEntitySlot*>& Slots() const { return _usedSlots; }
     [[nodiscard]] const ToDoList* List() const { return _todoList; }
     [[nodiscard]] GenericButton* ClaimButton() const { return _claimTodoListButton; }

@@ -1,0 +1,19 @@
+#include "game/goals/badges/quests_button_badge.h"
+
+#include "engine/data/component_registry.h"
+#include "engine/scene/node.h"
+#include "engine/ui/rect_transform.h"
+#include "game/goals/badges/notifications_observer.h"
+
+namespace veloria {
+
+VELORIA_COMPONENT(QuestsButtonBadge);
+
+void QuestsButtonBadge::OnCreate() {
+    if (!_observer) return;
+    _observer->QuestsBadge().Subscribe(*this, [this](const bool& due) {
+        if (_badge) _badge->GetNode().SetActive(due);
+    });
+}
+
+}  // namespace veloria
