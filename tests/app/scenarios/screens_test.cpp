@@ -16,6 +16,7 @@
 #include "game/framework/rewards/reward_config.h"
 #include "game/salon/views/equipment_view.h"
 #include "game/startup/player/player_data.h"
+#include "level_up_script.h"
 #include "salon_script.h"
 #include "scenario.h"
 
@@ -124,6 +125,10 @@ veloria::Playtest::Options Sized(veloria::Playtest::Options options, const Scree
 }
 
 void Check(veloria::Playtest& playtest, const ScreenSize& size, const Window& window, const char* prefix) {
+    // A level reached meanwhile is rewarded first, as a player would, unless its popup is the window looked
+    // at.
+    if (std::string_view(window.root) != "LevelUpPopup/")
+        ASSERT_EQ(scenario::TakeLevelRewards(playtest), "") << window.name << " at " << size.name;
     const std::string shot =
         (ShotsFolder() / (std::string(prefix) + "-" + window.name + "-" + size.name + ".png")).string();
     const std::string failure = scenario::Play(playtest, window.open() + "wait 1\nshot " + shot);
