@@ -123,8 +123,17 @@ TEST(LevelUpScenario, WaitingLevelsArePaidOnceByTapsAndTheUntakenOneComesBackAft
     EXPECT_EQ(popup->Queue(), (std::deque<std::int32_t>{29, 30}));
     EXPECT_EQ(popup->ShownLevel(), 29);
     Grants afterRestart("LevelUpPopup");
-    ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kTake + "\nwait 1\ntap " + kTake + "\nwait 1"),
+    // Doubled after an advert watched to its end.
+    ASSERT_EQ(scenario::Play(playtest,
+                             "tap LevelUpPopup/Window/AdvertButton/Watch\n"
+                             "until SimulatedAdvertCard/CloseAdvert 10\nwait 3\n"
+                             "tap SimulatedAdvertCard/CloseAdvert\nwait 1"),
               "");
+    ASSERT_EQ(afterRestart.coins.size(), 1u);
+    auto& formulasAfter = scenario::MainContainer(playtest)->Resolve<veloria::IFormulasService>();
+    EXPECT_EQ(afterRestart.coins[0], formulasAfter.GetLevelUpReward(29) * 2);
+    ASSERT_EQ(popup->ShownLevel(), 30);
+    ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kTake + "\nwait 1"), "");
     EXPECT_EQ(afterRestart.coins.size(), 2u);
     EXPECT_TRUE(popup->IsHidden());
     EXPECT_TRUE(popup->Queue().empty());
