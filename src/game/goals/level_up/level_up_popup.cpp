@@ -100,6 +100,8 @@ void LevelUpPopup::OnCreate() {
     DeferredWindow::OnCreate();
     if (_rect) _restPosition = _rect->AnchoredPosition();
     if (_fireworks) _particles = _fireworks->GetNode().GetComponentsInChildren<engine::ParticleGraphic>(true);
+    if (_particles.empty())
+        engine::log::Error("{}: the level-up popup has no fireworks to fire", GetNode().Name());
     StopFx();
     if (_skipButton) _skipButton->Clicked.Subscribe(*this, [this] { SkipAnimation(); });
 }
