@@ -141,19 +141,25 @@ TEST(LevelUpScenario, WaitingLevelsArePaidOnceByTapsAndTheUntakenOneComesBackAft
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }
 
-/// Puts a served-customers quest at its first tier's target, drawn a minute before the save, into a save.
-void AddCompletedQuest(std::string& text) {
+/// Puts a served-customers quest at its first tier's target, drawn a minute before the save, into a save; it
+/// pays coins (2) or a box (6).
+void AddCompletedQuest(std::string& text, int rewardType) {
     const std::string empty = "\"CurrentQuests\": [],";
     const auto at = text.find(empty, text.find("\"DailyQuestsData\""));
     ASSERT_NE(at, std::string::npos);
     text.replace(
         at, empty.size(),
         R"("CurrentQuests": [{"QuestId": "ServeCustomers", "TierIndex": 0, "AvailableAt": 1801189431266,
-                    "CurrentValue": 10, "AdditionalInfo": "", "RewardType": 2}],)");
+                    "CurrentValue": 10, "AdditionalInfo": "", "RewardType": )" +
+            std::to_string(rewardType) + "}],");
 }
 
+void AddCompletedQuest(std::string& text) { AddCompletedQuest(text, 2); }
+
 /// The grown salon with that quest.
-std::filesystem::path WithCompletedQuest() { return EditedSave("widget", AddCompletedQuest); }
+std::filesystem::path WithCompletedQuest() {
+    return EditedSave("widget", [](std::string& text) { AddCompletedQuest(text); });
+}
 
 TEST(LevelUpScenario, ACompletedDailyQuestIsClaimedFromItsWidgetOnce) {
     veloria::Playtest playtest(scenario::Options("quest-widget"));
@@ -262,5 +268,51 @@ TEST(LevelUpScenario, TheLevelUpPopupAndTheQuestRewardWindowFitAPhoneInEveryOffe
             for (const auto& label : overflowing) ADD_FAILURE() << label << " runs past its box";
         }
         std::filesystem::remove_all(options.game.dataDir);
+    }
+}
+
+TEST(LevelUpScenario, AQuestThatPaysABoxIsTakenPlainAndAGemShortageCollectsNothing) {
+    const std::string row = "QuestWindow/Slide/Window/Body/DailyPage/List/Viewport/Content/DailyQuestRow/";
+    const auto questOf = [](veloria::Playtest& playtest) -> veloria::DailyQuestBase* {
+        auto* quests = scenario::MainContainer(playtest)->TryResolve<veloria::IDailyQuestService>();
+        for (veloria::DailyQuestBase* quest : quests->CurrentQuests())
+            if (quest->Id == "ServeCustomers") return quest;
+        return nullptr;
+    };
+    {
+        veloria::Playtest playtest(scenario::Options("quest-box"));
+        std::string error;
+        const auto save = EditedSave("box", [](std::string& text) { AddCompletedQuest(text, 6); });
+        ASSERT_TRUE(playtest.StartFromSave(save, error)) << error;
+        engine::Owner owner;
+        int boxes = 0;
+        veloria::EventsHolder<veloria::OnGetReward>::Subscribe(owner, [&](const veloria::OnGetReward& grant) {
+            for (const auto& reward : grant.Rewards)
+                boxes += reward.GetRewardType() == veloria::RewardType::Lootbox;
+        });
+        ASSERT_EQ(scenario::Play(playtest, "wait 3\ntap Quests\nwait 1\ntap DailyTab\nwait 1\ntap " + row +
+                                               "Take\nwait 1"),
+                  "");
+        EXPECT_FALSE(OnScreen(playtest, "QuestRewardWindow/Window/Multipliers/GemsButton"))
+            << "a box is not multiplied";
+        ASSERT_EQ(scenario::Play(playtest, "tap QuestRewardWindow/Window/TakeButton\nwait 2"), "");
+        EXPECT_EQ(boxes, 1);
+        EXPECT_EQ(questOf(playtest), nullptr) << "collected";
+    }
+    {
+        veloria::Playtest playtest(scenario::Options("quest-short"));
+        std::string error;
+        ASSERT_TRUE(playtest.StartFromSave(WithCompletedQuest(), error)) << error;
+        ASSERT_EQ(scenario::Play(playtest, "wait 3\ntap Quests\nwait 1\ntap DailyTab\nwait 1\ntap " + row +
+                                               "Take\nwait 1"),
+                  "");
+        veloria::PlayerData::SetHard(5);
+        Grants grants("DailyQuestBase");
+        ASSERT_EQ(scenario::Play(playtest, "tap QuestRewardWindow/Window/Multipliers/GemsButton\nwait 1"),
+                  "");
+        EXPECT_TRUE(grants.coins.empty()) << "nothing is paid without the gems";
+        EXPECT_EQ(veloria::PlayerData::HardMoney(), 5);
+        EXPECT_NE(questOf(playtest), nullptr) << "the quest waits to be collected";
+        EXPECT_TRUE(OnScreen(playtest, "ConfirmationPopup/Window/Frame")) << "the shortage is explained";
     }
 }
