@@ -9,6 +9,10 @@
 #include "engine/scene/scene_manager.h"
 #include "game/goals/level_up/level_up_popup.h"
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 
 namespace scenario {
@@ -25,6 +29,33 @@ inline std::string TakeLevelRewards(veloria::Playtest& playtest) {
         if (!failure.empty()) return failure;
     }
     return "the level-up popup kept coming back";
+}
+
+/// A copy of the grown salon of the test saves, changed by `edit`, in the temporary folder under `name`.
+inline std::filesystem::path EditedGrownSalon(const std::string& name,
+                                              const std::function<void(std::string&)>& edit) {
+    std::ifstream in(std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string edited = text.str();
+    edit(edited);
+    const auto file = std::filesystem::temp_directory_path() / ("veloria-" + name + ".json");
+    std::ofstream(file) << edited;
+    return file;
+}
+
+/// Puts a served-customers quest at its first tier's target, drawn a minute before the save, into a save's
+/// daily quests; it pays coins (2) or a box (6). False when the save has no empty list of daily quests.
+inline bool AddCompletedQuest(std::string& text, int rewardType = 2) {
+    const std::string empty = "\"CurrentQuests\": [],";
+    const auto at = text.find(empty, text.find("\"DailyQuestsData\""));
+    if (at == std::string::npos) return false;
+    text.replace(
+        at, empty.size(),
+        R"("CurrentQuests": [{"QuestId": "ServeCustomers", "TierIndex": 0, "AvailableAt": 1801189431266,
+                    "CurrentValue": 10, "AdditionalInfo": "", "RewardType": )" +
+            std::to_string(rewardType) + "}],");
+    return true;
 }
 
 }  // namespace scenario

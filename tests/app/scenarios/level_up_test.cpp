@@ -1,6 +1,7 @@
 // The level-up popup, the daily quest widgets and the quests window's daily page in the real game, played by
 // taps on a grown salon: each reward is paid once, whichever way it is taken, and what was not taken before a
 // restart is offered again.
+#include "level_up_script.h"
 #include "scenario.h"
 #include "to_do_script.h"
 
@@ -38,16 +39,8 @@ T* Find(veloria::Playtest& playtest) {
     return nullptr;
 }
 
-/// The grown salon of the test saves, changed by `edit`.
 std::filesystem::path EditedSave(const std::string& name, const std::function<void(std::string&)>& edit) {
-    std::ifstream in(std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string edited = text.str();
-    edit(edited);
-    const auto file = std::filesystem::temp_directory_path() / ("veloria-level-up-" + name + ".json");
-    std::ofstream(file) << edited;
-    return file;
+    return scenario::EditedGrownSalon("level-up-" + name, edit);
 }
 
 /// The grown salon (level index 30) with the rewards of levels 1 to `lastTaken` taken.
@@ -141,20 +134,9 @@ TEST(LevelUpScenario, WaitingLevelsArePaidOnceByTapsAndTheUntakenOneComesBackAft
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }
 
-/// Puts a served-customers quest at its first tier's target, drawn a minute before the save, into a save; it
-/// pays coins (2) or a box (6).
-void AddCompletedQuest(std::string& text, int rewardType) {
-    const std::string empty = "\"CurrentQuests\": [],";
-    const auto at = text.find(empty, text.find("\"DailyQuestsData\""));
-    ASSERT_NE(at, std::string::npos);
-    text.replace(
-        at, empty.size(),
-        R"("CurrentQuests": [{"QuestId": "ServeCustomers", "TierIndex": 0, "AvailableAt": 1801189431266,
-                    "CurrentValue": 10, "AdditionalInfo": "", "RewardType": )" +
-            std::to_string(rewardType) + "}],");
+void AddCompletedQuest(std::string& text, int rewardType = 2) {
+    ASSERT_TRUE(scenario::AddCompletedQuest(text, rewardType));
 }
-
-void AddCompletedQuest(std::string& text) { AddCompletedQuest(text, 2); }
 
 /// The grown salon with that quest.
 std::filesystem::path WithCompletedQuest() {

@@ -231,6 +231,26 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
     }
 }
 
+TEST(ScreensScenario, TheDailyQuestsFitEverySize) {
+    // A grown salon whose served-customers quest is done: its widget, the quests window's daily page and the
+    // quest reward window.
+    const auto save = scenario::EditedGrownSalon(
+        "screens-daily", [](std::string& text) { ASSERT_TRUE(scenario::AddCompletedQuest(text)); });
+    const std::string row = "QuestWindow/Slide/Window/Body/DailyPage/List/Viewport/Content/DailyQuestRow/";
+    const Window windows[] = {
+        {"widgets", Script(""), "HudWidgets/", ""},
+        {"daily_quests", Script("tap Quests\nwait 1\ntap DailyTab\n"), "QuestWindow/", ""},
+        {"quest_reward", Script("tap " + row + "Take\n"), "QuestRewardWindow/", ""},
+    };
+    for (const ScreenSize& size : kSizes) {
+        veloria::Playtest playtest(Sized(scenario::Options(std::string("screens-daily-") + size.name), size));
+        std::string error;
+        ASSERT_TRUE(playtest.StartFromSave(save, error)) << error;
+        ASSERT_EQ(scenario::Play(playtest, "wait 3"), "") << size.name;
+        for (const Window& window : windows) Check(playtest, size, window, "daily");
+    }
+}
+
 TEST(ScreensScenario, ThePopupsThatLaterFeaturesOpenFitEverySize) {
     const Window windows[] = {
         {"rename", Script("reveal OpenRename\ntap OpenRename\n"), "RenameWindow/"},
