@@ -321,8 +321,11 @@ TEST_F(DailyQuestsServiceTest, WithNothingToSwapInNoGemIsTaken) {
 TEST_F(DailyQuestsServiceTest, ReleasingAWaitingQuestCostsTenGemsOnlyWhenAPlaceIsFree) {
     features.AffectAvailability(FeatureType::CleanManager, false);
     Keep({"Serve", "Baff", "Rest"});
+    EXPECT_EQ(service.GetLowestTimer(), std::chrono::milliseconds(0)) << "nothing waits";
     Complete("Serve");
     service.Collect(*Active("Serve"));
+    now += 15'000;
+    EXPECT_EQ(service.GetLowestTimer(), std::chrono::milliseconds(kMinute - 15'000));
     Frames(1);
     ASSERT_EQ(service.CurrentQuests().Count(), 3u);
     PlayerData::SetHard(30);

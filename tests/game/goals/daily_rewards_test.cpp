@@ -55,6 +55,7 @@ protected:
         EXPECT_TRUE(rows.Load(kRows, &error)) << error;
         checkpoints.Set({{5, LootBoxType::Regular}, {15, LootBoxType::Rare}, {30, LootBoxType::Epic}}, 30);
         formulas.Inject(formulasContainer, income);
+        UseBakedSkeletons();
         window = Build("ui/daily/daily_reward_window").GetComponent<RewardWindow>();
         window->Inject(queue, service, rows);
         window->GetNode().GetComponentInChildren<DailyCheckpointsScale>(true)->Inject(checkpoints, nullptr);

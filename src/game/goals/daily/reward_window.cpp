@@ -4,6 +4,8 @@
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
@@ -242,6 +244,20 @@ void DailyRewardSlot::ForceClickOnSlot(std::function<void()> then) {
 
 bool DailyCheckpointUI::SetAttribute(std::string_view key, std::string_view value,
                                      engine::BuildContext& context, std::string& error) {
+    if (key == "skeletons") {
+        for (const auto& parts : Entries(value)) {
+            LootBoxType type{};
+            if (parts.size() != 2 ||
+                !boost::describe::enum_from_string(std::string(parts[0]).c_str(), type)) {
+                error = fmt::format("\"{}\" is not a lootbox with its skeleton", fmt::join(parts, ","));
+                return false;
+            }
+            auto skeleton = FindSkeleton(context, parts[1], error);
+            if (!skeleton) return false;
+            _skeletons.emplace_back(type, std::move(skeleton));
+        }
+        return true;
+    }
     if (key != "lootboxes") return false;
     for (const auto& parts : Entries(value)) {
         LootboxSprites sprites;
@@ -280,6 +296,15 @@ void DailyCheckpointUI::Setup(const DailyCheckpoint& checkpoint,
     }
     if (!_currentArtConfig.closed)
         engine::log::Warning("The daily checkpoint at {} has no lootbox picture", checkpoint.RewardThreshold);
+    _currentSkeleton = nullptr;
+    for (const auto& [type, skeleton] : _skeletons) {
+        if (type == checkpoint.LootBoxType) _currentSkeleton = skeleton;
+    }
+    if (_skeleton) {
+        _skeleton->SetData(_currentSkeleton);
+        _skeleton->GetNode().SetLocalScale({_skeletonScale, _skeletonScale});
+        _skeleton->GetNode().SetActive(false);
+    }
     if (_text) _text->SetText(std::to_string(checkpoint.RewardThreshold));
 }
 
@@ -299,9 +324,16 @@ void DailyCheckpointUI::UpdateView(std::int32_t counter, bool collected) {
         auto& tweens = GetRuntime().GetTweens();
         tweens.KillTarget(&box);
         box.SetLocalScale({1, 1});
-        // A claimable box hops until it is claimed.
-        if (claimable)
+        // A claimable box hops until it is claimed: its skeleton jumps, or without one the picture bounces.
+        const bool jumps = claimable && _skeleton && _currentSkeleton;
+        box.SetActive(!jumps);
+        if (claimable && !jumps)
             engine::tween::PunchScale(tweens, box, {0.12f, 0.12f}, engine::Seconds{1.2}, 2).SetLoops(-1);
+        if (_skeleton) {
+            _skeleton->GetNode().SetActive(jumps);
+            if (auto* state = _skeleton->GetAnimationState(); jumps && state)
+                state->SetAnimation(0, "jump", true);
+        }
     }
     if (_glow) _glow->GetNode().SetActive(claimable);
     if (_checkImage) _checkImage->GetNode().SetActive(collected);
@@ -336,6 +368,8 @@ void DailyCheckpointsScale::Initialize(std::function<void(const DailyCheckpoint&
     if (_slider) {
         _slider->SetRange(0, static_cast<float>(length));
         _slider->SetInteractable(false);
+        // The scale only shows how far the claims have come: it has no knob to drag.
+        if (engine::Node* handle = _slider->GetNode().FindDeep("Handle")) handle->SetActive(false);
     }
     const auto checkpoints = _checkpointHolder->Checkpoints();
     const auto views = Views();

@@ -12,11 +12,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+class SkeletonData;
+class SkeletonGraphic;
 class Button;
 class Image;
 class Label;
@@ -89,7 +92,8 @@ private:
 class DailyCheckpointUI : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "DailyCheckpointUI"; }
-    /// `lootboxes="Regular,<closed sprite>,<opened sprite>; ..."`.
+    /// `lootboxes="Regular,<closed sprite>,<opened sprite>; ..."`; `skeletons="Regular,<skeleton>; ..."` hop
+    /// while their box can be claimed.
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
 
@@ -116,8 +120,13 @@ private:
     engine::Label* _text = nullptr;
     /// Shown while the checkpoint can be claimed.
     engine::Image* _glow = nullptr;
+    /// The box hopping while it can be claimed.
+    engine::SkeletonGraphic* _skeleton = nullptr;
+    float _skeletonScale = 1;
 
     std::vector<LootboxSprites> _lootboxArtConfigs;
+    std::vector<std::pair<LootBoxType, std::shared_ptr<const engine::SkeletonData>>> _skeletons;
+    std::shared_ptr<const engine::SkeletonData> _currentSkeleton;
     LootboxSprites _currentArtConfig;
     DailyCheckpoint _checkpoint;
     bool _hasCheckpoint = false;
@@ -127,7 +136,8 @@ private:
     std::int32_t _rewardNum = 0;
     bool _isCollected = false;
 
-    BOOST_DESCRIBE_CLASS(DailyCheckpointUI, (), (), (), (_rewardButton, _lootbox, _checkImage, _text, _glow))
+    BOOST_DESCRIBE_CLASS(DailyCheckpointUI, (), (), (),
+                         (_rewardButton, _lootbox, _checkImage, _text, _glow, _skeleton, _skeletonScale))
 };
 
 /// The scale of claimed daily rewards with a lootbox at each checkpoint.
