@@ -23,10 +23,11 @@ VELORIA_COMPONENT(QuestWindow);
 void QuestWindow::OnCreate() {
     FullscreenWindow::OnCreate();
     for (QuestWindowBaseState* state : {_todoState, _dailyState})
-        if (state)
-            state->Attach(*this, [this](WindowTab tab, bool quite) { return Refresh(tab, quite); });
-    EventsHolder<OnToDoEntityCompleted>::Subscribe(*this, [this](const OnToDoEntityCompleted&) { OnToDoChanged(); });
-    EventsHolder<OnToDoListCompleted>::Subscribe(*this, [this](const OnToDoListCompleted&) { OnToDoChanged(); });
+        if (state) state->Attach(*this, [this](WindowTab tab, bool quite) { return Refresh(tab, quite); });
+    EventsHolder<OnToDoEntityCompleted>::Subscribe(*this,
+                                                   [this](const OnToDoEntityCompleted&) { OnToDoChanged(); });
+    EventsHolder<OnToDoListCompleted>::Subscribe(*this,
+                                                 [this](const OnToDoListCompleted&) { OnToDoChanged(); });
     EventsHolder<OnToDoListTaken>::Subscribe(*this, [this](const OnToDoListTaken&) { OnToDoChanged(); });
     EventsHolder<OnOpenWindow>::Subscribe(*this, &QuestWindow::OnAnotherOpen);
     const std::pair<engine::Button*, WindowTab> tabs[] = {{_todoTab, WindowTab::Todos},
@@ -46,9 +47,12 @@ void QuestWindow::OnDestroy() {
 
 QuestWindowBaseState* QuestWindow::State(WindowTab tab) const {
     switch (tab) {
-        case WindowTab::Todos: return _todoState;
-        case WindowTab::Quests: return _dailyState;
-        default: return nullptr;
+        case WindowTab::Todos:
+            return _todoState;
+        case WindowTab::Quests:
+            return _dailyState;
+        default:
+            return nullptr;
     }
 }
 
