@@ -3,12 +3,12 @@
 #include "to_do_fixture.h"
 
 #include "engine/data/json_describe.h"
+#include "game/boosts/i_lootbox_service.h"
 #include "game/framework/events/simulation_events.h"
 #include "game/goals/badges/notifications_observer.h"
-#include "game/boosts/i_lootbox_service.h"
-#include "game/startup/save/serialized_boosts.h"
 #include "game/salon/services/i_customers_services_dispatcher.h"
 #include "game/salon/services/service_data.h"
+#include "game/startup/save/serialized_boosts.h"
 #include "game/startup/save/serialized_goals.h"
 
 #include "support/state_machine_stub.h"

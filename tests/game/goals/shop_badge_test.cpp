@@ -1,4 +1,5 @@
-// The shop button's badge: the number of waiting lootboxes once influencers are open, the free marker for none.
+// The shop button's badge: the number of waiting lootboxes once influencers are open, the free marker for
+// none.
 #include "game/goals/badges/shop_hud_notificator.h"
 
 #include "engine/ui/label.h"

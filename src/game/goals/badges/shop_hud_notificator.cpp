@@ -22,8 +22,8 @@ void ShopHUDNotificator::OnDestroy() {
 }
 
 void ShopHUDNotificator::ActivateNotificator(std::int32_t lootboxes) {
-    const bool influencers =
-        _featureAvailabilityService && _featureAvailabilityService->IsAvailable(FeatureType::Influencers).Value();
+    const bool influencers = _featureAvailabilityService &&
+                             _featureAvailabilityService->IsAvailable(FeatureType::Influencers).Value();
     if (_freeNotificator) _freeNotificator->GetNode().SetActive(lootboxes == 0);
     if (_numberNotificator) _numberNotificator->GetNode().SetActive(lootboxes > 0 && influencers);
     if (_numberText) _numberText->SetText(std::to_string(lootboxes));

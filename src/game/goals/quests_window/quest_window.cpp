@@ -7,10 +7,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "game/framework/events/analytics_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/goal_events.h"
 #include "game/framework/events/window_events.h"
+#include "game/framework/windows/window_tabs.h"
 #include "game/goals/quests_window/mile_stone_block.h"
 #include "game/goals/todo/to_do_manager.h"
 
@@ -112,11 +112,7 @@ void QuestWindow::Rebuild(WindowTab tab, bool quite) {
         state->UpdateView();
     }
     ShowTabButtons();
-    if (!quite)
-        OnAnalyticsEvent::Push("view_screen",
-                               {{"id", GetNode().Name()},
-                                {"via", std::string("update_view")},
-                                {"sub_source", std::string(boost::describe::enum_to_string(tab, ""))}});
+    if (!quite) ReportTabView(GetNode(), boost::describe::enum_to_string(tab, ""));
 }
 
 void QuestWindow::OnToDoChanged() {
@@ -131,11 +127,7 @@ void QuestWindow::ShowTabButtons() {
     const std::pair<engine::Button*, WindowTab> tabs[] = {{_todoTab, WindowTab::Todos},
                                                           {_dailyTab, WindowTab::Quests}};
     for (const auto& [button, tab] : tabs) {
-        if (!button) continue;
-        const bool selected = tab == _currentTab;
-        if (engine::Node* face = button->GetNode().FindDeep("Selected")) face->SetActive(selected);
-        if (engine::Node* face = button->GetNode().FindDeep("Unselected")) face->SetActive(!selected);
-        button->SetInteractable(!selected);
+        if (button) ShowTabChosen(*button, tab == _currentTab);
     }
     if (_dailyTab) _dailyTab->GetNode().SetActive(daily);
 }
