@@ -213,3 +213,15 @@ TEST(QuestsWindowScenario, AMilestoneBoxIsClaimedOnceAndTheScaleShowsTheBoxAtThe
         EXPECT_EQ(lootboxes->AllRarityLootboxesNum(), before + 1);
     }
 }
+
+TEST(QuestsWindowScenario, TheQuestsButtonIsBadgedUntilTheDoneTasksAreSeenAndStaysQuietAfterARestart) {
+    veloria::Playtest playtest(scenario::Options("quests-badge"));
+    ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript() + "wait 2"), "");
+    EXPECT_TRUE(Shows(playtest, "Quests/Badge")) << "four tasks done and not yet looked at";
+    ASSERT_EQ(scenario::Play(playtest, std::string(kOpenQuests) +
+                                           "wait 0.5\ntap QuestWindow/Slide/Window/CloseButton\nwait 1"),
+              "");
+    EXPECT_FALSE(Shows(playtest, "Quests/Badge")) << "seen in the window";
+    ASSERT_EQ(scenario::Play(playtest, "restart\nwait 3"), "");
+    EXPECT_FALSE(Shows(playtest, "Quests/Badge")) << "the seen tasks stay seen";
+}

@@ -15,9 +15,9 @@ void ShowTabChosen(engine::Button& tab, bool chosen) {
 }
 
 void ReportTabView(const engine::Node& window, std::string_view tab) {
-    OnAnalyticsEvent::Push("view_screen", {{"id", window.Name()},
-                                           {"via", std::string("update_view")},
-                                           {"sub_source", std::string(tab)}});
+    OnAnalyticsEvent::Push(
+        "view_screen",
+        {{"id", window.Name()}, {"via", std::string("update_view")}, {"sub_source", std::string(tab)}});
 }
 
 }  // namespace veloria

@@ -1,5 +1,6 @@
 #include "game/goals/badges/shop_hud_notificator.h"
 
+#include "engine/core/log.h"
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
@@ -14,6 +15,10 @@ namespace veloria {
 VELORIA_COMPONENT(ShopHUDNotificator);
 
 void ShopHUDNotificator::OnCreate() {
+    // A missing part is said once; the badge then shows what it has.
+    if (!_numberText || !_freeNotificator || !_numberNotificator)
+        engine::log::Error("The shop badge on {} lacks its count, its free marker or its number marker",
+                           GetNode().Name());
     if (_observer) _observer->SetShopIndicator(this);
 }
 
