@@ -10,6 +10,7 @@
 #include "game/boosts/i_lootbox_service.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/events/window_events.h"
 #include "game/framework/localization/localization.h"
 #include "game/framework/rewards/reward_type.h"
 #include "game/framework/seams/i_notifications_observer.h"
@@ -86,6 +87,20 @@ bool Shows(veloria::Playtest& playtest, std::string_view part) {
     return false;
 }
 
+/// A tap on the button of the task row that reads `description`.
+std::string TapRowButton(veloria::Playtest& playtest, std::string_view description) {
+    const auto screen = playtest.Screen();
+    for (const auto& row : screen) {
+        if (row.text != description || row.path.find("TaskRow/Description") == std::string::npos) continue;
+        for (const auto& button : screen)
+            if (button.tappable && button.path.ends_with("TaskRow/Button") && button.y < row.y + row.height &&
+                button.y + button.height > row.y)
+                return "tap " + std::to_string(static_cast<int>(button.x + button.width / 2)) + " " +
+                       std::to_string(static_cast<int>(button.y + button.height / 2)) + "\n";
+    }
+    return "tap \"no row reads " + std::string(description) + "\"\n";
+}
+
 constexpr const char* kOpenQuests = "tap Quests\nwait 0.6\n";
 /// The current list's claim button, brought into view first: a long list pushes it below the fold.
 constexpr const char* kClaimList = "reveal CurrentList/Footer/Claim\ntap CurrentList/Footer/Claim\n";
@@ -120,6 +135,17 @@ TEST(QuestsWindowScenario, TasksAndListsOfTheChainAreClaimedByTapsOncePerClaimAc
     EXPECT_EQ(veloria::PlayerData::HardMoney(), gems + 4);
     EXPECT_EQ(CurrentId(playtest), "TODOLIST_1");
     EXPECT_FALSE(Shows(playtest, "TakeButton")) << "the first list needs no popup";
+
+    // An open task's button closes the window and sends the player to the task's target.
+    std::vector<veloria::OnGoTo> goTos;
+    engine::Owner goToListener;
+    veloria::EventsHolder<veloria::OnGoTo>::Subscribe(
+        goToListener, [&goTos](const veloria::OnGoTo& request) { goTos.push_back(request); });
+    ASSERT_EQ(scenario::Play(playtest, TapRowButton(playtest, "Build: Guest Chair") + "wait 1"), "");
+    ASSERT_EQ(goTos.size(), 1u);
+    EXPECT_EQ(goTos[0].Source, "to_do_entity");
+    EXPECT_FALSE(Shows(playtest, "QuestWindow/Slide")) << "the quests window made way";
+    ASSERT_EQ(scenario::Play(playtest, kOpenQuests), "");
 
     // Every later list goes through the popup; each way of taking pays once, and the next list follows.
     const std::string takes[] = {"tap TakeButton\nwait 1\n", std::string("tap AdvertButton\n") + kAdvert,
