@@ -53,7 +53,9 @@ bool MileStoneBlock::SetAttribute(std::string_view key, std::string_view value, 
             error = "a box is \"Regular|Rare|Epic,sprite\", not \"" + std::string(entry) + "\"";
             return false;
         }
-        if (!(_boxes[*type] = FindSprite(context, fields[1], error))) return false;
+        const engine::SpriteFrame* sprite = FindSprite(context, fields[1], error);
+        if (!sprite) return false;
+        _boxes[*type] = sprite;
     }
     for (const LootBoxType type : {LootBoxType::Regular, LootBoxType::Rare, LootBoxType::Epic}) {
         if (_boxes.contains(type)) continue;

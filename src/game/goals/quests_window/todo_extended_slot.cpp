@@ -133,7 +133,7 @@ void TodoExtendedSlot::OnClaim() {
         request.TargetObject = _todoManager->CurrentList().Value();
         request.Callback = [this] { OnRewardClaimed(); };
         request.PreviousWindow = _window;
-        EventsHolder<OnGetRewardThroughGenericWindow>::Invoke(std::move(request));
+        EventsHolder<OnGetRewardThroughGenericWindow>::Invoke(request);
         return;
     }
     // The very first list pays at once, without the popup.
