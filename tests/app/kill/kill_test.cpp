@@ -223,7 +223,8 @@ std::optional<Claims> ClaimsIn(const fs::path& file) {
     const auto& todo = *save->ToDoManagerData;
     claims.points = todo.CompletedEntitiesNum;
     claims.current = todo.CurrentList.ID;
-    claims.listDone = std::find(todo.CompletedLists.begin(), todo.CompletedLists.end(), "TODOLIST_0") != todo.CompletedLists.end();
+    claims.listDone = std::find(todo.CompletedLists.begin(), todo.CompletedLists.end(), "TODOLIST_0") !=
+                      todo.CompletedLists.end();
     if (todo.CurrentList.ID == "TODOLIST_0")
         for (const auto& task : todo.CurrentList.MandatoryEntities) claims.obtained += task.Status == 3;
     return claims;
@@ -251,9 +252,10 @@ TEST(KillScenario, KillingTheGameWhileTasksAndAListAreClaimedNeitherPaysTwiceNor
     // Each run takes one task's gem, or the list's reward once no task is left, and is killed at a moment
     // anywhere around the claim; a run that outlives its claim stops by itself.
     WriteScript(folder.Path() / "task.txt", "wait 1\ntap Quests\nwait 0.6\ntap \"Take\"\nwait 2\n");
-    WriteScript(folder.Path() / "list.txt",
-                "wait 1\ntap Quests\nwait 0.6\nreveal CurrentList/Footer/Claim\ntap CurrentList/Footer/Claim\n"
-                "wait 2\n");
+    WriteScript(
+        folder.Path() / "list.txt",
+        "wait 1\ntap Quests\nwait 0.6\nreveal CurrentList/Footer/Claim\ntap CurrentList/Footer/Claim\n"
+        "wait 2\n");
     std::mt19937 random(11);
     std::uniform_real_distribution<double> lifetime(0.5 * kSlowdown, 4.5 * kSlowdown);
     std::int64_t nextStart = start + 600'000;
@@ -274,7 +276,8 @@ TEST(KillScenario, KillingTheGameWhileTasksAndAListAreClaimedNeitherPaysTwiceNor
         ++checked;
         // Every gem in the save came with its claim: none paid twice, none claimed and lost.
         if (after->listDone) {
-            EXPECT_EQ(after->gems, before->gems + 4) << "the list's reward carries the gems not taken one by one";
+            EXPECT_EQ(after->gems, before->gems + 4)
+                << "the list's reward carries the gems not taken one by one";
             EXPECT_EQ(after->current, "TODOLIST_1") << "the next list came with the reward";
         } else {
             EXPECT_EQ(after->gems, before->gems + after->obtained);

@@ -2,12 +2,14 @@
 // quests button carries its badge.
 #include "to_do_fixture.h"
 
+#include "engine/data/json_describe.h"
+#include "game/boosts/i_lootbox_service.h"
+#include "game/framework/events/simulation_events.h"
 #include "game/goals/badges/notifications_observer.h"
 #include "game/salon/services/i_customers_services_dispatcher.h"
 #include "game/salon/services/service_data.h"
+#include "game/startup/save/serialized_boosts.h"
 #include "game/startup/save/serialized_goals.h"
-#include "engine/data/json_describe.h"
-#include "game/framework/events/simulation_events.h"
 
 #include "support/state_machine_stub.h"
 
@@ -42,6 +44,25 @@ public:
     [[nodiscard]] std::vector<ServiceData*> GetAllServices() const override { return all; }
 };
 
+/// Lootboxes: only their count.
+class Lootboxes final : public ILootboxService {
+public:
+    std::int32_t count = 0;
+    std::span<const QueuedLootBox> LootboxesQueue() const override { return {}; }
+    IInfluencer* TutorialInfluencer() const override { return nullptr; }
+    std::int32_t AllRarityLootboxesNum() const override { return count; }
+    std::int32_t GetUnobtainedLootboxNumByType(LootBoxType) const override { return 0; }
+    void Add(const TypeIdentity&, std::span<const LootBoxType>) override {}
+    bool HasLootboxInQueue() const override { return false; }
+    bool HasLootboxInQueue(LootBoxType) const override { return false; }
+    std::int32_t GetLootBoxAmountByRarity(LootBoxType) const override { return 0; }
+    bool TryOpenLootboxFromQueue(std::vector<RewardConfig>&, LootBoxType&) override { return false; }
+    bool TryOpenLootboxFromQueue(LootBoxType) override { return false; }
+    std::string GetRewardRangeAsString(const LootBoxReward&) override { return {}; }
+    SerializedLootboxService Serialize() const override { return {}; }
+    void Deserialize(const SerializedLootboxService*) override {}
+};
+
 class NotificationsObserverTest : public ::testing::Test, protected ToDoFixture {
 protected:
     void SetUp() override {
@@ -51,12 +72,13 @@ protected:
     /// An observer wired to the fixture's salon and lists, created as the main scene creates it.
     std::unique_ptr<NotificationsObserver> Observer() {
         auto observer = std::make_unique<NotificationsObserver>();
-        observer->Inject(salon, *manager, *manager, services, states);
+        observer->Inject(salon, *manager, *manager, services, states, lootboxes);
         observer->Initialize();
         return observer;
     }
 
     Services services;
+    Lootboxes lootboxes;
     StateMachineStub states;
 };
 

@@ -44,8 +44,8 @@ TEST(TodoEntitySlotTest, TheValueShowsWithinTheTargetRoundedAsNumbersAreEverywhe
     const struct {
         double value, target;
         const char* text;
-    } cases[] = {{2.345, 5, "2.35/5"},  {12.25, 20, "12.3/20"}, {25, 20, "20/20"},
-                 {0, 5, "0/5"},         {-1, 3, "0/3"},         {1500, 1000, "1000/1000"}};
+    } cases[] = {{2.345, 5, "2.35/5"}, {12.25, 20, "12.3/20"}, {25, 20, "20/20"},
+                 {0, 5, "0/5"},        {-1, 3, "0/3"},         {1500, 1000, "1000/1000"}};
     for (const auto& c : cases)
         EXPECT_EQ(TodoEntitySlot::ValueText(c.value, c.target), c.text) << c.value << " of " << c.target;
 }
@@ -60,7 +60,8 @@ TEST(TodoEntitySlotTest, TheDescriptionComesFromTheKindItsTargetAndTheNameOfWhat
         const char* text;
     } cases[] = {
         {ToDoEntity::TargetAction::AddEquipment, "Reception", 1, "Build: Front desk *"},
-        {ToDoEntity::TargetAction::UpgradeEquipment, "ManicureTableUpgrade", 1000, "Upgrade Manicure Table to level 1000"},
+        {ToDoEntity::TargetAction::UpgradeEquipment, "ManicureTableUpgrade", 1000,
+         "Upgrade Manicure Table to level 1000"},
         {ToDoEntity::TargetAction::UpgradeEquipment, "ManicureTable", 3, "Upgrade !"},
         {ToDoEntity::TargetAction::ReachLevel, "", 12, "Reach level 12"},
         {ToDoEntity::TargetAction::StartCampaign, "START_CAMPAIGN_KEY", 1, "Start a campaign"},
@@ -77,7 +78,8 @@ class QuestRowsTest : public WindowsTest, protected ToDoFixture {
 protected:
     QuestRowsTest() {
         Start();
-        EventsHolder<OnGetReward>::Subscribe(listener, [this](const OnGetReward& grant) { grants.push_back(grant); });
+        EventsHolder<OnGetReward>::Subscribe(listener,
+                                             [this](const OnGetReward& grant) { grants.push_back(grant); });
     }
     ~QuestRowsTest() override { manager->Dispose(); }
 
@@ -89,8 +91,8 @@ protected:
     /// A row template on a screen of its own, so that taps reach it.
     template <class Row>
     Row* BuildRow(const std::string& name) {
-        engine::Node& screen =
-            BuildMarkup("<Canvas name=\"Screen\"><Use template=\"" + name + "\" anchor=\"center\"/></Canvas>");
+        engine::Node& screen = BuildMarkup("<Canvas name=\"Screen\"><Use template=\"" + name +
+                                           "\" anchor=\"center\"/></Canvas>");
         return screen.GetComponentInChildren<Row>(true);
     }
 };

@@ -1,10 +1,13 @@
 #include "game/goals/badges/notifications_observer.h"
 
+#include "game/boosts/i_lootbox_service.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/goal_events.h"
+#include "game/framework/events/reward_events.h"
 #include "game/framework/events/salon_events.h"
 #include "game/framework/events/window_events.h"
 #include "game/framework/states/i_application_state_machine.h"
+#include "game/goals/badges/shop_hud_notificator.h"
 #include "game/goals/i_to_do_manager.h"
 #include "game/goals/todo/i_mile_stone_owner.h"
 #include "game/goals/todo/to_do_list.h"
@@ -44,7 +47,9 @@ NotificationsObserver::NotificationsObserver() {
 }
 
 void NotificationsObserver::Inject(ISalonContainer& salon, IToDoManager& toDo, IMileStoneOwner& milestones,
-                                   ICustomersServicesDispatcher& services, IApplicationStateMachine& states) {
+                                   ICustomersServicesDispatcher& services, IApplicationStateMachine& states,
+                                   ILootboxService& lootboxes) {
+    _lootboxes = &lootboxes;
     _salon = &salon;
     _toDo = &toDo;
     _milestones = &milestones;
@@ -81,18 +86,25 @@ void NotificationsObserver::Initialize() {
             OnListTaken(*record.List);
             CheckButtons();
         })));
+    _subscriptions.push_back(EventsHolder<OnLootboxAdded>::Subscribe(
+        *this, std::function<void(const OnLootboxAdded&)>([this](const OnLootboxAdded&) {
+            if (const std::int32_t boxes = _lootboxes->AllRarityLootboxesNum(); boxes > 0 && _shopIndicator)
+                _shopIndicator->ActivateNotificator(boxes);
+        })));
     _subscriptions.push_back(EventsHolder<OnOpenWindow>::Subscribe(
         *this, std::function<void(const OnOpenWindow&)>([this](const OnOpenWindow&) { CheckButtons(); })));
     // The scale going down means a milestone's box was queued or taken.
     _milestonePoints = _milestones->MileStonePoints().Value();
-    _subscriptions.push_back(_milestones->MileStonePoints().SubscribeChanges(*this, [this](const std::int32_t& points) {
-        const bool down = points < _milestonePoints;
-        _milestonePoints = points;
-        if (down) CheckButtons();
-    }));
+    _subscriptions.push_back(
+        _milestones->MileStonePoints().SubscribeChanges(*this, [this](const std::int32_t& points) {
+            const bool down = points < _milestonePoints;
+            _milestonePoints = points;
+            if (down) CheckButtons();
+        }));
     _subscriptions.push_back(_milestones->UnobtainedLootboxesCount().SubscribeChanges(
         *this, [this](const std::int32_t&) { CheckButtons(); }));
-    _subscriptions.push_back(ProgressSerializer::IsReady().Subscribe(*this, [this](const bool&) { CheckButtons(); }));
+    _subscriptions.push_back(
+        ProgressSerializer::IsReady().Subscribe(*this, [this](const bool&) { CheckButtons(); }));
 }
 
 void NotificationsObserver::Dispose() {
@@ -261,10 +273,22 @@ void NotificationsObserver::OnListTaken(const ToDoList& list) {
 void NotificationsObserver::CheckButtons() {
     // Until the game runs its main mode there is no HUD to badge.
     if (!_states->IsRunningMainState()) return;
-    const bool due = _toDo->CurrentList().Value()
-                         ? !GetUnseen(NotificationType::ToDoEntities).empty() || _milestones->HasUnobtainedLootboxes()
-                         : !GetUnseen(NotificationType::ToDoLists).empty();
+    const bool due = _toDo->CurrentList().Value() ? !GetUnseen(NotificationType::ToDoEntities).empty() ||
+                                                        _milestones->HasUnobtainedLootboxes()
+                                                  : !GetUnseen(NotificationType::ToDoLists).empty();
     _questsBadge.Set(due);
+    // The shop's free products are not on sale here, so only its waiting lootboxes call for its badge.
+    if (_shopIndicator) {
+        if (const std::int32_t boxes = _lootboxes->AllRarityLootboxesNum(); boxes > 0)
+            _shopIndicator->ActivateNotificator(boxes);
+        else
+            _shopIndicator->HideNotificator();
+    }
+}
+
+void NotificationsObserver::SetShopIndicator(ShopHUDNotificator* indicator) {
+    _shopIndicator = indicator;
+    CheckButtons();
 }
 
 }  // namespace veloria

@@ -18,7 +18,9 @@ class IApplicationStateMachine;
 class ICustomersServicesDispatcher;
 class IEquipment;
 class IMileStoneOwner;
+class ILootboxService;
 class ISalonContainer;
+class ShopHUDNotificator;
 class IToDoManager;
 class ToDoEntity;
 class ToDoList;
@@ -39,7 +41,8 @@ public:
 
     NotificationsObserver();
     void Inject(ISalonContainer& salon, IToDoManager& toDo, IMileStoneOwner& milestones,
-                ICustomersServicesDispatcher& services, IApplicationStateMachine& states);
+                ICustomersServicesDispatcher& services, IApplicationStateMachine& states,
+                ILootboxService& lootboxes);
     void Initialize() override;
     void Dispose() override;
 
@@ -72,6 +75,8 @@ public:
     [[nodiscard]] const engine::ReadOnlyProperty<bool>& QuestsBadge() const { return _questsBadge; }
     /// Works the HUD's badges out again.
     void CheckButtons();
+    /// The shop button's badge, which registers itself while it lives.
+    void SetShopIndicator(ShopHUDNotificator* indicator);
 
     [[nodiscard]] const std::vector<std::string>& SeenIdentifiers() const { return _seen; }
 
@@ -90,6 +95,9 @@ private:
     IMileStoneOwner* _milestones = nullptr;
     ICustomersServicesDispatcher* _services = nullptr;
     IApplicationStateMachine* _states = nullptr;
+    ILootboxService* _lootboxes = nullptr;
+    // Set while the HUD's shop button is on screen.
+    ShopHUDNotificator* _shopIndicator = nullptr;
     std::vector<std::string> _seen;
     /// Every type's unseen ids, in the order they were announced.
     std::map<NotificationType, std::vector<std::string>> _unseen;

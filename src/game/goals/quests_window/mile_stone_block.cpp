@@ -13,8 +13,8 @@
 #include "game/framework/rewards/reward_type.h"
 #include "game/framework/windows/button_action.h"
 #include "game/goals/todo/i_mile_stone_owner.h"
-#include "game/hud/markup_lookups.h"
 #include "game/hud/flights/currencies_animations_controller.h"
+#include "game/hud/markup_lookups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,10 +29,14 @@ namespace {
 
 std::optional<CurrencyType> FlightOf(LootBoxType type) {
     switch (type) {
-        case LootBoxType::Regular: return CurrencyType::LootBox_Regular;
-        case LootBoxType::Rare: return CurrencyType::LootBox_Rare;
-        case LootBoxType::Epic: return CurrencyType::LootBox_Epic;
-        default: return std::nullopt;
+        case LootBoxType::Regular:
+            return CurrencyType::LootBox_Regular;
+        case LootBoxType::Rare:
+            return CurrencyType::LootBox_Rare;
+        case LootBoxType::Epic:
+            return CurrencyType::LootBox_Epic;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -49,7 +53,9 @@ bool MileStoneBlock::SetAttribute(std::string_view key, std::string_view value, 
             error = "a box is \"Regular|Rare|Epic,sprite\", not \"" + std::string(entry) + "\"";
             return false;
         }
-        if (!(_boxes[*type] = FindSprite(context, fields[1], error))) return false;
+        const engine::SpriteFrame* sprite = FindSprite(context, fields[1], error);
+        if (!sprite) return false;
+        _boxes[*type] = sprite;
     }
     for (const LootBoxType type : {LootBoxType::Regular, LootBoxType::Rare, LootBoxType::Epic}) {
         if (_boxes.contains(type)) continue;
@@ -61,10 +67,12 @@ bool MileStoneBlock::SetAttribute(std::string_view key, std::string_view value, 
 
 void MileStoneBlock::Initialize(IMileStoneOwner& owner) {
     _owner = &owner;
-    if (_description) _description->SetText(Localization::Instance()->GetText("QUEST_WINDOW_LOOTBOX_SLIDER_DESCRIPTION"));
+    if (_description)
+        _description->SetText(Localization::Instance()->GetText("QUEST_WINDOW_LOOTBOX_SLIDER_DESCRIPTION"));
     if (_rewardButton) ButtonAction::Set(*_rewardButton, [this] { OnPressGetReward(); });
     _points = owner.MileStonePoints().Subscribe(*this, [this](const std::int32_t&) { UpdateView(); });
-    _waiting = owner.UnobtainedLootboxesCount().SubscribeChanges(*this, [this](const std::int32_t&) { UpdateView(); });
+    _waiting = owner.UnobtainedLootboxesCount().SubscribeChanges(
+        *this, [this](const std::int32_t&) { UpdateView(); });
 }
 
 void MileStoneBlock::UpdateView() {
@@ -75,7 +83,8 @@ void MileStoneBlock::UpdateView() {
     const bool has = _owner->HasUnobtainedLootboxes();
     const std::int32_t limit = std::max(_owner->GetLootboxPointsLimit(), 0);
     const std::int32_t points = has ? limit : std::clamp(_owner->MileStonePoints().Value(), 0, limit);
-    if (_slider) _slider->SetFillAmount(limit > 0 ? static_cast<float>(points) / static_cast<float>(limit) : 0.f);
+    if (_slider)
+        _slider->SetFillAmount(limit > 0 ? static_cast<float>(points) / static_cast<float>(limit) : 0.f);
     // Switched off rather than greyed: the box itself shows whether it can be taken.
     if (_rewardButton) _rewardButton->SetEnabled(has);
     if (_valueField) _valueField->SetText(std::to_string(points) + "/" + std::to_string(limit));

@@ -56,7 +56,8 @@ private:
     engine::Button* _rewardButton = nullptr;
     engine::Image* _lootbox = nullptr;
 
-    BOOST_DESCRIBE_CLASS(MileStoneBlock, (), (), (), (_slider, _valueField, _description, _rewardButton, _lootbox))
+    BOOST_DESCRIBE_CLASS(MileStoneBlock, (), (), (),
+                         (_slider, _valueField, _description, _rewardButton, _lootbox))
 };
 
 }  // namespace veloria

@@ -85,13 +85,15 @@ void QuestWindowTodoState::UpdateView() {
         if (engine::RectTransform* badge = row->Badge()) badge->GetNode().SetActive(false);
         const bool done = isCompleted(list);
         const bool open = !done && !current && (!list->RequireComplete || isCompleted(list->RequireComplete));
-        row->Initialize(*list, open, done, PictureOf(*list), [this](ToDoList& taken) { OnSetCurrentTodoList(taken); });
+        row->Initialize(*list, open, done, PictureOf(*list),
+                        [this](ToDoList& taken) { OnSetCurrentTodoList(taken); });
         (done ? finished : open ? available : others).push_back(row);
     }
     // Top to bottom: the current list, the lists open to take (the last one first), the locked ones, then
     // the finished ones.
     std::size_t index = showCurrent ? 1 : 0;
-    for (auto it = available.rbegin(); it != available.rend(); ++it) (*it)->GetNode().SetSiblingIndex(index++);
+    for (auto it = available.rbegin(); it != available.rend(); ++it)
+        (*it)->GetNode().SetSiblingIndex(index++);
     for (TodoListSlot* row : others) row->GetNode().SetSiblingIndex(index++);
     for (TodoListSlot* row : finished) row->GetNode().SetSiblingIndex(index++);
     if (_todoExtendedListSlot) _todoExtendedListSlot->GetNode().SetSiblingIndex(0);

@@ -18,8 +18,8 @@
 #include "game/goals/quests_window/todo_extended_slot.h"
 #include "game/goals/todo/to_do_list.h"
 #include "game/goals/todo/to_do_manager.h"
-#include "game/hud/markup_lookups.h"
 #include "game/hud/flights/currencies_animations_controller.h"
+#include "game/hud/markup_lookups.h"
 
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/predicate.hpp>
@@ -65,7 +65,8 @@ bool TodoEntitySlot::SetAttribute(std::string_view key, std::string_view value, 
                     std::string(entry) + "\"";
             return false;
         }
-        Palette palette{*status, FindSprite(context, fields[1], error), *color, std::string(fields[3]), *text};
+        Palette palette{*status, FindSprite(context, fields[1], error), *color, std::string(fields[3]),
+                        *text};
         if (!palette.background) return false;
         if (context.lookup.defines && !context.lookup.defines(palette.buttonKey)) {
             error = "no language has a text for " + palette.buttonKey;
@@ -90,15 +91,15 @@ void TodoEntitySlot::Release() {
 }
 
 void TodoEntitySlot::Initialize(TodoExtendedSlot& root, ToDoEntity& entity, ToDoManager& manager,
-                                bool additional) {
+                                bool /*additional*/) {
     Release();
     _root = &root;
     _toDoManager = &manager;
     _entity = &entity;
-    _additional = additional;
     _descriptionText = CombineDescription(&entity);
     if (_rewardText) _rewardText->SetMarkup("<sprite=0>" + std::to_string(entity.RewardValue()));
-    _valueSubscription = entity.Value().Subscribe(*this, [this](const double& value) { OnValueChanged(value); });
+    _valueSubscription =
+        entity.Value().Subscribe(*this, [this](const double& value) { OnValueChanged(value); });
     _statusSubscription = entity.Status().SubscribeChanges(*this, [this](const Status&) { Refresh(); });
     Refresh();
 }
@@ -112,21 +113,35 @@ std::string TodoEntitySlot::CombineDescription(const ToDoEntity* entity) {
     auto [key, inserted] = [&]() -> std::pair<std::string, std::optional<std::string>> {
         switch (entity->Action) {
             case Action::AddEquipment:
-            case Action::BuyArea: return {"TODO_BUILD", Localize(args)};
+            case Action::BuyArea:
+                return {"TODO_BUILD", Localize(args)};
             case Action::UpgradeProperty:
-            case Action::ClaimAdsBonus: return {"TODO_" + args, std::nullopt};
-            case Action::ReachCustomerFlow: return {"TODO_CUSTOMERFLOW", std::nullopt};
-            case Action::UpgradeEquipment: return {"TODO_UPGRADE_" + name, Localize(name)};
-            case Action::FortuneSpinner: return {"TODO_FORTUNESPINNER", std::nullopt};
-            case Action::ReachCommonEquipmentLevel: return {"TODO_COMMON_EQUIPMENT_LEVEL", std::nullopt};
-            case Action::BuySkinForEquipment: return {"TODO_BUY_EQUIPMENT_SKIN", Localize(args)};
-            case Action::CleanArea: return {"TODO_CLEANAREA_" + args, std::nullopt};
-            case Action::ReachLevel: return {"TODO_REACH_LEVEL", std::nullopt};
-            case Action::CalmScandalist: return {"CALM_SCANDALIST", std::nullopt};
-            case Action::SendEmployeeToRest: return {"SEND_EMPLOYEE_TO_REST", std::nullopt};
-            case Action::GetInfluencer: return {"TODO_GETINFLUENCER", std::nullopt};
-            case Action::AssignInfluencer: return {"TODO_ASSIGNINFLUENCER", std::nullopt};
-            default: return {args, std::nullopt};
+            case Action::ClaimAdsBonus:
+                return {"TODO_" + args, std::nullopt};
+            case Action::ReachCustomerFlow:
+                return {"TODO_CUSTOMERFLOW", std::nullopt};
+            case Action::UpgradeEquipment:
+                return {"TODO_UPGRADE_" + name, Localize(name)};
+            case Action::FortuneSpinner:
+                return {"TODO_FORTUNESPINNER", std::nullopt};
+            case Action::ReachCommonEquipmentLevel:
+                return {"TODO_COMMON_EQUIPMENT_LEVEL", std::nullopt};
+            case Action::BuySkinForEquipment:
+                return {"TODO_BUY_EQUIPMENT_SKIN", Localize(args)};
+            case Action::CleanArea:
+                return {"TODO_CLEANAREA_" + args, std::nullopt};
+            case Action::ReachLevel:
+                return {"TODO_REACH_LEVEL", std::nullopt};
+            case Action::CalmScandalist:
+                return {"CALM_SCANDALIST", std::nullopt};
+            case Action::SendEmployeeToRest:
+                return {"SEND_EMPLOYEE_TO_REST", std::nullopt};
+            case Action::GetInfluencer:
+                return {"TODO_GETINFLUENCER", std::nullopt};
+            case Action::AssignInfluencer:
+                return {"TODO_ASSIGNINFLUENCER", std::nullopt};
+            default:
+                return {args, std::nullopt};
         }
     }();
     std::string text = Localize(key);
@@ -157,7 +172,8 @@ void TodoEntitySlot::Refresh() {
     if (!_entity) return;
     const Status status = _entity->Status().Value();
     const bool obtained = status == Status::Obtained;
-    if (_description) _description->SetMarkup(obtained ? "<s>" + _descriptionText + "</s>" : _descriptionText);
+    if (_description)
+        _description->SetMarkup(obtained ? "<s>" + _descriptionText + "</s>" : _descriptionText);
     SetActive(_sliderBlock, !obtained);
     SetActive(_completeMark, obtained);
     SetActive(_rewardBackground, status == Status::Completed);
@@ -179,9 +195,14 @@ void TodoEntitySlot::OnPressButton() {
         return;
     }
     switch (_entity->Status().Value()) {
-        case Status::Obtained: return;  // its gem was paid once
-        case Status::Completed: OnTakeReward(); return;
-        default: OnGoTo(); return;
+        case Status::Obtained:
+            return;  // its gem was paid once
+        case Status::Completed:
+            OnTakeReward();
+            return;
+        default:
+            OnGoTo();
+            return;
     }
 }
 

@@ -40,7 +40,8 @@ public:
     /// Takes every row back.
     void Clear();
     /// Rows in view: each completed task's badge id goes to `onSeen`.
-    void OnScroll(const engine::RectTransform& viewport, const std::function<void(const std::string&)>& onSeen);
+    void OnScroll(const engine::RectTransform& viewport,
+                  const std::function<void(const std::string&)>& onSeen);
 
     /// Claims the list: through the reward popup, or at once for the very first list.
     void OnClaim();
