@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/boosts/i_lootbox_service.h"
+#include "game/boosts/lootboxes/lootbox_window.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
@@ -343,7 +344,8 @@ engine::Task<> LevelUpPopup::ShowFx(engine::CancellationToken token) {
 }
 
 void LevelUpPopup::OnClosePopup(const OnClosePopupWindow& record) {
-    if (record.Window && std::string_view(record.Window->TypeName()) == "LootboxWindow") Hide();
+    // A box the popup's gem choice gave is opened over it; closing the box closes the popup too.
+    if (dynamic_cast<const LootBoxWindow*>(record.Window)) Hide();
 }
 
 void LevelUpPopup::OnFailedPurchaseReceived(const veloria::OnFailedPurchase& record) {
