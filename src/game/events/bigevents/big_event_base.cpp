@@ -8,7 +8,7 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/seams/i_notifications_observer.h"
-#include "game/salon/model/i_salon_container.h"
+#include "game/framework/helpers/text_helpers.h"
 #include "game/startup/driver/game_clock.h"
 #include "game/startup/formulas/i_formulas_service.h"
 
@@ -28,6 +28,11 @@ const std::vector<std::string>& MaxTicketsBadge() {
     return ids;
 }
 
+std::int32_t ToInt32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
 std::int32_t ToSeconds(double seconds) {
     constexpr double max = std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(std::clamp(seconds, -max, max));
@@ -35,17 +40,42 @@ std::int32_t ToSeconds(double seconds) {
 
 }  // namespace
 
-BigEventBase::BigEventBase(std::string id) : _id(std::move(id)) {}
+BigEventBase::BigEventBase(std::string id) : _id(std::move(id)) {
+    _stars.SubscribeChanges(*this, [this](const std::int32_t& stars) { UnlockReachedCheckpoints(stars); });
+    EventsHolder<OnGetReward>::Subscribe(*this, &BigEventBase::OnReward);
+}
+
+void BigEventBase::OnReward(const OnGetReward& record) {
+    if (!_random) return;
+    for (const RewardConfig& reward : record.Rewards) {
+        if (reward.GetRewardType() != RewardType::EventStars) continue;
+        engine::log::Info("{}: {} stars for \"{}\"", _id, reward.NumData(), reward.Data());
+        if (reward.Data().empty() || SafeEquals(reward.Data(), _id)) AddStars(ToInt32(reward.NumData()));
+    }
+    for (const RewardConfig& reward : record.Rewards) {
+        if (reward.GetRewardType() != RewardType::EventTickets) continue;
+        engine::log::Info("{}: {} tickets", _id, reward.NumData());
+        AddTickets(ToInt32(reward.NumData()));
+    }
+}
+
+void BigEventBase::UnlockReachedCheckpoints(std::int32_t stars) {
+    std::int64_t threshold = 0;
+    for (const auto& checkpoint : _checkpoints) {
+        threshold += checkpoint->Stars();
+        if (stars >= threshold) checkpoint->Unlock();
+    }
+}
 
 BigEventBase::~BigEventBase() { BigEventBase::Dispose(); }
 
 void BigEventBase::Construct(const BigEventConfigsHolder& configs, IFormulasService& formulas,
-                             INotificationsObserver& notifications, ISalonContainer& salon,
-                             engine::Random& random) {
+                             INotificationsObserver& notifications,
+                             const engine::ReadOnlyProperty<float>& incomePerMinute, engine::Random& random) {
     _configsHolder = &configs;
     _formulasService = &formulas;
     _notificationsObserver = &notifications;
-    _salonContainer = &salon;
+    _incomePerMinute = &incomePerMinute;
     _random = &random;
     _config = configs.GetConfig(_id);
     if (!_config) engine::log::Error("There is no configuration for the big event \"{}\"", _id);
@@ -205,7 +235,7 @@ bool BigEventBase::TryComplete() {
 void BigEventBase::SubscribeCheckpointsRewards() {
     for (const auto& checkpoint : _checkpoints)
         for (CheckpointReward* reward : checkpoint->Rewards())
-            reward->SetIncomeValue(_salonContainer->IncomePerMinuteValue());
+            reward->SetIncomeValue(*_incomePerMinute);
 }
 
 SerializedBigEvent BigEventBase::Serialize() const {

@@ -17,7 +17,7 @@ class BigEventConfigsHolder;
 class Checkpoint;
 class IFormulasService;
 class INotificationsObserver;
-class ISalonContainer;
+struct OnGetReward;
 
 /// What every big event shares: its states with absolute end times on the game clock, its stars and the
 /// checkpoints they reach, its tickets and their refill timer, and its save record. A concrete event says
@@ -30,10 +30,6 @@ public:
 
     explicit BigEventBase(std::string id);
     ~BigEventBase() override;
-
-    /// The design, the formulas, the badges and the salon's income; then builds the checkpoints.
-    void Construct(const BigEventConfigsHolder& configs, IFormulasService& formulas,
-                   INotificationsObserver& notifications, ISalonContainer& salon, engine::Random& random);
 
     // IBigEvent
     [[nodiscard]] const std::string& Id() const override { return _id; }
@@ -77,6 +73,10 @@ public:
     virtual void Dispose();
 
 protected:
+    /// The design, the formulas, the badges and the salon's income per minute; then builds the checkpoints.
+    void Construct(const BigEventConfigsHolder& configs, IFormulasService& formulas,
+                   INotificationsObserver& notifications, const engine::ReadOnlyProperty<float>& incomePerMinute,
+                   engine::Random& random);
     /// Builds the checkpoints anew, drawing their rewards.
     virtual void CreateCheckpoints() = 0;
     [[nodiscard]] virtual bool CanBeAnnounced() const = 0;
@@ -86,13 +86,16 @@ protected:
     [[nodiscard]] bool IsConstructed() const { return _random != nullptr; }
 
 private:
+    /// Takes the stars named for this event (or for no event) and every ticket of a grant.
+    void OnReward(const OnGetReward& record);
+    void UnlockReachedCheckpoints(std::int32_t stars);
     void UpdateTickets();
     void SetTickets(std::int32_t tickets);
 
     const BigEventConfigsHolder* _configsHolder = nullptr;
     IFormulasService* _formulasService = nullptr;
     INotificationsObserver* _notificationsObserver = nullptr;
-    ISalonContainer* _salonContainer = nullptr;
+    const engine::ReadOnlyProperty<float>* _incomePerMinute = nullptr;
     engine::Random* _random = nullptr;
 
     std::string _id;

@@ -1,6 +1,5 @@
 #include "game/events/bigevents/big_events_service.h"
 
-#include "engine/inject/container.h"
 #include "game/events/bigevents/big_event_base.h"
 #include "game/events/bigevents/big_event_configs_holder.h"
 #include "game/events/bigevents/manicure_game_event.h"
@@ -20,19 +19,34 @@ BigEventsService::BigEventsService(engine::Random& random) : _random(random) {}
 
 BigEventsService::~BigEventsService() { Dispose(); }
 
-void BigEventsService::Inject(engine::Container& container, IBigEventPopups& popups) {
+void BigEventsService::Inject(const BigEventConfigsHolder& configs, IFormulasService& formulas,
+                              INotificationsObserver& notifications, ISalonContainer& salon,
+                              IFeaturesAvailabilityService& features, IMiniGamesService& miniGames,
+                              IToDoManager& toDo, IDailyRewardsService& dailyRewards, IBigEventPopups& popups) {
+    Construct(configs, formulas, notifications, salon.IncomePerMinuteValue(), features, miniGames, toDo,
+              dailyRewards, popups);
+}
+
+void BigEventsService::Construct(const BigEventConfigsHolder& configs, IFormulasService& formulas,
+                                 INotificationsObserver& notifications,
+                                 const engine::ReadOnlyProperty<float>& incomePerMinute,
+                                 IFeaturesAvailabilityService& features, IMiniGamesService& miniGames,
+                                 IToDoManager& toDo, IDailyRewardsService& dailyRewards, IBigEventPopups& popups) {
     _popups = &popups;
     Dispose();
-    _events.push_back(std::make_unique<ManicureGameEvent>());
-    for (const auto& event : _events) {
-        _eventViews.push_back(event.get());
-        event->State().SubscribeChanges(
-            *event, [this, event = event.get(), previous = event->State().Value()](const BigEventState& current) mutable {
+    auto festival = std::make_unique<ManicureGameEvent>();
+    ManicureGameEvent& event = *festival;
+    _events.push_back(std::move(festival));
+    for (const auto& each : _events) {
+        _eventViews.push_back(each.get());
+        each->State().SubscribeChanges(
+            *each, [this, event = each.get(), previous = each->State().Value()](const BigEventState& current) mutable {
                 const BigEventState before = std::exchange(previous, current);
                 if (!_deserializationInProgress) OnEventStateChanged(before, current, *event);
             });
     }
-    container.Inject(static_cast<ManicureGameEvent&>(*_events.front()), _random);
+    event.Construct(configs, formulas, notifications, incomePerMinute, _random,
+                    {features, miniGames, toDo, dailyRewards});
 }
 
 bool BigEventsService::HasActiveEvent() const { return GetEvent(BigEventState::Active) != nullptr; }

@@ -2,18 +2,23 @@
 
 #include "engine/core/lifetime.h"
 #include "engine/core/random.h"
+#include "engine/reactive/property.h"
 #include "game/events/bigevents/i_big_events_service.h"
 
 #include <memory>
 #include <vector>
 
-namespace engine {
-class Container;
-}
-
 namespace veloria {
 
 class BigEventBase;
+class BigEventConfigsHolder;
+class IDailyRewardsService;
+class IFeaturesAvailabilityService;
+class IFormulasService;
+class IMiniGamesService;
+class INotificationsObserver;
+class ISalonContainer;
+class IToDoManager;
 
 /// How the service brings the event's popups up: through the idle-time queue, so they open once the player
 /// is idle in the salon.
@@ -34,8 +39,15 @@ public:
     /// `random` draws the checkpoints' rewards.
     explicit BigEventsService(engine::Random& random);
     ~BigEventsService() override;
-    /// `container` injects the events it creates.
-    void Inject(engine::Container& container, IBigEventPopups& popups);
+    void Inject(const BigEventConfigsHolder& configs, IFormulasService& formulas,
+                INotificationsObserver& notifications, ISalonContainer& salon,
+                IFeaturesAvailabilityService& features, IMiniGamesService& miniGames, IToDoManager& toDo,
+                IDailyRewardsService& dailyRewards, IBigEventPopups& popups);
+    /// Creates the events over the salon's income per minute.
+    void Construct(const BigEventConfigsHolder& configs, IFormulasService& formulas,
+                   INotificationsObserver& notifications, const engine::ReadOnlyProperty<float>& incomePerMinute,
+                   IFeaturesAvailabilityService& features, IMiniGamesService& miniGames, IToDoManager& toDo,
+                   IDailyRewardsService& dailyRewards, IBigEventPopups& popups);
 
     [[nodiscard]] bool HasActiveEvent() const override;
     [[nodiscard]] IBigEvent* GetEvent(std::string_view id) const override;

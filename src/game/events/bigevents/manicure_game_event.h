@@ -10,7 +10,6 @@ class IDailyRewardsService;
 class IFeaturesAvailabilityService;
 class IMiniGamesService;
 class IToDoManager;
-struct OnGetReward;
 
 /// The nail-art festival: its tickets buy rounds of the manicure mini game, whose stars fill its
 /// checkpoints. First announced once the player has finished the fifth to-do list and collected a daily
@@ -24,10 +23,17 @@ public:
     ManicureGameEvent();
     ~ManicureGameEvent() override;
 
-    void Inject(const BigEventConfigsHolder& configs, IFormulasService& formulas,
-                INotificationsObserver& notifications, ISalonContainer& salon, engine::Random& random,
-                IFeaturesAvailabilityService& features, IMiniGamesService& miniGames, IToDoManager& toDo,
-                IDailyRewardsService& dailyRewards);
+    /// What the festival reads beyond every event's needs.
+    struct Services {
+        IFeaturesAvailabilityService& features;
+        IMiniGamesService& miniGames;
+        IToDoManager& toDo;
+        IDailyRewardsService& dailyRewards;
+    };
+
+    void Construct(const BigEventConfigsHolder& configs, IFormulasService& formulas,
+                   INotificationsObserver& notifications, const engine::ReadOnlyProperty<float>& incomePerMinute,
+                   engine::Random& random, const Services& services);
 
     /// Spends a ticket on a round of the manicure game; false, spending nothing, without a ticket or while a
     /// game is already starting or running.
@@ -38,9 +44,6 @@ protected:
     [[nodiscard]] bool CanBeAnnounced() const override;
 
 private:
-    void OnReward(const OnGetReward& record);
-    void UnlockReachedCheckpoints(std::int32_t stars);
-
     IFeaturesAvailabilityService* _featuresAvailabilityService = nullptr;
     IMiniGamesService* _miniGamesService = nullptr;
     IToDoManager* _toDoManager = nullptr;
