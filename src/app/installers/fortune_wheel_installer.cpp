@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "game/boosts/i_lootbox_service.h"
-#include "game/events/bigevents/reward_slot.h"
 #include "game/events/wheel/fortune_spinner_service.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/formulas/i_formulas_service.h"
@@ -38,7 +37,6 @@ private:
 struct FortuneWheelServices {
     FortuneWheelServices(engine::Scheduler& scheduler, engine::Random& random) : service(scheduler, random) {}
     FortuneSpinnerSectorsHolder sectors;
-    RewardSlotArtHolder rewardSlotArt;
     FortuneSpinnerService service;
     FortuneSpinSavedPart savedPart{service};
 };
@@ -61,12 +59,8 @@ void FortuneWheelInstaller::InstallBindings(engine::Container& container) {
         !text || !services->sectors.Load(*text, &error))
         engine::log::Error("design/FortuneSpinnerSectorsHolder.json: the wheel's sectors cannot be read: {}",
                            error);
-    if (const auto text = ReadDesignFile(design / "RewardSlotArt.json", &error);
-        !text || !services->rewardSlotArt.Load(*text, &error))
-        engine::log::Error("design/RewardSlotArt.json: the reward slots' art cannot be read: {}", error);
 
     container.Bind<FortuneSpinnerSectorsHolder>().FromInstance(services->sectors).WithoutInjection();
-    container.Bind<RewardSlotArtHolder>().FromInstance(services->rewardSlotArt).WithoutInjection();
     container.Bind<FortuneSpinnerService>().FromInstance(services->service).As<IFortuneSpinnerService>();
     container.Bind<FortuneSpinSavedPart>()
         .FromInstance(services->savedPart)

@@ -11,8 +11,7 @@ namespace veloria {
 struct FortuneWheelServices;
 
 /// Fills the main scene's container with the fortune wheel: its sectors from the design data, the wheel's
-/// service and its part of the save, and the reward slots' art that the event windows share. Bound before
-/// the salon, whose installer gathers the saved parts.
+/// service and its part of the save. Bound before the salon, whose installer gathers the saved parts.
 class FortuneWheelInstaller final : public BaseInstaller {
 public:
     FortuneWheelInstaller();
