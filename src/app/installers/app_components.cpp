@@ -6,6 +6,7 @@
 #include "app/installers/configs_installer.h"
 #include "app/installers/customers_installer.h"
 #include "app/installers/events_installer.h"
+#include "app/installers/fortune_wheel_installer.h"
 #include "app/installers/hud_installer.h"
 #include "app/installers/influencers_installer.h"
 #include "app/installers/lootboxes_installer.h"
@@ -59,6 +60,7 @@ void RegisterAppComponents() {
     registry.Register<CampaignsInstaller>("CampaignsInstaller");
     registry.Register<NotificationsInstaller>("NotificationsInstaller");
     registry.Register<ToDoInstaller>("ToDoInstaller");
+    registry.Register<FortuneWheelInstaller>("FortuneWheelInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");
     registry.Register<StaffInstaller>("StaffInstaller");
     registry.Register<SkinsInstaller>("SkinsInstaller");

@@ -32,7 +32,6 @@ inline std::vector<std::unique_ptr<ISavedPart>> MakeKeptSavedParts() {
     const auto keep = [&parts]<class T>(std::string_view member, T SerializedInfo::* field) {
         parts.push_back(std::make_unique<KeptSavedPart<T>>(member, field));
     };
-    keep("FortuneSpinData", &SerializedInfo::FortuneSpinData);
     keep("RewardGainedLevels", &SerializedInfo::RewardGainedLevels);
     keep("OffersService", &SerializedInfo::OffersService);
     keep("MiniGames", &SerializedInfo::MiniGames);

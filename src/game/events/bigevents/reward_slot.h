@@ -10,6 +10,7 @@
 #include <boost/describe/class.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,11 @@
 namespace engine {
 class Image;
 class Label;
-class Node;
+class RectTransform;
+class SkeletonData;
 class SkeletonGraphic;
+struct BuildContext;
+struct SpriteFrame;
 }  // namespace engine
 
 namespace veloria {
@@ -28,68 +32,52 @@ class CheckpointReward;
 enum class CheckpointStatus : std::int32_t;
 class Gradient;
 
-/// How a reward slot draws one kind of reward: its picture, the colours behind it, an optional animated
-/// skeleton and how its amount is written.
-struct RewardSlotArt {
-    struct TextConfig {
-        bool ShowText = true;
-        std::string Color = "#FFFFFF";
-        /// The inline sprite written before the amount.
-        std::int32_t IconIndex = 1;
-    };
+/// One reward shown as a card: its picture (or an animated skeleton while a checkpoint can be claimed), a
+/// coloured backdrop, its amount with an inline icon, a check mark once claimed, and the flight of its icon
+/// to the counters when claimed. Slots are pooled and reused: every `SetReward` derives the whole look anew.
+///
+/// Its art tables are markup, one entry per reward type (the first is every other type's fallback) and one
+/// per lootbox rarity, entries parted by ";", fields by ",":
+///     art="Soft, big_event:reward/Soft, #FFE58A, #FFC745, text #FFFDFA 1; Lootbox, ..., notext"
+///     lootboxArt="Epic, big_event:reward/Epic, #E4D6FB, #9470DE, skeleton lootbox_Epic jump sparkles 0 -40
+///     0.5"
+/// A type entry ends with "text <colour> <inline sprite>" or "notext", and either kind may add
+/// "skeleton <file> <animation> [sparkles] <x> <y> <scale>".
+class RewardSlot final : public engine::Component {
+public:
     struct SkeletonConfig {
-        /// None: the still picture only.
-        std::string RewardSkeletonAsset;
+        std::shared_ptr<const engine::SkeletonData> RewardSkeletonAsset;
         std::string AnimationName;
         bool ShowSparkles = false;
-        std::vector<float> SkeletonPosition{0, 0};
+        engine::Vec2 SkeletonPosition{0, 0};
         float AnimationScale = 1;
     };
     struct GradientConfig {
-        std::string StartColor = "#FFFFFF";
-        std::string EndColor = "#FFFFFF";
+        engine::Color StartColor = engine::Color::White();
+        engine::Color EndColor = engine::Color::White();
+    };
+    struct TextConfig {
+        bool ShowText = true;
+        engine::Color Color = engine::Color::White();
+        std::int32_t IconIndex = 1;
     };
     struct ArtConfig {
         RewardType Type = RewardType::None;
-        std::string RewardIcon;
+        const engine::SpriteFrame* RewardIcon = nullptr;
         GradientConfig BackgroundGradient;
         SkeletonConfig Skeleton;
         TextConfig Text;
     };
     struct ArtConfigForLootboxes {
         veloria::Rarity Rarity = veloria::Rarity::None;
-        std::string RewardIcon;
+        const engine::SpriteFrame* RewardIcon = nullptr;
         GradientConfig Gradient;
         SkeletonConfig Skeleton;
     };
 
-    /// The art by reward type; the first entry is the fallback.
-    std::vector<ArtConfig> ArtConfigs;
-    std::vector<ArtConfigForLootboxes> ArtConfigsForLootboxes;
-};
-
-/// The reward slots' art tables from the design data, shared by every slot.
-class RewardSlotArtHolder {
-public:
-    static constexpr std::string_view TypeName = "RewardSlotArtHolder";
-
-    RewardSlotArtHolder() = default;
-    explicit RewardSlotArtHolder(RewardSlotArt art) : _art(std::move(art)) {}
-    /// Reads the design data and checks that every picture and skeleton exists; on a mistake fills `error`.
-    bool Load(std::string_view json, std::string* error);
-    [[nodiscard]] const RewardSlotArt& Art() const { return _art; }
-
-private:
-    RewardSlotArt _art;
-};
-
-/// One reward shown as a card: its picture (or an animated skeleton while a checkpoint can be claimed), a
-/// coloured backdrop, its amount with an inline icon, a check mark once claimed, and the flight of its icon
-/// to the counters when claimed. Slots are pooled and reused: every `SetReward` derives the whole look anew.
-class RewardSlot final : public engine::Component {
-public:
     [[nodiscard]] const char* TypeName() const override { return "RewardSlot"; }
-    void Inject(const RewardSlotArtHolder& art);
+    bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
+                      std::string& error);
 
     /// A checkpoint's reward in a status; an income-based coin amount follows the income until obtained.
     void SetReward(CheckpointReward& reward, CheckpointStatus status);
@@ -101,23 +89,29 @@ public:
     void PlayAnimation();
 
     [[nodiscard]] const std::optional<RewardConfig>& Reward() const { return _reward; }
+    /// The amount as shown, for whoever checks what the player sees.
+    [[nodiscard]] std::string AmountText() const;
+    [[nodiscard]] bool ShowsSkeleton() const;
 
 protected:
     void OnDestroy() override;
 
 private:
-    void ApplyArt(const std::string& icon, const RewardSlotArt::GradientConfig& gradient,
-                  const RewardSlotArt::SkeletonConfig& skeleton);
-    void ShowAmount(const RewardSlotArt::TextConfig& text, std::int64_t amount);
+    void ShowReward(const RewardConfig& reward);
+    void ApplyArt(const engine::SpriteFrame* icon, const GradientConfig& gradient,
+                  const SkeletonConfig& skeleton);
+    [[nodiscard]] const ArtConfig* TypeArt(RewardType type) const;
 
-    const RewardSlotArtHolder* _art = nullptr;
     Gradient* _backgroundGradient = nullptr;
     engine::Label* _rewardTextBox = nullptr;
     engine::Image* _rewardImage = nullptr;
     engine::SkeletonGraphic* _skeletonGraphic = nullptr;
-    engine::Node* _checkmark = nullptr;
-    std::vector<engine::Node*> _sparkles;
+    engine::RectTransform* _checkmark = nullptr;
+    /// Holds the sparkle effects as its children.
+    engine::RectTransform* _sparkles = nullptr;
     float _checkmarkAnimationDuration = 0.3f;
+    std::vector<ArtConfig> _artConfigs;
+    std::vector<ArtConfigForLootboxes> _artConfigForLootboxes;
     engine::Vec2 _imagePositionWithText{0, 14};
     engine::Vec2 _imagePositionWithoutText{0, 0};
     bool _noSpaceAfterIcon = false;

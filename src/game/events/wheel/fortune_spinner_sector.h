@@ -45,6 +45,7 @@ public:
 
 private:
     friend class FortuneSpinnerSectorsHolder;
+    friend class FortuneSpinnerService;
     std::string _id;
     FortuneSpinnerSectorType _sectorType = FortuneSpinnerSectorType::Coins;
     std::string _sprite;
