@@ -5,6 +5,7 @@
 #include "app/installers/campaigns_installer.h"
 #include "app/installers/configs_installer.h"
 #include "app/installers/customers_installer.h"
+#include "app/installers/daily_installer.h"
 #include "app/installers/events_installer.h"
 #include "app/installers/fortune_wheel_installer.h"
 #include "app/installers/hud_installer.h"
@@ -28,6 +29,8 @@
 #include "game/boosts/gems/gem_spawner.h"
 #include "game/boosts/idle/idle_reward_window.h"
 #include "game/boosts/idle/welcome_back_popup.h"
+#include "game/goals/daily/reward_window.h"
+#include "game/hud/popups/small/slider_info_window.h"
 #include "game/framework/helpers/async_timer.h"
 #include "game/framework/input/input_controller.h"
 #include "game/framework/states/application_state_machine.h"
@@ -61,6 +64,7 @@ void RegisterAppComponents() {
     registry.Register<NotificationsInstaller>("NotificationsInstaller");
     registry.Register<ToDoInstaller>("ToDoInstaller");
     registry.Register<FortuneWheelInstaller>("FortuneWheelInstaller");
+    registry.Register<DailyInstaller>("DailyInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");
     registry.Register<StaffInstaller>("StaffInstaller");
     registry.Register<SkinsInstaller>("SkinsInstaller");
