@@ -134,7 +134,10 @@ void NailDeformationHandler::MovePointsRelativeToPlane(float force) {
     }
 }
 
-void NailDeformationHandler::RecalculateMesh() { _currentMesh = NailMesh::Build(_baseCurve, _points); }
+void NailDeformationHandler::RecalculateMesh() {
+    _currentMesh = NailMesh::Build(_baseCurve, _points);
+    ++_version;
+}
 
 float NailDeformationHandler::GetFormMatching() const {
     const std::vector<engine::Vec2>& vertices = _currentMesh.vertices;

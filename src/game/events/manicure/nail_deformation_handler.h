@@ -51,6 +51,8 @@ public:
     [[nodiscard]] const std::vector<engine::Vec2>& Points() const { return _points; }
     [[nodiscard]] const std::vector<engine::Vec2>& BaseCurve() const { return _baseCurve; }
     [[nodiscard]] const NailMesh& CurrentMesh() const { return _currentMesh; }
+    /// Grows with every rebuild of the mesh, so a view can tell when to draw it again.
+    [[nodiscard]] std::uint64_t Version() const { return _version; }
     /// The target form's mesh, built the same way from the target points.
     [[nodiscard]] const NailMesh& TargetMesh() const { return _targetMesh; }
 
@@ -87,6 +89,7 @@ private:
     std::optional<Plane> _movementPlane;
     NailMesh _currentMesh;
     NailMesh _targetMesh;
+    std::uint64_t _version = 0;
 };
 
 }  // namespace veloria

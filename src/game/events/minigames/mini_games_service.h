@@ -52,6 +52,7 @@ public:
     [[nodiscard]] bool CanStart() const override { return !_starting && !_finishing && !IsRunning(); }
     bool Start(MiniGameType type, MiniGameRunSource source, std::function<void()> onFinish = {}) override;
     void TryFinishCurrentMiniGame() override;
+    [[nodiscard]] bool IsFinishing() const override { return _finishing; }
 
     [[nodiscard]] SerializedMiniGames Serialize() const;
     /// None changes nothing.
