@@ -38,6 +38,7 @@ public:
         return std::nullopt;
     }
     [[nodiscard]] bool IsCurrentNodeEqualsTo(std::string_view) const override { return false; }
+    [[nodiscard]] bool HasActiveTutorialWithState(std::string_view) const override { return false; }
 
     /// The saved game has been applied: a player who never had the welcome reward gets it now.
     void OnSaveReady();
