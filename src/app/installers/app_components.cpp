@@ -1,5 +1,6 @@
 #include "app/installers/app_components.h"
 
+#include "app/installers/big_events_installer.h"
 #include "app/installers/boosts_installer.h"
 #include "app/installers/buffs_installer.h"
 #include "app/installers/campaigns_installer.h"
@@ -42,6 +43,8 @@
 #include "game/hud/popups/cleaning/clean_reward_popup.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
 #include "game/hud/popups/settings/settings_popup.h"
+#include "game/events/bigevents/active_event_window.h"
+#include "game/events/bigevents/big_event_popups.h"
 #include "game/salon/construction/construction_window.h"
 #include "game/salon/views/salon_view.h"
 #include "game/settings/privacy/privacy_policy_shower.h"
@@ -63,6 +66,7 @@ void RegisterAppComponents() {
     registry.Register<CampaignsInstaller>("CampaignsInstaller");
     registry.Register<NotificationsInstaller>("NotificationsInstaller");
     registry.Register<ToDoInstaller>("ToDoInstaller");
+    registry.Register<BigEventsInstaller>("BigEventsInstaller");
     registry.Register<FortuneWheelInstaller>("FortuneWheelInstaller");
     registry.Register<DailyInstaller>("DailyInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");

@@ -34,7 +34,6 @@ inline std::vector<std::unique_ptr<ISavedPart>> MakeKeptSavedParts() {
     keep("RewardGainedLevels", &SerializedInfo::RewardGainedLevels);
     keep("OffersService", &SerializedInfo::OffersService);
     keep("MiniGames", &SerializedInfo::MiniGames);
-    keep("BigEvents", &SerializedInfo::BigEvents);
     keep("ChainedRewards", &SerializedInfo::ChainedRewards);
     return parts;
 }

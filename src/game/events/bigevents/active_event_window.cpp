@@ -93,7 +93,7 @@ bool CheckpointView::SetAttribute(std::string_view key, std::string_view value, 
 }
 
 void CheckpointView::OnCreate() {
-    if (_claimButton) _claimButton->SetListener([this] { Claim(); });
+    if (_claimButton) _claimButton->SetText("CLAIM", true).SetListener([this] { Claim(); });
 }
 
 void CheckpointView::OnDestroy() { _disposables.reset(); }
@@ -226,6 +226,8 @@ bool ActiveEventWindow::SetAttribute(std::string_view key, std::string_view valu
 
 void ActiveEventWindow::OnCreate() {
     FullscreenWindow::OnCreate();
+    _viewsContent = _scrollRect ? _scrollRect->GetNode().Find("Viewport/Content") : nullptr;
+    if (!_viewsContent) engine::log::Error("{} has no list for its checkpoints", TypeName());
     // The flying stars are the images of the box.
     if (_animationBox)
         for (engine::Image* star : _animationBox->GetNode().GetComponentsInChildren<engine::Image>(true))
@@ -295,7 +297,7 @@ void ActiveEventWindow::Fill(IBigEvent& event) {
             view = _freeViews.back();
             _freeViews.pop_back();
         } else if (_viewsContent) {
-            view = Build<CheckpointView>(*this, _viewTemplate, _viewsContent->GetNode());
+            view = Build<CheckpointView>(*this, _viewTemplate, *_viewsContent);
         }
         if (!view) break;
         view->GetNode().SetActive(true);

@@ -98,8 +98,8 @@ private:
     const engine::SpriteFrame* _lockedCard = nullptr;
     CheckpointStar* _star = nullptr;
     GenericButton* _claimButton = nullptr;
-    std::string _slotTemplate = "ui/bigevents/reward_slot";
-    std::string _stepTemplate = "ui/bigevents/scale_step";
+    std::string _slotTemplate = "ui/events/reward_slot";
+    std::string _stepTemplate = "ui/events/scale_step";
 
     ICheckpoint* _checkpoint = nullptr;
     std::vector<RewardSlot*> _rewardSlots;
@@ -190,7 +190,8 @@ private:
     BaseWindow* _shopWindow = nullptr;
 
     std::string _eventId = "Duzuzovuvude";
-    engine::RectTransform* _viewsContent = nullptr;
+    /// The scroll view's content, where the checkpoint views stand.
+    engine::Node* _viewsContent = nullptr;
     GenericButton* _claimButton = nullptr;
     engine::Button* _buttonGoToShop = nullptr;
     engine::Label* _ticketsText = nullptr;
@@ -202,7 +203,7 @@ private:
     const engine::SpriteFrame* _segmentFilled = nullptr;
     const engine::SpriteFrame* _segmentEmpty = nullptr;
     float _duration = 0.8f;
-    std::string _viewTemplate = "ui/bigevents/checkpoint_view";
+    std::string _viewTemplate = "ui/events/checkpoint_view";
 
     std::vector<engine::Vec2> _starsDefaultPositions;
     IBigEvent* _currentBigEvent = nullptr;
@@ -217,7 +218,7 @@ private:
     bool _returnFromShop = false;
 
     BOOST_DESCRIBE_CLASS(ActiveEventWindow, (FullscreenWindow), (), (),
-                         (_eventId, _viewsContent, _claimButton, _buttonGoToShop, _ticketsText, _timerTopPanel,
+                         (_eventId, _claimButton, _buttonGoToShop, _ticketsText, _timerTopPanel,
                           _timerResourcePanel, _scrollRect, _animationBox, _duration, _viewTemplate))
 };
 

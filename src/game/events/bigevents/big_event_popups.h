@@ -80,7 +80,7 @@ private:
     engine::RectTransform* _stateContainer = nullptr;
     GenericButton* _actionButton = nullptr;
     engine::RectTransform* _rewardsContainer = nullptr;
-    std::string _slotTemplate = "ui/bigevents/reward_slot";
+    std::string _slotTemplate = "ui/events/reward_slot";
 
     IBigEvent* _event = nullptr;
     std::vector<RewardSlot*> _rewardSlots;
