@@ -233,9 +233,13 @@ void ActiveEventWindow::OnCreate() {
         for (engine::Image* star : _animationBox->GetNode().GetComponentsInChildren<engine::Image>(true))
             if (star->GetNode().Parent() == &_animationBox->GetNode()) _stars.push_back(star);
     if (_canvas) _canvas->SetEnabled(false);
-    if (_claimButton) _claimButton->SetListener([this] { Play(); });
+    if (_claimButton) {
+        _claimButton->SetListener([this] { Play(); });
+        if (engine::Node* caption = _claimButton->GetNode().Find("Content/Caption"))
+            _playButtonText = caption->GetComponent<engine::Label>();
+    }
     if (_buttonGoToShop) ButtonAction::Set(*_buttonGoToShop, [this] { GoToShop(); });
-    SetShopWindow(nullptr);
+    SetShopWindow(_shopWindow);
     EventsHolder<OnCloseWindow>::Subscribe(*this, [this](const OnCloseWindow& record) {
         if (!_returnFromShop || !_shopWindow || record.Window != _shopWindow) return;
         _returnFromShop = false;
@@ -308,7 +312,8 @@ void ActiveEventWindow::Fill(IBigEvent& event) {
     }
     _scale.BuildScale(_views, _lastStarsCount, _segmentFilled, _segmentEmpty);
 
-    if (_claimButton) _claimButton->SetText(Localize("PLAY") + " <sprite=17> 1");
+    // One ticket a round, with the ticket's inline picture.
+    if (_playButtonText) _playButtonText->SetMarkup(Localize("PLAY") + " <sprite=17> 1");
     event.Stars().SubscribeChanges(*_disposables, [this](const std::int32_t& stars) { UpdateStars(stars); });
     event.Tickets().Subscribe(*_disposables, [this](const std::int32_t& tickets) {
         if (_ticketsText) _ticketsText->SetText(std::to_string(tickets));

@@ -193,6 +193,7 @@ private:
     /// The scroll view's content, where the checkpoint views stand.
     engine::Node* _viewsContent = nullptr;
     GenericButton* _claimButton = nullptr;
+    engine::Label* _playButtonText = nullptr;
     engine::Button* _buttonGoToShop = nullptr;
     engine::Label* _ticketsText = nullptr;
     engine::Label* _timerTopPanel = nullptr;
