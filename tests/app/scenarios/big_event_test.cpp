@@ -3,10 +3,9 @@
 // by a round's stars and claimed once, kept across a restart, and closed when its time is up, paying what
 // was left, then announced again.
 #include "scenario.h"
-#include "to_do_script.h"
+#include "festival_script.h"
 
 #include "engine/core/log.h"
-#include "engine/data/json_value.h"
 #include "game/events/bigevents/i_big_event.h"
 #include "game/events/bigevents/i_big_events_service.h"
 #include "game/events/bigevents/i_checkpoint.h"
@@ -16,15 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 namespace {
-
-veloria::IBigEvent* Festival(veloria::Playtest& playtest) {
-    engine::Container* container = scenario::MainContainer(playtest);
-    auto* events = container ? container->TryResolve<veloria::IBigEventsService>() : nullptr;
-    return events ? events->GetEvent("Duzuzovuvude") : nullptr;
-}
 
 const veloria::Playtest::Visible* Find(const std::vector<veloria::Playtest::Visible>& screen, std::string_view path,
                                        std::string_view text = {}) {
@@ -32,21 +24,6 @@ const veloria::Playtest::Visible* Find(const std::vector<veloria::Playtest::Visi
         if (visible.path.find(path) != std::string::npos && (text.empty() || visible.text == text) && !visible.covered)
             return &visible;
     return nullptr;
-}
-
-/// The grown salon's save, from a player who has also collected one daily reward.
-std::filesystem::path FestivalSave() {
-    const auto source = std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json";
-    std::ifstream in(source);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto json = engine::ParseJson(text);
-    EXPECT_TRUE(json);
-    engine::JsonValue* collected = json->Find("DailyRewardsData")->Find("CollectedRewards");
-    EXPECT_NE(collected, nullptr);
-    if (collected) *collected = engine::JsonValue(1);
-    const auto path = std::filesystem::temp_directory_path() / ("veloria-festival-save-" + std::to_string(::getpid()));
-    std::ofstream(path) << engine::WriteJson(*json);
-    return path;
 }
 
 /// Puts away what greets a returning player (the income earned meanwhile, a new day's daily reward), so the
@@ -77,7 +54,7 @@ TEST(BigEventScenario, TheFestivalRunsItsWholeLifeByTapsAndTheClock) {
     using veloria::BigEventState;
     veloria::Playtest playtest(scenario::Options("festival"));
     std::string error;
-    ASSERT_TRUE(playtest.StartFromSave(FestivalSave(), error)) << error;
+    ASSERT_TRUE(playtest.StartFromSave(scenario::FestivalSave(), error)) << error;
     const auto errorsBefore = engine::log::ErrorCount();
 
     // Announced at once, with its popup and its HUD button.
@@ -88,7 +65,7 @@ TEST(BigEventScenario, TheFestivalRunsItsWholeLifeByTapsAndTheClock) {
     ASSERT_EQ(scenario::Play(playtest, "tap EventAnnouncementPopup/Window/CloseButton\nwait 1"), "");
     screen = playtest.Screen();
     ASSERT_NE(Find(screen, "BigEventButton/View/Slide/StatePill/State", "Soon"), nullptr);
-    ASSERT_EQ(Festival(playtest)->State().Value(), BigEventState::Announced);
+    ASSERT_EQ(scenario::Festival(playtest)->State().Value(), BigEventState::Announced);
 
     // A day later the announcement is over: BEGIN, and the festival's window opens with a full stock.
     ASSERT_EQ(scenario::Play(playtest, "away 86401\nwait 2"), "");
@@ -97,7 +74,7 @@ TEST(BigEventScenario, TheFestivalRunsItsWholeLifeByTapsAndTheClock) {
     screen = playtest.Screen();
     EXPECT_EQ(Find(screen, "EventAnnouncementPopup/Window/CloseButton"), nullptr) << "only BEGIN goes on";
     ASSERT_EQ(scenario::Play(playtest, "tap \"Begin\"\nuntil ActiveEventWindow/Window/PlayButton 10\nwait 1"), "");
-    veloria::IBigEvent* festival = Festival(playtest);
+    veloria::IBigEvent* festival = scenario::Festival(playtest);
     ASSERT_EQ(festival->State().Value(), BigEventState::Active);
     screen = playtest.Screen();
     ASSERT_NE(Find(screen, "ActiveEventWindow/Window/Resources/Tickets/TicketsText", "5"), nullptr);
@@ -116,7 +93,7 @@ TEST(BigEventScenario, TheFestivalRunsItsWholeLifeByTapsAndTheClock) {
 
     // A restart brings the festival back as it was.
     ASSERT_EQ(scenario::Play(playtest, "restart\nwait 5"), "");
-    festival = Festival(playtest);
+    festival = scenario::Festival(playtest);
     ASSERT_NE(festival, nullptr);
     EXPECT_EQ(festival->State().Value(), BigEventState::Active);
     EXPECT_EQ(festival->Stars().Value(), 4);
