@@ -7,9 +7,9 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "festival_script.h"
 #include "game/framework/windows/in_game_toast_message.h"
 #include "game/startup/player/player_data.h"
-#include "festival_script.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -230,16 +230,19 @@ TEST(LanguageScenario, NoTextOfTheFestivalsWindowsRunsPastItsBoxInAnyOfferedLang
                     if (item.overflows) overflowing.insert(item.path + " \"" + item.text + "\"");
             };
             // The announcement, its end, the running festival with its window, and its end.
-            ASSERT_EQ(scenario::Play(playtest, "until EventAnnouncementPopup/Window/Header/Title 20\nwait 1"), "");
+            ASSERT_EQ(scenario::Play(playtest, "until EventAnnouncementPopup/Window/Header/Title 20\nwait 1"),
+                      "");
             look();
             ASSERT_EQ(scenario::Play(playtest, "tap EventAnnouncementPopup/Window/CloseButton\nwait 1"), "");
             look();
-            ASSERT_EQ(scenario::Play(playtest, scenario::NextFestivalState(playtest) +
-                                                   "until EventAnnouncementPopup/Window/BeginButton 10\nwait 1"),
-                      "");
+            ASSERT_EQ(
+                scenario::Play(playtest, scenario::NextFestivalState(playtest) +
+                                             "until EventAnnouncementPopup/Window/BeginButton 10\nwait 1"),
+                "");
             look();
-            ASSERT_EQ(scenario::Play(playtest, "tap EventAnnouncementPopup/Window/BeginButton\n"
-                                               "until ActiveEventWindow/Window/PlayButton 10\nwait 1"),
+            ASSERT_EQ(scenario::Play(playtest,
+                                     "tap EventAnnouncementPopup/Window/BeginButton\n"
+                                     "until ActiveEventWindow/Window/PlayButton 10\nwait 1"),
                       "");
             look();
             ASSERT_EQ(scenario::Play(playtest, "tap ActiveEventWindow/Window/CloseButton\nwait 1"), "");

@@ -33,7 +33,8 @@ namespace {
 /// The event's text keys are its id in capitals: "DUZUZOVUVUDE", "DUZUZOVUVUDE_ANNOUNCEMENT".
 std::string EventKey(std::string_view id, std::string_view suffix = {}) {
     std::string key(id);
-    std::ranges::transform(key, key.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::ranges::transform(key, key.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return key + std::string(suffix);
 }
 
@@ -132,8 +133,9 @@ BigEventPopupBase& BigEventPopupBase::SetRewards(std::span<CheckpointReward* con
         if (!_freeSlots.empty()) {
             slot = _freeSlots.back();
             _freeSlots.pop_back();
-        } else if (engine::Node* node = instantiator ? instantiator->Instantiate(_slotTemplate, _rewardsContainer->GetNode())
-                                                     : nullptr) {
+        } else if (engine::Node* node =
+                       instantiator ? instantiator->Instantiate(_slotTemplate, _rewardsContainer->GetNode())
+                                    : nullptr) {
             slot = node->GetComponent<RewardSlot>();
         }
         if (!slot) {

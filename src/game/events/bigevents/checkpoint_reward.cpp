@@ -4,9 +4,9 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+#include <fmt/format.h>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 #include <limits>
 #include <string_view>
 
@@ -74,9 +74,8 @@ void CheckpointReward::SetIncomeValue(const engine::ReadOnlyProperty<float>& inc
     _income = &incomePerMinute;
     _incomeSubscription.Dispose();
     if (*_isConstantValue) return;
-    _incomeSubscription = incomePerMinute.Subscribe(*this, [this](const float& income) {
-        _rewardNum.Set(Truncate(*_baseValue * income));
-    });
+    _incomeSubscription = incomePerMinute.Subscribe(
+        *this, [this](const float& income) { _rewardNum.Set(Truncate(*_baseValue * income)); });
 }
 
 RewardConfig CheckpointReward::ToRewardConfig() {
