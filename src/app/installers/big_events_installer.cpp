@@ -111,7 +111,7 @@ void BigEventsInstaller::InstallBindings(engine::Container& container) {
             *raw = made.get();
             return made;
         })
-        .As<IBigEventsService>();
+        .As<IBigEventsService, IBigEventActivity>();
     container.Bind<BigEventsSavedPart>().NotAsSelf().As<ISavedPart>();
     // The event window's shop button opens the shop and comes back from it.
     if (auto* shop = GetScene().FindComponent<ShopWindow>(true)) _activeEventWindow->SetShopWindow(shop);

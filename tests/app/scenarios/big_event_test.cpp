@@ -62,8 +62,10 @@ TEST(BigEventScenario, TheFestivalRunsItsWholeLifeByTapsAndTheClock) {
     auto screen = playtest.Screen();
     ASSERT_NE(Find(screen, "EventAnnouncementPopup/Window/StatePill/State", "Soon"), nullptr);
     ASSERT_NE(Find(screen, "EventAnnouncementPopup/Window/Timer"), nullptr);
-    ASSERT_EQ(scenario::Play(playtest, "tap EventAnnouncementPopup/Window/CloseButton\nwait 1"), "");
+    // A tap beside the window puts it away.
+    ASSERT_EQ(scenario::Play(playtest, "tap 12 900\nwait 1"), "");
     screen = playtest.Screen();
+    EXPECT_EQ(Find(screen, "EventAnnouncementPopup/Window/Header/Title"), nullptr);
     ASSERT_NE(Find(screen, "BigEventButton/View/Slide/StatePill/State", "Soon"), nullptr);
     ASSERT_EQ(scenario::Festival(playtest)->State().Value(), BigEventState::Announced);
 
@@ -73,6 +75,9 @@ TEST(BigEventScenario, TheFestivalRunsItsWholeLifeByTapsAndTheClock) {
     ASSERT_EQ(scenario::Play(playtest, "until \"Begin\" 10\nwait 0.5"), "");
     screen = playtest.Screen();
     EXPECT_EQ(Find(screen, "EventAnnouncementPopup/Window/CloseButton"), nullptr) << "only BEGIN goes on";
+    ASSERT_EQ(scenario::Play(playtest, "tap 12 900\nwait 1"), "");
+    EXPECT_NE(Find(playtest.Screen(), "EventAnnouncementPopup/Window/BeginButton"), nullptr)
+        << "nor a tap beside";
     ASSERT_EQ(scenario::Play(playtest, "tap \"Begin\"\nuntil ActiveEventWindow/Window/PlayButton 10\nwait 1"),
               "");
     veloria::IBigEvent* festival = scenario::Festival(playtest);

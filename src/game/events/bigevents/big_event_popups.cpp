@@ -19,6 +19,7 @@
 #include "game/framework/localization/localize.h"
 #include "game/framework/services/actions/actions_queue.h"
 #include "game/framework/widgets/generic_button.h"
+#include "game/framework/windows/button_action.h"
 
 #include <algorithm>
 #include <cctype>
@@ -47,6 +48,7 @@ void BigEventPopupBase::Inject(IBigEventsService& events, IActionsQueue& actions
 
 void BigEventPopupBase::OnCreate() {
     PopupWindow::OnCreate();
+    if (_backgroundButton) ButtonAction::Set(*_backgroundButton, [this] { OnBackgroundPressed(); });
     ReleaseSlots();
 }
 
@@ -207,6 +209,10 @@ void EventAnnouncementPopup::HandleEventState(BigEventState state) {
         SetAction("", {});
         SetState("SOON");
     }
+}
+
+void EventAnnouncementPopup::OnBackgroundPressed() {
+    if (Event() && Event()->State().Value() != BigEventState::ReadyToStart) Hide();
 }
 
 void EventAnnouncementPopup::Begin() {

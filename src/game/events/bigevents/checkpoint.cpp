@@ -27,7 +27,12 @@ void Checkpoint::RandomizeRewards() {
     std::ranges::shuffle(order, _random.Engine());
     const auto count =
         std::clamp<std::size_t>(static_cast<std::size_t>(std::max(_config.SlotNum, 0)), 0, order.size());
-    _rewards.assign(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count));
+    order.resize(count);
+    // The drawn rewards keep the pool's order, as a restored checkpoint lists them, so a save read back
+    // writes the same record.
+    _rewards.clear();
+    for (CheckpointReward* reward : _availableRewards)
+        if (std::ranges::find(order, reward) != order.end()) _rewards.push_back(reward);
 }
 
 void Checkpoint::Unlock() {
