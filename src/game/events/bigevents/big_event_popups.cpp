@@ -232,6 +232,7 @@ BaseWindow* CompletedEventPopup::Open(std::string source) {
     const bool allClaimed = _leftRewards.empty();
     if (_allClaimedArt) _allClaimedArt->GetNode().SetActive(allClaimed);
     std::vector<CheckpointReward*> rewards;
+    rewards.reserve(_leftRewards.size());
     for (const auto& reward : _leftRewards) rewards.push_back(reward.get());
     SetRewards(rewards);
     SetState("COMPLETED_2");

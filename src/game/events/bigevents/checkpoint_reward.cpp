@@ -73,9 +73,9 @@ void CheckpointReward::SetIncomeValue(const engine::ReadOnlyProperty<float>& inc
     Resolve();
     _income = &incomePerMinute;
     _incomeSubscription.Dispose();
-    if (*_isConstantValue) return;
+    if (_isConstantValue.value_or(true)) return;
     _incomeSubscription = incomePerMinute.Subscribe(
-        *this, [this](const float& income) { _rewardNum.Set(Truncate(*_baseValue * income)); });
+        *this, [this](const float& income) { _rewardNum.Set(Truncate(_baseValue.value_or(0) * income)); });
 }
 
 RewardConfig CheckpointReward::ToRewardConfig() {
