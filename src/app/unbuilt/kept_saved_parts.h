@@ -35,7 +35,6 @@ inline std::vector<std::unique_ptr<ISavedPart>> MakeKeptSavedParts() {
     keep("FortuneSpinData", &SerializedInfo::FortuneSpinData);
     keep("RewardGainedLevels", &SerializedInfo::RewardGainedLevels);
     keep("OffersService", &SerializedInfo::OffersService);
-    keep("MiniGames", &SerializedInfo::MiniGames);
     keep("BigEvents", &SerializedInfo::BigEvents);
     keep("ChainedRewards", &SerializedInfo::ChainedRewards);
     keep("DailyQuestsData", &SerializedInfo::DailyQuestsData);
