@@ -159,11 +159,9 @@ void ManicureGameFormerStageUI::OnStart() {
 float ManicureGameFormerStageUI::NailX(engine::Vec2 screen) const {
     NailMeshView* nail = Nail();
     auto* canvas = GetNode().GetComponentInParent<engine::Canvas>();
-    auto* rect = nail ? nail->GetNode().GetComponent<engine::RectTransform>() : nullptr;
-    if (!canvas || !rect || canvas->Scale() <= 0) return 0;
-    const engine::Vec2 canvasPoint = screen / canvas->Scale();
-    const engine::Vec2 local = rect->LocalRect().Center() + (canvasPoint - rect->CanvasRect().Center());
-    return nail->NailX(local);
+    if (!canvas || !nail) return 0;
+    const engine::Vec2 world = canvas->GetNode().TransformPoint(canvas->ToCanvas(screen));
+    return nail->NailX(nail->GetNode().InverseTransformPoint(world));
 }
 
 void ManicureGameFormerStageUI::PlaceFile(SharpenSide side, bool positive, float amplitude) {
@@ -234,8 +232,14 @@ void ManicureGameColoringStageUI::OnStart() {
         Nail()->SetGuide(nullptr);
         Nail()->SetPolish(kNaturalNail);
     }
-    if (_handle) _handle->GetNode().SetActive(false);
     if (!_slider) return;
+    // The strip draws only its rainbow: the ring shows once a hue is chosen, and there is no fill.
+    for (const auto& child : _slider->GetNode().Children()) {
+        if (child->Name() == "Handle") _handle = child.get();
+        for (const auto& inner : child->Children())
+            if (inner->Name() == "Fill") inner->SetActive(false);
+    }
+    if (_handle) _handle->SetActive(false);
     _slider->SetRange(-0.1f, 1);
     _slider->SetValue(-0.1f);
     _slider->Value().SubscribeChanges(*this, [this](const float& value) { OnValueChanged(value); });
@@ -247,10 +251,8 @@ void ManicureGameColoringStageUI::OnValueChanged(float value) {
         _slider->SetRange(0, 1);
         return;
     }
-    if (_handle) _handle->GetNode().SetActive(true);
-    const engine::Color polish = HueColor(value);
-    if (Nail()) Nail()->SetPolish(polish);
-    if (_handleColor) _handleColor->SetColor(polish);
+    if (_handle) _handle->SetActive(true);
+    if (Nail()) Nail()->SetPolish(HueColor(value));
     if (Root()) Root()->ColoringStage().UpdateColor(value);
 }
 

@@ -14,6 +14,7 @@
 
 namespace engine {
 struct BuildContext;
+class Node;
 class Button;
 class Image;
 class Label;
@@ -137,10 +138,8 @@ private:
     void OnValueChanged(float value);
 
     engine::Slider* _slider = nullptr;
-    engine::Image* _handle = nullptr;
-    engine::Image* _handleColor = nullptr;
-    BOOST_DESCRIBE_CLASS(ManicureGameColoringStageUI, (ManicureGameGenericStageUI), (), (),
-                         (_slider, _handle, _handleColor))
+    engine::Node* _handle = nullptr;
+    BOOST_DESCRIBE_CLASS(ManicureGameColoringStageUI, (ManicureGameGenericStageUI), (), (), (_slider))
 };
 
 }  // namespace veloria
