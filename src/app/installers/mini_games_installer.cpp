@@ -40,11 +40,12 @@ struct MiniGamesServices {
     explicit MiniGamesServices(engine::Scheduler& scheduler) : service(scheduler) {}
     MiniGamesService service;
     MiniGamesSavedPart savedPart{service};
+    NailFormsConfig forms;
+    std::unique_ptr<MiniGameSoundManager> sounds;
 };
 
 struct MiniGameSceneServices {
-    NailFormsConfig forms;
-    std::unique_ptr<MiniGameSoundManager> sounds;
+    IMiniGameSoundManager* sounds = nullptr;
 };
 
 MiniGamesServiceInstaller::MiniGamesServiceInstaller() = default;
@@ -61,18 +62,8 @@ void MiniGamesServiceInstaller::InstallBindings(engine::Container& container) {
         .WithoutInjection()
         .NotAsSelf()
         .As<ISavedPart>();
-}
-
-void MiniGamesServiceInstaller::OnDestroy() {
-    if (_services) _services->service.Dispose();
-}
-
-MiniGamesInstaller::MiniGamesInstaller() = default;
-
-MiniGamesInstaller::~MiniGamesInstaller() = default;
-
-void MiniGamesInstaller::InstallBindings(engine::Container& container) {
-    _services = std::make_unique<MiniGameSceneServices>();
+    // The manicure game's forms are read with the salon, so a form that cannot be filed is reported at the
+    // start, not when a game is dealt.
     if (auto* options = container.TryResolve<GameOptions>()) {
         const auto path = options->contentDir / "design" / "ManicureForms.json";
         std::string error;
@@ -92,7 +83,22 @@ void MiniGamesInstaller::InstallBindings(engine::Container& container) {
         .As<IMiniGameSoundManager>();
 }
 
+void MiniGamesServiceInstaller::OnDestroy() {
+    if (_services) _services->service.Dispose();
+}
+
+MiniGamesInstaller::MiniGamesInstaller() = default;
+
+MiniGamesInstaller::~MiniGamesInstaller() = default;
+
+void MiniGamesInstaller::InstallBindings(engine::Container& container) {
+    _services = std::make_unique<MiniGameSceneServices>();
+    _services->sounds = container.TryResolve<IMiniGameSoundManager>();
+    if (!_services->sounds) engine::log::Error("The mini game is played without the salon's services");
+}
+
 void MiniGamesInstaller::OnDestroy() {
+    // The game's voices end with its scene, its timer's ticking included.
     if (_services && _services->sounds) _services->sounds->Stop(IMiniGameSoundManager::AudioSources::All);
 }
 

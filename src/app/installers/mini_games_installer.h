@@ -12,7 +12,7 @@ struct MiniGamesServices;
 struct MiniGameSceneServices;
 
 /// Fills the main scene's container with the mini games: the service that starts and finishes them, counts
-/// their runs and keeps them in the save.
+/// their runs and keeps them in the save, the manicure game's nail forms and its own voices.
 class MiniGamesServiceInstaller final : public BaseInstaller {
 public:
     MiniGamesServiceInstaller();
@@ -28,7 +28,8 @@ private:
     BOOST_DESCRIBE_CLASS(MiniGamesServiceInstaller, (), (), (), ())
 };
 
-/// Fills the mini-game scene's container, over the main scene's: the nail forms and the game's own sound.
+/// The installer of the mini-game scene, wired over the main scene's container: it stops the game's voices
+/// when the scene goes.
 class MiniGamesInstaller final : public BaseInstaller {
 public:
     MiniGamesInstaller();
