@@ -174,6 +174,13 @@ TEST_F(MiniGames, AGameStartsOnceAndItsRunCountsOnceHoweverOftenItIsFinished) {
     Frames(1);
     EXPECT_FALSE(service.Current().Value()->IsTutorialRun);
     EXPECT_EQ(service.Current().Value()->RunCount, 1);
+    // A paid reward counts the run at once, and its finish counts it no more.
+    service.CountCurrentRun();
+    service.CountCurrentRun();
+    EXPECT_EQ(service.Serialize().MiniGames.front().RunCount, 2);
+    service.TryFinishCurrentMiniGame();
+    Frames(2);
+    EXPECT_EQ(service.GetMiniGameData(MiniGameType::Manicure)->RunCount(), 2);
 }
 
 TEST_F(MiniGames, ALaterGameIsGuidedWhileTheEventsTutorialRuns) {

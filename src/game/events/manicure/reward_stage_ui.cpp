@@ -147,7 +147,8 @@ void RewardStageUI::Claim(int factor) {
     analytics.EventStars = static_cast<std::int32_t>(NumberOf(_rewards, RewardType::EventStars));
     analytics.Source = "Minigame_result";
     EventsHolder<OnResourceAnalyticsEvent>::Invoke(analytics);
-    // The paid gems and the reward are saved together, so a game killed now has both or neither.
+    // The paid gems, the reward and the run are saved together, so a game killed now has all or none.
+    _miniGames->CountCurrentRun();
     OnNeedsToSave::Invoke();
     Finish();
 }

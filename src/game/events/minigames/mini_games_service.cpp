@@ -16,6 +16,8 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+#include <utility>
+
 namespace veloria {
 
 namespace {
@@ -83,6 +85,7 @@ engine::Task<> MiniGamesService::RunStart(MiniGameType type, MiniGameRunSource s
     engine::log::Info("Run {} from {}", Name(type), boost::describe::enum_to_string(source, "None"));
     const bool tutorialRun = record.RunCount() <= 0 || _tutorial->HasActiveTutorialWithState(kTutorialRunState);
     _current.Set(RunningMiniGame{type, tutorialRun, record.RunCount()});
+    _runCounted = false;
     _starting = false;
     _stateMachine->RunState<MiniGamesApplicationState>();
     EventsHolder<OnMiniGameStarted>::Invoke({type});
@@ -102,7 +105,7 @@ engine::Task<> MiniGamesService::FinishCurrentMiniGame() {
     co_await _fadePanel->FadeIn();
     const MiniGameType type = _current.Value()->Type;
     MiniGameData* record = GetMiniGameData(type);
-    if (record) record->IncrementRunCount();
+    if (record && !std::exchange(_runCounted, true)) record->IncrementRunCount();
     _current.Set(std::nullopt);
     _stateMachine->RunState<MainApplicationState>();
     EventsHolder<OnMiniGameFinished>::Invoke({type});
@@ -111,6 +114,12 @@ engine::Task<> MiniGamesService::FinishCurrentMiniGame() {
     OnNeedsToSave::Invoke();
     if (_finishCallback) _finishCallback();
     _scheduler.Start(*this, _fadePanel->FadeOut([this] { return !_loadingScreen->IsActive(); }));
+}
+
+void MiniGamesService::CountCurrentRun() {
+    if (!IsRunning() || _runCounted) return;
+    if (MiniGameData* record = GetMiniGameData(_current.Value()->Type)) record->IncrementRunCount();
+    _runCounted = true;
 }
 
 SerializedMiniGames MiniGamesService::Serialize() const {
