@@ -231,8 +231,9 @@ TEST(KillScenario, AMiniGameKilledAtAnyMomentPaysItsRewardOnceWithItsRun) {
     auto before = PaidOf(*file);
     ASSERT_TRUE(before);
     // A game played straight to its claim; the kill lands anywhere in it, the claim and its fade included.
-    WriteScript(folder.Path() / "game.txt",
-                "wait 3\nminigame\nwait 2\ntap NextButton\nwait 1\ntap NextButton\nwait 2\ntap \"Claim\"\nwait 30\n");
+    WriteScript(
+        folder.Path() / "game.txt",
+        "wait 3\nminigame\nwait 2\ntap NextButton\nwait 1\ntap NextButton\nwait 2\ntap \"Claim\"\nwait 30\n");
     std::mt19937 random(9);
     std::uniform_real_distribution<double> lifetime(1.0 * kSlowdown, 6.0 * kSlowdown);
     int paidRuns = 0;
@@ -255,6 +256,6 @@ TEST(KillScenario, AMiniGameKilledAtAnyMomentPaysItsRewardOnceWithItsRun) {
         paidRuns += runs;
         before = after;
     }
-    std::cout << fmt::format("{} kills during a mini game, {} of them after its claim was saved\n", KillCount(),
-                             paidRuns);
+    std::cout << fmt::format("{} kills during a mini game, {} of them after its claim was saved\n",
+                             KillCount(), paidRuns);
 }

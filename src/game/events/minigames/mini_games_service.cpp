@@ -34,7 +34,8 @@ MiniGamesService::MiniGamesService(engine::Scheduler& scheduler) : _scheduler(sc
 MiniGamesService::~MiniGamesService() = default;
 
 void MiniGamesService::Inject(IApplicationStateMachine& stateMachine, IDayNightService& dayNight,
-                              IFadePanel& fadePanel, ITutorialService& tutorial, ILoadingScreen& loadingScreen) {
+                              IFadePanel& fadePanel, ITutorialService& tutorial,
+                              ILoadingScreen& loadingScreen) {
     _stateMachine = &stateMachine;
     _dayNight = &dayNight;
     _fadePanel = &fadePanel;
@@ -83,7 +84,8 @@ engine::Task<> MiniGamesService::RunStart(MiniGameType type, MiniGameRunSource s
     co_await engine::WaitUntil([this] { return _isInitialized; });
     MiniGameData& record = *GetMiniGameData(type);
     engine::log::Info("Run {} from {}", Name(type), boost::describe::enum_to_string(source, "None"));
-    const bool tutorialRun = record.RunCount() <= 0 || _tutorial->HasActiveTutorialWithState(kTutorialRunState);
+    const bool tutorialRun =
+        record.RunCount() <= 0 || _tutorial->HasActiveTutorialWithState(kTutorialRunState);
     _current.Set(RunningMiniGame{type, tutorialRun, record.RunCount()});
     _runCounted = false;
     _starting = false;
