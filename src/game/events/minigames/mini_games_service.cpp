@@ -66,8 +66,8 @@ engine::Task<> MiniGamesService::TickCounters() {
 
 bool MiniGamesService::Start(MiniGameType type, MiniGameRunSource source, std::function<void()> onFinish) {
     if (!CanStart()) {
-        const MiniGameType running = _current.Value() ? _current.Value()->Type : type;
-        engine::log::Error("Already running other minigame! {}", Name(running));
+        const std::optional<RunningMiniGame>& running = _current.Value();
+        engine::log::Error("Already running other minigame! {}", Name(running ? running->Type : type));
         return false;
     }
     if (!GetMiniGameData(type)) {
@@ -105,7 +105,12 @@ void MiniGamesService::TryFinishCurrentMiniGame() {
 
 engine::Task<> MiniGamesService::FinishCurrentMiniGame() {
     co_await _fadePanel->FadeIn();
-    const MiniGameType type = _current.Value()->Type;
+    const std::optional<RunningMiniGame> running = _current.Value();
+    if (!running) {
+        _finishing = false;
+        co_return;
+    }
+    const MiniGameType type = running->Type;
     MiniGameData* record = GetMiniGameData(type);
     if (record && !std::exchange(_runCounted, true)) record->IncrementRunCount();
     _current.Set(std::nullopt);
@@ -119,8 +124,9 @@ engine::Task<> MiniGamesService::FinishCurrentMiniGame() {
 }
 
 void MiniGamesService::CountCurrentRun() {
-    if (!IsRunning() || _runCounted) return;
-    if (MiniGameData* record = GetMiniGameData(_current.Value()->Type)) record->IncrementRunCount();
+    const std::optional<RunningMiniGame>& running = _current.Value();
+    if (!running || _runCounted) return;
+    if (MiniGameData* record = GetMiniGameData(running->Type)) record->IncrementRunCount();
     _runCounted = true;
 }
 
