@@ -70,8 +70,7 @@ TEST(BootScenario, StartsThroughItsModesIntoTheSalonWithoutAnError) {
         << "the start-up chain's scene has gone";
     EXPECT_EQ(Machine()->AvailableStates().Count(), 8u)
         << "loading and reloading, then main initialization, main, construction, cleaning, presentation and "
-           "the "
-           "mini game";
+           "the mini game";
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore) << "the player's data found its levels table, too";
     playtest.Play(0.5);
     EXPECT_TRUE(Machine()->IsRunningMainState()) << "the playing mode stays";
