@@ -3,7 +3,6 @@
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/data/component_registry.h"
-#include "engine/data/sprite_library.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/button.h"
@@ -25,8 +24,8 @@
 #include "game/salon/equipment/skins_controller.h"
 #include "game/salon/model/i_salon_container.h"
 
-#include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
+#include <boost/describe/enum_to_string.hpp>
 
 #include <array>
 #include <cmath>
@@ -36,30 +35,6 @@ namespace veloria {
 namespace {
 
 constexpr engine::Color kNaturalNail{0.97f, 0.80f, 0.78f, 1};
-
-const engine::SpriteFrame* Sprite(engine::Runtime& runtime, const std::string& name) {
-    auto* sprites = runtime.Find<engine::SpriteLibrary>();
-    const engine::SpriteFrame* sprite = sprites ? sprites->Find(name) : nullptr;
-    if (!sprite) engine::log::Error("The manicure game has no sprite {}", name);
-    return sprite;
-}
-
-const char* RaceName(CustomerData::Race race) {
-    switch (race) {
-        case CustomerData::Race::Asian: return "Asian";
-        case CustomerData::Race::Afro: return "Afro";
-        default: return "Euro";
-    }
-}
-
-const char* TableSheet(SkinType skin) {
-    switch (skin) {
-        case SkinType::Recolor: return "manicure_table_recolor";
-        case SkinType::WhiteGold: return "manicure_table_white_gold";
-        case SkinType::Pomella: return "manicure_table_pomella";
-        default: return "manicure_table_default";
-    }
-}
 
 }  // namespace
 
@@ -71,6 +46,12 @@ void NailGameInputController::OnPointerDown(const engine::PointerEvent& event) {
 void ManicureGameGenericStageUI::Inject(IMiniGameSoundManager& soundManager, ISalonContainer& salon) {
     _soundManager = &soundManager;
     _salon = &salon;
+}
+
+bool ManicureGameGenericStageUI::SetAttribute(std::string_view key, std::string_view /*value*/,
+                                              engine::BuildContext& context, std::string& error) {
+    if (key != "art") return false;
+    return _art.Load(context, error);
 }
 
 void ManicureGameGenericStageUI::OnStart() {
@@ -88,7 +69,8 @@ void ManicureGameGenericStageUI::OnStart() {
         SetButtonCaption(_skipButton, Localize("MINIGAME_MANICURE_NEXT_BUTTON"));
     }
     if (_soundButton) {
-        const bool audible = SoundManager::GeneralSoundVolume().Value() != 0 || SoundManager::MusicVolume() != 0;
+        const bool audible =
+            SoundManager::GeneralSoundVolume().Value() != 0 || SoundManager::MusicVolume() != 0;
         _soundButton->GetNode().SetActive(audible);
         _soundButton->Clicked.Subscribe(*this, [this] { SwitchSound(); });
     }
@@ -99,23 +81,21 @@ void ManicureGameGenericStageUI::OnStart() {
 
 void ManicureGameGenericStageUI::ShowTask() {
     const ManicureGameDTO& record = _root->GameDto();
-    engine::Runtime& runtime = GetRuntime();
     // The tutorial's nail is drawn as the first form on the card.
-    const NailFormType shown = record.FormType == NailFormType::Tutorial ? NailFormType::Type1 : record.FormType;
-    const std::string form = boost::describe::enum_to_string(shown, "Type1");
+    const NailFormType shown =
+        record.FormType == NailFormType::Tutorial ? NailFormType::Type1 : record.FormType;
     if (_taskNail) {
-        _taskNail->SetSprite(Sprite(runtime, "manicure:nail/" + form));
+        _taskNail->SetSprite(_art.TaskNail(shown, false));
         _taskNail->SetColor(HueColor(record.EvaluatedColor));
     }
-    if (_taskNailShadow) _taskNailShadow->SetSprite(Sprite(runtime, "manicure:nail/" + form + "_shadow"));
-    const std::string race = RaceName(record.Race);
-    if (_taskFinger) _taskFinger->SetSprite(Sprite(runtime, "manicure:task_finger/" + race));
-    if (_sceneFinger) _sceneFinger->SetSprite(Sprite(runtime, "manicure_scene:scene_finger/" + race));
+    if (_taskNailShadow) _taskNailShadow->SetSprite(_art.TaskNail(shown, true));
+    if (_taskFinger) _taskFinger->SetSprite(_art.TaskFinger(record.Race));
+    if (_sceneFinger) _sceneFinger->SetSprite(_art.SceneFinger(record.Race));
     SkinType skin = SkinType::Default;
     if (IEquipment* table = _salon->GetEquipment("ManicureTable")) {
         if (const ISkin* current = table->Skins().CurrentSkin().Value()) skin = current->Type();
     }
-    if (_background) _background->SetSprite(Sprite(runtime, std::string(TableSheet(skin)) + ":background"));
+    if (_background) _background->SetSprite(_art.Table(skin));
 }
 
 void ManicureGameGenericStageUI::UpdateTimerValue(float seconds) {
@@ -142,9 +122,7 @@ void ManicureGameGenericStageUI::SwitchSound() {
 }
 
 void ManicureGameGenericStageUI::ShowSoundState() {
-    if (_soundIcon)
-        _soundIcon->SetSprite(
-            Sprite(GetRuntime(), _soundManager->IsMuted() ? "manicure:sound_off" : "manicure:sound_on"));
+    if (_soundIcon) _soundIcon->SetSprite(_art.SoundIcon(!_soundManager->IsMuted()));
 }
 
 void ManicureGameFormerStageUI::OnStart() {
@@ -167,7 +145,8 @@ void ManicureGameFormerStageUI::OnStart() {
     };
     outputs.frameTime = [this] { return static_cast<float>(GetRuntime().GetTime().Delta()); };
     outputs.pick = [this](std::size_t count) {
-        return static_cast<std::size_t>(GetRuntime().GetRandom().Range(std::int64_t{0}, std::int64_t(count) - 1));
+        return static_cast<std::size_t>(
+            GetRuntime().GetRandom().Range(std::int64_t{0}, std::int64_t(count) - 1));
     };
     _bridge = std::make_unique<NailInputBridge>(std::move(settings), std::move(outputs));
     _tracker = std::make_unique<NailStrokeTracker>(*_bridge);
@@ -176,18 +155,17 @@ void ManicureGameFormerStageUI::OnStart() {
     });
     if (Nail()) {
         Nail()->SetPolish(kNaturalNail);
-        if (const NailDeformationHandler* handler = Root()->CurrentHandler()) Nail()->SetGuide(&handler->TargetMesh());
+        if (const NailDeformationHandler* handler = Root()->CurrentHandler())
+            Nail()->SetGuide(&handler->TargetMesh());
     }
 }
 
 float ManicureGameFormerStageUI::NailX(engine::Vec2 screen) const {
     NailMeshView* nail = Nail();
     auto* canvas = GetNode().GetComponentInParent<engine::Canvas>();
-    auto* rect = nail ? nail->GetNode().GetComponent<engine::RectTransform>() : nullptr;
-    if (!canvas || !rect || canvas->Scale() <= 0) return 0;
-    const engine::Vec2 canvasPoint = screen / canvas->Scale();
-    const engine::Vec2 local = rect->LocalRect().Center() + (canvasPoint - rect->CanvasRect().Center());
-    return nail->NailX(local);
+    if (!canvas || !nail) return 0;
+    const engine::Vec2 world = canvas->GetNode().TransformPoint(canvas->ToCanvas(screen));
+    return nail->NailX(nail->GetNode().InverseTransformPoint(world));
 }
 
 void ManicureGameFormerStageUI::PlaceFile(SharpenSide side, bool positive, float amplitude) {
@@ -219,7 +197,8 @@ void ManicureGameFormerStageUI::PlaceFile(SharpenSide side, bool positive, float
     auto* nailRect = nail->GetNode().GetComponent<engine::RectTransform>();
     if (!fileRect || !nailRect) return;
     // The file's node sits beside the nail's, so the nail's local point is the file's position too.
-    const engine::Vec2 local = nail->ToLocal(anchor) - nailRect->LocalRect().Center() + nailRect->AnchoredPosition();
+    const engine::Vec2 local =
+        nail->ToLocal(anchor) - nailRect->LocalRect().Center() + nailRect->AnchoredPosition();
     fileRect->SetAnchoredPosition(local);
     // The screen turns clockwise for a positive angle, the file's table gives the world's way round.
     _nailFile->GetNode().SetLocalRotation(-placement.rotation);
@@ -258,8 +237,14 @@ void ManicureGameColoringStageUI::OnStart() {
         Nail()->SetGuide(nullptr);
         Nail()->SetPolish(kNaturalNail);
     }
-    if (_handle) _handle->GetNode().SetActive(false);
     if (!_slider) return;
+    // The strip draws only its rainbow: the ring shows once a hue is chosen, and there is no fill.
+    for (const auto& child : _slider->GetNode().Children()) {
+        if (child->Name() == "Handle") _handle = child.get();
+        for (const auto& inner : child->Children())
+            if (inner->Name() == "Fill") inner->SetActive(false);
+    }
+    if (_handle) _handle->SetActive(false);
     _slider->SetRange(-0.1f, 1);
     _slider->SetValue(-0.1f);
     _slider->Value().SubscribeChanges(*this, [this](const float& value) { OnValueChanged(value); });
@@ -271,10 +256,8 @@ void ManicureGameColoringStageUI::OnValueChanged(float value) {
         _slider->SetRange(0, 1);
         return;
     }
-    if (_handle) _handle->GetNode().SetActive(true);
-    const engine::Color polish = HueColor(value);
-    if (Nail()) Nail()->SetPolish(polish);
-    if (_handleColor) _handleColor->SetColor(polish);
+    if (_handle) _handle->SetActive(true);
+    if (Nail()) Nail()->SetPolish(HueColor(value));
     if (Root()) Root()->ColoringStage().UpdateColor(value);
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
-#include "engine/data/sprite_library.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/tween/node_tweens.h"
@@ -56,7 +55,8 @@ void RewardStageUI::Inject(IMiniGamesService& miniGames, IMiniGameSoundManager& 
     _adverts = &adverts;
 }
 
-std::vector<RewardConfig> RewardStageUI::RecalculateReward(const std::vector<RewardConfig>& rewards, int factor) {
+std::vector<RewardConfig> RewardStageUI::RecalculateReward(const std::vector<RewardConfig>& rewards,
+                                                           int factor) {
     std::vector<RewardConfig> result;
     for (const RewardConfig& reward : rewards) {
         const bool stars = reward.GetRewardType() == RewardType::EventStars;
@@ -64,6 +64,12 @@ std::vector<RewardConfig> RewardStageUI::RecalculateReward(const std::vector<Rew
                             stars ? reward.NumData() : reward.NumData() * factor, 0, std::nullopt, false);
     }
     return result;
+}
+
+bool RewardStageUI::SetAttribute(std::string_view key, std::string_view /*value*/,
+                                 engine::BuildContext& context, std::string& error) {
+    if (key != "art") return false;
+    return _art.Load(context, error);
 }
 
 void RewardStageUI::OnStart() {
@@ -82,9 +88,10 @@ void RewardStageUI::OnStart() {
     if (_claimRewardX2) _claimRewardX2->Clicked.Subscribe(*this, [this] { ClaimByAdvert(); });
     if (_claimRewardX10) _claimRewardX10->Clicked.Subscribe(*this, [this] { ClaimByGems(); });
     if (_shortage) _shortage->GetNode().SetActive(false);
-    if (_shortageClose) _shortageClose->Clicked.Subscribe(*this, [this] {
-        if (_shortage) _shortage->GetNode().SetActive(false);
-    });
+    if (_shortageClose)
+        _shortageClose->Clicked.Subscribe(*this, [this] {
+            if (_shortage) _shortage->GetNode().SetActive(false);
+        });
     ShowResult();
 }
 
@@ -106,16 +113,11 @@ void RewardStageUI::ShowResult() {
         _resultNail->SetMesh(record.Mesh);
         if (record.ColorChosen) _resultNail->SetPolish(HueColor(record.SelectedColor));
     }
-    if (_resultCard) {
-        const char* race = record.Race == CustomerData::Race::Asian  ? "Asian"
-                           : record.Race == CustomerData::Race::Afro ? "Afro"
-                                                                     : "Euro";
-        if (auto* sprites = GetRuntime().Find<engine::SpriteLibrary>())
-            _resultCard->SetSprite(sprites->Find(fmt::format("manicure:result_card/{}", race)));
-    }
+    if (_resultCard) _resultCard->SetSprite(_art.ResultCard(record.Race));
     if (_scoreBar) {
         _scoreBar->SetFillAmount(0);
-        engine::tween::Fill(GetRuntime().GetTweens(), *_scoreBar, record.Progress, engine::Seconds(0.6)).SetTarget(*this);
+        engine::tween::Fill(GetRuntime().GetTweens(), *_scoreBar, record.Progress, engine::Seconds(0.6))
+            .SetTarget(*this);
     }
     PlayStars(stars);
 }
@@ -133,7 +135,8 @@ void RewardStageUI::PlayStars(std::int32_t stars) {
         engine::tween::Colour(GetRuntime().GetTweens(), *star, engine::Color::White(), engine::Seconds(0.3))
             .SetDelay(delay)
             .SetTarget(*this);
-        engine::tween::PunchScale(GetRuntime().GetTweens(), star->GetNode(), {0.3f, 0.3f}, engine::Seconds(0.3), 10)
+        engine::tween::PunchScale(GetRuntime().GetTweens(), star->GetNode(), {0.3f, 0.3f},
+                                  engine::Seconds(0.3), 10)
             .SetDelay(delay)
             .SetTarget(*this);
     }
@@ -148,7 +151,8 @@ void RewardStageUI::Claim(int factor) {
     analytics.EventStars = static_cast<std::int32_t>(NumberOf(_rewards, RewardType::EventStars));
     analytics.Source = "Minigame_result";
     EventsHolder<OnResourceAnalyticsEvent>::Invoke(analytics);
-    // The paid gems and the reward are saved together, so a game killed now has both or neither.
+    // The paid gems, the reward and the run are saved together, so a game killed now has all or none.
+    _miniGames->CountCurrentRun();
     OnNeedsToSave::Invoke();
     Finish();
 }
