@@ -28,6 +28,7 @@
 #include "game/boosts/gems/gem_spawner.h"
 #include "game/boosts/idle/idle_reward_window.h"
 #include "game/boosts/idle/welcome_back_popup.h"
+#include "game/events/wheel/fortune_spinner.h"
 #include "game/framework/helpers/async_timer.h"
 #include "game/framework/input/input_controller.h"
 #include "game/framework/states/application_state_machine.h"

@@ -79,7 +79,7 @@ protected:
         service.UpdateValuesInSectors();
     }
     void StartThree() {
-        Start({{"Coins", Type::Coins, "s:c"}, {"Gems", Type::Gems, "s:g"}, {"Box", Type::Lootbox, "s:b"}});
+        Start({{"Coins", Type::Coins}, {"Gems", Type::Gems}, {"Box", Type::Lootbox}});
     }
     /// Spins and takes the reward, answering the kind the callback got.
     std::optional<Type> SpinAndTake() {
@@ -278,7 +278,7 @@ TEST_F(Wheel, AWheelWithoutSectorsPicksNothingAndPaysNothing) {
     service.GiveReward([](Type) { ADD_FAILURE(); });
     EXPECT_TRUE(granted.empty());
 
-    Start({{"Gems", Type::Gems, "s:g"}});
+    Start({{"Gems", Type::Gems}});
     ASSERT_TRUE(SpinAndTake()) << "a new document has no previous sector";
     EXPECT_FALSE(service.CanCalculateResult()) << "a wheel of one sector cannot repeat it";
 }
