@@ -12,6 +12,7 @@
 #include "app/installers/lootboxes_installer.h"
 #include "app/installers/main_scene_installer.h"
 #include "app/installers/market_installer.h"
+#include "app/installers/quests_installer.h"
 #include "app/installers/notifications_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/salon_installer.h"
@@ -67,6 +68,7 @@ void RegisterAppComponents() {
     registry.Register<SkinsInstaller>("SkinsInstaller");
     registry.Register<HudInstaller>("HudInstaller");
     registry.Register<MarketInstaller>("MarketInstaller");
+    registry.Register<QuestsInstaller>("QuestsInstaller");
     registry.Register<BoostsInstaller>("BoostsInstaller");
     registry.Register<CustomersInstaller>("CustomersInstaller");
     registry.Register<StationsInstaller>("StationsInstaller");
