@@ -97,7 +97,8 @@ void CatBedView::SetRandomAnimation() { Play(kAnimationForRandom); }
 void CatBedView::Play(const std::vector<std::string>& names) {
     engine::SkeletonRenderer* cat = _catSkeleton.Get();
     if (!cat || !GetNode().ActiveInHierarchy() || names.empty()) return;
-    const auto pick = GetRuntime().GetRandom().Range(std::int64_t{0}, static_cast<std::int64_t>(names.size()) - 1);
+    const auto pick =
+        GetRuntime().GetRandom().Range(std::int64_t{0}, static_cast<std::int64_t>(names.size()) - 1);
     _currentAnimation = names[static_cast<std::size_t>(pick)];
     if (auto* state = cat->GetAnimationState()) state->SetAnimation(0, _currentAnimation, true);
 }

@@ -29,6 +29,7 @@
 #include "game/framework/widgets/generic_button.h"
 #include "game/framework/windows/button_action.h"
 #include "game/framework/windows/window_gates.h"
+#include "game/goals/quests_window/mile_stone_block.h"
 #include "game/hud/ads_button/ads_button.h"
 #include "game/hud/flights/currencies_animations_controller.h"
 #include "game/hud/markup_lookups.h"
@@ -72,8 +73,9 @@ std::string CaptionOf(engine::Label* label) { return label ? label->PlainText() 
 
 }  // namespace
 
-void FortuneSpinner::Inject(IFortuneSpinnerService& fortuneSpinnerService, const FortuneSpinnerSectorsHolder& sectors,
-                            IFormulasService& formulasService, ISalonContainer& salonContainer,
+void FortuneSpinner::Inject(IFortuneSpinnerService& fortuneSpinnerService,
+                            const FortuneSpinnerSectorsHolder& sectors, IFormulasService& formulasService,
+                            ISalonContainer& salonContainer,
                             IFeaturesAvailabilityService& featuresAvailabilityService, IBillsData& bills) {
     _fortuneSpinnerService = &fortuneSpinnerService;
     _sectors = &sectors;
@@ -96,8 +98,8 @@ void FortuneSpinner::OnCreate() {
     FullscreenWindow::OnCreate();
     if (_canvas) _canvas->SetEnabled(false);
     if (const Localization* localization = Localization::Instance())
-        _motivationQuotes = localization->GetStringsWithKey("FORTUNE_SPINNER_MOTIVATION_").value_or(
-            std::vector<std::string>{});
+        _motivationQuotes = localization->GetStringsWithKey("FORTUNE_SPINNER_MOTIVATION_")
+                                .value_or(std::vector<std::string>{});
     ShowRandomMotivation();
     PlaceSectorIcons();
     HideRewardLayer();
@@ -155,7 +157,9 @@ void FortuneSpinner::FirstActivation() {
     SetShown(_freeSpinButton, true);
     SetDefaultButtonsSettings();
     PlayHostIdle();
-    _fortuneSpinnerService->CurrentSpan().Subscribe(*this, [this](const TimeSpan& left) { UpdateFreeSpinView(left); });
+    if (_mileStoneBlock) _mileStoneBlock->Initialize(*_fortuneSpinnerService);
+    _fortuneSpinnerService->CurrentSpan().Subscribe(
+        *this, [this](const TimeSpan& left) { UpdateFreeSpinView(left); });
 }
 
 void FortuneSpinner::PlayHostIdle() {
@@ -171,8 +175,8 @@ void FortuneSpinner::SetDefaultButtonsSettings() {
     if (_closeButton) _closeButton->SetInteractable(!_spinningRightNow);
     if (_freeSpinButton) {
         _freeSpinButton->SetInteractable(true);
-        _freeSpinButton->Setup([this] { OnFreeSpin(); }, Localize("BUTTON_SPIN"), std::string(kAdvertPlacement), {},
-                               this);
+        _freeSpinButton->Setup([this] { OnFreeSpin(); }, Localize("BUTTON_SPIN"),
+                               std::string(kAdvertPlacement), {}, this);
     }
     if (_hardSpinButton) _hardSpinButton->SetListener([this] { OnPaidSpin(); });
     RefreshHardSpinLabel();
@@ -182,7 +186,8 @@ void FortuneSpinner::SetDefaultButtonsSettings() {
 void FortuneSpinner::RefreshHardSpinLabel() {
     _shownPrice = SpinPrice();
     if (_hardSpinButton)
-        SetButtonCaption(_hardSpinButton, fmt::format("{0} <sprite=0> {1}", Localize("BUTTON_SPIN"), _shownPrice));
+        SetButtonCaption(_hardSpinButton,
+                         fmt::format("{0} <sprite=0> {1}", Localize("BUTTON_SPIN"), _shownPrice));
 }
 
 void FortuneSpinner::UpdateFreeSpinView(TimeSpan left) {
@@ -209,6 +214,7 @@ BaseWindow* FortuneSpinner::Open(std::string source) {
         if (auto* state = _fortuneAnim->GetAnimationState()) state->SetTimeScale(1);
     SetShown(_buttonsPanel, !kept);
     DefaultOpen();
+    if (_mileStoneBlock) _mileStoneBlock->UpdateView();
     if (auto* lower = GetNode().GetScene().FindComponent<LowerPanel>(true)) lower->DisableCanvas();
     SetDefaultButtonsSettings();
     if (_motivationTextField) {
@@ -278,8 +284,10 @@ bool FortuneSpinner::StartSpin() {
     const float from = std::fmod(std::fmod(_wheelAngle, 360.0f) + 360.0f, 360.0f);
     SetWheelAngle(from);
     _lastTick = static_cast<int>(std::floor((from + 22.5f) / 45.0f));
-    tweens.FromTo<float>(*this, [this](const float& angle) { SetWheelAngle(angle); }, from, target - kFullTurns,
-                         engine::Seconds(kSpinSeconds))
+    tweens
+        .FromTo<float>(
+            *this, [this](const float& angle) { SetWheelAngle(angle); }, from, target - kFullTurns,
+            engine::Seconds(kSpinSeconds))
         .SetDelay(engine::Seconds(kSpinDelaySeconds))
         .SetEase(engine::Ease::OutQuart)
         .SetTarget(*this)
@@ -304,7 +312,8 @@ void FortuneSpinner::OnWheelStopped() {
     if (_hardSpinButton) _hardSpinButton->InteractableFlag().Set(true);
     PlayHostIdle();
     _spinningRightNow = false;
-    if (const FortuneSpinnerSector* result = _fortuneSpinnerService->WaitingReward()) ShowReward(*result, false);
+    if (const FortuneSpinnerSector* result = _fortuneSpinnerService->WaitingReward())
+        ShowReward(*result, false);
 }
 
 void FortuneSpinner::ShowReward(const FortuneSpinnerSector& sector, bool kept) {
@@ -352,11 +361,13 @@ void FortuneSpinner::ShowReward(const FortuneSpinnerSector& sector, bool kept) {
     switch (sector.SectorType()) {
         case FortuneSpinnerSectorType::Coins:
             icon = "<size=44><sprite=1></size>";
-            amount = AddMultiplierPostFix(" x" + GetShortNumber(sector.Value(), 1000), _bills->SoftMultiplier());
+            amount =
+                AddMultiplierPostFix(" x" + GetShortNumber(sector.Value(), 1000), _bills->SoftMultiplier());
             break;
         case FortuneSpinnerSectorType::Exp:
             icon = "<size=44><sprite=9></size>";
-            amount = AddMultiplierPostFix(" x" + GetShortNumber(sector.Value(), 1000), _bills->ExperienceMultiplier());
+            amount = AddMultiplierPostFix(" x" + GetShortNumber(sector.Value(), 1000),
+                                          _bills->ExperienceMultiplier());
             break;
         case FortuneSpinnerSectorType::Gems:
             icon = "<size=44><sprite=0></size>";
@@ -371,7 +382,8 @@ void FortuneSpinner::ShowReward(const FortuneSpinnerSector& sector, bool kept) {
     }
     if (_rewardText) _rewardText->SetMarkup(icon + amount);
     if (_rewardCaption)
-        _rewardCaption->SetText(Localize(kept ? "FORTUNE_SPINNER_KEPT_PRIZE" : "FORTUNE_SPINNER_TAP_TO_TAKE"));
+        _rewardCaption->SetText(
+            Localize(kept ? "FORTUNE_SPINNER_KEPT_PRIZE" : "FORTUNE_SPINNER_TAP_TO_TAKE"));
     _fxDelaysCts.Reset();
     StartTask(RunSparkles(_fxDelaysCts.Token()));
 }
@@ -379,7 +391,8 @@ void FortuneSpinner::ShowReward(const FortuneSpinnerSector& sector, bool kept) {
 void FortuneSpinner::TakeReward() {
     if (!_fortuneSpinnerService->WaitingReward()) return;
     if (_closeButton) _closeButton->SetInteractable(true);
-    const engine::Vec2 from = _rewardIcon ? _rewardIcon->GetNode().WorldPosition() : GetNode().WorldPosition();
+    const engine::Vec2 from =
+        _rewardIcon ? _rewardIcon->GetNode().WorldPosition() : GetNode().WorldPosition();
     _fortuneSpinnerService->GiveReward([this, from](FortuneSpinnerSectorType type) {
         auto* flights = CurrenciesAnimationsController::Instance();
         if (type == FortuneSpinnerSectorType::Lootbox &&
@@ -390,6 +403,7 @@ void FortuneSpinner::TakeReward() {
             flights->Play(box, from, false, 1, 5, 0.3f, 0.5f, false);
         }
         HideRewardLayer();
+        if (_mileStoneBlock) _mileStoneBlock->UpdateView();
         SetShown(_buttonsPanel, true);
         ShowRandomMotivation();
         OnNeedsToSave::Invoke();
@@ -427,7 +441,8 @@ void FortuneSpinner::ShowRandomMotivation() {
         if (quote != _previousMotivationQuote) others.push_back(&quote);
     // A single line repeats.
     if (others.empty()) others.push_back(&_motivationQuotes.front());
-    const auto pick = GetRuntime().GetRandom().Range(std::int64_t{0}, static_cast<std::int64_t>(others.size()) - 1);
+    const auto pick =
+        GetRuntime().GetRandom().Range(std::int64_t{0}, static_cast<std::int64_t>(others.size()) - 1);
     _previousMotivationQuote = *others[static_cast<std::size_t>(pick)];
     _motivationTextField->SetMarkup(_previousMotivationQuote);
 }
@@ -458,7 +473,8 @@ engine::Task<> FortuneSpinner::BlinkLamps(engine::CancellationToken token) {
     // Between spins every other lamp is lit, in turns.
     for (bool even = true;; even = !even) {
         int index = 0;
-        for (engine::Image* lamp : Lamps()) lamp->SetSprite((index++ % 2 == 0) == even ? _lampLit : _lampDefault);
+        for (engine::Image* lamp : Lamps())
+            lamp->SetSprite((index++ % 2 == 0) == even ? _lampLit : _lampDefault);
         co_await engine::Delay(kLampBlink, token);
     }
 }
@@ -472,10 +488,12 @@ engine::Task<> FortuneSpinner::RunSparkles(engine::CancellationToken token) {
         for (engine::Node* sparkle : sparkles) {
             sparkle->SetActive(false);
             const engine::Vec2 at = _rewardIcon->GetNode().LocalPosition();
-            sparkle->SetLocalPosition({at.x + static_cast<float>(random.Range(-kSparkleSpread, kSparkleSpread)),
-                                       at.y + static_cast<float>(random.Range(-kSparkleSpread, kSparkleSpread))});
+            sparkle->SetLocalPosition(
+                {at.x + static_cast<float>(random.Range(-kSparkleSpread, kSparkleSpread)),
+                 at.y + static_cast<float>(random.Range(-kSparkleSpread, kSparkleSpread))});
             sparkle->SetActive(true);
-            co_await engine::Delay(std::chrono::milliseconds(random.Range(std::int64_t{250}, std::int64_t{999})), token);
+            co_await engine::Delay(
+                std::chrono::milliseconds(random.Range(std::int64_t{250}, std::int64_t{999})), token);
         }
     }
 }

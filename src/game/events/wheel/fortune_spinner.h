@@ -35,6 +35,7 @@ class IFormulasService;
 class IFortuneSpinnerService;
 class FortuneSpinnerSectorsHolder;
 class ISalonContainer;
+class MileStoneBlock;
 
 /// The fortune wheel's full-screen window: the wheel with its hostess, lamps and a motivation line, a free
 /// spin for an advert once the cat bed is in the salon and the hour's cooldown is over, a spin for the gems
@@ -145,6 +146,7 @@ private:
     engine::Image* _rewardIcon = nullptr;
     engine::Label* _rewardText = nullptr;
     engine::Label* _rewardCaption = nullptr;
+    MileStoneBlock* _mileStoneBlock = nullptr;
 
     engine::CancellationSource _delaysCts;
     engine::CancellationSource _fxDelaysCts;
@@ -162,7 +164,8 @@ private:
                          (_motivationTextField, _wheelRT, _sectorIcons, _sectorIconsRadius, _buttonsPanel,
                           _freeSpinButton, _hardSpinButton, _rewardButton, _fortuneAnim, _startWheelAnim,
                           _firstIdle, _secondIdle, _rewardShineAnim, _shineStart, _shineIdle, _particles,
-                          _lamps, _rewardBackground, _rewardIcon, _rewardText, _rewardCaption))
+                          _lamps, _rewardBackground, _rewardIcon, _rewardText, _rewardCaption,
+                          _mileStoneBlock))
 };
 
 }  // namespace veloria

@@ -11,8 +11,8 @@
 #include "game/events/wheel/i_fortune_spinner_service.h"
 #include "game/framework/windows/button_action.h"
 #include "game/hud/popups/tooltip/i_ui_tooltip.h"
-#include "game/startup/features/i_features_availability_service.h"
 #include "game/salon/model/i_salon_container.h"
+#include "game/startup/features/i_features_availability_service.h"
 
 #include <fmt/format.h>
 
@@ -75,7 +75,9 @@ void SpinnerButton::SetButtonShown(bool shown) {
 
 bool SpinnerButton::IsShowing() const { return _spinButton && _spinButton->GetNode().ActiveSelf(); }
 
-std::string SpinnerButton::TimerText() const { return _timerField ? _timerField->PlainText() : std::string(); }
+std::string SpinnerButton::TimerText() const {
+    return _timerField ? _timerField->PlainText() : std::string();
+}
 
 engine::Task<> SpinnerButton::Timer(engine::CancellationToken token) {
     const auto seconds = static_cast<int>(std::chrono::seconds(kMinutesDelay).count());

@@ -27,7 +27,8 @@ BOOST_DESCRIBE_ENUM(FortuneSpinnerSectorType, Coins, Gems, NoAds, Exp, Lootbox)
 class FortuneSpinnerSector {
 public:
     FortuneSpinnerSector() = default;
-    FortuneSpinnerSector(std::string id, FortuneSpinnerSectorType type, float chance = 0, std::int64_t value = 0)
+    FortuneSpinnerSector(std::string id, FortuneSpinnerSectorType type, float chance = 0,
+                         std::int64_t value = 0)
         : _id(std::move(id)), _sectorType(type), _chance(chance), _value(value) {}
 
     [[nodiscard]] const std::string& Id() const { return _id; }
