@@ -6,6 +6,7 @@
 #include "game/boosts/i_lootbox_service.h"
 #include "game/events/wheel/fortune_spinner.h"
 #include "game/events/wheel/fortune_spinner_service.h"
+#include "game/framework/states/i_application_state_machine.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/features/i_features_availability_service.h"

@@ -25,9 +25,10 @@
 #include "game/framework/helpers/time_texts.h"
 #include "game/framework/localization/localization.h"
 #include "game/framework/localization/localize.h"
-#include "game/framework/services/actions/actions_queue.h"
+#include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/widgets/generic_button.h"
 #include "game/framework/windows/button_action.h"
+#include "game/framework/windows/popup_window.h"
 #include "game/framework/windows/window_gates.h"
 #include "game/goals/quests_window/mile_stone_block.h"
 #include "game/hud/ads_button/ads_button.h"
@@ -63,6 +64,7 @@ constexpr engine::Seconds kDimFade{0.2f};
 constexpr engine::Seconds kIconGrow{0.5f};
 constexpr float kIconScale = 1.5f;
 constexpr float kSparkleSpread = 400;
+constexpr engine::Seconds kKeptPrizeDelay{1.0f};
 constexpr std::string_view kCatBedId = "CatBed";
 
 void SetShown(engine::Component* part, bool shown) {
@@ -76,7 +78,9 @@ std::string CaptionOf(engine::Label* label) { return label ? label->PlainText() 
 void FortuneSpinner::Inject(IFortuneSpinnerService& fortuneSpinnerService,
                             const FortuneSpinnerSectorsHolder& sectors, IFormulasService& formulasService,
                             ISalonContainer& salonContainer,
-                            IFeaturesAvailabilityService& featuresAvailabilityService, IBillsData& bills) {
+                            IFeaturesAvailabilityService& featuresAvailabilityService, IBillsData& bills,
+                            IApplicationStateMachine& stateMachine) {
+    _stateMachine = &stateMachine;
     _fortuneSpinnerService = &fortuneSpinnerService;
     _sectors = &sectors;
     _formulasService = &formulasService;
@@ -106,14 +110,18 @@ void FortuneSpinner::OnCreate() {
     if (_rewardButton) ButtonAction::Set(*_rewardButton, [this] { TakeReward(); });
     // A prize that a closed game left waiting is shown once the player is free to look at it.
     ProgressSerializer::IsReady().Subscribe(*this, [this](const bool& ready) {
-        if (!ready || !_fortuneSpinnerService->WaitingReward()) return;
-        if (IActionsQueue* queue = ActionsQueue::Instance()) {
-            queue->Push([self = engine::Ref<FortuneSpinner>(this)] {
-                if (self && self->IsHidden() && self->_fortuneSpinnerService->WaitingReward())
-                    self->Open(std::string(kKeptPrizeSource));
-            });
-        }
+        if (ready && _fortuneSpinnerService->WaitingReward()) StartTask(ShowKeptPrize());
     });
+}
+
+engine::Task<> FortuneSpinner::ShowKeptPrize() {
+    const auto free = [this] {
+        return _stateMachine->IsRunningMainState() && BaseWindow::OpenedWindows().Empty() &&
+               !PopupWindow::CurrentWindow();
+    };
+    co_await engine::WaitUntil(free);
+    co_await engine::Delay(kKeptPrizeDelay);
+    if (free() && IsHidden() && _fortuneSpinnerService->WaitingReward()) Open(std::string(kKeptPrizeSource));
 }
 
 void FortuneSpinner::OnDestroy() {

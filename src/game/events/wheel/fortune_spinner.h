@@ -29,6 +29,7 @@ namespace veloria {
 
 class AdsButton;
 class GenericButton;
+class IApplicationStateMachine;
 class IBillsData;
 class IFeaturesAvailabilityService;
 class IFormulasService;
@@ -55,7 +56,8 @@ public:
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::FortuneSpinner; }
     void Inject(IFortuneSpinnerService& fortuneSpinnerService, const FortuneSpinnerSectorsHolder& sectors,
                 IFormulasService& formulasService, ISalonContainer& salonContainer,
-                IFeaturesAvailabilityService& featuresAvailabilityService, IBillsData& bills);
+                IFeaturesAvailabilityService& featuresAvailabilityService, IBillsData& bills,
+                IApplicationStateMachine& stateMachine);
     /// The sign of a turn that shows counter-clockwise on screen: the wheel's angle runs that way.
     static constexpr float kCounterClockwise = -1;
     /// Markup: the lamps' pictures, `lampDefault` (off) and `lampLit`.
@@ -110,6 +112,7 @@ private:
     engine::Task<> LightLamps(engine::CancellationToken token);
     engine::Task<> BlinkLamps(engine::CancellationToken token);
     engine::Task<> RunSparkles(engine::CancellationToken token);
+    engine::Task<> ShowKeptPrize();
     [[nodiscard]] const engine::SpriteFrame* SectorSprite(std::string_view id) const;
     [[nodiscard]] std::vector<engine::Image*> Lamps() const;
 
@@ -119,6 +122,7 @@ private:
     ISalonContainer* _salonContainer = nullptr;
     IFeaturesAvailabilityService* _featuresAvailabilityService = nullptr;
     IBillsData* _bills = nullptr;
+    IApplicationStateMachine* _stateMachine = nullptr;
 
     engine::Label* _motivationTextField = nullptr;
     engine::RectTransform* _wheelRT = nullptr;

@@ -1,0 +1,186 @@
+// The fortune wheel played by taps in the real game: a spin for the gems its button shows, the prize shown
+// and taken once, the milestone scale and the free spin's cooldown across restarts and time away, and a game
+// killed while the wheel turns, whose prize is shown and paid once at the next start.
+#include "scenario.h"
+#include "to_do_script.h"
+
+#include "engine/core/log.h"
+#include "game/events/wheel/i_fortune_spinner_service.h"
+#include "game/framework/events/events_holder.h"
+#include "game/framework/events/reward_events.h"
+#include "game/framework/rewards/reward_config.h"
+#include "game/startup/player/player_data.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kWheelButton = "FortuneWheelHud/WheelButtons/FortuneWheelButton";
+constexpr const char* kGemSpin = "FortuneSpinner/Window/Buttons/GemSpin";
+constexpr const char* kFreeSpin = "FortuneSpinner/Window/Buttons/FreeSpin/Watch";
+constexpr const char* kPrizeLayer = "FortuneSpinner/Window/RewardLayer";
+constexpr const char* kPrizeCaption = "FortuneSpinner/Window/RewardLayer/Caption";
+constexpr const char* kClose = "FortuneSpinner/Window/CloseButton";
+constexpr const char* kHudFreeSpin = "FortuneWheelHud/WheelButtons/FreeSpin/FreeSpinButton";
+const fs::path kMidgame = fs::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json";
+
+const veloria::Playtest::Visible* Find(const std::vector<veloria::Playtest::Visible>& screen,
+                                       const std::string& part) {
+    for (const auto& item : screen)
+        if (item.path.find(part) != std::string::npos && !item.covered) return &item;
+    return nullptr;
+}
+
+veloria::IFortuneSpinnerService* Wheel(veloria::Playtest& playtest) {
+    engine::Container* container = scenario::MainContainer(playtest);
+    return container ? container->TryResolve<veloria::IFortuneSpinnerService>() : nullptr;
+}
+
+/// Counts the wheel's grants, and its lootboxes by the milestone points they add.
+struct Grants {
+    Grants() {
+        veloria::EventsHolder<veloria::OnGetReward>::Subscribe(
+            listener, [this](const veloria::OnGetReward& e) {
+                if (e.Sender.Name() == veloria::IFortuneSpinnerService::kSenderName) ++count;
+            });
+    }
+    engine::Owner listener;
+    int count = 0;
+};
+
+void CopyFolder(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+}
+
+}  // namespace
+
+TEST(FortuneWheelScenario, ASpinForGemsPaysItsPrizeOnceAndAGameKilledMidSpinPaysItAtTheNextStart) {
+    const auto errorsBefore = engine::log::ErrorCount();
+    const fs::path killed =
+        fs::temp_directory_path() / ("veloria-wheel-killed-" + std::to_string(::getpid()));
+    std::int32_t gemsAfterCharge = 0;
+    std::int32_t pointsAfterSpin = 0;
+    {
+        veloria::Playtest playtest(scenario::Options("wheel"));
+        std::string error;
+        ASSERT_TRUE(playtest.StartFromSave(kMidgame, error)) << error;
+        Grants grants;
+        ASSERT_EQ(scenario::Play(playtest, std::string("wait 2\ntap ") + kWheelButton + "\nwait 0.5"), "");
+        veloria::IFortuneSpinnerService* wheel = Wheel(playtest);
+        ASSERT_NE(wheel, nullptr);
+        auto screen = playtest.Screen();
+        const auto* gemSpin = Find(screen, kGemSpin);
+        ASSERT_NE(gemSpin, nullptr) << "the wheel opens from its HUD button";
+        EXPECT_NE(gemSpin->text.find("10"), std::string::npos)
+            << "the gem button shows the price: " << gemSpin->text;
+
+        const std::int32_t gems = veloria::PlayerData::HardMoney();
+        const std::int32_t points = wheel->MileStonePoints().Value();
+        ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kGemSpin + "\nwait 0.5"), "");
+        EXPECT_EQ(veloria::PlayerData::HardMoney(), gems - 10) << "the price shown is the price charged";
+        ASSERT_NE(wheel->WaitingReward(), nullptr);
+        EXPECT_EQ(Find(playtest.Screen(), kGemSpin), nullptr) << "no second spin while the wheel turns";
+        // What a kill now would leave behind: the data folder as it is on disk.
+        CopyFolder(playtest.Settings().dataDir, killed);
+        gemsAfterCharge = veloria::PlayerData::HardMoney();
+
+        ASSERT_EQ(scenario::Play(playtest, "wait 6.5"), "");
+        screen = playtest.Screen();
+        const auto* caption = Find(screen, kPrizeCaption);
+        ASSERT_NE(caption, nullptr) << "the prize shows once the wheel stops";
+        EXPECT_EQ(caption->text, "Tap to take your prize");
+        EXPECT_EQ(grants.count + (wheel->MileStonePoints().Value() - points), 0)
+            << "nothing paid before the tap";
+
+        ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kPrizeLayer + "\nwait 0.5"), "");
+        EXPECT_NE(scenario::Play(playtest, std::string("tap ") + kPrizeLayer), "")
+            << "the prize layer is gone after the first tap";
+        pointsAfterSpin = wheel->MileStonePoints().Value();
+        EXPECT_EQ(pointsAfterSpin, (points + 1) % 15);
+        EXPECT_LE(grants.count, 1) << "one grant (none for a lootbox, which goes to the box queue)";
+        EXPECT_EQ(wheel->WaitingReward(), nullptr);
+        ASSERT_NE(Find(playtest.Screen(), kGemSpin), nullptr) << "the spin buttons come back";
+
+        ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kClose + "\nwait 0.5\nrestart\nwait 4"), "");
+        wheel = Wheel(playtest);
+        ASSERT_NE(wheel, nullptr);
+        EXPECT_EQ(wheel->MileStonePoints().Value(), pointsAfterSpin)
+            << "the milestone points survive a restart";
+        EXPECT_EQ(wheel->WaitingReward(), nullptr);
+        EXPECT_EQ(Find(playtest.Screen(), kPrizeCaption), nullptr) << "a paid prize is not shown again";
+    }
+
+    // The game killed while the wheel turned starts on what it left.
+    auto options = scenario::Options("wheel-after-kill");
+    CopyFolder(killed, options.game.dataDir);
+    veloria::Playtest playtest(options);
+    Grants grants;
+    ASSERT_EQ(scenario::Play(playtest, "wait 6"), "");
+    veloria::IFortuneSpinnerService* wheel = Wheel(playtest);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(veloria::PlayerData::HardMoney(), gemsAfterCharge)
+        << "the spin is neither refunded nor charged again";
+    ASSERT_NE(wheel->WaitingReward(), nullptr) << "the prize of the cut spin waits";
+    const auto screen = playtest.Screen();
+    const auto* caption = Find(screen, kPrizeCaption);
+    ASSERT_NE(caption, nullptr) << "the wheel opens by itself to show it";
+    EXPECT_EQ(caption->text, "Your last spin's prize waited for you");
+    ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kPrizeLayer + "\nwait 0.5"), "");
+    EXPECT_EQ(wheel->WaitingReward(), nullptr) << "the tap takes it";
+    EXPECT_EQ(wheel->MileStonePoints().Value(), pointsAfterSpin);
+    ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kClose + "\nwait 6\nrestart\nwait 6"), "");
+    wheel = Wheel(playtest);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->WaitingReward(), nullptr) << "paid once, then gone from the save";
+    EXPECT_EQ(wheel->MileStonePoints().Value(), pointsAfterSpin);
+    EXPECT_EQ(Find(playtest.Screen(), kPrizeCaption), nullptr);
+    EXPECT_LE(grants.count, 1);
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+    fs::remove_all(killed);
+}
+
+TEST(FortuneWheelScenario, TheFreeSpinWaitsAnHourAcrossRestartsAndTimeAwayAndTheHudButtonFollowsIt) {
+    veloria::Playtest playtest(scenario::Options("wheel-free"));
+    std::string error;
+    ASSERT_TRUE(playtest.StartFromSave(kMidgame, error)) << error;
+    ASSERT_EQ(scenario::Play(playtest, "wait 2"), "");
+    const auto* hud = Find(playtest.Screen(), kHudFreeSpin);
+    ASSERT_NE(hud, nullptr) << "a free spin is ready and the salon has its cat bed";
+    EXPECT_TRUE(hud->text.starts_with("01:5")) << "the HUD button counts its two minutes down: " << hud->text;
+
+    ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kHudFreeSpin + "\nwait 0.5\ntap " + kFreeSpin +
+                                           "\nuntil CloseAdvert 5\nwait 16\ntap CloseAdvert\nwait 7\ntap " +
+                                           kPrizeLayer + "\nwait 0.5"),
+              "");
+    veloria::IFortuneSpinnerService* wheel = Wheel(playtest);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_TRUE(wheel->IsCooldownRightNow().Value());
+    auto screen = playtest.Screen();
+    const auto* free = Find(screen, kFreeSpin);
+    ASSERT_NE(free, nullptr);
+    EXPECT_TRUE(free->disabled) << "no second free spin during the cooldown";
+    EXPECT_NE(free->text.find("59:"), std::string::npos) << "it counts the hour down: " << free->text;
+
+    ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kClose + "\nwait 0.5"), "");
+    EXPECT_EQ(Find(playtest.Screen(), kHudFreeSpin), nullptr) << "the HUD button hides during the cooldown";
+
+    ASSERT_EQ(scenario::Play(playtest, "restart 1800\nwait 4"), "");
+    wheel = Wheel(playtest);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_TRUE(wheel->IsCooldownRightNow().Value()) << "half an hour away leaves half the cooldown";
+    const auto left = std::chrono::duration_cast<std::chrono::minutes>(wheel->CurrentSpan().Value()).count();
+    EXPECT_GE(left, 28);
+    EXPECT_LE(left, 30);
+
+    ASSERT_EQ(scenario::Play(playtest, "restart 1900\nwait 4"), "");
+    wheel = Wheel(playtest);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_FALSE(wheel->IsCooldownRightNow().Value()) << "the hour is over";
+    EXPECT_NE(Find(playtest.Screen(), kHudFreeSpin), nullptr) << "and the HUD button is back";
+}
