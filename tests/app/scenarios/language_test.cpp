@@ -104,6 +104,9 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
             "\nwait 1\n",
         "tap SocialCompaniesWindow/Window/CloseButton\nwait 1\ntap Influencers\nwait 1\n",
         "tap InfluencersPopup/Slide/Window/CloseButton\nwait 1\ntap Shop\nwait 1\n",
+        "tap ShopWindow/Slide/Window/CloseButton\nwait 1\ntap "
+        "FortuneWheelHud/WheelButtons/FortuneWheelButton\nwait 1\n",
+        "tap FortuneSpinner/Window/Buttons/GemSpin\nwait 7\n",
         "restart 1800\nuntil IdleRewardWindow/Window/Frame 30\nwait 1\n",
     };
     const auto save = std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json";

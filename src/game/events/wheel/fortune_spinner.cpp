@@ -108,6 +108,8 @@ void FortuneSpinner::OnCreate() {
     PlaceSectorIcons();
     HideRewardLayer();
     if (_rewardButton) ButtonAction::Set(*_rewardButton, [this] { TakeReward(); });
+    EventsHolder<OnRequestFortuneSpinner>::Subscribe(
+        *this, [this](const OnRequestFortuneSpinner& request) { Open(request.AnalyticsSource); });
     // A prize that a closed game left waiting is shown once the player is free to look at it.
     ProgressSerializer::IsReady().Subscribe(*this, [this](const bool& ready) {
         if (ready && _fortuneSpinnerService->WaitingReward()) StartTask(ShowKeptPrize());
