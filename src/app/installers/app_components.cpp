@@ -1,10 +1,12 @@
 #include "app/installers/app_components.h"
 
+#include "app/installers/big_events_installer.h"
 #include "app/installers/boosts_installer.h"
 #include "app/installers/buffs_installer.h"
 #include "app/installers/campaigns_installer.h"
 #include "app/installers/configs_installer.h"
 #include "app/installers/customers_installer.h"
+#include "app/installers/daily_installer.h"
 #include "app/installers/events_installer.h"
 #include "app/installers/fortune_wheel_installer.h"
 #include "app/installers/hud_installer.h"
@@ -30,6 +32,8 @@
 #include "game/boosts/idle/idle_reward_window.h"
 #include "game/boosts/idle/welcome_back_popup.h"
 #include "game/events/wheel/fortune_spinner.h"
+#include "game/goals/daily/reward_window.h"
+#include "game/hud/popups/small/slider_info_window.h"
 #include "game/framework/helpers/async_timer.h"
 #include "game/framework/input/input_controller.h"
 #include "game/framework/states/application_state_machine.h"
@@ -41,6 +45,8 @@
 #include "game/hud/popups/cleaning/clean_reward_popup.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
 #include "game/hud/popups/settings/settings_popup.h"
+#include "game/events/bigevents/active_event_window.h"
+#include "game/events/bigevents/big_event_popups.h"
 #include "game/salon/construction/construction_window.h"
 #include "game/salon/views/salon_view.h"
 #include "game/settings/privacy/privacy_policy_shower.h"
@@ -62,7 +68,9 @@ void RegisterAppComponents() {
     registry.Register<CampaignsInstaller>("CampaignsInstaller");
     registry.Register<NotificationsInstaller>("NotificationsInstaller");
     registry.Register<ToDoInstaller>("ToDoInstaller");
+    registry.Register<BigEventsInstaller>("BigEventsInstaller");
     registry.Register<FortuneWheelInstaller>("FortuneWheelInstaller");
+    registry.Register<DailyInstaller>("DailyInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");
     registry.Register<StaffInstaller>("StaffInstaller");
     registry.Register<SkinsInstaller>("SkinsInstaller");

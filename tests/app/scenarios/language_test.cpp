@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "game/framework/windows/in_game_toast_message.h"
 #include "game/startup/player/player_data.h"
+#include "festival_script.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -216,3 +217,42 @@ TEST(LanguageScenario, TheLargestFiguresKeepTheirShortFormInsideTheirBoxes) {
 }
 
 }  // namespace
+
+TEST(LanguageScenario, NoTextOfTheFestivalsWindowsRunsPastItsBoxInAnyOfferedLanguage) {
+    constexpr int kOffered[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10};
+    for (const int language : kOffered) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        const auto options = PhoneInLanguage("language-festival-", language);
+        {
+            veloria::Playtest playtest(options);
+            std::string error;
+            ASSERT_TRUE(playtest.StartFromSave(scenario::FestivalSave(), error)) << error;
+            std::set<std::string> overflowing;
+            const auto look = [&] {
+                for (const auto& item : playtest.Screen())
+                    if (item.overflows) overflowing.insert(item.path + " \"" + item.text + "\"");
+            };
+            // The announcement, its end, the running festival with its window, and its end.
+            ASSERT_EQ(scenario::Play(playtest, "until EventAnnouncementPopup/Window/Header/Title 20\nwait 1"), "");
+            look();
+            ASSERT_EQ(scenario::Play(playtest, "tap EventAnnouncementPopup/Window/CloseButton\nwait 1"), "");
+            look();
+            ASSERT_EQ(scenario::Play(playtest, scenario::NextFestivalState(playtest) +
+                                                   "until EventAnnouncementPopup/Window/BeginButton 10\nwait 1"),
+                      "");
+            look();
+            ASSERT_EQ(scenario::Play(playtest, "tap EventAnnouncementPopup/Window/BeginButton\n"
+                                               "until ActiveEventWindow/Window/PlayButton 10\nwait 1"),
+                      "");
+            look();
+            ASSERT_EQ(scenario::Play(playtest, "tap ActiveEventWindow/Window/CloseButton\nwait 1"), "");
+            look();
+            ASSERT_EQ(scenario::Play(playtest, scenario::NextFestivalState(playtest) +
+                                                   "until CompletedEventPopup/Window/Ribbon 10\nwait 1"),
+                      "");
+            look();
+            for (const auto& label : overflowing) ADD_FAILURE() << label << " runs past its box";
+        }
+        std::filesystem::remove_all(options.game.dataDir);
+    }
+}

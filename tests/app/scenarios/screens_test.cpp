@@ -16,6 +16,7 @@
 #include "game/framework/rewards/reward_config.h"
 #include "game/salon/views/equipment_view.h"
 #include "game/startup/player/player_data.h"
+#include "festival_script.h"
 #include "salon_script.h"
 #include "scenario.h"
 
@@ -255,6 +256,30 @@ TEST(ScreensScenario, ThePopupsThatLaterFeaturesOpenFitEverySize) {
             ASSERT_EQ(scenario::Play(playtest, "until OpenSettings 10\nwait 1\n"), "") << size.name;
             Check(playtest, size, window, "gallery");
             ASSERT_EQ(scenario::Play(playtest, "restart\n"), "") << size.name;
+        }
+    }
+}
+
+TEST(ScreensScenario, TheFestivalsWindowsFitEverySize) {
+    for (const ScreenSize& size : kSizes) {
+        veloria::Playtest playtest(Sized(scenario::Options(std::string("screens-festival-") + size.name), size));
+        std::string error;
+        ASSERT_TRUE(playtest.StartFromSave(scenario::FestivalSave(), error)) << error;
+        auto next = [&playtest](std::string until) {
+            return [&playtest, until = std::move(until)] { return scenario::NextFestivalState(playtest) + until; };
+        };
+        const Window windows[] = {
+            {"festival_announcement", Script("until EventAnnouncementPopup/Window/Header/Title 20\n"),
+             "EventAnnouncementPopup/", "tap EventAnnouncementPopup/Window/CloseButton\nwait 1\n"},
+            {"festival_begin", next("until \"Begin\" 10\n"), "EventAnnouncementPopup/", ""},
+            {"festival", Script("tap \"Begin\"\nuntil ActiveEventWindow/Window/PlayButton 10\n"), "ActiveEventWindow/",
+             "tap ActiveEventWindow/Window/CloseButton\nwait 1\n"},
+            {"festival_completed", next("until CompletedEventPopup/Window/Ribbon 10\n"), "CompletedEventPopup/",
+             "tap CompletedEventPopup/Window/CloseButton\nwait 1\n"},
+        };
+        for (const Window& window : windows) {
+            Check(playtest, size, window, "festival");
+            ASSERT_EQ(scenario::Play(playtest, window.close), "") << window.name << " at " << size.name;
         }
     }
 }

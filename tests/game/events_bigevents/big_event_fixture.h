@@ -90,6 +90,7 @@ public:
         started.push_back(source);
         return true;
     }
+    bool IsFinishing() const override { return false; }
     void TryFinishCurrentMiniGame() override {}
 
 private:

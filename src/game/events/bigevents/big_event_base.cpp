@@ -5,6 +5,7 @@
 #include "game/events/bigevents/checkpoint.h"
 #include "game/events/bigevents/checkpoint_reward.h"
 #include "game/framework/events/analytics_events.h"
+#include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/seams/i_notifications_observer.h"
@@ -179,6 +180,7 @@ void BigEventBase::AddTickets(std::int32_t amount) {
 bool BigEventBase::TryStartMiniGame() {
     if (_tickets.Value() <= 0) return false;
     SetTickets(_tickets.Value() - 1);
+    OnNeedsToSave::Invoke();
     return true;
 }
 
@@ -199,6 +201,7 @@ bool BigEventBase::TryStart() {
     SubscribeCheckpointsRewards();
     SetState(BigEventState::Active);
     OnAnalyticsEvent::Push("big_event_start", {{"id", _id}});
+    OnNeedsToSave::Invoke();
     return true;
 }
 
@@ -229,6 +232,8 @@ bool BigEventBase::TryComplete() {
     SetTickets(0);
     _notificationsObserver->Remove(MaxTicketsBadge());
     SetState(BigEventState::Completed);
+    // What the closing paid and the closed event reach the disk together.
+    OnNeedsToSave::Invoke();
     return true;
 }
 

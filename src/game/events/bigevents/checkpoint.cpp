@@ -1,6 +1,7 @@
 #include "game/events/bigevents/checkpoint.h"
 
 #include "game/events/bigevents/checkpoint_reward.h"
+#include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 
@@ -41,6 +42,8 @@ void Checkpoint::Obtain() {
     for (CheckpointReward* reward : _rewards) grant.Rewards.push_back(reward->ToRewardConfig());
     grant.Sender = TypeIdentity::Of<Checkpoint>();
     EventsHolder<OnGetReward>::Invoke(grant);
+    // The claim and what it paid reach the disk together.
+    OnNeedsToSave::Invoke();
 }
 
 SerializedCheckpoint Checkpoint::Serialize() const {

@@ -109,6 +109,10 @@ protected:
     void SetCompleted(bool completed) { _isCompleted.Set(completed); }
     /// Follows the counter and completes the quest at its target.
     virtual void CompleteChecker();
+    /// Whether a saved counter means the tier was reached.
+    [[nodiscard]] virtual bool RestoredAsCompleted(std::int64_t value) const;
+    /// A counter that runs past its target announces the completion again at every gain.
+    [[nodiscard]] virtual bool AnnouncesEveryGain() const { return false; }
     /// Owns the listeners that `Clear` ends.
     [[nodiscard]] engine::Lifetime& Listeners() { return *_listeners; }
 
@@ -117,6 +121,7 @@ private:
     engine::Property<bool> _isCompleted{false};
     std::int32_t _currentTier = 0;
     veloria::RewardType _rewardType{};
+    std::int64_t _announcedValue = -1;
     std::unique_ptr<engine::Lifetime> _listeners;
 };
 
