@@ -14,6 +14,7 @@
 #include "app/installers/lootboxes_installer.h"
 #include "app/installers/main_scene_installer.h"
 #include "app/installers/market_installer.h"
+#include "app/installers/mini_games_installer.h"
 #include "app/installers/notifications_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/quests_installer.h"
@@ -83,6 +84,8 @@ void RegisterAppComponents() {
     registry.Register<LootboxesInstaller>("LootboxesInstaller");
     registry.Register<InfluencersInstaller>("InfluencersInstaller");
     registry.Register<EventsInstaller>("EventsInstaller");
+    registry.Register<MiniGamesServiceInstaller>("MiniGamesServiceInstaller");
+    registry.Register<MiniGamesInstaller>("MiniGamesInstaller");
 }
 
 }  // namespace veloria

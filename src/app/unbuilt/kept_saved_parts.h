@@ -33,7 +33,6 @@ inline std::vector<std::unique_ptr<ISavedPart>> MakeKeptSavedParts() {
     };
     keep("RewardGainedLevels", &SerializedInfo::RewardGainedLevels);
     keep("OffersService", &SerializedInfo::OffersService);
-    keep("MiniGames", &SerializedInfo::MiniGames);
     keep("ChainedRewards", &SerializedInfo::ChainedRewards);
     return parts;
 }

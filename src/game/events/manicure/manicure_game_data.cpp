@@ -1,7 +1,5 @@
 #include "game/events/manicure/manicure_game_data.h"
 
-#include "game/startup/formulas/i_formulas_service.h"
-
 #include <cmath>
 #include <string>
 
@@ -26,7 +24,7 @@ std::int32_t Stars(std::int32_t total) {
     return 1;
 }
 
-void Calculate(ManicureGameDTO& record, IFormulasService& formulas) {
+void Calculate(ManicureGameDTO& record, const std::function<std::int64_t(std::int32_t stars)>& coinsForStars) {
     if (record.SelectedColor < 0) record.SelectedColor = 0;
     const std::int32_t total = FormPoints(record.MatchValue) + ColorPoints(record.SelectedColor, record.EvaluatedColor);
     record.Progress = static_cast<float>(total) / 200.0f;
@@ -36,7 +34,7 @@ void Calculate(ManicureGameDTO& record, IFormulasService& formulas) {
         record.Rewards.emplace_back(RewardType::Hard, std::nullopt, std::nullopt, kFirstRunGems, 0, std::nullopt, false);
     else
         record.Rewards.emplace_back(RewardType::Soft, std::nullopt, std::nullopt,
-                                    formulas.GetMiniGameReward(record.StarsCount), 0, std::nullopt, false);
+                                    coinsForStars(record.StarsCount), 0, std::nullopt, false);
     record.Rewards.emplace_back(RewardType::EventStars, std::string(kEventId), std::nullopt, record.StarsCount, 0,
                                 std::nullopt, false);
 }

@@ -8,11 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace veloria {
-
-class IFormulasService;
 
 /// One manicure game as it is set up: the form and colour to reach, the hand, the time limit.
 struct ManicureGameConfig {
@@ -66,9 +65,9 @@ inline constexpr std::string_view kEventId = "Duzuzovuvude";
 [[nodiscard]] std::int32_t ColorPoints(float selected, float evaluated);
 /// 3 above 185 points, 2 above 150, otherwise 1.
 [[nodiscard]] std::int32_t Stars(std::int32_t total);
-/// Scores the record: progress, stars and rewards (coins by the stars' formula, or the first game's gems,
-/// then the event's stars).
-void Calculate(ManicureGameDTO& record, IFormulasService& formulas);
+/// Scores the record: progress, stars and rewards (the coins `coinsForStars` gives for the stars, or the
+/// first game's gems, then the event's stars).
+void Calculate(ManicureGameDTO& record, const std::function<std::int64_t(std::int32_t stars)>& coinsForStars);
 
 }  // namespace manicure_score
 

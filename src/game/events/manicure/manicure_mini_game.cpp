@@ -32,7 +32,7 @@ void ManicureGameFormStage::EndStage(ManicureGameDTO& record) {
 }
 
 void ManicureGameCalculatingStage::OnStageStart(ManicureGameDTO& record) {
-    manicure_score::Calculate(record, _formulas);
+    manicure_score::Calculate(record, [this](std::int32_t stars) { return _formulas.GetMiniGameReward(stars); });
     const IMiniGameData* data = _miniGames.GetMiniGameData(MiniGameType::Manicure);
     OnAnalyticsEvent::Push("manicure_minigame_finished", {{"id", "Manicure"},
                                                           {"result", data ? data->RunCount() + 1 : 1},

@@ -3,7 +3,6 @@
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/data/component_registry.h"
-#include "engine/data/sprite_library.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/button.h"
@@ -37,30 +36,6 @@ namespace {
 
 constexpr engine::Color kNaturalNail{0.97f, 0.80f, 0.78f, 1};
 
-const engine::SpriteFrame* Sprite(engine::Runtime& runtime, const std::string& name) {
-    auto* sprites = runtime.Find<engine::SpriteLibrary>();
-    const engine::SpriteFrame* sprite = sprites ? sprites->Find(name) : nullptr;
-    if (!sprite) engine::log::Error("The manicure game has no sprite {}", name);
-    return sprite;
-}
-
-const char* RaceName(CustomerData::Race race) {
-    switch (race) {
-        case CustomerData::Race::Asian: return "Asian";
-        case CustomerData::Race::Afro: return "Afro";
-        default: return "Euro";
-    }
-}
-
-const char* TableSheet(SkinType skin) {
-    switch (skin) {
-        case SkinType::Recolor: return "manicure_table_recolor";
-        case SkinType::WhiteGold: return "manicure_table_white_gold";
-        case SkinType::Pomella: return "manicure_table_pomella";
-        default: return "manicure_table_default";
-    }
-}
-
 }  // namespace
 
 void NailGameInputController::OnPointerDown(const engine::PointerEvent& event) {
@@ -71,6 +46,12 @@ void NailGameInputController::OnPointerDown(const engine::PointerEvent& event) {
 void ManicureGameGenericStageUI::Inject(IMiniGameSoundManager& soundManager, ISalonContainer& salon) {
     _soundManager = &soundManager;
     _salon = &salon;
+}
+
+bool ManicureGameGenericStageUI::SetAttribute(std::string_view key, std::string_view /*value*/,
+                                              engine::BuildContext& context, std::string& error) {
+    if (key != "art") return false;
+    return _art.Load(context, error);
 }
 
 void ManicureGameGenericStageUI::OnStart() {
@@ -99,23 +80,20 @@ void ManicureGameGenericStageUI::OnStart() {
 
 void ManicureGameGenericStageUI::ShowTask() {
     const ManicureGameDTO& record = _root->GameDto();
-    engine::Runtime& runtime = GetRuntime();
     // The tutorial's nail is drawn as the first form on the card.
     const NailFormType shown = record.FormType == NailFormType::Tutorial ? NailFormType::Type1 : record.FormType;
-    const std::string form = boost::describe::enum_to_string(shown, "Type1");
     if (_taskNail) {
-        _taskNail->SetSprite(Sprite(runtime, "manicure:nail/" + form));
+        _taskNail->SetSprite(_art.TaskNail(shown, false));
         _taskNail->SetColor(HueColor(record.EvaluatedColor));
     }
-    if (_taskNailShadow) _taskNailShadow->SetSprite(Sprite(runtime, "manicure:nail/" + form + "_shadow"));
-    const std::string race = RaceName(record.Race);
-    if (_taskFinger) _taskFinger->SetSprite(Sprite(runtime, "manicure:task_finger/" + race));
-    if (_sceneFinger) _sceneFinger->SetSprite(Sprite(runtime, "manicure_scene:scene_finger/" + race));
+    if (_taskNailShadow) _taskNailShadow->SetSprite(_art.TaskNail(shown, true));
+    if (_taskFinger) _taskFinger->SetSprite(_art.TaskFinger(record.Race));
+    if (_sceneFinger) _sceneFinger->SetSprite(_art.SceneFinger(record.Race));
     SkinType skin = SkinType::Default;
     if (IEquipment* table = _salon->GetEquipment("ManicureTable")) {
         if (const ISkin* current = table->Skins().CurrentSkin().Value()) skin = current->Type();
     }
-    if (_background) _background->SetSprite(Sprite(runtime, std::string(TableSheet(skin)) + ":background"));
+    if (_background) _background->SetSprite(_art.Table(skin));
 }
 
 void ManicureGameGenericStageUI::UpdateTimerValue(float seconds) {
@@ -142,9 +120,7 @@ void ManicureGameGenericStageUI::SwitchSound() {
 }
 
 void ManicureGameGenericStageUI::ShowSoundState() {
-    if (_soundIcon)
-        _soundIcon->SetSprite(
-            Sprite(GetRuntime(), _soundManager->IsMuted() ? "manicure:sound_off" : "manicure:sound_on"));
+    if (_soundIcon) _soundIcon->SetSprite(_art.SoundIcon(!_soundManager->IsMuted()));
 }
 
 void ManicureGameFormerStageUI::OnStart() {
@@ -183,11 +159,9 @@ void ManicureGameFormerStageUI::OnStart() {
 float ManicureGameFormerStageUI::NailX(engine::Vec2 screen) const {
     NailMeshView* nail = Nail();
     auto* canvas = GetNode().GetComponentInParent<engine::Canvas>();
-    auto* rect = nail ? nail->GetNode().GetComponent<engine::RectTransform>() : nullptr;
-    if (!canvas || !rect || canvas->Scale() <= 0) return 0;
-    const engine::Vec2 canvasPoint = screen / canvas->Scale();
-    const engine::Vec2 local = rect->LocalRect().Center() + (canvasPoint - rect->CanvasRect().Center());
-    return nail->NailX(local);
+    if (!canvas || !nail) return 0;
+    const engine::Vec2 world = canvas->GetNode().TransformPoint(canvas->ToCanvas(screen));
+    return nail->NailX(nail->GetNode().InverseTransformPoint(world));
 }
 
 void ManicureGameFormerStageUI::PlaceFile(SharpenSide side, bool positive, float amplitude) {
@@ -258,8 +232,14 @@ void ManicureGameColoringStageUI::OnStart() {
         Nail()->SetGuide(nullptr);
         Nail()->SetPolish(kNaturalNail);
     }
-    if (_handle) _handle->GetNode().SetActive(false);
     if (!_slider) return;
+    // The strip draws only its rainbow: the ring shows once a hue is chosen, and there is no fill.
+    for (const auto& child : _slider->GetNode().Children()) {
+        if (child->Name() == "Handle") _handle = child.get();
+        for (const auto& inner : child->Children())
+            if (inner->Name() == "Fill") inner->SetActive(false);
+    }
+    if (_handle) _handle->SetActive(false);
     _slider->SetRange(-0.1f, 1);
     _slider->SetValue(-0.1f);
     _slider->Value().SubscribeChanges(*this, [this](const float& value) { OnValueChanged(value); });
@@ -271,10 +251,8 @@ void ManicureGameColoringStageUI::OnValueChanged(float value) {
         _slider->SetRange(0, 1);
         return;
     }
-    if (_handle) _handle->GetNode().SetActive(true);
-    const engine::Color polish = HueColor(value);
-    if (Nail()) Nail()->SetPolish(polish);
-    if (_handleColor) _handleColor->SetColor(polish);
+    if (_handle) _handle->SetActive(true);
+    if (Nail()) Nail()->SetPolish(HueColor(value));
     if (Root()) Root()->ColoringStage().UpdateColor(value);
 }
 

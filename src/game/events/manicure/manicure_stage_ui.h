@@ -3,6 +3,7 @@
 #include "engine/reactive/subscription.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_events.h"
+#include "game/events/manicure/manicure_art.h"
 #include "game/events/manicure/nail_input.h"
 
 #include <boost/describe/class.hpp>
@@ -12,6 +13,8 @@
 #include <utility>
 
 namespace engine {
+struct BuildContext;
+class Node;
 class Button;
 class Image;
 class Label;
@@ -49,6 +52,9 @@ public:
     static constexpr float kHurryTime = 10;
 
     void Inject(IMiniGameSoundManager& soundManager, ISalonContainer& salon);
+    /// Markup: `art="manicure"` looks the game's pictures up.
+    bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
+                      std::string& error);
 
 protected:
     void OnStart() override;
@@ -65,6 +71,7 @@ private:
     IMiniGameSoundManager* _soundManager = nullptr;
     ISalonContainer* _salon = nullptr;
     ManicureMiniGame* _root = nullptr;
+    ManicureArt _art;
     bool _isHurrying = false;
 
     engine::Image* _background = nullptr;
@@ -131,10 +138,8 @@ private:
     void OnValueChanged(float value);
 
     engine::Slider* _slider = nullptr;
-    engine::Image* _handle = nullptr;
-    engine::Image* _handleColor = nullptr;
-    BOOST_DESCRIBE_CLASS(ManicureGameColoringStageUI, (ManicureGameGenericStageUI), (), (),
-                         (_slider, _handle, _handleColor))
+    engine::Node* _handle = nullptr;
+    BOOST_DESCRIBE_CLASS(ManicureGameColoringStageUI, (ManicureGameGenericStageUI), (), (), (_slider))
 };
 
 }  // namespace veloria

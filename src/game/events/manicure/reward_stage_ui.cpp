@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
-#include "engine/data/sprite_library.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/tween/node_tweens.h"
@@ -66,6 +65,12 @@ std::vector<RewardConfig> RewardStageUI::RecalculateReward(const std::vector<Rew
     return result;
 }
 
+bool RewardStageUI::SetAttribute(std::string_view key, std::string_view /*value*/, engine::BuildContext& context,
+                                 std::string& error) {
+    if (key != "art") return false;
+    return _art.Load(context, error);
+}
+
 void RewardStageUI::OnStart() {
     _root = GetNode().GetComponentInParent<ManicureMiniGame>();
     if (!_root) {
@@ -106,13 +111,7 @@ void RewardStageUI::ShowResult() {
         _resultNail->SetMesh(record.Mesh);
         if (record.ColorChosen) _resultNail->SetPolish(HueColor(record.SelectedColor));
     }
-    if (_resultCard) {
-        const char* race = record.Race == CustomerData::Race::Asian  ? "Asian"
-                           : record.Race == CustomerData::Race::Afro ? "Afro"
-                                                                     : "Euro";
-        if (auto* sprites = GetRuntime().Find<engine::SpriteLibrary>())
-            _resultCard->SetSprite(sprites->Find(fmt::format("manicure:result_card/{}", race)));
-    }
+    if (_resultCard) _resultCard->SetSprite(_art.ResultCard(record.Race));
     if (_scoreBar) {
         _scoreBar->SetFillAmount(0);
         engine::tween::Fill(GetRuntime().GetTweens(), *_scoreBar, record.Progress, engine::Seconds(0.6)).SetTarget(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/events/manicure/manicure_art.h"
 #include "game/framework/rewards/reward_config.h"
 
 #include <boost/describe/class.hpp>
@@ -9,6 +10,7 @@
 #include <vector>
 
 namespace engine {
+struct BuildContext;
 class Button;
 class Image;
 class Label;
@@ -34,6 +36,9 @@ public:
 
     [[nodiscard]] const char* TypeName() const override { return "RewardStageUI"; }
     void Inject(IMiniGamesService& miniGames, IMiniGameSoundManager& soundManager, IRewardedAdverts& adverts);
+    /// Markup: `art="manicure"` looks the game's pictures up.
+    bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
+                      std::string& error);
 
     /// The rewards with every number but the event's stars multiplied by `factor`.
     [[nodiscard]] static std::vector<RewardConfig> RecalculateReward(const std::vector<RewardConfig>& rewards,
@@ -55,6 +60,7 @@ private:
     IMiniGameSoundManager* _soundManager = nullptr;
     IRewardedAdverts* _adverts = nullptr;
     ManicureMiniGame* _root = nullptr;
+    ManicureArt _art;
     std::vector<RewardConfig> _rewards;
     bool _claimed = false;
     bool _advertShowing = false;
