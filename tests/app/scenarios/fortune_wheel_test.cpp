@@ -5,14 +5,22 @@
 #include "to_do_script.h"
 
 #include "engine/core/log.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/node.h"
+#include "game/events/wheel/cat_bed_view.h"
+#include "game/events/wheel/fortune_spinner.h"
 #include "game/events/wheel/i_fortune_spinner_service.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/events/window_events.h"
 #include "game/framework/rewards/reward_config.h"
+#include "game/framework/windows/window_gates.h"
 #include "game/startup/player/player_data.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -53,6 +61,17 @@ struct Grants {
     int count = 0;
 };
 
+template <class T>
+T* FindComponent(veloria::Playtest& playtest) {
+    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
+        if (T* found = scene->FindComponent<T>(true)) return found;
+    return nullptr;
+}
+
+bool Plays(const veloria::CatBedView& bed, const std::vector<std::string>& names) {
+    return std::ranges::find(names, bed.CurrentAnimation()) != names.end();
+}
+
 void CopyFolder(const fs::path& from, const fs::path& to) {
     fs::remove_all(to);
     fs::copy(from, to, fs::copy_options::recursive);
@@ -71,7 +90,16 @@ TEST(FortuneWheelScenario, ASpinForGemsPaysItsPrizeOnceAndAGameKilledMidSpinPays
         std::string error;
         ASSERT_TRUE(playtest.StartFromSave(kMidgame, error)) << error;
         Grants grants;
+        // During a cut-scene dialogue the wheel refuses to open, and stays closed.
+        auto& gates = veloria::WindowGates::Get();
+        auto dialogue = gates.isDialogueRunning;
+        gates.isDialogueRunning = [] { return true; };
         ASSERT_EQ(scenario::Play(playtest, std::string("wait 2\ntap ") + kWheelButton + "\nwait 0.5"), "");
+        gates.isDialogueRunning = dialogue;
+        ASSERT_NE(FindComponent<veloria::FortuneSpinner>(playtest), nullptr);
+        EXPECT_TRUE(FindComponent<veloria::FortuneSpinner>(playtest)->IsHidden());
+        EXPECT_EQ(Find(playtest.Screen(), kGemSpin), nullptr);
+        ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kWheelButton + "\nwait 0.5"), "");
         veloria::IFortuneSpinnerService* wheel = Wheel(playtest);
         ASSERT_NE(wheel, nullptr);
         auto screen = playtest.Screen();
@@ -154,6 +182,11 @@ TEST(FortuneWheelScenario, TheFreeSpinWaitsAnHourAcrossRestartsAndTimeAwayAndThe
     ASSERT_NE(hud, nullptr) << "a free spin is ready and the salon has its cat bed";
     EXPECT_TRUE(hud->text.starts_with("01:5")) << "the HUD button counts its two minutes down: " << hud->text;
 
+    veloria::CatBedView* bed = FindComponent<veloria::CatBedView>(playtest);
+    ASSERT_NE(bed, nullptr);
+    ASSERT_NE(bed->Cat(), nullptr) << "the bed holds the cat's skeleton";
+    EXPECT_TRUE(Plays(*bed, veloria::CatBedView::kAdsReadyAnimations)) << bed->CurrentAnimation();
+
     ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kHudFreeSpin + "\nwait 0.5\ntap " + kFreeSpin +
                                            "\nuntil CloseAdvert 5\nwait 16\ntap CloseAdvert\nwait 7\ntap " +
                                            kPrizeLayer + "\nwait 0.5"),
@@ -161,6 +194,8 @@ TEST(FortuneWheelScenario, TheFreeSpinWaitsAnHourAcrossRestartsAndTimeAwayAndThe
     veloria::IFortuneSpinnerService* wheel = Wheel(playtest);
     ASSERT_NE(wheel, nullptr);
     EXPECT_TRUE(wheel->IsCooldownRightNow().Value());
+    EXPECT_TRUE(Plays(*bed, veloria::CatBedView::kAnimationForRandom))
+        << "the cat settles down: " << bed->CurrentAnimation();
     auto screen = playtest.Screen();
     const auto* free = Find(screen, kFreeSpin);
     ASSERT_NE(free, nullptr);
@@ -169,6 +204,30 @@ TEST(FortuneWheelScenario, TheFreeSpinWaitsAnHourAcrossRestartsAndTimeAwayAndThe
 
     ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kClose + "\nwait 0.5"), "");
     EXPECT_EQ(Find(playtest.Screen(), kHudFreeSpin), nullptr) << "the HUD button hides during the cooldown";
+
+    // A to-do list's "go to" for the wheel brings the camera over the bed; a prize on show when something
+    // hides the window is taken, not lost.
+    veloria::PlayerData::SetHard(50);
+    const std::int32_t points = wheel->MileStonePoints().Value();
+    ASSERT_EQ(scenario::Play(playtest,
+                             std::string("tap ") + kWheelButton + "\nwait 0.5\ntap " + kGemSpin + "\nwait 7"),
+              "");
+    ASSERT_NE(wheel->WaitingReward(), nullptr);
+    veloria::OnGoTo goTo;
+    goTo.Argument1 = veloria::TypeIdentity("CatBed");
+    veloria::EventsHolder<veloria::OnGoTo>::Invoke(goTo);
+    ASSERT_EQ(scenario::Play(playtest, "wait 1"), "");
+    EXPECT_EQ(wheel->WaitingReward(), nullptr) << "hiding the window took the prize";
+    EXPECT_EQ(wheel->MileStonePoints().Value(), (points + 1) % 15);
+    EXPECT_TRUE(FindComponent<veloria::FortuneSpinner>(playtest)->IsHidden());
+    engine::Camera* camera = nullptr;
+    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
+        for (engine::Camera* each : scene->Cameras())
+            if (each->GetNode().Name() == "mainCam") camera = each;
+    ASSERT_NE(camera, nullptr);
+    const engine::Vec2 at = camera->GetNode().WorldPosition();
+    const engine::Vec2 target = bed->GetNode().WorldPosition();
+    EXPECT_LT(std::hypot(at.x - target.x, at.y - target.y), 3.0f) << "the camera went to the bed";
 
     ASSERT_EQ(scenario::Play(playtest, "restart 1800\nwait 4"), "");
     wheel = Wheel(playtest);

@@ -7,9 +7,9 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "festival_script.h"
 #include "game/framework/windows/in_game_toast_message.h"
 #include "game/startup/player/player_data.h"
-#include "festival_script.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -104,10 +104,12 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
         "tap BonusPopupWindow/Window/SliderView/CloseButton\nwait 1\nreveal " + sign + "\ntap " + sign +
             "\nwait 1\n",
         "tap SocialCompaniesWindow/Window/CloseButton\nwait 1\ntap Influencers\nwait 1\n",
-        "tap InfluencersPopup/Slide/Window/CloseButton\nwait 1\ntap Shop\nwait 1\n",
-        "tap ShopWindow/Slide/Window/CloseButton\nwait 1\ntap "
-        "FortuneWheelHud/WheelButtons/FortuneWheelButton\nwait 1\n",
+        "tap InfluencersPopup/Slide/Window/CloseButton\nwait 1\ntap "
+        "FortuneWheelHud/WheelButtons/FortuneWheelButton\n"
+        "wait 1\n",
         "tap FortuneSpinner/Window/Buttons/GemSpin\nwait 7\n",
+        "tap FortuneSpinner/Window/RewardLayer\nwait 1\ntap FortuneSpinner/Window/CloseButton\nwait 1\ntap "
+        "Shop\nwait 1\n",
         "restart 1800\nuntil IdleRewardWindow/Window/Frame 30\nwait 1\n",
     };
     const auto save = std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json";
@@ -233,16 +235,19 @@ TEST(LanguageScenario, NoTextOfTheFestivalsWindowsRunsPastItsBoxInAnyOfferedLang
                     if (item.overflows) overflowing.insert(item.path + " \"" + item.text + "\"");
             };
             // The announcement, its end, the running festival with its window, and its end.
-            ASSERT_EQ(scenario::Play(playtest, "until EventAnnouncementPopup/Window/Header/Title 20\nwait 1"), "");
+            ASSERT_EQ(scenario::Play(playtest, "until EventAnnouncementPopup/Window/Header/Title 20\nwait 1"),
+                      "");
             look();
             ASSERT_EQ(scenario::Play(playtest, "tap EventAnnouncementPopup/Window/CloseButton\nwait 1"), "");
             look();
-            ASSERT_EQ(scenario::Play(playtest, scenario::NextFestivalState(playtest) +
-                                                   "until EventAnnouncementPopup/Window/BeginButton 10\nwait 1"),
-                      "");
+            ASSERT_EQ(
+                scenario::Play(playtest, scenario::NextFestivalState(playtest) +
+                                             "until EventAnnouncementPopup/Window/BeginButton 10\nwait 1"),
+                "");
             look();
-            ASSERT_EQ(scenario::Play(playtest, "tap EventAnnouncementPopup/Window/BeginButton\n"
-                                               "until ActiveEventWindow/Window/PlayButton 10\nwait 1"),
+            ASSERT_EQ(scenario::Play(playtest,
+                                     "tap EventAnnouncementPopup/Window/BeginButton\n"
+                                     "until ActiveEventWindow/Window/PlayButton 10\nwait 1"),
                       "");
             look();
             ASSERT_EQ(scenario::Play(playtest, "tap ActiveEventWindow/Window/CloseButton\nwait 1"), "");
