@@ -10,13 +10,13 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "festival_script.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/rewards/reward_config.h"
 #include "game/salon/views/equipment_view.h"
 #include "game/startup/player/player_data.h"
-#include "festival_script.h"
 #include "salon_script.h"
 #include "scenario.h"
 
@@ -262,20 +262,23 @@ TEST(ScreensScenario, ThePopupsThatLaterFeaturesOpenFitEverySize) {
 
 TEST(ScreensScenario, TheFestivalsWindowsFitEverySize) {
     for (const ScreenSize& size : kSizes) {
-        veloria::Playtest playtest(Sized(scenario::Options(std::string("screens-festival-") + size.name), size));
+        veloria::Playtest playtest(
+            Sized(scenario::Options(std::string("screens-festival-") + size.name), size));
         std::string error;
         ASSERT_TRUE(playtest.StartFromSave(scenario::FestivalSave(), error)) << error;
         auto next = [&playtest](std::string until) {
-            return [&playtest, until = std::move(until)] { return scenario::NextFestivalState(playtest) + until; };
+            return [&playtest, until = std::move(until)] {
+                return scenario::NextFestivalState(playtest) + until;
+            };
         };
         const Window windows[] = {
             {"festival_announcement", Script("until EventAnnouncementPopup/Window/Header/Title 20\n"),
              "EventAnnouncementPopup/", "tap EventAnnouncementPopup/Window/CloseButton\nwait 1\n"},
             {"festival_begin", next("until \"Begin\" 10\n"), "EventAnnouncementPopup/", ""},
-            {"festival", Script("tap \"Begin\"\nuntil ActiveEventWindow/Window/PlayButton 10\n"), "ActiveEventWindow/",
-             "tap ActiveEventWindow/Window/CloseButton\nwait 1\n"},
-            {"festival_completed", next("until CompletedEventPopup/Window/Ribbon 10\n"), "CompletedEventPopup/",
-             "tap CompletedEventPopup/Window/CloseButton\nwait 1\n"},
+            {"festival", Script("tap \"Begin\"\nuntil ActiveEventWindow/Window/PlayButton 10\n"),
+             "ActiveEventWindow/", "tap ActiveEventWindow/Window/CloseButton\nwait 1\n"},
+            {"festival_completed", next("until CompletedEventPopup/Window/Ribbon 10\n"),
+             "CompletedEventPopup/", "tap CompletedEventPopup/Window/CloseButton\nwait 1\n"},
         };
         for (const Window& window : windows) {
             Check(playtest, size, window, "festival");

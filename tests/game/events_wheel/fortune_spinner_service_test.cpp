@@ -78,9 +78,7 @@ protected:
         service.Deserialize(nullptr);
         service.UpdateValuesInSectors();
     }
-    void StartThree() {
-        Start({{"Coins", Type::Coins}, {"Gems", Type::Gems}, {"Box", Type::Lootbox}});
-    }
+    void StartThree() { Start({{"Coins", Type::Coins}, {"Gems", Type::Gems}, {"Box", Type::Lootbox}}); }
     /// Spins and takes the reward, answering the kind the callback got.
     std::optional<Type> SpinAndTake() {
         if (!service.CalculateResult()) return std::nullopt;
