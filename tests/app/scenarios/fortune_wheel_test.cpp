@@ -181,6 +181,10 @@ TEST(FortuneWheelScenario, TheFreeSpinWaitsAnHourAcrossRestartsAndTimeAwayAndThe
     const auto* hud = Find(playtest.Screen(), kHudFreeSpin);
     ASSERT_NE(hud, nullptr) << "a free spin is ready and the salon has its cat bed";
     EXPECT_TRUE(hud->text.starts_with("01:5")) << "the HUD button counts its two minutes down: " << hud->text;
+    ASSERT_EQ(scenario::Play(playtest, "wait 120"), "");
+    EXPECT_EQ(Find(playtest.Screen(), kHudFreeSpin), nullptr) << "then it steps away for two minutes";
+    ASSERT_EQ(scenario::Play(playtest, "wait 120"), "");
+    ASSERT_NE(Find(playtest.Screen(), kHudFreeSpin), nullptr) << "and comes back";
 
     veloria::CatBedView* bed = FindComponent<veloria::CatBedView>(playtest);
     ASSERT_NE(bed, nullptr);

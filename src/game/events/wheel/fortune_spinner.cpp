@@ -227,6 +227,8 @@ BaseWindow* FortuneSpinner::Open(std::string source) {
     if (_mileStoneBlock) _mileStoneBlock->UpdateView();
     if (auto* lower = GetNode().GetScene().FindComponent<LowerPanel>(true)) lower->DisableCanvas();
     SetDefaultButtonsSettings();
+    // No balance group is forced outside the developer tools.
+    engine::log::Debug("<color=yellow>[AB]</color> {} -- config: ", GetNode().Name());
     if (_motivationTextField) {
         engine::Node& line = _motivationTextField->GetNode();
         tweens.KillTarget(&line);
