@@ -15,6 +15,7 @@
 #include "game/framework/events/window_events.h"
 #include "game/framework/rewards/reward_config.h"
 #include "game/framework/windows/window_gates.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/player/player_data.h"
 
 #include <gtest/gtest.h>
@@ -246,4 +247,40 @@ TEST(FortuneWheelScenario, TheFreeSpinWaitsAnHourAcrossRestartsAndTimeAwayAndThe
     ASSERT_NE(wheel, nullptr);
     EXPECT_FALSE(wheel->IsCooldownRightNow().Value()) << "the hour is over";
     EXPECT_NE(Find(playtest.Screen(), kHudFreeSpin), nullptr) << "and the HUD button is back";
+}
+
+TEST(FortuneWheelScenario, ANewSalonSpinsOnlyForGemsAndABoxWonBeforeTheInfluencersComesStraightAway) {
+    veloria::Playtest playtest(scenario::Options("wheel-new"));
+    ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript() + "wait 1"), "");
+    veloria::IFortuneSpinnerService* wheel = Wheel(playtest);
+    ASSERT_NE(wheel, nullptr);
+    veloria::PlayerData::SetHard(5);
+    veloria::EventsHolder<veloria::OnRequestFortuneSpinner>::Invoke({"test"});
+    ASSERT_EQ(scenario::Play(playtest, "wait 1"), "");
+    auto screen = playtest.Screen();
+    const auto* free = Find(screen, kFreeSpin);
+    ASSERT_NE(free, nullptr);
+    EXPECT_TRUE(free->disabled) << "no free spin without the cat bed";
+    EXPECT_EQ(Find(playtest.Screen(), kHudFreeSpin), nullptr);
+
+    ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kGemSpin + "\nwait 1"), "");
+    EXPECT_EQ(veloria::PlayerData::HardMoney(), 5) << "too few gems: nothing is charged";
+    EXPECT_EQ(wheel->WaitingReward(), nullptr) << "and nothing is spun";
+    EXPECT_NE(Find(playtest.Screen(), "ConfirmationPopup/"), nullptr) << "the shortage is explained";
+    ASSERT_EQ(scenario::Play(playtest, "tap ConfirmationPopup/Window/CloseButton\nwait 1"), "");
+
+    veloria::PlayerData::SetHard(50);
+    // The influencers (and with them the lootboxes' flights) not open yet.
+    auto* features = scenario::MainContainer(playtest)->TryResolve<veloria::IFeaturesAvailabilityService>();
+    ASSERT_NE(features, nullptr);
+    features->AffectAvailability(veloria::FeatureType::Influencers, false);
+    wheel->SetTutorialSector("Lootbox");
+    Grants grants;
+    const std::int32_t points = wheel->MileStonePoints().Value();
+    ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kGemSpin + "\nwait 7"), "");
+    EXPECT_EQ(wheel->WaitingReward(), nullptr) << "the box is taken at once";
+    EXPECT_EQ(Find(playtest.Screen(), kPrizeCaption), nullptr) << "with no prize popup";
+    EXPECT_EQ(grants.count, 0) << "a box goes to the box queue, not through a grant";
+    EXPECT_EQ(wheel->MileStonePoints().Value(), points + 1);
+    EXPECT_NE(Find(playtest.Screen(), kGemSpin), nullptr) << "and the wheel is ready again";
 }
