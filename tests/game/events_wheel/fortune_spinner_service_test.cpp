@@ -225,6 +225,10 @@ TEST_F(Wheel, TheFreeSpinCooldownCountsDownAndCrossesASaveOnTheGameClock) {
     service.SetRemainingCooldown(std::chrono::duration_cast<TimeSpan>(2s));
     Frames(12);
     EXPECT_FALSE(service.IsCooldownRightNow().Value()) << "the countdown ends by itself";
+    const std::int64_t ended = service.Serialize().CounterStamp;
+    EXPECT_LE(ended, now);
+    now += 60'000;
+    EXPECT_EQ(service.Serialize().CounterStamp, ended) << "without a cooldown the record stays as it was";
 }
 
 TEST_F(Wheel, OnlyTheLatestCountdownWritesTheFlagAndDisposalStopsIt) {

@@ -108,6 +108,9 @@ private:
     engine::Property<std::int32_t> _unobtainedLootBoxesNum{0};
     engine::Property<std::int32_t> _collectedRewardsCount{0};
     engine::Property<bool> _isCooldownRightNow{false};
+    /// When the last cooldown ended (or the record was first written), saved while none runs, so that a
+    /// document read and written again says the same.
+    mutable std::int64_t _idleStamp = 0;
 };
 
 }  // namespace veloria
