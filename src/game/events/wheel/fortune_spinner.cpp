@@ -240,7 +240,13 @@ BaseWindow* FortuneSpinner::Open(std::string source) {
     BaseWindow* opened = FullscreenWindow::Open(std::move(source));
     _delaysCts.Reset();
     StartTask(BlinkLamps(_delaysCts.Token()));
-    if (kept) ShowReward(*kept, true);
+    if (kept) {
+        // The wheel stands on the prize it won before the game closed.
+        const auto& sectors = _sectors->Sectors();
+        for (std::size_t i = 0; i < sectors.size(); ++i)
+            if (sectors[i].Id() == kept->Id()) SetWheelAngle(static_cast<float>(i) * 360.0f / sectors.size());
+        ShowReward(*kept, true);
+    }
     return opened;
 }
 
