@@ -3,8 +3,8 @@
 #include "app/game_options.h"
 #include "app/unbuilt/lootbox_shop_window.h"
 #include "engine/core/log.h"
-#include "engine/scene/runtime.h"
 #include "engine/graphics/camera.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "game/events/bigevents/active_event_window.h"
 #include "game/events/bigevents/big_event_configs_holder.h"
@@ -78,9 +78,10 @@ void BigEventsInstaller::InstallBindings(engine::Container& container) {
         return;
     }
     if (!_announcementPopup || !_completedPopup || !_activeEventWindow) {
-        engine::log::Error("The big events cannot be set up: {} names no announcement popup, completed popup or "
-                           "event window",
-                           GetScene().Name());
+        engine::log::Error(
+            "The big events cannot be set up: {} names no announcement popup, completed popup or "
+            "event window",
+            GetScene().Name());
         return;
     }
     auto services = std::make_unique<BigEventsServices>();
@@ -91,7 +92,11 @@ void BigEventsInstaller::InstallBindings(engine::Container& container) {
     services->popups = std::make_unique<SceneBigEventPopups>(*_announcementPopup, *_completedPopup);
 
     container.Bind<BigEventConfigsHolder>().FromInstance(services->configs).WithoutInjection();
-    container.Bind<SceneBigEventPopups>().FromInstance(*services->popups).WithoutInjection().NotAsSelf().As<IBigEventPopups>();
+    container.Bind<SceneBigEventPopups>()
+        .FromInstance(*services->popups)
+        .WithoutInjection()
+        .NotAsSelf()
+        .As<IBigEventPopups>();
     BindInstance<EventAnnouncementPopup>(container, _announcementPopup);
     BindInstance<CompletedEventPopup>(container, _completedPopup);
     BindInstance<ActiveEventWindow>(container, _activeEventWindow);
@@ -106,7 +111,7 @@ void BigEventsInstaller::InstallBindings(engine::Container& container) {
             *raw = made.get();
             return made;
         })
-        .As<IBigEventsService>();
+        .As<IBigEventsService, IBigEventActivity>();
     container.Bind<BigEventsSavedPart>().NotAsSelf().As<ISavedPart>();
     // The event window's shop button opens the shop and comes back from it.
     if (auto* shop = GetScene().FindComponent<ShopWindow>(true)) _activeEventWindow->SetShopWindow(shop);

@@ -32,7 +32,8 @@ private:
     CompletedEventPopup* _completedPopup = nullptr;
     ActiveEventWindow* _activeEventWindow = nullptr;
     std::unique_ptr<BigEventsServices> _services;
-    BOOST_DESCRIBE_CLASS(BigEventsInstaller, (), (), (), (_announcementPopup, _completedPopup, _activeEventWindow))
+    BOOST_DESCRIBE_CLASS(BigEventsInstaller, (), (), (),
+                         (_announcementPopup, _completedPopup, _activeEventWindow))
 };
 
 }  // namespace veloria

@@ -3,6 +3,7 @@
 // the next start must go on from it. The suite kills a few times; VELORIA_KILLS sets the count.
 #include "app/scenarios/salon_script.h"
 #include "game/startup/save/serialized_info.h"
+#include "game_process.h"
 #include "platform/atomic_file.h"
 #include "support/server_process.h"
 
@@ -29,6 +30,9 @@
 
 namespace {
 
+using kill_support::GameProcess;
+using kill_support::SaveFile;
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr double kSlowdown = 10;
 #elif defined(__has_feature)
@@ -47,54 +51,6 @@ using Clock = std::chrono::steady_clock;
 int KillCount() {
     const char* count = std::getenv("VELORIA_KILLS");
     return count ? std::atoi(count) : 5;
-}
-
-/// The playtest program beside this test, playing a script on a data folder, its output thrown away.
-class GameProcess {
-public:
-    GameProcess(const fs::path& data, const fs::path& script, std::int64_t startMilliseconds) {
-        const std::string program = (testing_support::ProgramFolder() / "veloria-playtest").string();
-        std::vector<std::string> arguments{
-            program,  "--data", data.string(),  "--time", std::to_string(startMilliseconds),
-            "--seed", "3",      script.string()};
-        _pid = fork();
-        if (_pid == 0) {
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDOUT_FILENO);
-            dup2(quiet, STDERR_FILENO);
-            std::vector<char*> argv;
-            for (auto& argument : arguments) argv.push_back(argument.data());
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-    }
-    ~GameProcess() { Kill(); }
-    GameProcess(const GameProcess&) = delete;
-    GameProcess& operator=(const GameProcess&) = delete;
-
-    void Kill() {
-        if (_pid <= 0) return;
-        kill(_pid, SIGKILL);
-        Wait();
-    }
-    /// The exit code, once the program has ended of itself.
-    int Wait() {
-        int status = 0;
-        waitpid(_pid, &status, 0);
-        _pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t _pid = -1;
-};
-
-/// The one local save in the folder (it is named after the player).
-std::optional<fs::path> SaveFile(const fs::path& data) {
-    for (const auto& entry : fs::directory_iterator(data))
-        if (entry.path().extension() == ".sv") return entry.path();
-    return std::nullopt;
 }
 
 /// The save's moment, or none when the file is missing or does not read as a save.

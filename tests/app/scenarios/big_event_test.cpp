@@ -2,8 +2,8 @@
 // fifth to-do list and collected a daily reward, begun once the announcement is over, its checkpoint reached
 // by a round's stars and claimed once, kept across a restart, and closed when its time is up, paying what
 // was left, then announced again.
-#include "scenario.h"
 #include "festival_script.h"
+#include "scenario.h"
 
 #include "engine/core/log.h"
 #include "game/events/bigevents/i_big_event.h"
@@ -15,13 +15,13 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
-const veloria::Playtest::Visible* Find(const std::vector<veloria::Playtest::Visible>& screen, std::string_view path,
-                                       std::string_view text = {}) {
+const veloria::Playtest::Visible* Find(const std::vector<veloria::Playtest::Visible>& screen,
+                                       std::string_view path, std::string_view text = {}) {
     for (const auto& visible : screen)
-        if (visible.path.find(path) != std::string::npos && (text.empty() || visible.text == text) && !visible.covered)
+        if (visible.path.find(path) != std::string::npos && (text.empty() || visible.text == text) &&
+            !visible.covered)
             return &visible;
     return nullptr;
 }
@@ -43,8 +43,8 @@ void CloseGreetings(veloria::Playtest& playtest) {
 /// The stars of a round of the manicure game, as its result screen grants them.
 void RoundStars(std::int64_t stars) {
     veloria::EventsHolder<veloria::OnGetReward>::Invoke(
-        {.Rewards = {veloria::RewardConfig(veloria::RewardType::EventStars, std::string("Duzuzovuvude"), std::nullopt,
-                                           stars, 0, std::nullopt, false)},
+        {.Rewards = {veloria::RewardConfig(veloria::RewardType::EventStars, std::string("Duzuzovuvude"),
+                                           std::nullopt, stars, 0, std::nullopt, false)},
          .Sender = veloria::TypeIdentity("ManicureMiniGame")});
 }
 
@@ -62,8 +62,10 @@ TEST(BigEventScenario, TheFestivalRunsItsWholeLifeByTapsAndTheClock) {
     auto screen = playtest.Screen();
     ASSERT_NE(Find(screen, "EventAnnouncementPopup/Window/StatePill/State", "Soon"), nullptr);
     ASSERT_NE(Find(screen, "EventAnnouncementPopup/Window/Timer"), nullptr);
-    ASSERT_EQ(scenario::Play(playtest, "tap EventAnnouncementPopup/Window/CloseButton\nwait 1"), "");
+    // A tap beside the window puts it away.
+    ASSERT_EQ(scenario::Play(playtest, "tap 12 900\nwait 1"), "");
     screen = playtest.Screen();
+    EXPECT_EQ(Find(screen, "EventAnnouncementPopup/Window/Header/Title"), nullptr);
     ASSERT_NE(Find(screen, "BigEventButton/View/Slide/StatePill/State", "Soon"), nullptr);
     ASSERT_EQ(scenario::Festival(playtest)->State().Value(), BigEventState::Announced);
 
@@ -73,7 +75,11 @@ TEST(BigEventScenario, TheFestivalRunsItsWholeLifeByTapsAndTheClock) {
     ASSERT_EQ(scenario::Play(playtest, "until \"Begin\" 10\nwait 0.5"), "");
     screen = playtest.Screen();
     EXPECT_EQ(Find(screen, "EventAnnouncementPopup/Window/CloseButton"), nullptr) << "only BEGIN goes on";
-    ASSERT_EQ(scenario::Play(playtest, "tap \"Begin\"\nuntil ActiveEventWindow/Window/PlayButton 10\nwait 1"), "");
+    ASSERT_EQ(scenario::Play(playtest, "tap 12 900\nwait 1"), "");
+    EXPECT_NE(Find(playtest.Screen(), "EventAnnouncementPopup/Window/BeginButton"), nullptr)
+        << "nor a tap beside";
+    ASSERT_EQ(scenario::Play(playtest, "tap \"Begin\"\nuntil ActiveEventWindow/Window/PlayButton 10\nwait 1"),
+              "");
     veloria::IBigEvent* festival = scenario::Festival(playtest);
     ASSERT_EQ(festival->State().Value(), BigEventState::Active);
     screen = playtest.Screen();
@@ -87,7 +93,8 @@ TEST(BigEventScenario, TheFestivalRunsItsWholeLifeByTapsAndTheClock) {
     const auto coins = veloria::PlayerData::SoftMoney();
     ASSERT_EQ(scenario::Play(playtest, "tap \"Claim\"\nwait 1"), "");
     EXPECT_EQ(festival->Checkpoints()[0]->Status().Value(), veloria::CheckpointStatus::Obtained);
-    EXPECT_TRUE(veloria::PlayerData::HardMoney() > gems || veloria::PlayerData::SoftMoney() > coins) << "the claim paid";
+    EXPECT_TRUE(veloria::PlayerData::HardMoney() > gems || veloria::PlayerData::SoftMoney() > coins)
+        << "the claim paid";
     screen = playtest.Screen();
     EXPECT_EQ(Find(screen, "ClaimButton", "Claim"), nullptr) << "nothing more to claim";
 
@@ -105,8 +112,7 @@ TEST(BigEventScenario, TheFestivalRunsItsWholeLifeByTapsAndTheClock) {
     ASSERT_EQ(festival->Checkpoints()[1]->Status().Value(), veloria::CheckpointStatus::Reached);
     ASSERT_EQ(scenario::Play(playtest, "away 259300\nwait 2"), "");
     CloseGreetings(playtest);
-    ASSERT_EQ(scenario::Play(playtest, "until CompletedEventPopup/Window/ClaimButton 10\nwait 1"),
-              "");
+    ASSERT_EQ(scenario::Play(playtest, "until CompletedEventPopup/Window/ClaimButton 10\nwait 1"), "");
     screen = playtest.Screen();
     ASSERT_NE(Find(screen, "CompletedEventPopup/Window/Info", "Rewards you have not claimed yet:"), nullptr);
     ASSERT_EQ(scenario::Play(playtest, "tap CompletedEventPopup/Window/ClaimButton\nwait 2"), "");

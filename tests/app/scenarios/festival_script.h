@@ -34,8 +34,8 @@ inline std::filesystem::path FestivalSave() {
     if (!json) return source;
     if (auto* daily = json->Find("DailyRewardsData"))
         if (auto* collected = daily->Find("CollectedRewards")) *collected = engine::JsonValue(1);
-    const auto path =
-        std::filesystem::temp_directory_path() / ("veloria-festival-save-" + std::to_string(::getpid()) + ".json");
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("veloria-festival-save-" + std::to_string(::getpid()) + ".json");
     std::ofstream(path) << engine::WriteJson(*json);
     return path;
 }

@@ -55,7 +55,8 @@ public:
     void MarkAsSeen(const std::string& id, bool) override { seen.push_back(id); }
     void MarkAsSeenAll(const std::string&) override {}
     bool AreSkinNotificationsEnabled() const override { return false; }
-    engine::Subscription OnCountChanged(engine::Lifetime&, NotificationType, std::function<void(int)>) override {
+    engine::Subscription OnCountChanged(engine::Lifetime&, NotificationType,
+                                        std::function<void(int)>) override {
         return {};
     }
 };
@@ -81,7 +82,9 @@ public:
     bool IsRunning() const override { return !canStart; }
     const engine::ReadOnlyProperty<bool>& IsPaused() const override { return _off; }
     const engine::ReadOnlyProperty<bool>& IsAvailable() const override { return _on; }
-    const engine::ReadOnlyProperty<std::optional<RunningMiniGame>>& Current() const override { return _current; }
+    const engine::ReadOnlyProperty<std::optional<RunningMiniGame>>& Current() const override {
+        return _current;
+    }
     IMiniGameData* GetMiniGameData(MiniGameType) override { return nullptr; }
     bool CanStart() const override { return canStart; }
     bool Start(MiniGameType type, MiniGameRunSource source, std::function<void()>) override {
@@ -114,7 +117,9 @@ public:
     bool IsToDoListCompleted(std::string_view id) const override { return completed.contains(id); }
     bool IsListCompleted(std::string_view id) const override { return completed.contains(id); }
     bool IsCertainEntityIsCompleted(std::string_view) const override { return false; }
-    ToDoEntity* GetCurrentListEntity(ToDoEntity::TargetAction, std::string_view) const override { return nullptr; }
+    ToDoEntity* GetCurrentListEntity(ToDoEntity::TargetAction, std::string_view) const override {
+        return nullptr;
+    }
     ToDoList* GetToDoListBeforeOpeningFeature(FeatureType) const override { return nullptr; }
     const engine::ReadOnlyProperty<std::int32_t>& CompletedEntitiesNum() const override { return _count; }
 
@@ -170,10 +175,9 @@ protected:
             {"_id": "BigEventMaxTicketsCount", "_name": "", "_stringExpression": "5"},
             {"_id": "BigEventTicketTime", "_name": "", "_stringExpression": "30"}]})");
         formulasService.Inject(formulas, income);
-        grants = EventsHolder<OnGetReward>::Subscribe(
-            lifetime, [this](const OnGetReward& grant) {
-                if (grant.Sender) granted.push_back(grant);  // the test's own grants have no sender
-            });
+        grants = EventsHolder<OnGetReward>::Subscribe(lifetime, [this](const OnGetReward& grant) {
+            if (grant.Sender) granted.push_back(grant);  // the test's own grants have no sender
+        });
         analytics = EventsHolder<OnAnalyticsEvent>::Subscribe(
             lifetime, [this](const OnAnalyticsEvent& event) { reported.push_back(event.id); });
         resources = EventsHolder<OnResourceAnalyticsEvent>::Subscribe(
@@ -190,8 +194,8 @@ protected:
     void Make() {
         service.reset();
         service = std::make_unique<BigEventsService>(random);
-        service->Construct(configs, formulasService, badges, incomePerMinute, features, miniGames, toDo, daily,
-                           popups);
+        service->Construct(configs, formulasService, badges, incomePerMinute, features, miniGames, toDo,
+                           daily, popups);
     }
     IBigEvent& Event() { return *service->GetEvent(ManicureGameEvent::ID); }
     BigEventBase& Base() { return *service->Events().front(); }
@@ -215,8 +219,9 @@ protected:
         ASSERT_TRUE(Event().TryStart());
     }
     static void GrantStars(std::int64_t stars, std::string eventId = "Duzuzovuvude") {
-        EventsHolder<OnGetReward>::Invoke({.Rewards = {RewardConfig(RewardType::EventStars, std::move(eventId),
-                                                                    std::nullopt, stars, 0, std::nullopt, false)}});
+        EventsHolder<OnGetReward>::Invoke(
+            {.Rewards = {RewardConfig(RewardType::EventStars, std::move(eventId), std::nullopt, stars, 0,
+                                      std::nullopt, false)}});
     }
 
     std::int64_t now = 1'800'000'000'000;

@@ -7,7 +7,8 @@ namespace {
 std::int64_t Amount(const OnGetReward& grant, RewardType type, std::string_view data = {}) {
     std::int64_t sum = 0;
     for (const RewardConfig& reward : grant.Rewards)
-        if (reward.GetRewardType() == type && (data.empty() || reward.Data() == data)) sum += reward.NumData();
+        if (reward.GetRewardType() == type && (data.empty() || reward.Data() == data))
+            sum += reward.NumData();
     return sum;
 }
 
@@ -150,8 +151,8 @@ TEST_F(BigEventTest, TicketsDueWhileAwayAreCaughtUpOnePerFrame) {
     EXPECT_GE(badges.raised.count("maxTickets"), 1u);
 
     // Tickets granted above the stock stay, and the timer stays off until it falls below the maximum.
-    EventsHolder<OnGetReward>::Invoke(
-        {.Rewards = {RewardConfig(RewardType::EventTickets, std::nullopt, std::nullopt, 3, 0, std::nullopt, false)}});
+    EventsHolder<OnGetReward>::Invoke({.Rewards = {RewardConfig(RewardType::EventTickets, std::nullopt,
+                                                                std::nullopt, 3, 0, std::nullopt, false)}});
     EXPECT_EQ(Event().Tickets().Value(), 8);
     Frames();
     EXPECT_EQ(Event().NextTicketLeftTime().Value(), -1);
@@ -196,7 +197,8 @@ TEST_F(BigEventTest, RestoreBringsTheEventBackAndOpensOnlyWhatWaitsForThePlayer)
     service->Deserialize(&full);
     EXPECT_EQ(badges.raised.count("maxTickets"), 1u);
 
-    // A save waiting for the start queues the announcement once; one waiting to be closed, the completed popup.
+    // A save waiting for the start queues the announcement once; one waiting to be closed, the completed
+    // popup.
     SerializedBigEvents ready = active;
     ready.SerializedEvents[0].State = static_cast<std::int32_t>(BigEventState::ReadyToStart);
     ready.SerializedEvents[0].StateEndTime = 0;
@@ -248,7 +250,8 @@ TEST_F(BigEventTest, WithoutInfluencersTheCheckpointsDrawNoLootboxes) {
     features.AffectAvailability(FeatureType::Influencers, false);
     StartEvent();
     for (ICheckpoint* checkpoint : Event().Checkpoints())
-        for (const CheckpointReward* reward : checkpoint->Rewards()) EXPECT_NE(reward->Type, RewardType::Lootbox);
+        for (const CheckpointReward* reward : checkpoint->Rewards())
+            EXPECT_NE(reward->Type, RewardType::Lootbox);
 }
 
 }  // namespace veloria::testing

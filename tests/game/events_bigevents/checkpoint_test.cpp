@@ -81,7 +81,8 @@ TEST(CheckpointRewardTest, GrantAndMergeKeepLootboxRaritiesApart) {
 TEST(CheckpointTest, PoolKeepsTheFirstRewardOfEachKindAndLeavesOutExcludedKinds) {
     engine::Random random{3};
     const auto firstSoft = Reward(RewardType::Soft, "1");
-    Checkpoint both(Config(5, {firstSoft, Reward(RewardType::Soft, "2"), Reward(RewardType::Hard, "3")}), {}, random);
+    Checkpoint both(Config(5, {firstSoft, Reward(RewardType::Soft, "2"), Reward(RewardType::Hard, "3")}), {},
+                    random);
     ASSERT_EQ(both.Rewards().size(), 2u);
     for (const CheckpointReward* reward : both.Rewards())
         if (reward->Type == RewardType::Soft) EXPECT_EQ(reward, firstSoft.get());
@@ -95,8 +96,9 @@ TEST(CheckpointTest, PoolKeepsTheFirstRewardOfEachKindAndLeavesOutExcludedKinds)
     EXPECT_EQ(drawn.size(), 2u);  // either may be drawn
 
     const std::vector<RewardType> excluded{RewardType::InfluencerCard, RewardType::Lootbox};
-    Checkpoint none(Config(2, {Reward(RewardType::Lootbox, "1", Rarity::Rare), Reward(RewardType::InfluencerCard, "1")}),
-                    excluded, random);
+    Checkpoint none(
+        Config(2, {Reward(RewardType::Lootbox, "1", Rarity::Rare), Reward(RewardType::InfluencerCard, "1")}),
+        excluded, random);
     EXPECT_TRUE(none.Rewards().empty());
 }
 
@@ -104,9 +106,11 @@ TEST(CheckpointTest, ClaimPaysOnceAndOnlyWhenReached) {
     engine::Random random{3};
     engine::Lifetime lifetime;
     std::vector<OnGetReward> grants;
-    auto listener = EventsHolder<OnGetReward>::Subscribe(lifetime, [&](const OnGetReward& g) { grants.push_back(g); });
-    Checkpoint checkpoint(Config(2, {Reward(RewardType::Soft, "100"), Reward(RewardType::Lootbox, "1", Rarity::Epic)}),
-                          {}, random);
+    auto listener =
+        EventsHolder<OnGetReward>::Subscribe(lifetime, [&](const OnGetReward& g) { grants.push_back(g); });
+    Checkpoint checkpoint(
+        Config(2, {Reward(RewardType::Soft, "100"), Reward(RewardType::Lootbox, "1", Rarity::Epic)}), {},
+        random);
     checkpoint.Obtain();
     EXPECT_TRUE(grants.empty());  // locked: nothing to claim
     checkpoint.Unlock();
@@ -128,15 +132,15 @@ TEST(CheckpointTest, RestoreTakesThePoolOrderAndDropsKindsThePoolLacks) {
                                   Reward(RewardType::Lootbox, "1", Rarity::Rare)};
     const std::vector<RewardType> noLootbox{RewardType::Lootbox};
     Checkpoint checkpoint(Config(2, pool), noLootbox, random);
-    const SerializedCheckpoint saved{
-        .Status = 1,
-        .Rewards = {static_cast<std::int32_t>(RewardType::Lootbox), static_cast<std::int32_t>(RewardType::Hard),
-                    static_cast<std::int32_t>(RewardType::Soft)}};
+    const SerializedCheckpoint saved{.Status = 1,
+                                     .Rewards = {static_cast<std::int32_t>(RewardType::Lootbox),
+                                                 static_cast<std::int32_t>(RewardType::Hard),
+                                                 static_cast<std::int32_t>(RewardType::Soft)}};
     checkpoint.Deserialize(&saved);
     EXPECT_EQ(checkpoint.Status().Value(), CheckpointStatus::Reached);
     EXPECT_EQ(Types(checkpoint), (std::vector{RewardType::Soft, RewardType::Hard}));
-    EXPECT_EQ(checkpoint.Serialize().Rewards,
-              (std::vector{static_cast<std::int32_t>(RewardType::Soft), static_cast<std::int32_t>(RewardType::Hard)}));
+    EXPECT_EQ(checkpoint.Serialize().Rewards, (std::vector{static_cast<std::int32_t>(RewardType::Soft),
+                                                           static_cast<std::int32_t>(RewardType::Hard)}));
 
     const SerializedCheckpoint damaged{.Status = 9, .Rewards = {}};
     checkpoint.Deserialize(&damaged);
@@ -153,7 +157,8 @@ TEST(BigEventConfigsTest, DesignIsCheckedAndBalanceReplacesCheckpoints) {
                              &error));
     EXPECT_EQ(error, "checkpoint 1 of the event \"E\" has no reward besides lootboxes and influencer cards");
     EXPECT_FALSE(holder.Load(R"({"_bigEvents": [{"_id": "E", "_checkpoints": [
-        {"Stars": 0, "SlotNum": 1, "Rewards": [{"Type": "Soft", "NumFormula": "1"}]}]}]})", &error));
+        {"Stars": 0, "SlotNum": 1, "Rewards": [{"Type": "Soft", "NumFormula": "1"}]}]}]})",
+                             &error));
     EXPECT_EQ(error, "checkpoint 1 of the event \"E\" needs no stars");
 
     ASSERT_TRUE(holder.Load(kDesign, &error)) << error;
@@ -177,9 +182,17 @@ TEST(BigEventConfigsTest, TableRowsBuildCheckpointsUnderTheirEvent) {
     const std::vector<BigEventParsedDataWrapper> rows = {
         {.Id = "Stray", .RewardType = RewardType::Soft},
         {.Id = "Duzuzovuvude"},
-        {.Id = "checkpoint_1", .StarsNum = 10, .SlotsNum = 2, .RewardType = RewardType::Soft, .NumFormula = "b*5"},
+        {.Id = "checkpoint_1",
+         .StarsNum = 10,
+         .SlotsNum = 2,
+         .RewardType = RewardType::Soft,
+         .NumFormula = "b*5"},
         {.Id = "", .RewardType = RewardType::Hard, .NumFormula = "10"},
-        {.Id = "Checkpoint_2", .StarsNum = 20, .SlotsNum = 1, .RewardType = RewardType::Lootbox, .NumFormula = "1",
+        {.Id = "Checkpoint_2",
+         .StarsNum = 20,
+         .SlotsNum = 1,
+         .RewardType = RewardType::Lootbox,
+         .NumFormula = "1",
          .Rarity = Rarity::Rare},
     };
     holder.ApplyParsedBalance(rows);

@@ -53,7 +53,8 @@ T* Build(engine::Component& owner, const std::string& templateName, engine::Node
 }
 
 /// Reads a sprite attribute of `key`; false with an empty `error` for another key.
-bool ReadSprite(std::string_view key, std::string_view value, engine::BuildContext& context, std::string& error,
+bool ReadSprite(std::string_view key, std::string_view value, engine::BuildContext& context,
+                std::string& error,
                 std::initializer_list<std::pair<std::string_view, const engine::SpriteFrame**>> fields) {
     for (const auto& [name, field] : fields) {
         if (key != name) continue;
@@ -76,7 +77,8 @@ bool CheckpointStar::SetAttribute(std::string_view key, std::string_view value, 
 void CheckpointStar::Initialize(std::int32_t threshold, const ICheckpoint& checkpoint) {
     if (_numText) _numText->SetText(std::to_string(threshold));
     _statusSubscription = std::make_unique<engine::Lifetime>();
-    checkpoint.Status().Subscribe(*_statusSubscription, [this](const CheckpointStatus& status) { ShowStatus(status); });
+    checkpoint.Status().Subscribe(*_statusSubscription,
+                                  [this](const CheckpointStatus& status) { ShowStatus(status); });
 }
 
 void CheckpointStar::ShowStatus(CheckpointStatus status) {
@@ -89,7 +91,8 @@ void CheckpointStar::ShowStatus(CheckpointStatus status) {
 
 bool CheckpointView::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                                   std::string& error) {
-    return ReadSprite(key, value, context, error, {{"reachedCard", &_reachedCard}, {"lockedCard", &_lockedCard}});
+    return ReadSprite(key, value, context, error,
+                      {{"reachedCard", &_reachedCard}, {"lockedCard", &_lockedCard}});
 }
 
 void CheckpointView::OnCreate() {
@@ -139,7 +142,8 @@ void CheckpointView::Initialize(ICheckpoint& checkpoint, std::int32_t threshold)
             _rewardSlots.push_back(slot);
         }
     }
-    checkpoint.Status().Subscribe(*_disposables, [this](const CheckpointStatus& status) { OnStatus(status); });
+    checkpoint.Status().Subscribe(*_disposables,
+                                  [this](const CheckpointStatus& status) { OnStatus(status); });
 }
 
 void CheckpointView::OnStatus(CheckpointStatus status) {
@@ -177,7 +181,8 @@ void CheckpointScale::BuildScale(std::span<CheckpointView* const> views, std::in
         for (engine::Image* step : views[i]->Steps()) _allSegments.push_back(step);
     }
     _filledSteps = std::clamp<std::int32_t>(currentStars, 0, static_cast<std::int32_t>(_allSegments.size()));
-    for (std::size_t k = 0; k < _allSegments.size(); ++k) Paint(k, static_cast<std::int32_t>(k) < _filledSteps);
+    for (std::size_t k = 0; k < _allSegments.size(); ++k)
+        Paint(k, static_cast<std::int32_t>(k) < _filledSteps);
 }
 
 void CheckpointScale::Paint(std::size_t index, bool filled) {
@@ -194,7 +199,8 @@ void CheckpointScale::PlayUpdateAnimation(std::int32_t count, engine::Component&
     _sequence.Kill();
     auto& tweens = owner.GetRuntime().GetTweens();
     _sequence = tweens.NewSequence(owner);
-    const std::int32_t last = std::min<std::int32_t>(_filledSteps + count, static_cast<std::int32_t>(_allSegments.size()));
+    const std::int32_t last =
+        std::min<std::int32_t>(_filledSteps + count, static_cast<std::int32_t>(_allSegments.size()));
     for (std::int32_t k = _filledSteps; k < last; ++k) {
         engine::Image* step = _allSegments[static_cast<std::size_t>(k)];
         _sequence.Append(engine::tween::Scale(tweens, step->GetNode(), {1.1f, 1.1f}, engine::Seconds(0.3f)));
@@ -218,8 +224,8 @@ void ActiveEventWindow::Inject(engine::Named<engine::Camera, "mainCam"> mainCame
     _actions = &actions;
 }
 
-bool ActiveEventWindow::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
-                                     std::string& error) {
+bool ActiveEventWindow::SetAttribute(std::string_view key, std::string_view value,
+                                     engine::BuildContext& context, std::string& error) {
     return ReadSprite(key, value, context, error,
                       {{"segmentFilled", &_segmentFilled}, {"segmentEmpty", &_segmentEmpty}});
 }
@@ -268,7 +274,8 @@ BaseWindow* ActiveEventWindow::Open(IBigEvent& event, std::string source) {
     // Refused before anything changes: under a cut-scene dialogue or a tutorial step that holds windows.
     if (WindowGates::Get().DialogueRunning() || !WindowGates::Get().AbleToOpen(*this)) return nullptr;
     if (!IsHidden()) Clear();
-    if (!OpenThroughGates(std::move(source), [this, &event] { Fill(event); }, [this] { Clear(); })) return nullptr;
+    if (!OpenThroughGates(std::move(source), [this, &event] { Fill(event); }, [this] { Clear(); }))
+        return nullptr;
     return this;
 }
 
@@ -319,13 +326,14 @@ void ActiveEventWindow::Fill(IBigEvent& event) {
         if (_ticketsText) _ticketsText->SetText(std::to_string(tickets));
     });
     event.LeftStateTime().Subscribe(*_disposables, [this](const std::int32_t& seconds) {
-        if (_timerTopPanel) _timerTopPanel->SetMarkup("<size=110%><sprite=2></size>" + SecondsToFormattedTime(seconds));
+        if (_timerTopPanel)
+            _timerTopPanel->SetMarkup("<size=110%><sprite=2></size>" + SecondsToFormattedTime(seconds));
     });
     event.NextTicketLeftTime().Subscribe(*_disposables, [this](const std::int32_t& seconds) {
         if (!_timerResourcePanel) return;
         const bool running = seconds >= 0;
-        _timerResourcePanel->SetMarkup(running ? "<size=120%><sprite=2></size>" + SecondsToFormattedTime(seconds)
-                                               : std::string());
+        _timerResourcePanel->SetMarkup(
+            running ? "<size=120%><sprite=2></size>" + SecondsToFormattedTime(seconds) : std::string());
         if (engine::Node* panel = _timerResourcePanel->GetNode().Parent()) panel->SetActive(running);
     });
     ScrollToCurrent();
@@ -361,7 +369,8 @@ void ActiveEventWindow::Hide() {
 
 CheckpointView* ActiveEventWindow::GetFirstReachedCheckpointView() const {
     for (CheckpointView* view : _views)
-        if (view->Checkpoint() && view->Checkpoint()->Status().Value() == CheckpointStatus::Reached) return view;
+        if (view->Checkpoint() && view->Checkpoint()->Status().Value() == CheckpointStatus::Reached)
+            return view;
     return nullptr;
 }
 
@@ -370,7 +379,8 @@ void ActiveEventWindow::Play() {
     if (_currentBigEvent->TryStartMiniGame()) return;
     // Out of tickets: the HUD offers more. A round that cannot start for another reason costs nothing.
     if (_currentBigEvent->Tickets().Value() <= 0)
-        EventsHolder<OnFailedPurchase>::Invoke({.CurrencyType = CurrencyType::EventTickets, .PreviousWindow = this});
+        EventsHolder<OnFailedPurchase>::Invoke(
+            {.CurrencyType = CurrencyType::EventTickets, .PreviousWindow = this});
 }
 
 void ActiveEventWindow::GoToShop() {

@@ -106,8 +106,8 @@ private:
     std::vector<engine::Image*> _steps;
     std::unique_ptr<engine::Lifetime> _disposables;
     BOOST_DESCRIBE_CLASS(CheckpointView, (), (), (),
-                         (_rewardsBlock, _stepsBlock, _additionalArt, _card, _star, _claimButton, _slotTemplate,
-                          _stepTemplate))
+                         (_rewardsBlock, _stepsBlock, _additionalArt, _card, _star, _claimButton,
+                          _slotTemplate, _stepTemplate))
 };
 
 /// The star scale drawn through the checkpoint views: step k stands for star k and is filled once the
@@ -144,9 +144,9 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "ActiveEventWindow"; }
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Others; }
 
-    void Inject(engine::Named<engine::Camera, "mainCam"> mainCamera, engine::Named<engine::Camera, "uiCam"> uiCamera,
-                IBigEventsService& events, INotificationsObserver& notifications, IFadePanel& fadePanel,
-                IActionsQueue& actions);
+    void Inject(engine::Named<engine::Camera, "mainCam"> mainCamera,
+                engine::Named<engine::Camera, "uiCam"> uiCamera, IBigEventsService& events,
+                INotificationsObserver& notifications, IFadePanel& fadePanel, IActionsQueue& actions);
     /// The window the shop button opens and that brings this one back when it closes; none hides the button.
     void SetShopWindow(BaseWindow* shop);
 

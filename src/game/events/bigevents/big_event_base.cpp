@@ -8,8 +8,8 @@
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
-#include "game/framework/seams/i_notifications_observer.h"
 #include "game/framework/helpers/text_helpers.h"
+#include "game/framework/seams/i_notifications_observer.h"
 #include "game/startup/driver/game_clock.h"
 #include "game/startup/formulas/i_formulas_service.h"
 
@@ -83,11 +83,12 @@ void BigEventBase::Construct(const BigEventConfigsHolder& configs, IFormulasServ
     CreateCheckpoints();
     _ticketsWatch.Dispose();
     // The stock fills: the badge tells the player the tickets wait to be spent.
-    _ticketsWatch = _tickets.SubscribeChanges(*this, [this, previous = _tickets.Value()](const std::int32_t& current) mutable {
-        if (previous < current && current >= MaxTickets())
-            _notificationsObserver->MarkAsUnseenForce(NotificationType::BigEvents, MaxTicketsBadge());
-        previous = current;
-    });
+    _ticketsWatch = _tickets.SubscribeChanges(
+        *this, [this, previous = _tickets.Value()](const std::int32_t& current) mutable {
+            if (previous < current && current >= MaxTickets())
+                _notificationsObserver->MarkAsUnseenForce(NotificationType::BigEvents, MaxTicketsBadge());
+            previous = current;
+        });
 }
 
 std::int32_t BigEventBase::MaxStars() const {
@@ -129,8 +130,10 @@ void BigEventBase::Tick() {
         _leftStateTime.Set(ToSeconds(remaining));
         return;
     }
-    if (_state.Value() == BigEventState::Active) SetState(BigEventState::ReadyToComplete);
-    else if (_state.Value() == BigEventState::Announced) SetState(BigEventState::ReadyToStart);
+    if (_state.Value() == BigEventState::Active)
+        SetState(BigEventState::ReadyToComplete);
+    else if (_state.Value() == BigEventState::Announced)
+        SetState(BigEventState::ReadyToStart);
 }
 
 void BigEventBase::UpdateTickets() {
@@ -140,8 +143,8 @@ void BigEventBase::UpdateTickets() {
         _nextTicketLeftTime.Set(-1);
         return;
     }
-    const std::int64_t period = static_cast<std::int64_t>(_formulasService->GetBigEventTicketTimeInMins()) *
-                                kMillisecondsPerMinute;
+    const std::int64_t period =
+        static_cast<std::int64_t>(_formulasService->GetBigEventTicketTimeInMins()) * kMillisecondsPerMinute;
     const std::int64_t now = GameClock::DateTimeNow();
     if (_nextTicketTime == 0) _nextTicketTime = now + period;
     const auto left = std::ceil(static_cast<float>(static_cast<double>(_nextTicketTime - now) / 1000.0));
@@ -174,7 +177,8 @@ void BigEventBase::AddStars(std::int32_t amount) {
 
 void BigEventBase::AddTickets(std::int32_t amount) {
     const std::int64_t tickets = static_cast<std::int64_t>(_tickets.Value()) + amount;
-    SetTickets(static_cast<std::int32_t>(std::min<std::int64_t>(tickets, std::numeric_limits<std::int32_t>::max())));
+    SetTickets(
+        static_cast<std::int32_t>(std::min<std::int64_t>(tickets, std::numeric_limits<std::int32_t>::max())));
 }
 
 bool BigEventBase::TryStartMiniGame() {
@@ -239,8 +243,7 @@ bool BigEventBase::TryComplete() {
 
 void BigEventBase::SubscribeCheckpointsRewards() {
     for (const auto& checkpoint : _checkpoints)
-        for (CheckpointReward* reward : checkpoint->Rewards())
-            reward->SetIncomeValue(*_incomePerMinute);
+        for (CheckpointReward* reward : checkpoint->Rewards()) reward->SetIncomeValue(*_incomePerMinute);
 }
 
 SerializedBigEvent BigEventBase::Serialize() const {
@@ -276,7 +279,8 @@ void BigEventBase::Deserialize(const SerializedBigEvent* record) {
 
 void BigEventBase::DevSkipStateTime(std::int32_t secondsLeft) {
     const std::int64_t now = GameClock::DateTimeNow();
-    if (StateHasDuration() && _stateEndTime > now) _stateEndTime = now + static_cast<std::int64_t>(secondsLeft) * 1000;
+    if (StateHasDuration() && _stateEndTime > now)
+        _stateEndTime = now + static_cast<std::int64_t>(secondsLeft) * 1000;
 }
 
 void BigEventBase::DevSetNextState() {

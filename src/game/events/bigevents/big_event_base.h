@@ -75,8 +75,8 @@ public:
 protected:
     /// The design, the formulas, the badges and the salon's income per minute; then builds the checkpoints.
     void Construct(const BigEventConfigsHolder& configs, IFormulasService& formulas,
-                   INotificationsObserver& notifications, const engine::ReadOnlyProperty<float>& incomePerMinute,
-                   engine::Random& random);
+                   INotificationsObserver& notifications,
+                   const engine::ReadOnlyProperty<float>& incomePerMinute, engine::Random& random);
     /// Builds the checkpoints anew, drawing their rewards.
     virtual void CreateCheckpoints() = 0;
     [[nodiscard]] virtual bool CanBeAnnounced() const = 0;

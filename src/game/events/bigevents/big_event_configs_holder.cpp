@@ -6,8 +6,8 @@
 
 #include <boost/describe/class.hpp>
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace veloria {
 
@@ -107,7 +107,8 @@ void BigEventConfig::ApplyData(std::span<const BigEventParsedDataWrapper> rows) 
         }
         previousId = row.Id;
         if (current)
-            current->Rewards.push_back(std::make_shared<CheckpointReward>(row.RewardType, row.NumFormula, row.Rarity));
+            current->Rewards.push_back(
+                std::make_shared<CheckpointReward>(row.RewardType, row.NumFormula, row.Rarity));
     }
 }
 
@@ -144,7 +145,8 @@ const IBigEventConfig* BigEventConfigsHolder::GetConfig(std::string_view id) con
 
 std::string BigEventConfigsHolder::ToJson() const {
     SerializedHolderRecord record;
-    for (const auto& config : _bigEvents) record.SerializedEvents.push_back({config->Id(), RecordsOf(config->Checkpoints())});
+    for (const auto& config : _bigEvents)
+        record.SerializedEvents.push_back({config->Id(), RecordsOf(config->Checkpoints())});
     return engine::ToJsonText(record);
 }
 

@@ -28,7 +28,8 @@ void BigEventHudButton::OnCreate() {
     if (_button) _button->Clicked.Subscribe(*this, [this] { Press(); });
     _event = _bigEventsService ? _bigEventsService->GetEvent(_eventId) : nullptr;
     if (!_event) {
-        engine::log::Error("The HUD has a button for the big event \"{}\", which the salon does not run", _eventId);
+        engine::log::Error("The HUD has a button for the big event \"{}\", which the salon does not run",
+                           _eventId);
         if (_view) _view->GetNode().SetActive(false);
         return;
     }

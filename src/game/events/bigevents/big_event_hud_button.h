@@ -28,7 +28,8 @@ class IBigEventsService;
 class BigEventHudButton final : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "BigEventHudButton"; }
-    void Inject(IBigEventsService& events, ActiveEventWindow& activeWindow, EventAnnouncementPopup& announcement);
+    void Inject(IBigEventsService& events, ActiveEventWindow& activeWindow,
+                EventAnnouncementPopup& announcement);
 
     /// The button's action in the festival's current state.
     void Press();

@@ -19,6 +19,7 @@
 #include "game/framework/localization/localize.h"
 #include "game/framework/services/actions/actions_queue.h"
 #include "game/framework/widgets/generic_button.h"
+#include "game/framework/windows/button_action.h"
 
 #include <algorithm>
 #include <cctype>
@@ -33,7 +34,8 @@ namespace {
 /// The event's text keys are its id in capitals: "DUZUZOVUVUDE", "DUZUZOVUVUDE_ANNOUNCEMENT".
 std::string EventKey(std::string_view id, std::string_view suffix = {}) {
     std::string key(id);
-    std::ranges::transform(key, key.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::ranges::transform(key, key.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return key + std::string(suffix);
 }
 
@@ -46,6 +48,7 @@ void BigEventPopupBase::Inject(IBigEventsService& events, IActionsQueue& actions
 
 void BigEventPopupBase::OnCreate() {
     PopupWindow::OnCreate();
+    if (_backgroundButton) ButtonAction::Set(*_backgroundButton, [this] { OnBackgroundPressed(); });
     ReleaseSlots();
 }
 
@@ -132,8 +135,9 @@ BigEventPopupBase& BigEventPopupBase::SetRewards(std::span<CheckpointReward* con
         if (!_freeSlots.empty()) {
             slot = _freeSlots.back();
             _freeSlots.pop_back();
-        } else if (engine::Node* node = instantiator ? instantiator->Instantiate(_slotTemplate, _rewardsContainer->GetNode())
-                                                     : nullptr) {
+        } else if (engine::Node* node =
+                       instantiator ? instantiator->Instantiate(_slotTemplate, _rewardsContainer->GetNode())
+                                    : nullptr) {
             slot = node->GetComponent<RewardSlot>();
         }
         if (!slot) {
@@ -207,6 +211,10 @@ void EventAnnouncementPopup::HandleEventState(BigEventState state) {
     }
 }
 
+void EventAnnouncementPopup::OnBackgroundPressed() {
+    if (Event() && Event()->State().Value() != BigEventState::ReadyToStart) Hide();
+}
+
 void EventAnnouncementPopup::Begin() {
     IBigEvent* event = Event();
     if (event && event->TryStart()) _activeEventWindow->OpenThroughQueue(*event, "");
@@ -224,6 +232,7 @@ BaseWindow* CompletedEventPopup::Open(std::string source) {
     const bool allClaimed = _leftRewards.empty();
     if (_allClaimedArt) _allClaimedArt->GetNode().SetActive(allClaimed);
     std::vector<CheckpointReward*> rewards;
+    rewards.reserve(_leftRewards.size());
     for (const auto& reward : _leftRewards) rewards.push_back(reward.get());
     SetRewards(rewards);
     SetState("COMPLETED_2");

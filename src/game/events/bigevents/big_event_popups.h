@@ -57,6 +57,8 @@ protected:
     virtual void HandleEventState(BigEventState state) { (void)state; }
     /// The events this popup shows.
     [[nodiscard]] virtual bool Shows(const IBigEvent& event) const = 0;
+    /// A tap beside the window; nothing unless the popup says otherwise.
+    virtual void OnBackgroundPressed() {}
 
     /// Shows the first event this popup shows, or logs `missing` and stays closed.
     BaseWindow* OpenFor(std::string source, std::string_view missing);
@@ -80,6 +82,8 @@ private:
     engine::RectTransform* _stateContainer = nullptr;
     GenericButton* _actionButton = nullptr;
     engine::RectTransform* _rewardsContainer = nullptr;
+    /// The area beside the window that takes a tap there; may be absent.
+    engine::Button* _backgroundButton = nullptr;
     std::string _slotTemplate = "ui/events/reward_slot";
 
     IBigEvent* _event = nullptr;
@@ -89,7 +93,7 @@ private:
 
     BOOST_DESCRIBE_CLASS(BigEventPopupBase, (PopupWindow), (), (),
                          (_title, _info, _timer, _state, _stateContainer, _actionButton, _rewardsContainer,
-                          _slotTemplate))
+                          _backgroundButton, _slotTemplate))
 };
 
 /// Tells that the festival is coming, with the time left; once the announcement is over it offers BEGIN
@@ -106,6 +110,8 @@ protected:
     void OnCreate() override;
     void HandleEventState(BigEventState state) override;
     [[nodiscard]] bool Shows(const IBigEvent& event) const override;
+    /// Puts the announcement away, unless the festival may begin: then only BEGIN goes on.
+    void OnBackgroundPressed() override;
 
 private:
     void Begin();

@@ -22,7 +22,8 @@ BigEventsService::~BigEventsService() { Dispose(); }
 void BigEventsService::Inject(const BigEventConfigsHolder& configs, IFormulasService& formulas,
                               INotificationsObserver& notifications, ISalonContainer& salon,
                               IFeaturesAvailabilityService& features, IMiniGamesService& miniGames,
-                              IToDoManager& toDo, IDailyRewardsService& dailyRewards, IBigEventPopups& popups) {
+                              IToDoManager& toDo, IDailyRewardsService& dailyRewards,
+                              IBigEventPopups& popups) {
     Construct(configs, formulas, notifications, salon.IncomePerMinuteValue(), features, miniGames, toDo,
               dailyRewards, popups);
 }
@@ -31,7 +32,8 @@ void BigEventsService::Construct(const BigEventConfigsHolder& configs, IFormulas
                                  INotificationsObserver& notifications,
                                  const engine::ReadOnlyProperty<float>& incomePerMinute,
                                  IFeaturesAvailabilityService& features, IMiniGamesService& miniGames,
-                                 IToDoManager& toDo, IDailyRewardsService& dailyRewards, IBigEventPopups& popups) {
+                                 IToDoManager& toDo, IDailyRewardsService& dailyRewards,
+                                 IBigEventPopups& popups) {
     _popups = &popups;
     Dispose();
     auto festival = std::make_unique<ManicureGameEvent>();
@@ -39,11 +41,11 @@ void BigEventsService::Construct(const BigEventConfigsHolder& configs, IFormulas
     _events.push_back(std::move(festival));
     for (const auto& each : _events) {
         _eventViews.push_back(each.get());
-        each->State().SubscribeChanges(
-            *each, [this, event = each.get(), previous = each->State().Value()](const BigEventState& current) mutable {
-                const BigEventState before = std::exchange(previous, current);
-                if (!_deserializationInProgress) OnEventStateChanged(before, current, *event);
-            });
+        each->State().SubscribeChanges(*each, [this, event = each.get(), previous = each->State().Value()](
+                                                  const BigEventState& current) mutable {
+            const BigEventState before = std::exchange(previous, current);
+            if (!_deserializationInProgress) OnEventStateChanged(before, current, *event);
+        });
     }
     event.Construct(configs, formulas, notifications, incomePerMinute, _random,
                     {features, miniGames, toDo, dailyRewards});
@@ -52,7 +54,8 @@ void BigEventsService::Construct(const BigEventConfigsHolder& configs, IFormulas
 bool BigEventsService::HasActiveEvent() const { return GetEvent(BigEventState::Active) != nullptr; }
 
 IBigEvent* BigEventsService::GetEvent(std::string_view id) const {
-    const auto found = std::ranges::find_if(_eventViews, [id](const IBigEvent* event) { return event->Id() == id; });
+    const auto found =
+        std::ranges::find_if(_eventViews, [id](const IBigEvent* event) { return event->Id() == id; });
     return found == _eventViews.end() ? nullptr : *found;
 }
 
@@ -70,7 +73,8 @@ void BigEventsService::Tick() {
     }
 }
 
-void BigEventsService::OnEventStateChanged(BigEventState previous, BigEventState current, const IBigEvent& event) {
+void BigEventsService::OnEventStateChanged(BigEventState previous, BigEventState current,
+                                           const IBigEvent& event) {
     const bool fromRest = previous == BigEventState::Waiting || previous == BigEventState::Completed;
     if (fromRest && current == BigEventState::Announced && event.CompleteCount() == 0) {
         _popups->QueueAnnouncement();

@@ -45,7 +45,8 @@ public:
                 IDailyRewardsService& dailyRewards, IBigEventPopups& popups);
     /// Creates the events over the salon's income per minute.
     void Construct(const BigEventConfigsHolder& configs, IFormulasService& formulas,
-                   INotificationsObserver& notifications, const engine::ReadOnlyProperty<float>& incomePerMinute,
+                   INotificationsObserver& notifications,
+                   const engine::ReadOnlyProperty<float>& incomePerMinute,
                    IFeaturesAvailabilityService& features, IMiniGamesService& miniGames, IToDoManager& toDo,
                    IDailyRewardsService& dailyRewards, IBigEventPopups& popups);
 

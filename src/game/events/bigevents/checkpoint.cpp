@@ -25,9 +25,14 @@ void Checkpoint::RandomizeRewards() {
     if (_availableRewards.empty()) return;
     std::vector<CheckpointReward*> order = _availableRewards;
     std::ranges::shuffle(order, _random.Engine());
-    const auto count = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(_config.SlotNum, 0)), 0,
-                                               order.size());
-    _rewards.assign(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count));
+    const auto count =
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::max(_config.SlotNum, 0)), 0, order.size());
+    order.resize(count);
+    // The drawn rewards keep the pool's order, as a restored checkpoint lists them, so a save read back
+    // writes the same record.
+    _rewards.clear();
+    for (CheckpointReward* reward : _availableRewards)
+        if (std::ranges::find(order, reward) != order.end()) _rewards.push_back(reward);
 }
 
 void Checkpoint::Unlock() {
@@ -49,7 +54,8 @@ void Checkpoint::Obtain() {
 SerializedCheckpoint Checkpoint::Serialize() const {
     SerializedCheckpoint record;
     record.Status = static_cast<std::int32_t>(_status.Value());
-    for (const CheckpointReward* reward : _rewards) record.Rewards.push_back(static_cast<std::int32_t>(reward->Type));
+    for (const CheckpointReward* reward : _rewards)
+        record.Rewards.push_back(static_cast<std::int32_t>(reward->Type));
     return record;
 }
 
@@ -60,7 +66,8 @@ void Checkpoint::Deserialize(const SerializedCheckpoint* record) {
     _status.Set(static_cast<CheckpointStatus>(status));
     _rewards.clear();
     for (CheckpointReward* reward : _availableRewards)
-        if (std::ranges::find(record->Rewards, static_cast<std::int32_t>(reward->Type)) != record->Rewards.end())
+        if (std::ranges::find(record->Rewards, static_cast<std::int32_t>(reward->Type)) !=
+            record->Rewards.end())
             _rewards.push_back(reward);
 }
 

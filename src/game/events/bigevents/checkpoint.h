@@ -21,7 +21,9 @@ public:
 
     [[nodiscard]] std::int32_t Stars() const override { return _config.Stars; }
     [[nodiscard]] std::span<CheckpointReward* const> Rewards() const override { return _rewards; }
-    [[nodiscard]] const engine::ReadOnlyProperty<CheckpointStatus>& Status() const override { return _status; }
+    [[nodiscard]] const engine::ReadOnlyProperty<CheckpointStatus>& Status() const override {
+        return _status;
+    }
     void RandomizeRewards() override;
     void Unlock() override;
     void Obtain() override;

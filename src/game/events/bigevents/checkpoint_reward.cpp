@@ -4,9 +4,9 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+#include <fmt/format.h>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 #include <limits>
 #include <string_view>
 
@@ -73,10 +73,9 @@ void CheckpointReward::SetIncomeValue(const engine::ReadOnlyProperty<float>& inc
     Resolve();
     _income = &incomePerMinute;
     _incomeSubscription.Dispose();
-    if (*_isConstantValue) return;
-    _incomeSubscription = incomePerMinute.Subscribe(*this, [this](const float& income) {
-        _rewardNum.Set(Truncate(*_baseValue * income));
-    });
+    if (_isConstantValue.value_or(true)) return;
+    _incomeSubscription = incomePerMinute.Subscribe(
+        *this, [this](const float& income) { _rewardNum.Set(Truncate(_baseValue.value_or(0) * income)); });
 }
 
 RewardConfig CheckpointReward::ToRewardConfig() {

@@ -7,7 +7,6 @@
 #include "game/framework/rewards/reward_config.h"
 #include "game/framework/rewards/reward_type.h"
 
-
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/events/bigevents/big_event_state.h"
+#include "game/framework/seams/i_big_event_activity.h"
 #include "game/startup/save/serialized_shop.h"
 
 #include <span>
@@ -12,11 +13,10 @@ class IBigEvent;
 
 /// The big events of the salon: created, ticked every frame, saved and restored by one service, whose
 /// state changes open the event's popups.
-class IBigEventsService {
+class IBigEventsService : public IBigEventActivity {
 public:
-    virtual ~IBigEventsService() = default;
     /// Whether some event is running.
-    [[nodiscard]] virtual bool HasActiveEvent() const = 0;
+    [[nodiscard]] bool HasActiveEvent() const override = 0;
     /// The event of that id (exact), or none.
     [[nodiscard]] virtual IBigEvent* GetEvent(std::string_view id) const = 0;
     /// The first event in that state, or none.

@@ -7,7 +7,6 @@
 #include "game/goals/i_to_do_manager.h"
 #include "game/startup/features/i_features_availability_service.h"
 
-
 namespace veloria {
 
 ManicureGameEvent::ManicureGameEvent() : BigEventBase(std::string(ID)) {}
@@ -16,8 +15,8 @@ ManicureGameEvent::~ManicureGameEvent() { Dispose(); }
 
 void ManicureGameEvent::Construct(const BigEventConfigsHolder& configs, IFormulasService& formulas,
                                   INotificationsObserver& notifications,
-                                  const engine::ReadOnlyProperty<float>& incomePerMinute, engine::Random& random,
-                                  const Services& services) {
+                                  const engine::ReadOnlyProperty<float>& incomePerMinute,
+                                  engine::Random& random, const Services& services) {
     _featuresAvailabilityService = &services.features;
     _miniGamesService = &services.miniGames;
     _toDoManager = &services.toDo;

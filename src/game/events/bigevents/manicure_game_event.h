@@ -32,8 +32,9 @@ public:
     };
 
     void Construct(const BigEventConfigsHolder& configs, IFormulasService& formulas,
-                   INotificationsObserver& notifications, const engine::ReadOnlyProperty<float>& incomePerMinute,
-                   engine::Random& random, const Services& services);
+                   INotificationsObserver& notifications,
+                   const engine::ReadOnlyProperty<float>& incomePerMinute, engine::Random& random,
+                   const Services& services);
 
     /// Spends a ticket on a round of the manicure game; false, spending nothing, without a ticket or while a
     /// game is already starting or running.
