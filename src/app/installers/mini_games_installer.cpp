@@ -68,7 +68,8 @@ void MiniGamesServiceInstaller::InstallBindings(engine::Container& container) {
         const auto path = options->contentDir / "design" / "ManicureForms.json";
         std::string error;
         std::vector<std::string> problems;
-        if (const auto text = ReadDesignFile(path, &error); !text || !_services->forms.Load(*text, &error, &problems))
+        if (const auto text = ReadDesignFile(path, &error);
+            !text || !_services->forms.Load(*text, &error, &problems))
             engine::log::Error("The nail forms cannot be read from {}: {}", path.string(), error);
         for (const std::string& problem : problems) engine::log::Error("{}: {}", path.string(), problem);
     } else {

@@ -350,8 +350,8 @@ std::string Playtest::Stats() {
     std::sort(sorted.begin(), sorted.end());
     auto percentile = [&](double p) {
         if (sorted.empty()) return 0.0;
-        const auto index = static_cast<std::size_t>(
-            std::min<double>(sorted.size() - 1, std::floor(p * double(sorted.size()))));
+        const auto index = static_cast<std::size_t>(std::min(
+            static_cast<double>(sorted.size() - 1), std::floor(p * static_cast<double>(sorted.size()))));
         return sorted[index];
     };
     auto& runtime = _application->GetRuntime();

@@ -94,7 +94,8 @@ TEST(Content, TheGameStartsWiredAndEveryTemplateBuildsInTheSalonsContainer) {
     ASSERT_TRUE(playtest.RunScript("minigame\nwait 2", failure)) << failure;
     ASSERT_NE(playtest.GetApplication().GetRuntime().GetScenes().Find("MiniGames"), nullptr);
     for (const auto& problem : game.ContentErrors())
-        if (std::find(problems.begin(), problems.end(), problem) == problems.end()) problems.push_back(problem);
+        if (std::find(problems.begin(), problems.end(), problem) == problems.end())
+            problems.push_back(problem);
     EXPECT_TRUE(game.WiringProblems().empty()) << Listed(game.WiringProblems());
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems:" << Listed(problems);
     // A sound, a skeleton or a design file that cannot be read is logged where it is found.

@@ -111,6 +111,11 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
         "tap FortuneSpinner/Window/RewardLayer\nwait 1\ntap FortuneSpinner/Window/CloseButton\nwait 1\ntap "
         "Shop\nwait 1\n",
         "restart 1800\nuntil IdleRewardWindow/Window/Frame 30\nwait 1\n",
+        // The manicure game's screens: the guided first game to its result, then a timed one to its result.
+        "tap IdleRewardWindow/Window/CloseButton\nwait 1\nminigame\nwait 2\n",
+        "tap NextButton\nwait 1\n",
+        "tap NextButton\nwait 2\n",
+        "tap FirstRunClaimButton\nwait 3\nminigame\nwait 2\ntap NextButton\nwait 1\ntap NextButton\nwait 2\n",
     };
     const auto save = std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json";
     for (const int language : kOffered) {

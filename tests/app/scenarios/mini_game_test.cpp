@@ -44,8 +44,9 @@ std::string TapTwice(veloria::Playtest& playtest, const std::string& part) {
     const auto screen = playtest.Screen();
     const veloria::Playtest::Visible* button = Shown(screen, part);
     if (!button) return part + " is not shown";
-    return scenario::Play(playtest, fmt::format("tap {}\ntap {} {}\nwait 0.1", part, button->x + button->width / 2,
-                                                button->y + button->height / 2));
+    return scenario::Play(playtest,
+                          fmt::format("tap {}\ntap {} {}\nwait 0.1", part, button->x + button->width / 2,
+                                      button->y + button->height / 2));
 }
 
 /// Strokes up and down (or across, for the tip) where the side is filed, until each of its points has
@@ -125,7 +126,8 @@ TEST(MiniGameScenario, AFirstManicureIsFiledPaintedScoredAndPaidOnce) {
     EXPECT_TRUE(Shows(playtest, "LowerPanel/Bar"));
     EXPECT_FALSE(veloria::SoundManager::MutedNow(veloria::SoundSourceType::UI));
     EXPECT_EQ(MiniGames()->GetMiniGameData(veloria::MiniGameType::Manicure)->RunCount(), 2) << "counted once";
-    EXPECT_LE(veloria::PlayerData::SoftMoney() - coins, 2000) << "no mini game reward, only the salon's takings";
+    EXPECT_LE(veloria::PlayerData::SoftMoney() - coins, 2000)
+        << "no mini game reward, only the salon's takings";
 }
 
 TEST(MiniGameScenario, TheTimerEndsAGameAtItsResultAndStopsThere) {

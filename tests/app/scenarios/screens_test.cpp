@@ -226,6 +226,13 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
                         sign + "\ntap " + sign + "\nwait 1\n";
              },
              "SocialCompaniesWindow/", "tap SocialCompaniesWindow/Window/CloseButton\nwait 1\n"},
+            // The manicure game, as the big event's play button starts it: the first one is the guided
+            // game, left by the back key, so the colouring and the result are those of timed games.
+            {"manicure_form", Script("minigame\nwait 2\n"), "MiniGameCanvas/", "key Escape\nwait 3\n"},
+            {"manicure_colour", Script("minigame\nwait 2\ntap NextButton\nwait 1\n"), "MiniGameCanvas/",
+             "key Escape\nwait 3\n"},
+            {"manicure_result", Script("minigame\nwait 2\ntap NextButton\nwait 1\ntap NextButton\nwait 2\n"),
+             "MiniGameCanvas/", "key Escape\nwait 3\n"},
         };
         for (const Window& window : windows) {
             Check(playtest, size, window, "salon");

@@ -17,13 +17,13 @@ TEST(ManicureScore, FormAndColourMakeTheStars) {
         float progress;
     };
     const Case cases[] = {
-        {0.95f, 0.55f, 0.5f, 3, 0.995f},  // 99 + 100
-        {0.85f, 0.16f, 0.0f, 1, 0.75f},   // 66 + 84 = 150
-        {0.85f, 0.15f, 0.0f, 2, 0.755f},  // 66 + 85 = 151
-        {0.5f, 0.0f, 0.0f, 1, 0.5f},      // the strip untouched on a red target still scores the colour
-        {0.8f, 0.0f, 0.9f, 1, 0.215f},    // 33 + 10
-        {0.95f, 0.995f, 0.0f, 3, 0.995f}, // the strip's two ends are one colour
-        {0.0f, -0.1f, 0.0f, 1, 0.5f},     // below the strip reads as its start
+        {0.95f, 0.55f, 0.5f, 3, 0.995f},   // 99 + 100
+        {0.85f, 0.16f, 0.0f, 1, 0.75f},    // 66 + 84 = 150
+        {0.85f, 0.15f, 0.0f, 2, 0.755f},   // 66 + 85 = 151
+        {0.5f, 0.0f, 0.0f, 1, 0.5f},       // the strip untouched on a red target still scores the colour
+        {0.8f, 0.0f, 0.9f, 1, 0.215f},     // 33 + 10
+        {0.95f, 0.995f, 0.0f, 3, 0.995f},  // the strip's two ends are one colour
+        {0.0f, -0.1f, 0.0f, 1, 0.5f},      // below the strip reads as its start
     };
     for (const Case& c : cases) {
         ManicureGameDTO record;
@@ -60,7 +60,8 @@ TEST(ManicureScore, TheFirstGamePaysTwelveGemsAndItsStars) {
 TEST(ManicureClaims, AMultipliedClaimKeepsTheEventsStars) {
     const std::vector<RewardConfig> rewards{
         RewardConfig(RewardType::Soft, std::nullopt, std::nullopt, 500, 0, std::nullopt, false),
-        RewardConfig(RewardType::EventStars, std::string("Duzuzovuvude"), std::nullopt, 3, 0, std::nullopt, false)};
+        RewardConfig(RewardType::EventStars, std::string("Duzuzovuvude"), std::nullopt, 3, 0, std::nullopt,
+                     false)};
     const auto doubled = RewardStageUI::RecalculateReward(rewards, 2);
     const auto tenfold = RewardStageUI::RecalculateReward(rewards, 10);
     EXPECT_EQ(doubled[0].NumData(), 1000);
@@ -86,10 +87,11 @@ struct Filing {
                                    base};
     std::vector<std::string> sounds;
     int stops = 0;
-    NailInputBridge bridge{{20, 30, 0, -3, 3, {"a", "b"}},
-                           {[this] { return &handler; }, [](engine::Vec2 screen) { return (screen.x - 500) / 50; },
-                            [this](const std::string& id) { sounds.push_back(id); }, [this] { ++stops; },
-                            [](SharpenSide, bool, float) {}, [] { return 1.0f / 60; }, [](std::size_t) { return 0; }}};
+    NailInputBridge bridge{
+        {20, 30, 0, -3, 3, {"a", "b"}},
+        {[this] { return &handler; }, [](engine::Vec2 screen) { return (screen.x - 500) / 50; },
+         [this](const std::string& id) { sounds.push_back(id); }, [this] { ++stops; },
+         [](SharpenSide, bool, float) {}, [] { return 1.0f / 60; }, [](std::size_t) { return 0; }}};
     NailStrokeTracker tracker{bridge};
     const engine::Vec2 screen{1000, 1000};
 
@@ -97,7 +99,8 @@ struct Filing {
     void Stroke(engine::Vec2 from, engine::Vec2 to, int steps = 10) {
         tracker.Update(1, from, true, false, screen);
         for (int i = 1; i <= steps; ++i)
-            tracker.Update(1, from + (to - from) * (static_cast<float>(i) / steps), false, i == steps, screen);
+            tracker.Update(1, from + (to - from) * (static_cast<float>(i) / steps), false, i == steps,
+                           screen);
     }
 };
 

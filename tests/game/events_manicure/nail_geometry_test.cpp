@@ -3,8 +3,8 @@
 #include "game/events/manicure/nail_forms_config.h"
 #include "game/startup/design/design_asset_file.h"
 
-#include <boost/describe/enum_to_string.hpp>
 #include <gtest/gtest.h>
+#include <boost/describe/enum_to_string.hpp>
 
 #include <array>
 #include <filesystem>
@@ -125,7 +125,8 @@ TEST(NailDeformation, DesignProblemsAreNamed) {
 /// target, then on to the next side.
 void FileCarefully(NailDeformationHandler& handler, float force) {
     for (const SharpenSide side : {SharpenSide::Left, SharpenSide::Right, SharpenSide::Front}) {
-        for (int stroke = 0; stroke < 10000 && !handler.IsSideFiled(side); ++stroke) handler.Sharpen(side, force);
+        for (int stroke = 0; stroke < 10000 && !handler.IsSideFiled(side); ++stroke)
+            handler.Sharpen(side, force);
         EXPECT_TRUE(handler.IsSideFiled(side));
     }
 }
@@ -139,9 +140,9 @@ TEST(NailForms, EveryDrawnFormScoresNothingUnfiledAndThreeStarsFiledWithCare) {
     std::vector<std::string> problems;
     ASSERT_TRUE(config.Load(*text, &error, &problems)) << error;
     EXPECT_TRUE(problems.empty()) << problems.front();
-    for (const NailFormType form : {NailFormType::Tutorial, NailFormType::Type1, NailFormType::Type2,
-                                    NailFormType::Type3, NailFormType::Type4, NailFormType::Type5,
-                                    NailFormType::Type6, NailFormType::Type7}) {
+    for (const NailFormType form :
+         {NailFormType::Tutorial, NailFormType::Type1, NailFormType::Type2, NailFormType::Type3,
+          NailFormType::Type4, NailFormType::Type5, NailFormType::Type6, NailFormType::Type7}) {
         const char* name = boost::describe::enum_to_string(form, "?");
         const NailFormDesign* design = config.Find(form);
         ASSERT_TRUE(design) << name;

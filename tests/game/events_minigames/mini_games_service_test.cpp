@@ -1,11 +1,11 @@
 // The mini games' availability cycle on the game clock, a game's start and its one finish, and the run
 // counts in the save.
+#include "game/events/minigames/mini_games_service.h"
 #include "engine/core/clock.h"
 #include "engine/core/process_state.h"
 #include "engine/core/time.h"
 #include "engine/tasks/scheduler.h"
 #include "game/events/minigames/mini_games_application_state.h"
-#include "game/events/minigames/mini_games_service.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/seams/i_day_night_service.h"
@@ -24,7 +24,9 @@ namespace {
 class DayNight final : public IDayNightService {
 public:
     [[nodiscard]] const engine::ReadOnlyProperty<bool>& IsDay() const override { return isDay; }
-    [[nodiscard]] const engine::ReadOnlyProperty<TimeSpan>& CurrentCounter() const override { return counter; }
+    [[nodiscard]] const engine::ReadOnlyProperty<TimeSpan>& CurrentCounter() const override {
+        return counter;
+    }
     [[nodiscard]] float DayDurationInMin() const override { return 10; }
     [[nodiscard]] float NightDurationInMin() const override { return 5; }
     engine::Property<bool> isDay{true};
@@ -62,7 +64,9 @@ public:
     void Deserialize(const std::optional<SerializedTutorialData>&) override {}
     void StopTutorial() override {}
     void TryToStartTutorial(std::string_view) override {}
-    [[nodiscard]] std::optional<std::string> GetTutorialEnablingFeature(FeatureType) const override { return {}; }
+    [[nodiscard]] std::optional<std::string> GetTutorialEnablingFeature(FeatureType) const override {
+        return {};
+    }
     [[nodiscard]] bool IsCurrentNodeEqualsTo(std::string_view) const override { return false; }
     [[nodiscard]] bool HasActiveTutorialWithState(std::string_view state) const override {
         return state == activeState;
@@ -97,7 +101,9 @@ protected:
             scheduler.Update();
         }
     }
-    [[nodiscard]] MiniGameState State() { return service.GetMiniGameData(MiniGameType::Manicure)->State().Value(); }
+    [[nodiscard]] MiniGameState State() {
+        return service.GetMiniGameData(MiniGameType::Manicure)->State().Value();
+    }
 
     std::int64_t now = 1'800'000'000'000;
     engine::Clock clock{[this] { return now; }};
@@ -174,6 +180,13 @@ TEST_F(MiniGames, AGameStartsOnceAndItsRunCountsOnceHoweverOftenItIsFinished) {
     Frames(1);
     EXPECT_FALSE(service.Current().Value()->IsTutorialRun);
     EXPECT_EQ(service.Current().Value()->RunCount, 1);
+    // A paid reward counts the run at once, and its finish counts it no more.
+    service.CountCurrentRun();
+    service.CountCurrentRun();
+    EXPECT_EQ(service.Serialize().MiniGames.front().RunCount, 2);
+    service.TryFinishCurrentMiniGame();
+    Frames(2);
+    EXPECT_EQ(service.GetMiniGameData(MiniGameType::Manicure)->RunCount(), 2);
 }
 
 TEST_F(MiniGames, ALaterGameIsGuidedWhileTheEventsTutorialRuns) {

@@ -12,29 +12,38 @@ namespace veloria {
 namespace {
 
 constexpr std::array kRaces{CustomerData::Race::Euro, CustomerData::Race::Asian, CustomerData::Race::Afro};
-constexpr std::array kForms{NailFormType::Tutorial, NailFormType::Type1, NailFormType::Type2, NailFormType::Type3,
-                            NailFormType::Type4,    NailFormType::Type5, NailFormType::Type6, NailFormType::Type7};
+constexpr std::array kForms{NailFormType::Tutorial, NailFormType::Type1, NailFormType::Type2,
+                            NailFormType::Type3,    NailFormType::Type4, NailFormType::Type5,
+                            NailFormType::Type6,    NailFormType::Type7};
 
 const char* TableSheet(SkinType skin) {
     switch (skin) {
-        case SkinType::Recolor: return "manicure_table_recolor";
-        case SkinType::WhiteGold: return "manicure_table_white_gold";
-        case SkinType::Pomella: return "manicure_table_pomella";
-        default: return "manicure_table_default";
+        case SkinType::Recolor:
+            return "manicure_table_recolor";
+        case SkinType::WhiteGold:
+            return "manicure_table_white_gold";
+        case SkinType::Pomella:
+            return "manicure_table_pomella";
+        default:
+            return "manicure_table_default";
     }
 }
 
 std::string NailName(NailFormType form, bool shadow) {
-    return std::string("manicure:nail/") + boost::describe::enum_to_string(form, "Type1") + (shadow ? "_shadow" : "");
+    return std::string("manicure:nail/") + boost::describe::enum_to_string(form, "Type1") +
+           (shadow ? "_shadow" : "");
 }
 
 }  // namespace
 
 const char* ManicureArt::RaceName(CustomerData::Race race) {
     switch (race) {
-        case CustomerData::Race::Asian: return "Asian";
-        case CustomerData::Race::Afro: return "Afro";
-        default: return "Euro";
+        case CustomerData::Race::Asian:
+            return "Asian";
+        case CustomerData::Race::Afro:
+            return "Afro";
+        default:
+            return "Euro";
     }
 }
 

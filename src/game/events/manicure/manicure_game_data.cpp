@@ -24,19 +24,22 @@ std::int32_t Stars(std::int32_t total) {
     return 1;
 }
 
-void Calculate(ManicureGameDTO& record, const std::function<std::int64_t(std::int32_t stars)>& coinsForStars) {
+void Calculate(ManicureGameDTO& record,
+               const std::function<std::int64_t(std::int32_t stars)>& coinsForStars) {
     if (record.SelectedColor < 0) record.SelectedColor = 0;
-    const std::int32_t total = FormPoints(record.MatchValue) + ColorPoints(record.SelectedColor, record.EvaluatedColor);
+    const std::int32_t total =
+        FormPoints(record.MatchValue) + ColorPoints(record.SelectedColor, record.EvaluatedColor);
     record.Progress = static_cast<float>(total) / 200.0f;
     record.StarsCount = Stars(total);
     record.Rewards.clear();
     if (record.IsFirstRun)
-        record.Rewards.emplace_back(RewardType::Hard, std::nullopt, std::nullopt, kFirstRunGems, 0, std::nullopt, false);
+        record.Rewards.emplace_back(RewardType::Hard, std::nullopt, std::nullopt, kFirstRunGems, 0,
+                                    std::nullopt, false);
     else
         record.Rewards.emplace_back(RewardType::Soft, std::nullopt, std::nullopt,
                                     coinsForStars(record.StarsCount), 0, std::nullopt, false);
-    record.Rewards.emplace_back(RewardType::EventStars, std::string(kEventId), std::nullopt, record.StarsCount, 0,
-                                std::nullopt, false);
+    record.Rewards.emplace_back(RewardType::EventStars, std::string(kEventId), std::nullopt,
+                                record.StarsCount, 0, std::nullopt, false);
 }
 
 }  // namespace veloria::manicure_score

@@ -32,11 +32,12 @@ void ManicureGameFormStage::EndStage(ManicureGameDTO& record) {
 }
 
 void ManicureGameCalculatingStage::OnStageStart(ManicureGameDTO& record) {
-    manicure_score::Calculate(record, [this](std::int32_t stars) { return _formulas.GetMiniGameReward(stars); });
+    manicure_score::Calculate(record,
+                              [this](std::int32_t stars) { return _formulas.GetMiniGameReward(stars); });
     const IMiniGameData* data = _miniGames.GetMiniGameData(MiniGameType::Manicure);
-    OnAnalyticsEvent::Push("manicure_minigame_finished", {{"id", "Manicure"},
-                                                          {"result", data ? data->RunCount() + 1 : 1},
-                                                          {"count", record.StarsCount}});
+    OnAnalyticsEvent::Push(
+        "manicure_minigame_finished",
+        {{"id", "Manicure"}, {"result", data ? data->RunCount() + 1 : 1}, {"count", record.StarsCount}});
 }
 
 void ManicureMiniGame::Inject(IFormulasService& formulas, IMiniGamesService& miniGames,
@@ -61,10 +62,14 @@ void ManicureMiniGame::OnDestroy() {
 
 MiniGameStageBase* ManicureMiniGame::Stage(ManicureStage kind) const {
     switch (kind) {
-        case ManicureStage::Form: return _formStage.get();
-        case ManicureStage::Coloring: return _coloringStage.get();
-        case ManicureStage::Calculating: return _calculatingStage.get();
-        default: return nullptr;
+        case ManicureStage::Form:
+            return _formStage.get();
+        case ManicureStage::Coloring:
+            return _coloringStage.get();
+        case ManicureStage::Calculating:
+            return _calculatingStage.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -79,7 +84,7 @@ void ManicureMiniGame::Setup(const ManicureGameConfig& config) {
     ForceSetStage(ManicureStage::Form);
     if (config.Timer > 0) {
         _timer.Set(config.Timer == std::numeric_limits<float>::max() ? ManicureGameConfig::kLongestTimer
-                                                                      : config.Timer);
+                                                                     : config.Timer);
         _timerRunning = true;
     }
 }
@@ -109,7 +114,8 @@ void ManicureMiniGame::StartStage(MiniGameStageBase& stage) {
     if (stage.Kind() == ManicureStage::Calculating) _timerRunning = false;
     if (auto* templates = GetRuntime().Find<engine::ITemplateInstantiator>())
         _stageScreen = templates->Instantiate(stage.ScreenTemplate(), GetNode());
-    if (!_stageScreen) engine::log::Error("The manicure game has no screen for its stage {}", stage.ScreenTemplate());
+    if (!_stageScreen)
+        engine::log::Error("The manicure game has no screen for its stage {}", stage.ScreenTemplate());
     _currentStage.Set(stage.Kind());
 }
 

@@ -55,7 +55,9 @@ private:
 class ManicureGameColoringStage final : public MiniGameStageBase {
 public:
     [[nodiscard]] ManicureStage Kind() const override { return ManicureStage::Coloring; }
-    [[nodiscard]] std::string_view ScreenTemplate() const override { return "ui/events/manicure_coloring_stage"; }
+    [[nodiscard]] std::string_view ScreenTemplate() const override {
+        return "ui/events/manicure_coloring_stage";
+    }
     void OnStageStart(ManicureGameDTO& record) override { _record = &record; }
     void UpdateColor(float hue) {
         if (!_record) return;
@@ -104,7 +106,9 @@ public:
 
     [[nodiscard]] const ManicureGameConfig& Config() const { return _config; }
     [[nodiscard]] ManicureGameDTO& GameDto() { return _record; }
-    [[nodiscard]] const engine::ReadOnlyProperty<ManicureStage>& CurrentStage() const { return _currentStage; }
+    [[nodiscard]] const engine::ReadOnlyProperty<ManicureStage>& CurrentStage() const {
+        return _currentStage;
+    }
     /// Seconds left; 0 for a game without a timer.
     [[nodiscard]] const engine::ReadOnlyProperty<float>& CurrentTimer() const { return _timer; }
     [[nodiscard]] bool IsTimerRunning() const { return _timerRunning; }

@@ -24,8 +24,8 @@
 #include "game/salon/equipment/skins_controller.h"
 #include "game/salon/model/i_salon_container.h"
 
-#include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
+#include <boost/describe/enum_to_string.hpp>
 
 #include <array>
 #include <cmath>
@@ -69,7 +69,8 @@ void ManicureGameGenericStageUI::OnStart() {
         SetButtonCaption(_skipButton, Localize("MINIGAME_MANICURE_NEXT_BUTTON"));
     }
     if (_soundButton) {
-        const bool audible = SoundManager::GeneralSoundVolume().Value() != 0 || SoundManager::MusicVolume() != 0;
+        const bool audible =
+            SoundManager::GeneralSoundVolume().Value() != 0 || SoundManager::MusicVolume() != 0;
         _soundButton->GetNode().SetActive(audible);
         _soundButton->Clicked.Subscribe(*this, [this] { SwitchSound(); });
     }
@@ -81,7 +82,8 @@ void ManicureGameGenericStageUI::OnStart() {
 void ManicureGameGenericStageUI::ShowTask() {
     const ManicureGameDTO& record = _root->GameDto();
     // The tutorial's nail is drawn as the first form on the card.
-    const NailFormType shown = record.FormType == NailFormType::Tutorial ? NailFormType::Type1 : record.FormType;
+    const NailFormType shown =
+        record.FormType == NailFormType::Tutorial ? NailFormType::Type1 : record.FormType;
     if (_taskNail) {
         _taskNail->SetSprite(_art.TaskNail(shown, false));
         _taskNail->SetColor(HueColor(record.EvaluatedColor));
@@ -143,7 +145,8 @@ void ManicureGameFormerStageUI::OnStart() {
     };
     outputs.frameTime = [this] { return static_cast<float>(GetRuntime().GetTime().Delta()); };
     outputs.pick = [this](std::size_t count) {
-        return static_cast<std::size_t>(GetRuntime().GetRandom().Range(std::int64_t{0}, std::int64_t(count) - 1));
+        return static_cast<std::size_t>(
+            GetRuntime().GetRandom().Range(std::int64_t{0}, std::int64_t(count) - 1));
     };
     _bridge = std::make_unique<NailInputBridge>(std::move(settings), std::move(outputs));
     _tracker = std::make_unique<NailStrokeTracker>(*_bridge);
@@ -152,7 +155,8 @@ void ManicureGameFormerStageUI::OnStart() {
     });
     if (Nail()) {
         Nail()->SetPolish(kNaturalNail);
-        if (const NailDeformationHandler* handler = Root()->CurrentHandler()) Nail()->SetGuide(&handler->TargetMesh());
+        if (const NailDeformationHandler* handler = Root()->CurrentHandler())
+            Nail()->SetGuide(&handler->TargetMesh());
     }
 }
 
@@ -193,7 +197,8 @@ void ManicureGameFormerStageUI::PlaceFile(SharpenSide side, bool positive, float
     auto* nailRect = nail->GetNode().GetComponent<engine::RectTransform>();
     if (!fileRect || !nailRect) return;
     // The file's node sits beside the nail's, so the nail's local point is the file's position too.
-    const engine::Vec2 local = nail->ToLocal(anchor) - nailRect->LocalRect().Center() + nailRect->AnchoredPosition();
+    const engine::Vec2 local =
+        nail->ToLocal(anchor) - nailRect->LocalRect().Center() + nailRect->AnchoredPosition();
     fileRect->SetAnchoredPosition(local);
     // The screen turns clockwise for a positive angle, the file's table gives the world's way round.
     _nailFile->GetNode().SetLocalRotation(-placement.rotation);

@@ -86,8 +86,8 @@ private:
     engine::Button* _soundButton = nullptr;
     engine::Image* _soundIcon = nullptr;
     BOOST_DESCRIBE_CLASS(ManicureGameGenericStageUI, (), (), (),
-                         (_background, _sceneFinger, _nail, _taskFinger, _taskNail, _taskNailShadow, _timerGroup,
-                          _timerText, _skipButton, _soundButton, _soundIcon))
+                         (_background, _sceneFinger, _nail, _taskFinger, _taskNail, _taskNailShadow,
+                          _timerGroup, _timerText, _skipButton, _soundButton, _soundIcon))
 };
 
 /// The filing screen: the finger's nail follows the file, the target's edge dotted over it. The primary

@@ -24,9 +24,12 @@ MiniGameSoundManager::~MiniGameSoundManager() = default;
 
 engine::AudioSource* MiniGameSoundManager::Source(AudioSources source) const {
     switch (source) {
-        case AudioSources::Main: return _mainAudioSource.get();
-        case AudioSources::Ambient: return _ambient.get();
-        default: return nullptr;
+        case AudioSources::Main:
+            return _mainAudioSource.get();
+        case AudioSources::Ambient:
+            return _ambient.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -39,7 +42,8 @@ void MiniGameSoundManager::Play(std::string_view soundId, float delaySeconds, bo
     auto clip = _sounds ? _sounds->GetClip(soundId) : nullptr;
     if (!clip) return;
     if (source != AudioSources::Main && source != AudioSources::Ambient) {
-        engine::log::Warning("AudioSource for {} is not initialized.", boost::describe::enum_to_string(source, "?"));
+        engine::log::Warning("AudioSource for {} is not initialized.",
+                             boost::describe::enum_to_string(source, "?"));
         return;
     }
     engine::AudioSource* player = Source(source);

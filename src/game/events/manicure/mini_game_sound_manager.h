@@ -43,7 +43,8 @@ public:
 
     [[nodiscard]] bool IsPlaying() const override;
     [[nodiscard]] bool IsMuted() const override;
-    void Play(std::string_view soundId, float delaySeconds, bool loop, float volume, AudioSources source) override;
+    void Play(std::string_view soundId, float delaySeconds, bool loop, float volume,
+              AudioSources source) override;
     void Stop(AudioSources source) override;
     void ToggleMute(bool mute, AudioSources source) override;
 

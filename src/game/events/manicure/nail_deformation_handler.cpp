@@ -26,19 +26,22 @@ std::string NailFormDesign::Problem(std::span<const engine::Vec2> baseCurve) con
     constexpr std::size_t kMinimumPoints = 7;
     if (baseCurve.size() < 2) return "the base curve has fewer than two control points";
     if (Origin.size() < kMinimumPoints)
-        return fmt::format("the free edge has {} control points, fewer than {}", Origin.size(), kMinimumPoints);
+        return fmt::format("the free edge has {} control points, fewer than {}", Origin.size(),
+                           kMinimumPoints);
     if (Target.size() != Origin.size() || Limits.size() != Origin.size())
         return fmt::format("origin, target and limit points differ in number ({}, {}, {})", Origin.size(),
                            Target.size(), Limits.size());
     constexpr float kSame = 1e-4f;
     for (const auto* points : {&Origin, &Target, &Limits}) {
-        if (Length(points->front() - baseCurve.front()) > kSame || Length(points->back() - baseCurve.back()) > kSame)
+        if (Length(points->front() - baseCurve.front()) > kSame ||
+            Length(points->back() - baseCurve.back()) > kSame)
             return "the free edge does not start and end where the base curve does";
     }
     const auto check = [&](const std::vector<std::size_t>& side, const char* name) -> std::string {
         if (side.empty()) return fmt::format("the {} side moves no point", name);
         for (const std::size_t index : side)
-            if (index >= Origin.size()) return fmt::format("the {} side names point {}, which is not there", name, index);
+            if (index >= Origin.size())
+                return fmt::format("the {} side names point {}, which is not there", name, index);
         return {};
     };
     if (auto problem = check(Left, "left"); !problem.empty()) return problem;
@@ -72,9 +75,12 @@ void NailDeformationHandler::ResetFormWithRecalculation() {
 
 const std::vector<std::size_t>& NailDeformationHandler::SidePoints(SharpenSide side) const {
     switch (side) {
-        case SharpenSide::Left: return _design.Left;
-        case SharpenSide::Right: return _design.Right;
-        default: return _design.Front;
+        case SharpenSide::Left:
+            return _design.Left;
+        case SharpenSide::Right:
+            return _design.Right;
+        default:
+            return _design.Front;
     }
 }
 
@@ -82,7 +88,8 @@ engine::Vec2 NailDeformationHandler::Goal(std::size_t index) const {
     return _exceededPoints.contains(index) ? _design.Limits[index] : _design.Target[index];
 }
 
-std::size_t NailDeformationHandler::PlanePoint(SharpenSide side, const std::vector<std::size_t>& points) const {
+std::size_t NailDeformationHandler::PlanePoint(SharpenSide side,
+                                               const std::vector<std::size_t>& points) const {
     const bool right = side == SharpenSide::Right;
     std::size_t result = points.front();
     float best = right ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
@@ -115,8 +122,8 @@ void NailDeformationHandler::MovePointsRelativeToPlane(float force) {
     if (!_movementPlane) return;
     for (std::size_t i = 0; i < _points.size(); ++i) {
         engine::Vec2& position = _points[i];
-        const bool near =
-            std::fabs(Dot(_movementPlane->normal, position) + _movementPlane->distance) <= PlaneDistanceThreshold;
+        const bool near = std::fabs(Dot(_movementPlane->normal, position) + _movementPlane->distance) <=
+                          PlaneDistanceThreshold;
         const bool reached = Length(Goal(i) - position) <= PlaneDistanceThreshold;
         if (reached) {
             const bool newlyExceeded = _exceededPoints.insert(i).second;

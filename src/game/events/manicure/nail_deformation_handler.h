@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/events/manicure/nail_geometry.h"
 #include "game/events/manicure/nail_form_type.h"
+#include "game/events/manicure/nail_geometry.h"
 
 #include <optional>
 #include <set>

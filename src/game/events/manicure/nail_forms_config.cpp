@@ -2,9 +2,9 @@
 
 #include "engine/data/json_describe.h"
 
+#include <fmt/format.h>
 #include <boost/describe/class.hpp>
 #include <boost/describe/enum_to_string.hpp>
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <optional>
@@ -82,8 +82,16 @@ bool NailFormsConfig::Load(std::string_view json, std::string* error, std::vecto
             report("it is listed twice");
             continue;
         }
-        NailFormDesign design{form.Form, std::move(*origin), std::move(*target), std::move(*limits), form.Left,
-                              form.Front, form.Right, *left, *right, form.PointsTargetDistanceThreshold};
+        NailFormDesign design{form.Form,
+                              std::move(*origin),
+                              std::move(*target),
+                              std::move(*limits),
+                              form.Left,
+                              form.Front,
+                              form.Right,
+                              *left,
+                              *right,
+                              form.PointsTargetDistanceThreshold};
         if (const std::string problem = design.Problem(_baseCurve); !problem.empty()) {
             report(problem);
             continue;

@@ -31,7 +31,8 @@ engine::Vec2 GetPoint(std::span<const engine::Vec2> points, float t) {
     if (points.empty()) return result;
     const auto n = static_cast<std::int32_t>(points.size()) - 1;
     for (std::int32_t i = 0; i <= n; ++i)
-        result += BinomialCoefficient(n, i) * Power(t, i) * Power(1 - t, n - i) * points[static_cast<std::size_t>(i)];
+        result += BinomialCoefficient(n, i) * Power(t, i) * Power(1 - t, n - i) *
+                  points[static_cast<std::size_t>(i)];
     return result;
 }
 
@@ -62,7 +63,8 @@ bool Snip(std::span<const engine::Vec2> points, std::size_t u, std::size_t v, st
     const engine::Vec2 a = points[order[u]];
     const engine::Vec2 b = points[order[v]];
     const engine::Vec2 c = points[order[w]];
-    if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < std::numeric_limits<float>::min()) return false;
+    if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < std::numeric_limits<float>::min())
+        return false;
     for (std::size_t p = 0; p < nv; ++p) {
         if (p == u || p == v || p == w) continue;
         if (InsideTriangle(a, b, c, points[order[p]])) return false;
@@ -131,7 +133,8 @@ NailMesh NailMesh::Build(std::span<const engine::Vec2> baseCurve, std::span<cons
     }
     mesh.triangles = ear_clipping_triangulator::Triangulate(mesh.vertices);
     // Clockwise winding, as the nail's drawing expects.
-    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) std::swap(mesh.triangles[i], mesh.triangles[i + 1]);
+    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3)
+        std::swap(mesh.triangles[i], mesh.triangles[i + 1]);
     return mesh;
 }
 

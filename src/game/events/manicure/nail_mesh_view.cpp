@@ -33,10 +33,10 @@ void AddSegment(engine::GraphicMesh& mesh, engine::Vec2 a, engine::Vec2 b, float
     const auto first = static_cast<std::uint16_t>(mesh.vertices.size());
     for (const engine::Vec2 corner : {a - side, a + side, b + side, b - side})
         mesh.vertices.push_back(MakeVertex(corner, color));
-    mesh.indices.insert(mesh.indices.end(), {first, static_cast<std::uint16_t>(first + 1),
-                                             static_cast<std::uint16_t>(first + 2), first,
-                                             static_cast<std::uint16_t>(first + 2),
-                                             static_cast<std::uint16_t>(first + 3)});
+    mesh.indices.insert(
+        mesh.indices.end(),
+        {first, static_cast<std::uint16_t>(first + 1), static_cast<std::uint16_t>(first + 2), first,
+         static_cast<std::uint16_t>(first + 2), static_cast<std::uint16_t>(first + 3)});
 }
 
 }  // namespace
@@ -126,19 +126,21 @@ void NailMeshView::BuildMeshes(std::vector<engine::GraphicMesh>& meshes) {
     // The gloss: a slim streak down the left of the plate.
     const engine::Color gloss = engine::Color{1, 1, 1, 0.38f} * tint;
     const float streakX = -0.95f;
-    AddSegment(mesh, ToLocal({streakX, 3.6f}), ToLocal({streakX - 0.1f, std::max(low + 0.9f, 0.6f)}), 9 * scale,
-               gloss);
+    AddSegment(mesh, ToLocal({streakX, 3.6f}), ToLocal({streakX - 0.1f, std::max(low + 0.9f, 0.6f)}),
+               9 * scale, gloss);
     // The rim all round.
     const engine::Color rim = _rim * tint;
     const std::size_t count = _mesh.vertices.size();
     for (std::size_t i = 0; i < count; ++i)
-        AddSegment(mesh, ToLocal(_mesh.vertices[i]), ToLocal(_mesh.vertices[(i + 1) % count]), 4 * scale, rim);
+        AddSegment(mesh, ToLocal(_mesh.vertices[i]), ToLocal(_mesh.vertices[(i + 1) % count]), 4 * scale,
+                   rim);
     // The target's free edge, dotted.
     if (_guide && _guide->vertices.size() == NailMesh::kVertexCount) {
         const engine::Color dots = engine::Color{1, 1, 1, 0.9f} * tint;
         for (std::size_t i = 50; i + 1 < _guide->vertices.size(); i += 2)
             AddSegment(mesh, ToLocal(_guide->vertices[i]), ToLocal(_guide->vertices[i + 1]), 5 * scale, dots);
-        AddSegment(mesh, ToLocal(_guide->vertices.back()), ToLocal(_guide->vertices.front()), 5 * scale, dots);
+        AddSegment(mesh, ToLocal(_guide->vertices.back()), ToLocal(_guide->vertices.front()), 5 * scale,
+                   dots);
     }
 }
 

@@ -55,7 +55,8 @@ void RewardStageUI::Inject(IMiniGamesService& miniGames, IMiniGameSoundManager& 
     _adverts = &adverts;
 }
 
-std::vector<RewardConfig> RewardStageUI::RecalculateReward(const std::vector<RewardConfig>& rewards, int factor) {
+std::vector<RewardConfig> RewardStageUI::RecalculateReward(const std::vector<RewardConfig>& rewards,
+                                                           int factor) {
     std::vector<RewardConfig> result;
     for (const RewardConfig& reward : rewards) {
         const bool stars = reward.GetRewardType() == RewardType::EventStars;
@@ -65,8 +66,8 @@ std::vector<RewardConfig> RewardStageUI::RecalculateReward(const std::vector<Rew
     return result;
 }
 
-bool RewardStageUI::SetAttribute(std::string_view key, std::string_view /*value*/, engine::BuildContext& context,
-                                 std::string& error) {
+bool RewardStageUI::SetAttribute(std::string_view key, std::string_view /*value*/,
+                                 engine::BuildContext& context, std::string& error) {
     if (key != "art") return false;
     return _art.Load(context, error);
 }
@@ -87,9 +88,10 @@ void RewardStageUI::OnStart() {
     if (_claimRewardX2) _claimRewardX2->Clicked.Subscribe(*this, [this] { ClaimByAdvert(); });
     if (_claimRewardX10) _claimRewardX10->Clicked.Subscribe(*this, [this] { ClaimByGems(); });
     if (_shortage) _shortage->GetNode().SetActive(false);
-    if (_shortageClose) _shortageClose->Clicked.Subscribe(*this, [this] {
-        if (_shortage) _shortage->GetNode().SetActive(false);
-    });
+    if (_shortageClose)
+        _shortageClose->Clicked.Subscribe(*this, [this] {
+            if (_shortage) _shortage->GetNode().SetActive(false);
+        });
     ShowResult();
 }
 
@@ -114,7 +116,8 @@ void RewardStageUI::ShowResult() {
     if (_resultCard) _resultCard->SetSprite(_art.ResultCard(record.Race));
     if (_scoreBar) {
         _scoreBar->SetFillAmount(0);
-        engine::tween::Fill(GetRuntime().GetTweens(), *_scoreBar, record.Progress, engine::Seconds(0.6)).SetTarget(*this);
+        engine::tween::Fill(GetRuntime().GetTweens(), *_scoreBar, record.Progress, engine::Seconds(0.6))
+            .SetTarget(*this);
     }
     PlayStars(stars);
 }
@@ -132,7 +135,8 @@ void RewardStageUI::PlayStars(std::int32_t stars) {
         engine::tween::Colour(GetRuntime().GetTweens(), *star, engine::Color::White(), engine::Seconds(0.3))
             .SetDelay(delay)
             .SetTarget(*this);
-        engine::tween::PunchScale(GetRuntime().GetTweens(), star->GetNode(), {0.3f, 0.3f}, engine::Seconds(0.3), 10)
+        engine::tween::PunchScale(GetRuntime().GetTweens(), star->GetNode(), {0.3f, 0.3f},
+                                  engine::Seconds(0.3), 10)
             .SetDelay(delay)
             .SetTarget(*this);
     }
@@ -147,7 +151,8 @@ void RewardStageUI::Claim(int factor) {
     analytics.EventStars = static_cast<std::int32_t>(NumberOf(_rewards, RewardType::EventStars));
     analytics.Source = "Minigame_result";
     EventsHolder<OnResourceAnalyticsEvent>::Invoke(analytics);
-    // The paid gems and the reward are saved together, so a game killed now has both or neither.
+    // The paid gems, the reward and the run are saved together, so a game killed now has all or none.
+    _miniGames->CountCurrentRun();
     OnNeedsToSave::Invoke();
     Finish();
 }

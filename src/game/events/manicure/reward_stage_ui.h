@@ -84,9 +84,10 @@ private:
     engine::Image* _shortage = nullptr;
     engine::Button* _shortageClose = nullptr;
     BOOST_DESCRIBE_CLASS(RewardStageUI, (), (), (),
-                         (_title, _leftReward, _firstRunReward, _scoreBar, _star1, _star2, _star3, _resultCard,
-                          _resultNail, _buttonsContainer, _rewardsContainer, _firstRunRewardContainer, _claimReward,
-                          _claimRewardX2, _claimRewardX10, _claimFirstRunReward, _shortage, _shortageClose))
+                         (_title, _leftReward, _firstRunReward, _scoreBar, _star1, _star2, _star3,
+                          _resultCard, _resultNail, _buttonsContainer, _rewardsContainer,
+                          _firstRunRewardContainer, _claimReward, _claimRewardX2, _claimRewardX10,
+                          _claimFirstRunReward, _shortage, _shortageClose))
 };
 
 }  // namespace veloria

@@ -47,13 +47,16 @@ void MiniGameData::UpdateTimeCounter() {
     _counter.Set(std::chrono::duration_cast<TimeSpan>(std::chrono::milliseconds(_stateEndTime - now)));
     if (_counter.Value() > TimeSpan::zero()) return;
     switch (_state.Value()) {
-        case MiniGameState::Available: RunDelayTimer(); break;
+        case MiniGameState::Available:
+            RunDelayTimer();
+            break;
         case MiniGameState::Delayed:
             if (_isPaused.Value()) break;
             SetState(MiniGameState::Available, kAvailabilityDuration);
             _nextAvailabilityTime = now + Milliseconds(kAvailabilityDelay);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -25,8 +25,8 @@ void MiniGamesApplicationState::Inject(engine::Container& container, IApplicatio
     _miniGames = &miniGames;
     std::vector<std::string> ids;
     for (std::string_view id : SplitNameList(_objectsToHide)) ids.emplace_back(id);
-    _objects.emplace(std::move(ids));
-    _objects->Inject(identifiedObjects);
+    _objects = ObjectsStatesContainer(std::move(ids));
+    _objects.Inject(identifiedObjects);
 }
 
 void MiniGamesApplicationState::ShowMainCamera(bool show) {
@@ -34,7 +34,7 @@ void MiniGamesApplicationState::ShowMainCamera(bool show) {
 }
 
 void MiniGamesApplicationState::OnEnter(std::span<const std::any>) {
-    _objects->SetActive(false);
+    _objects.SetActive(false);
     ShowMainCamera(false);
     StartTask(Load());
 }
@@ -53,7 +53,7 @@ engine::Task<> MiniGamesApplicationState::Load() {
 
 void MiniGamesApplicationState::OnExit() {
     StartTask(Unload());
-    _objects->ResetStates();
+    _objects.ResetStates();
     // However the game was left (its claim, the finish button, the back key), the salon is heard again.
     SoundManager::Mute(SoundSourceType::Sounds, false);
     if (IMusicManager* music = SoundManager::GetMusicManager()) music->ToggleMute(false);

@@ -6,7 +6,6 @@
 
 #include <boost/describe/class.hpp>
 
-#include <optional>
 #include <string>
 
 namespace engine {
@@ -42,7 +41,7 @@ private:
 
     ISceneManager* _sceneManager = nullptr;
     IMiniGamesService* _miniGames = nullptr;
-    std::optional<ObjectsStatesContainer> _objects;
+    ObjectsStatesContainer _objects;
     engine::Camera* _mainCamera = nullptr;
     std::string _objectsToHide;  ///< ids of identified objects, separated by commas
     BOOST_DESCRIBE_CLASS(MiniGamesApplicationState, (), (), (), (_mainCamera, _objectsToHide))

@@ -16,6 +16,8 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
+#include <utility>
+
 namespace veloria {
 
 namespace {
@@ -32,7 +34,8 @@ MiniGamesService::MiniGamesService(engine::Scheduler& scheduler) : _scheduler(sc
 MiniGamesService::~MiniGamesService() = default;
 
 void MiniGamesService::Inject(IApplicationStateMachine& stateMachine, IDayNightService& dayNight,
-                              IFadePanel& fadePanel, ITutorialService& tutorial, ILoadingScreen& loadingScreen) {
+                              IFadePanel& fadePanel, ITutorialService& tutorial,
+                              ILoadingScreen& loadingScreen) {
     _stateMachine = &stateMachine;
     _dayNight = &dayNight;
     _fadePanel = &fadePanel;
@@ -63,8 +66,8 @@ engine::Task<> MiniGamesService::TickCounters() {
 
 bool MiniGamesService::Start(MiniGameType type, MiniGameRunSource source, std::function<void()> onFinish) {
     if (!CanStart()) {
-        const MiniGameType running = _current.Value() ? _current.Value()->Type : type;
-        engine::log::Error("Already running other minigame! {}", Name(running));
+        const std::optional<RunningMiniGame>& running = _current.Value();
+        engine::log::Error("Already running other minigame! {}", Name(running ? running->Type : type));
         return false;
     }
     if (!GetMiniGameData(type)) {
@@ -81,8 +84,10 @@ engine::Task<> MiniGamesService::RunStart(MiniGameType type, MiniGameRunSource s
     co_await engine::WaitUntil([this] { return _isInitialized; });
     MiniGameData& record = *GetMiniGameData(type);
     engine::log::Info("Run {} from {}", Name(type), boost::describe::enum_to_string(source, "None"));
-    const bool tutorialRun = record.RunCount() <= 0 || _tutorial->HasActiveTutorialWithState(kTutorialRunState);
+    const bool tutorialRun =
+        record.RunCount() <= 0 || _tutorial->HasActiveTutorialWithState(kTutorialRunState);
     _current.Set(RunningMiniGame{type, tutorialRun, record.RunCount()});
+    _runCounted = false;
     _starting = false;
     _stateMachine->RunState<MiniGamesApplicationState>();
     EventsHolder<OnMiniGameStarted>::Invoke({type});
@@ -100,9 +105,14 @@ void MiniGamesService::TryFinishCurrentMiniGame() {
 
 engine::Task<> MiniGamesService::FinishCurrentMiniGame() {
     co_await _fadePanel->FadeIn();
-    const MiniGameType type = _current.Value()->Type;
+    const std::optional<RunningMiniGame> running = _current.Value();
+    if (!running) {
+        _finishing = false;
+        co_return;
+    }
+    const MiniGameType type = running->Type;
     MiniGameData* record = GetMiniGameData(type);
-    if (record) record->IncrementRunCount();
+    if (record && !std::exchange(_runCounted, true)) record->IncrementRunCount();
     _current.Set(std::nullopt);
     _stateMachine->RunState<MainApplicationState>();
     EventsHolder<OnMiniGameFinished>::Invoke({type});
@@ -111,6 +121,13 @@ engine::Task<> MiniGamesService::FinishCurrentMiniGame() {
     OnNeedsToSave::Invoke();
     if (_finishCallback) _finishCallback();
     _scheduler.Start(*this, _fadePanel->FadeOut([this] { return !_loadingScreen->IsActive(); }));
+}
+
+void MiniGamesService::CountCurrentRun() {
+    const std::optional<RunningMiniGame>& running = _current.Value();
+    if (!running || _runCounted) return;
+    if (MiniGameData* record = GetMiniGameData(running->Type)) record->IncrementRunCount();
+    _runCounted = true;
 }
 
 SerializedMiniGames MiniGamesService::Serialize() const {

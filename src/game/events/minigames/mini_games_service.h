@@ -53,6 +53,7 @@ public:
     bool Start(MiniGameType type, MiniGameRunSource source, std::function<void()> onFinish = {}) override;
     void TryFinishCurrentMiniGame() override;
     [[nodiscard]] bool IsFinishing() const override { return _finishing; }
+    void CountCurrentRun() override;
 
     [[nodiscard]] SerializedMiniGames Serialize() const;
     /// None changes nothing.
@@ -90,6 +91,8 @@ private:
     /// A start waits for the service or a finish fades the salon in: no other start or finish meanwhile.
     bool _starting = false;
     bool _finishing = false;
+    /// The running game's run is counted already (its reward was paid).
+    bool _runCounted = false;
 };
 
 }  // namespace veloria
