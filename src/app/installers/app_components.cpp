@@ -17,6 +17,7 @@
 #include "app/installers/mini_games_installer.h"
 #include "app/installers/notifications_installer.h"
 #include "app/installers/preloader_installer.h"
+#include "app/installers/quests_installer.h"
 #include "app/installers/salon_installer.h"
 #include "app/installers/skins_installer.h"
 #include "app/installers/staff_installer.h"
@@ -33,6 +34,7 @@
 #include "game/boosts/idle/welcome_back_popup.h"
 #include "game/events/bigevents/active_event_window.h"
 #include "game/events/bigevents/big_event_popups.h"
+#include "game/events/wheel/fortune_spinner.h"
 #include "game/framework/helpers/async_timer.h"
 #include "game/framework/input/input_controller.h"
 #include "game/framework/states/application_state_machine.h"
@@ -75,6 +77,7 @@ void RegisterAppComponents() {
     registry.Register<SkinsInstaller>("SkinsInstaller");
     registry.Register<HudInstaller>("HudInstaller");
     registry.Register<MarketInstaller>("MarketInstaller");
+    registry.Register<QuestsInstaller>("QuestsInstaller");
     registry.Register<BoostsInstaller>("BoostsInstaller");
     registry.Register<CustomersInstaller>("CustomersInstaller");
     registry.Register<StationsInstaller>("StationsInstaller");

@@ -4,10 +4,15 @@
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "game/boosts/i_lootbox_service.h"
+#include "game/events/wheel/fortune_spinner.h"
 #include "game/events/wheel/fortune_spinner_service.h"
+#include "game/framework/states/i_application_state_machine.h"
+#include "game/salon/model/i_salon_container.h"
 #include "game/startup/design/design_asset_file.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/persistence/i_saved_part.h"
+#include "game/startup/player/i_bills_data.h"
 #include "game/startup/save/serialized_info.h"
 
 namespace veloria {
@@ -67,6 +72,7 @@ void FortuneWheelInstaller::InstallBindings(engine::Container& container) {
         .WithoutInjection()
         .NotAsSelf()
         .As<ISavedPart>();
+    BindInstance<FortuneSpinner>(container, _fortuneSpinner);
     _services = std::move(services);
 }
 

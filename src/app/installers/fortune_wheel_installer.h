@@ -8,10 +8,12 @@
 
 namespace veloria {
 
+class FortuneSpinner;
 struct FortuneWheelServices;
 
 /// Fills the main scene's container with the fortune wheel: its sectors from the design data, the wheel's
-/// service and its part of the save. Bound before the salon, whose installer gathers the saved parts.
+/// service and its part of the save, and the wheel's window. Bound before the salon, whose installer gathers
+/// the saved parts.
 class FortuneWheelInstaller final : public BaseInstaller {
 public:
     FortuneWheelInstaller();
@@ -24,7 +26,8 @@ protected:
 
 private:
     std::unique_ptr<FortuneWheelServices> _services;
-    BOOST_DESCRIBE_CLASS(FortuneWheelInstaller, (), (), (), ())
+    FortuneSpinner* _fortuneSpinner = nullptr;
+    BOOST_DESCRIBE_CLASS(FortuneWheelInstaller, (), (), (), (_fortuneSpinner))
 };
 
 }  // namespace veloria

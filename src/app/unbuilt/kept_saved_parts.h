@@ -9,8 +9,9 @@
 
 namespace veloria {
 
-/// A member of the save document whose feature this game does not have yet (offers, the fortune wheel, mini-games, big events, chained rewards, the level-up
-/// rewards): what the loaded save holds is written back unchanged, so nothing a save carries is lost.
+/// A member of the save document whose feature this game does not have yet (offers, chained rewards, the
+/// level-up rewards): what the loaded save holds is written back unchanged, so nothing a save carries is
+/// lost.
 template <class T>
 class KeptSavedPart final : public ISavedPart {
 public:

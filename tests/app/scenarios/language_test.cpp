@@ -104,7 +104,12 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
         "tap BonusPopupWindow/Window/SliderView/CloseButton\nwait 1\nreveal " + sign + "\ntap " + sign +
             "\nwait 1\n",
         "tap SocialCompaniesWindow/Window/CloseButton\nwait 1\ntap Influencers\nwait 1\n",
-        "tap InfluencersPopup/Slide/Window/CloseButton\nwait 1\ntap Shop\nwait 1\n",
+        "tap InfluencersPopup/Slide/Window/CloseButton\nwait 1\ntap "
+        "FortuneWheelHud/WheelButtons/FortuneWheelButton\n"
+        "wait 1\n",
+        "tap FortuneSpinner/Window/Buttons/GemSpin\nwait 7\n",
+        "tap FortuneSpinner/Window/RewardLayer\nwait 1\ntap FortuneSpinner/Window/CloseButton\nwait 1\ntap "
+        "Shop\nwait 1\n",
         "restart 1800\nuntil IdleRewardWindow/Window/Frame 30\nwait 1\n",
         // The manicure game's screens: the guided first game to its result, then a timed one to its result.
         "tap IdleRewardWindow/Window/CloseButton\nwait 1\nminigame\nwait 2\n",

@@ -193,6 +193,21 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
              },
              "ConfirmationPopup/", "tap ConfirmationPopup/Window/CloseButton\nwait 1\n"},
             {"construction", Script("tap Build\nwait 1\n"), "ConstructionWindow/"},
+            {"fortune_wheel",
+             [] {
+                 veloria::EventsHolder<veloria::OnRequestFortuneSpinner>::Invoke({"screens"});
+                 return std::string("wait 1\n");
+             },
+             "FortuneSpinner/", "tap FortuneSpinner/Window/CloseButton\nwait 1\n"},
+            {"fortune_wheel_prize",
+             [] {
+                 veloria::PlayerData::SetHard(100);
+                 veloria::EventsHolder<veloria::OnRequestFortuneSpinner>::Invoke({"screens"});
+                 return std::string("wait 1\ntap FortuneSpinner/Window/Buttons/GemSpin\nwait 7\n");
+             },
+             "FortuneSpinner/",
+             "tap FortuneSpinner/Window/RewardLayer\nwait 1\ntap FortuneSpinner/Window/CloseButton\nwait "
+             "1\n"},
             {"shop", Script("tap Shop\n"), "ShopWindow/"},
             {"influencers", Script("tap Influencers\n"), "InfluencersPopup/"},
             {"buff", Script("tap CoinsBuffButton\n"), "BonusPopupWindow/",

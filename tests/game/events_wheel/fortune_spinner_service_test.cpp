@@ -78,9 +78,7 @@ protected:
         service.Deserialize(nullptr);
         service.UpdateValuesInSectors();
     }
-    void StartThree() {
-        Start({{"Coins", Type::Coins, "s:c"}, {"Gems", Type::Gems, "s:g"}, {"Box", Type::Lootbox, "s:b"}});
-    }
+    void StartThree() { Start({{"Coins", Type::Coins}, {"Gems", Type::Gems}, {"Box", Type::Lootbox}}); }
     /// Spins and takes the reward, answering the kind the callback got.
     std::optional<Type> SpinAndTake() {
         if (!service.CalculateResult()) return std::nullopt;
@@ -227,6 +225,10 @@ TEST_F(Wheel, TheFreeSpinCooldownCountsDownAndCrossesASaveOnTheGameClock) {
     service.SetRemainingCooldown(std::chrono::duration_cast<TimeSpan>(2s));
     Frames(12);
     EXPECT_FALSE(service.IsCooldownRightNow().Value()) << "the countdown ends by itself";
+    const std::int64_t ended = service.Serialize().CounterStamp;
+    EXPECT_LE(ended, now);
+    now += 60'000;
+    EXPECT_EQ(service.Serialize().CounterStamp, ended) << "without a cooldown the record stays as it was";
 }
 
 TEST_F(Wheel, OnlyTheLatestCountdownWritesTheFlagAndDisposalStopsIt) {
@@ -278,7 +280,7 @@ TEST_F(Wheel, AWheelWithoutSectorsPicksNothingAndPaysNothing) {
     service.GiveReward([](Type) { ADD_FAILURE(); });
     EXPECT_TRUE(granted.empty());
 
-    Start({{"Gems", Type::Gems, "s:g"}});
+    Start({{"Gems", Type::Gems}});
     ASSERT_TRUE(SpinAndTake()) << "a new document has no previous sector";
     EXPECT_FALSE(service.CanCalculateResult()) << "a wheel of one sector cannot repeat it";
 }

@@ -39,23 +39,6 @@ std::vector<std::string> Words(std::string_view text) {
     return words;
 }
 
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\n\r");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\n\r");
-    return text.substr(first, last - first + 1);
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    while (true) {
-        const auto at = text.find(separator);
-        parts.push_back(Trim(text.substr(0, at)));
-        if (at == std::string_view::npos) return parts;
-        text = text.substr(at + 1);
-    }
-}
-
 /// The fields after the picture and the two colours: "text <colour> <icon>", "notext", "skeleton ...".
 bool ReadTail(std::span<const std::string_view> fields, RewardSlot::TextConfig* text,
               RewardSlot::SkeletonConfig& skeleton, engine::BuildContext& context, std::string& error) {
@@ -116,9 +99,9 @@ void Show(engine::Node* node, bool shown) {
 bool RewardSlot::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                               std::string& error) {
     if (key != "art" && key != "lootboxArt") return false;
-    for (std::string_view entry : Split(value, ';')) {
+    for (std::string_view entry : SplitFields(value, ';')) {
         if (entry.empty()) continue;
-        const std::vector<std::string_view> fields = Split(entry, ',');
+        const std::vector<std::string_view> fields = SplitFields(entry, ',');
         if (fields.size() < 4) {
             error = "\"" + std::string(entry) + "\" needs a kind, a picture and two colours";
             return true;

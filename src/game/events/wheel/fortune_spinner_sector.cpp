@@ -15,9 +15,8 @@ namespace {
 struct SectorRecord {
     std::string _id;
     FortuneSpinnerSectorType _sectorType = FortuneSpinnerSectorType::Coins;
-    std::string _sprite;
 };
-BOOST_DESCRIBE_STRUCT(SectorRecord, (), (_id, _sectorType, _sprite))
+BOOST_DESCRIBE_STRUCT(SectorRecord, (), (_id, _sectorType))
 
 struct HolderRecord {
     std::vector<SectorRecord> _sectors;
@@ -50,8 +49,7 @@ bool FortuneSpinnerSectorsHolder::Load(std::string_view json, std::string* error
         if (sector._sectorType < FortuneSpinnerSectorType::Coins ||
             sector._sectorType > FortuneSpinnerSectorType::Lootbox)
             return fail("the sector \"" + sector._id + "\" pays no kind of reward the wheel knows");
-        if (sector._sprite.empty()) return fail("the sector \"" + sector._id + "\" has no _sprite");
-        sectors.emplace_back(sector._id, sector._sectorType, sector._sprite);
+        sectors.emplace_back(sector._id, sector._sectorType);
     }
     _sectors = std::move(sectors);
     return true;

@@ -21,20 +21,18 @@ enum class FortuneSpinnerSectorType : std::int32_t {
 };
 BOOST_DESCRIBE_ENUM(FortuneSpinnerSectorType, Coins, Gems, NoAds, Exp, Lootbox)
 
-/// One sector of the wheel: its id (the sector's formulas are named after it), its kind of reward, its
-/// picture, its weight in a pick and its amount. The weight is fixed once per scene; the amount is priced
-/// again each time the wheel opens.
+/// One sector of the wheel: its id (the sector's formulas and its picture on the wheel are named after it),
+/// its kind of reward, its weight in a pick and its amount. The weight is fixed once per scene; the amount
+/// is priced again each time the wheel opens.
 class FortuneSpinnerSector {
 public:
     FortuneSpinnerSector() = default;
-    FortuneSpinnerSector(std::string id, FortuneSpinnerSectorType type, std::string sprite, float chance = 0,
+    FortuneSpinnerSector(std::string id, FortuneSpinnerSectorType type, float chance = 0,
                          std::int64_t value = 0)
-        : _id(std::move(id)), _sectorType(type), _sprite(std::move(sprite)), _chance(chance), _value(value) {}
+        : _id(std::move(id)), _sectorType(type), _chance(chance), _value(value) {}
 
     [[nodiscard]] const std::string& Id() const { return _id; }
     [[nodiscard]] FortuneSpinnerSectorType SectorType() const { return _sectorType; }
-    /// "sheet:name" of the sector's picture, shown in the reward popup.
-    [[nodiscard]] const std::string& Sprite() const { return _sprite; }
     [[nodiscard]] float Chance() const { return _chance; }
     [[nodiscard]] std::int64_t Value() const { return _value; }
 
@@ -48,7 +46,6 @@ private:
     friend class FortuneSpinnerService;
     std::string _id;
     FortuneSpinnerSectorType _sectorType = FortuneSpinnerSectorType::Coins;
-    std::string _sprite;
     float _chance = 0;
     std::int64_t _value = 0;
 };

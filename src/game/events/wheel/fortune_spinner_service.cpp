@@ -201,7 +201,9 @@ engine::Task<> FortuneSpinnerService::Tick(engine::CancellationToken token, std:
         _currentSpan.Set(
             std::max(_currentSpan.Value() - std::chrono::duration_cast<TimeSpan>(kTick), TimeSpan::zero()));
     }
-    if (current()) _isCooldownRightNow.Set(false);
+    if (!current()) co_return;
+    _isCooldownRightNow.Set(false);
+    _idleStamp = ResourcesInitializer::DateTimeNow();
 }
 
 SerializedSpinData FortuneSpinnerService::Serialize() const {
@@ -209,8 +211,14 @@ SerializedSpinData FortuneSpinnerService::Serialize() const {
     data.CollectedRewards = _collectedRewardsCount.Value();
     data.UnobtainedLootBoxesNum = _unobtainedLootBoxesNum.Value();
     data.PreviousSectorId = _previousSectorId.value_or(std::string());
-    data.CounterStamp =
-        ResourcesInitializer::DateTimeNow() + _currentSpan.Value().count() / kTicksPerMillisecond;
+    const std::int64_t now = ResourcesInitializer::DateTimeNow();
+    if (_currentSpan.Value() > TimeSpan::zero()) {
+        data.CounterStamp = now + _currentSpan.Value().count() / kTicksPerMillisecond;
+    } else {
+        // No cooldown: a moment at or before now, kept from one save to the next.
+        if (_idleStamp == 0 || _idleStamp > now) _idleStamp = now;
+        data.CounterStamp = _idleStamp;
+    }
     if (_rewardSector) {
         data.RewardSectorId = _rewardSector->Id();
         data.RewardValue = _rewardSector->Value();
@@ -227,6 +235,7 @@ void FortuneSpinnerService::Deserialize(const SerializedSpinData* serialized) {
         if (data.CounterStamp < now) {
             _currentSpan.Set(TimeSpan::zero());
             _isCooldownRightNow.Set(false);
+            _idleStamp = data.CounterStamp;
         } else {
             // A clock set back since the save gives no more than one full cooldown.
             const auto left =

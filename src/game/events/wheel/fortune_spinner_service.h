@@ -32,6 +32,8 @@ public:
     static constexpr std::int32_t kLootboxSpinsLimit = 15;
     static constexpr LootBoxType kLootboxSectorType = LootBoxType::Epic;
     static constexpr LootBoxType kMileStoneLootBoxType = LootBoxType::Rare;
+    /// How far from its sector's centre the wheel may stop, as a share of half the sector.
+    static constexpr float kLandingReach = 0.8f;
     /// The free spin's cooldown.
     static constexpr TimeSpan kCooldown = std::chrono::duration_cast<TimeSpan>(std::chrono::hours(1));
 
@@ -106,6 +108,9 @@ private:
     engine::Property<std::int32_t> _unobtainedLootBoxesNum{0};
     engine::Property<std::int32_t> _collectedRewardsCount{0};
     engine::Property<bool> _isCooldownRightNow{false};
+    /// When the last cooldown ended (or the record was first written), saved while none runs, so that a
+    /// document read and written again says the same.
+    mutable std::int64_t _idleStamp = 0;
 };
 
 }  // namespace veloria
