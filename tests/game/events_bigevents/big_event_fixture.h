@@ -93,6 +93,7 @@ public:
         started.push_back(source);
         return true;
     }
+    void CountCurrentRun() override {}
     bool IsFinishing() const override { return false; }
     void TryFinishCurrentMiniGame() override {}
 
