@@ -53,7 +53,9 @@ public:
     void MarkAsUnseen(NotificationType, std::span<const std::string> ids) override {
         for (const auto& id : ids) MarkAsUnseen(id);
     }
-    void MarkAsUnseenForce(NotificationType, std::span<const std::string>) override {}
+    void MarkAsUnseenForce(NotificationType type, std::span<const std::string> ids) override {
+        MarkAsUnseen(type, ids);
+    }
     void ForceRemoveFromSeen(std::span<const std::string>) override {}
     void Remove(std::span<const std::string>) override {}
     [[nodiscard]] const std::vector<std::string>& GetUnseen(NotificationType) const override { return _none; }

@@ -68,6 +68,11 @@ public:
     /// error in the log and nothing started, while a game starts, runs or finishes, or for a type without a
     /// record.
     virtual bool Start(MiniGameType type, MiniGameRunSource source, std::function<void()> onFinish = {}) = 0;
+    /// Counts the running game's run at once, when its reward is paid, so that the save holding the reward
+    /// holds the run too; its finish then does not count it again.
+    virtual void CountCurrentRun() = 0;
+    /// A finish has begun: the game's run is being counted and the salon faded back in.
+    [[nodiscard]] virtual bool IsFinishing() const = 0;
     /// Ends the running game and brings the salon back; its run counts once. Nothing while none runs or
     /// a finish is already under way.
     virtual void TryFinishCurrentMiniGame() = 0;
