@@ -106,6 +106,7 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
         "tap InfluencersPopup/Slide/Window/CloseButton\nwait 1\ntap Shop\nwait 1\n",
         "restart 1800\nuntil IdleRewardWindow/Window/Frame 30\nwait 1\n",
         "tap IdleRewardWindow/Window/CloseButton\nwait 1\naway 10\nrestart 90000\n"
+        "until IdleRewardWindow/Window/Frame 30\nwait 1\ntap IdleRewardWindow/Window/CloseButton\n"
         "until RewardWindow/Window/Frame 30\nwait 1\n",
     };
     const auto save = std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json";
