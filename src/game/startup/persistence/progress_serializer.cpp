@@ -88,8 +88,7 @@ constexpr std::array<std::string_view, 22> kOwnMembers{"IsPrioritizedOnServer",
                                                        "TutorialLocation"};
 
 /// Owned by the saved parts, in the order a loaded save is handed out: the salon before its services, the
-/// settings early so that the sounds of the restore play at the player's volume, and the daily reward after
-/// the offline income, so that the income's window is offered first.
+/// settings early so that the sounds of the restore play at the player's volume.
 constexpr std::array<std::string_view, 25> kPartMembers{
     "SalonData",          "BoughtServices",    "SoundSettings",
     "BaffsData",          "ShopData",          "ToDoManagerData",
@@ -98,8 +97,8 @@ constexpr std::array<std::string_view, 25> kPartMembers{
     "LootboxService",     "OffersService",     "FeaturesAvailabilityService",
     "TutorialData",       "ConsumableManager", "DayNightServiceData",
     "MiniGames",          "Influencers",       "BigEvents",
-    "ChainedRewards",     "DailyQuestsData",   "IdleServiceData",
-    "DailyRewardsData"};
+    "ChainedRewards",     "DailyQuestsData",   "DailyRewardsData",
+    "IdleServiceData"};
 
 std::string Listed(const std::vector<std::string>& names) {
     return fmt::format("{}", fmt::join(names, ", "));
