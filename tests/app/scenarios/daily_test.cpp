@@ -59,8 +59,14 @@ std::string TodaysCard(veloria::Playtest& playtest) {
     return "";
 }
 
-/// Closes the windows that greet a returning player before the daily rewards, whichever come.
-constexpr std::string_view kPassGreetings = "wait 4\n";
+/// Takes the offline income, whose window greets a returning player before the daily rewards.
+std::string PassGreetings(veloria::Playtest& playtest) {
+    if (std::string failure = scenario::Play(playtest, "wait 3"); !failure.empty()) return failure;
+    for (const auto& visible : playtest.Screen())
+        if (visible.path == "IdleRewardWindow/Window/TakeButton" && !visible.covered)
+            return scenario::Play(playtest, "tap IdleRewardWindow/Window/TakeButton\nwait 1");
+    return "";
+}
 
 }  // namespace
 
@@ -78,10 +84,9 @@ TEST(DailyScenario, TheDaysOfTheCycleFollowTheCalendarAndAClaimOutlivesAKill) {
     EXPECT_FALSE(RewardWindowShown(playtest)) << "the first day counts as claimed";
 
     // Going to the background saves; the next start on the next calendar day offers day 1.
-    ASSERT_EQ(scenario::Play(playtest, "away 10\nrestart " + std::to_string(kDay + 3600) + "\n" +
-                                           std::string(kPassGreetings) +
-                                           "until RewardWindow/Window/ClaimButton 10"),
-              "");
+    ASSERT_EQ(scenario::Play(playtest, "away 10\nrestart " + std::to_string(kDay + 3600)), "");
+    ASSERT_EQ(PassGreetings(playtest), "");
+    ASSERT_EQ(scenario::Play(playtest, "until RewardWindow/Window/ClaimButton 10"), "");
     EXPECT_EQ(QuestIds(playtest), quests) << "the quests come back after a restart";
     EXPECT_EQ(TodaysCard(playtest), "Day 1");
     const std::int64_t coinsBefore = veloria::PlayerData::SoftMoney();
@@ -93,27 +98,26 @@ TEST(DailyScenario, TheDaysOfTheCycleFollowTheCalendarAndAClaimOutlivesAKill) {
     EXPECT_GT(granted, 0);
 
     // Killed right after the claim: the day stays claimed and paid once, and no window offers it again.
-    ASSERT_EQ(scenario::Play(playtest, "restart 60\n" + std::string(kPassGreetings) + "wait 2"), "");
+    ASSERT_EQ(scenario::Play(playtest, "restart 60"), "");
+    ASSERT_EQ(PassGreetings(playtest), "");
     ASSERT_NE(Rewards(playtest), nullptr);
     EXPECT_TRUE(Rewards(playtest)->IsDailyRewardClaimed());
     EXPECT_EQ(Rewards(playtest)->CollectedRewards(), 1);
     EXPECT_FALSE(RewardWindowShown(playtest));
 
     // The next day offers day 2, closing claims it as it is.
-    ASSERT_EQ(
-        scenario::Play(playtest, "restart " + std::to_string(kDay) + "\n" + std::string(kPassGreetings) +
-                                     "until RewardWindow/Window/CloseButton 10"),
-        "");
+    ASSERT_EQ(scenario::Play(playtest, "restart " + std::to_string(kDay)), "");
+    ASSERT_EQ(PassGreetings(playtest), "");
+    ASSERT_EQ(scenario::Play(playtest, "until RewardWindow/Window/CloseButton 10"), "");
     EXPECT_EQ(TodaysCard(playtest), "Day 2");
     ASSERT_EQ(scenario::Play(playtest, "tap RewardWindow/Window/CloseButton\nwait 2"), "");
     EXPECT_EQ(Rewards(playtest)->CollectedRewards(), 2);
     EXPECT_FALSE(RewardWindowShown(playtest));
 
     // A whole day without a start: the cycle starts again at day 1, and the scale keeps its claims.
-    ASSERT_EQ(scenario::Play(playtest, "away 10\nrestart " + std::to_string(2 * kDay + 3600) + "\n" +
-                                           std::string(kPassGreetings) +
-                                           "until RewardWindow/Window/ClaimButton 10"),
-              "");
+    ASSERT_EQ(scenario::Play(playtest, "away 10\nrestart " + std::to_string(2 * kDay + 3600)), "");
+    ASSERT_EQ(PassGreetings(playtest), "");
+    ASSERT_EQ(scenario::Play(playtest, "until RewardWindow/Window/ClaimButton 10"), "");
     ASSERT_NE(Rewards(playtest), nullptr);
     EXPECT_FALSE(Rewards(playtest)->IsDailyRewardClaimed());
     EXPECT_EQ(TodaysCard(playtest), "Day 1");

@@ -236,8 +236,10 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
                         sign + "\ntap " + sign + "\nwait 1\n";
              },
              "SocialCompaniesWindow/", "tap SocialCompaniesWindow/Window/CloseButton\nwait 1\n"},
-            // The first start of a later calendar day offers the day's reward by itself.
-            {"daily_rewards", Script("away 10\nrestart 90000\nuntil RewardWindow/Window/Frame 30\n"),
+            // The first start of a later calendar day offers the day's reward by itself, after the income.
+            {"daily_rewards",
+             Script("away 10\nrestart 90000\nuntil IdleRewardWindow/Window/Frame 30\nwait 1\n"
+                    "tap IdleRewardWindow/Window/CloseButton\nuntil RewardWindow/Window/Frame 30\n"),
              "RewardWindow/"},
             // The manicure game, as the big event's play button starts it: the first one is the guided
             // game, left by the back key, so the colouring and the result are those of timed games.

@@ -69,6 +69,7 @@ protected:
     std::int32_t Start(const DailyRewardsData& data) {
         queue.filed.clear();
         service.Deserialize(data);
+        Play(0.05f);
         return queue.filed.empty() ? 0 : service.CurrentDailyRewardIndex();
     }
     void ShowFiled() {

@@ -6,6 +6,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "engine/tasks/scheduler.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
@@ -473,6 +474,14 @@ void RewardWindow::Initialize(std::int32_t day, std::function<void(std::int32_t 
         }
     }
     _shownSeconds = -1;
+    // Filed once the whole save is back, so that the greetings that the rest of the restore files (the
+    // offline income) are offered first.
+    _filing.Reset();
+    GetRuntime().GetScheduler().Start(*this, FileNextFrame(_filing.Token()));
+}
+
+engine::Task<> RewardWindow::FileNextFrame(engine::CancellationToken token) {
+    co_await engine::NextFrame(token);
     Open("");
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/draw_types.h"
 #include "engine/scene/component.h"
+#include "engine/tasks/cancellation.h"
+#include "engine/tasks/task.h"
 #include "game/framework/rewards/loot_box_type.h"
 #include "game/framework/windows/deferred_window.h"
 #include "game/goals/daily/daily_rewards_holder.h"
@@ -193,6 +195,7 @@ protected:
 
 private:
     void ShowCountdown();
+    engine::Task<> FileNextFrame(engine::CancellationToken token);
     [[nodiscard]] std::vector<DailyRewardSlot*> Slots() const;
 
     const IDailyRewardsService* _dailyRewardsService = nullptr;
@@ -208,6 +211,7 @@ private:
     DailyRewardSlot* _currentDay = nullptr;
     DailyRewardData _currentSlot;
     std::function<void(std::int32_t)> _onClaim;
+    engine::CancellationSource _filing;
     std::int64_t _shownSeconds = -1;
     bool _hasClaimedReward = false;
     bool _isWarned = false;
