@@ -7,6 +7,7 @@
 #include "to_do_script.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/image.h"
 #include "game/boosts/i_lootbox_service.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
@@ -14,6 +15,7 @@
 #include "game/framework/localization/localization.h"
 #include "game/framework/rewards/reward_type.h"
 #include "game/framework/seams/i_notifications_observer.h"
+#include "game/goals/quests_window/mile_stone_block.h"
 #include "game/goals/todo/i_mile_stone_owner.h"
 #include "game/goals/todo/to_do_manager.h"
 #include "game/hud/popups/rewards/i_custom_collectable_service.h"
@@ -21,6 +23,7 @@
 #include "game/startup/player/player_data.h"
 
 #include <gtest/gtest.h>
+#include <boost/describe/enum_to_string.hpp>
 
 #include <string>
 
@@ -226,6 +229,17 @@ TEST(QuestsWindowScenario, AMilestoneBoxIsClaimedOnceAndTheScaleShowsTheBoxAtThe
     ASSERT_TRUE(owner->HasUnobtainedLootboxes());
     const auto waiting = owner->UnobtainedLootboxesCount().Value();
     const auto head = owner->CurrentLootBoxType();
+    // The scale shows the box at the head of the queue, the one the tap gives.
+    const veloria::MileStoneBlock* scale = nullptr;
+    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
+        if (auto* found = scene->FindComponent<veloria::MileStoneBlock>(true)) scale = found;
+    ASSERT_NE(scale, nullptr);
+    ASSERT_NE(scale->Lootbox(), nullptr);
+    const engine::SpriteFrame* shown = scale->Lootbox()->Sprite();
+    const engine::SpriteFrame* expected = scenario::Sprite(
+        playtest, "quests:milestone/box_" + std::string(boost::describe::enum_to_string(head, "")));
+    ASSERT_TRUE(shown && expected);
+    EXPECT_EQ(*shown, *expected);
     auto* lootboxes = Resolve<veloria::ILootboxService>(playtest);
     ASSERT_NE(lootboxes, nullptr);
     const auto before = lootboxes->AllRarityLootboxesNum();

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/component_registry.h"
+#include "engine/data/template_builder.h"
 #include "engine/data/value_parse.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -12,6 +13,7 @@
 #include "game/framework/localization/localization.h"
 #include "game/framework/rewards/reward_type.h"
 #include "game/framework/windows/button_action.h"
+#include "game/goals/quests_window/late_sprite.h"
 #include "game/goals/todo/i_mile_stone_owner.h"
 #include "game/hud/flights/currencies_animations_controller.h"
 #include "game/hud/markup_lookups.h"
@@ -45,6 +47,7 @@ std::optional<CurrencyType> FlightOf(LootBoxType type) {
 bool MileStoneBlock::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                                   std::string& error) {
     if (key != "boxes") return false;
+    _sprites = context.lookup.sprite;
     for (std::string_view entry : SplitFields(value, ';')) {
         if (entry.empty()) continue;
         const auto fields = SplitFields(entry, ',');
@@ -53,9 +56,7 @@ bool MileStoneBlock::SetAttribute(std::string_view key, std::string_view value, 
             error = "a box is \"Regular|Rare|Epic,sprite\", not \"" + std::string(entry) + "\"";
             return false;
         }
-        const engine::SpriteFrame* sprite = FindSprite(context, fields[1], error);
-        if (!sprite) return false;
-        _boxes[*type] = sprite;
+        _boxes[*type] = std::string(fields[1]);
     }
     for (const LootBoxType type : {LootBoxType::Regular, LootBoxType::Rare, LootBoxType::Epic}) {
         if (_boxes.contains(type)) continue;
@@ -80,6 +81,8 @@ void MileStoneBlock::UpdateView() {
         engine::log::Error("_____! Owner is null in MileStoneBlock. Please check the initialization.");
         return;
     }
+    // A scale not on screen is drawn when it shows; its art is not loaded before.
+    if (!GetNode().ActiveInHierarchy()) return;
     const bool has = _owner->HasUnobtainedLootboxes();
     const std::int32_t limit = std::max(_owner->GetLootboxPointsLimit(), 0);
     const std::int32_t points = has ? limit : std::clamp(_owner->MileStonePoints().Value(), 0, limit);
@@ -91,7 +94,9 @@ void MileStoneBlock::UpdateView() {
     if (_lootbox) {
         const auto box = _boxes.find(_owner->CurrentLootBoxType());
         _lootbox->GetNode().SetActive(box != _boxes.end());
-        if (box != _boxes.end()) _lootbox->SetSprite(box->second);
+        if (box != _boxes.end())
+            if (const engine::SpriteFrame* sprite = LateSprite::Find(_sprites, box->second))
+                _lootbox->SetSprite(sprite);
         if (!has) _lootbox->GetNode().SetLocalScale({1, 1});
     }
 }

@@ -35,8 +35,6 @@ void QuestWindow::OnCreate() {
     for (const auto& [button, tab] : tabs)
         if (button) button->Clicked.Subscribe(*this, [this, tab] { SelectTab(tab); });
     if (_mileStoneBlock) _mileStoneBlock->Initialize(*_toDoManager);
-    for (QuestWindowBaseState* state : {_todoState, _dailyState})
-        if (state) state->GetNode().SetActive(false);
     if (_canvas) _canvas->SetEnabled(false);
 }
 
@@ -98,7 +96,11 @@ void QuestWindow::SelectTab(WindowTab tab) {
 }
 
 void QuestWindow::Rebuild(WindowTab tab, bool quite) {
-    if (_mileStoneBlock) _mileStoneBlock->UpdateView();
+    // Shown for the first time here: the scale's art is not loaded before.
+    if (_mileStoneBlock) {
+        _mileStoneBlock->GetNode().SetActive(true);
+        _mileStoneBlock->UpdateView();
+    }
     for (const WindowTab each : {WindowTab::Todos, WindowTab::Quests}) {
         QuestWindowBaseState* state = State(each);
         if (!state || each == tab) continue;
