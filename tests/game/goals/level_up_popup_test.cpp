@@ -24,6 +24,7 @@ public:
     void TryToStartTutorial(std::string_view) override {}
     std::optional<std::string> GetTutorialEnablingFeature(veloria::FeatureType) const override { return {}; }
     bool IsCurrentNodeEqualsTo(std::string_view) const override { return false; }
+    bool HasActiveTutorialWithState(std::string_view) const override { return false; }
     bool open = true;
 };
 
