@@ -95,6 +95,21 @@ void NotificationsObserver::MarkAsUnseen(NotificationType type, std::span<const 
     for (const std::string& id : ids) Add(type, id);
 }
 
+void NotificationsObserver::MarkAsUnseenForce(NotificationType type, std::span<const std::string> ids) {
+    for (const std::string& id : ids) {
+        std::erase(_seen, id);
+        Add(type, id);
+    }
+}
+
+void NotificationsObserver::Remove(std::span<const std::string> ids) {
+    for (const std::string& id : ids) {
+        std::erase(_seen, id);
+        for (auto& [type, unseen] : _unseen)
+            if (std::erase(unseen, id) > 0) Publish(type);
+    }
+}
+
 void NotificationsObserver::MarkAsSeen(const std::string& id, bool onlyIfIsUnseen) {
     if (id.empty()) return;
     bool wasUnseen = false;

@@ -40,6 +40,8 @@ public:
     engine::Subscription OnCountChanged(engine::Lifetime& owner, NotificationType type,
                                         std::function<void(int)> onCount) override;
     void MarkAsUnseen(NotificationType type, std::span<const std::string> ids) override;
+    void MarkAsUnseenForce(NotificationType type, std::span<const std::string> ids) override;
+    void Remove(std::span<const std::string> ids) override;
     void MarkAsSeen(const std::string& id, bool onlyIfIsUnseen = false) override;
     void MarkAsSeenAll(const std::string& equipmentId) override;
     [[nodiscard]] bool AreSkinNotificationsEnabled() const override;

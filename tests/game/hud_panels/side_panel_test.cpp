@@ -53,6 +53,10 @@ public:
     void MarkAsUnseen(NotificationType, std::span<const std::string> ids) override {
         for (const auto& id : ids) MarkAsUnseen(id);
     }
+    void MarkAsUnseenForce(NotificationType type, std::span<const std::string> ids) override {
+        MarkAsUnseen(type, ids);
+    }
+    void Remove(std::span<const std::string>) override {}
     void MarkAsSeen(const std::string& id, bool) override { unseen.erase(id); }
     void MarkAsSeenAll(const std::string&) override {}
     bool AreSkinNotificationsEnabled() const override { return false; }

@@ -175,6 +175,8 @@ public:
     }
     [[nodiscard]] bool IsUnseen(const std::string& id) const override { return !seen.contains(id); }
     void MarkAsUnseen(NotificationType, std::span<const std::string>) override {}
+    void MarkAsUnseenForce(NotificationType, std::span<const std::string>) override {}
+    void Remove(std::span<const std::string>) override {}
     void MarkAsSeen(const std::string& id, bool) override { seen.insert(id); }
     void MarkAsSeenAll(const std::string&) override {}
     [[nodiscard]] bool AreSkinNotificationsEnabled() const override { return true; }

@@ -38,6 +38,10 @@ public:
     [[nodiscard]] virtual bool IsAnyUnseen(std::span<const std::string> ids) const = 0;
     /// Announces ids of a type as new, except those already seen.
     virtual void MarkAsUnseen(NotificationType type, std::span<const std::string> ids) = 0;
+    /// Announces ids of a type as new even when they were seen before.
+    virtual void MarkAsUnseenForce(NotificationType type, std::span<const std::string> ids) = 0;
+    /// Forgets the ids: out of the seen list and every unseen set.
+    virtual void Remove(std::span<const std::string> ids) = 0;
     /// Takes the id out of every unseen set and, unless `onlyIfIsUnseen` and it was in none, remembers it as
     /// seen. An empty id does nothing.
     virtual void MarkAsSeen(const std::string& id, bool onlyIfIsUnseen = false) = 0;
