@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -152,6 +153,94 @@ TEST(KillScenario, KillingTheGameDuringPlayNeverLeavesAnUnreadableOrOlderSave) {
         "kills {}: {} unreadable after a kill, {} older than what was on disk before it, {} unreadable of {} "
         "reads while running, {} runs saved something new before their kill (lives up to {:.1f} s)\n",
         kills, unreadable, older, tornReads, reads, advanced, longestLife);
+}
+
+/// What a save says of the first list's claims: the gems, how many of the list's tasks had their gem taken,
+/// the milestone count, and whether the list was completed.
+struct Claims {
+    std::int32_t gems = 0;
+    int obtained = 0;
+    std::int32_t points = 0;
+    bool listDone = false;
+    std::string current;
+};
+
+std::optional<Claims> ClaimsIn(const fs::path& file) {
+    const auto text = platform::ReadWholeFile(file);
+    if (!text) return std::nullopt;
+    auto save = veloria::ReadSave(*text);
+    if (!save || !save->Player || !save->ToDoManagerData) return std::nullopt;
+    Claims claims;
+    claims.gems = save->Player->HardMoney;
+    const auto& todo = *save->ToDoManagerData;
+    claims.points = todo.CompletedEntitiesNum;
+    claims.current = todo.CurrentList.ID;
+    claims.listDone = std::find(todo.CompletedLists.begin(), todo.CompletedLists.end(), "TODOLIST_0") !=
+                      todo.CompletedLists.end();
+    if (todo.CurrentList.ID == "TODOLIST_0")
+        for (const auto& task : todo.CurrentList.MandatoryEntities) claims.obtained += task.Status == 3;
+    return claims;
+}
+
+TEST(KillScenario, KillingTheGameWhileTasksAndAListAreClaimedNeitherPaysTwiceNorLosesAClaim) {
+    testing_support::TemporaryFolder folder;
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(data);
+    const std::int64_t start = 1'800'000'000'000;
+    // The first salon: the first list's four tasks are done, their gems not yet taken, and a customer has
+    // paid (the game saves nothing before the player's first experience).
+    WriteScript(folder.Path() / "first.txt", scenario::FirstSalonScript() + "wait 60\n");
+    {
+        GameProcess setup(data, folder.Path() / "first.txt", start);
+        ASSERT_EQ(setup.Wait(), 0) << "the first salon was not built";
+    }
+    const auto file = SaveFile(data);
+    ASSERT_TRUE(file);
+    const auto before = ClaimsIn(*file);
+    ASSERT_TRUE(before);
+    ASSERT_EQ(before->current, "TODOLIST_0");
+    ASSERT_EQ(before->obtained, 0);
+
+    // Each run takes one task's gem, or the list's reward once no task is left, and is killed at a moment
+    // anywhere around the claim; a run that outlives its claim stops by itself.
+    WriteScript(folder.Path() / "task.txt", "wait 1\ntap Quests\nwait 0.6\ntap \"Take\"\nwait 2\n");
+    WriteScript(
+        folder.Path() / "list.txt",
+        "wait 1\ntap Quests\nwait 0.6\nreveal CurrentList/Footer/Claim\ntap CurrentList/Footer/Claim\n"
+        "wait 2\n");
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> lifetime(0.5 * kSlowdown, 4.5 * kSlowdown);
+    std::int64_t nextStart = start + 600'000;
+    int checked = 0;
+    for (int run = 0; run < 24; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run + 1));
+        const auto now = ClaimsIn(*file);
+        ASSERT_TRUE(now);
+        if (now->listDone) break;
+        {
+            GameProcess game(data, folder.Path() / (now->obtained < 4 ? "task.txt" : "list.txt"), nextStart);
+            nextStart += 60'000;
+            std::this_thread::sleep_for(std::chrono::duration<double>(lifetime(random)));
+            game.Kill();
+        }
+        const auto after = ClaimsIn(*file);
+        ASSERT_TRUE(after) << "the save does not read after the kill";
+        ++checked;
+        // Every gem in the save came with its claim: none paid twice, none claimed and lost.
+        if (after->listDone) {
+            EXPECT_EQ(after->gems, before->gems + 4)
+                << "the list's reward carries the gems not taken one by one";
+            EXPECT_EQ(after->current, "TODOLIST_1") << "the next list came with the reward";
+        } else {
+            EXPECT_EQ(after->gems, before->gems + after->obtained);
+            EXPECT_EQ(after->points, after->obtained) << "one milestone point a claim";
+        }
+        EXPECT_GE(after->obtained + (after->listDone ? 4 : 0), now->obtained) << "a claim went back";
+    }
+    const auto last = ClaimsIn(*file);
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->listDone) << "the claims got through in " << checked << " killed runs";
+    std::cout << fmt::format("claims under kills: {} runs checked, list done: {}\n", checked, last->listDone);
 }
 
 }  // namespace

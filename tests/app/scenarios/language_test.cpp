@@ -110,6 +110,8 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
         "tap FortuneSpinner/Window/Buttons/GemSpin\nwait 7\n",
         "tap FortuneSpinner/Window/RewardLayer\nwait 1\ntap FortuneSpinner/Window/CloseButton\nwait 1\ntap "
         "Shop\nwait 1\n",
+        "tap ShopWindow/Slide/Window/CloseButton\nwait 1\ntap Quests\nwait 1\n",
+        "reveal QuestWindow/Slide/Window/Body/TodoPage/List/Viewport/Content/ListRow/Title\nwait 0.5\n",
         "restart 1800\nuntil IdleRewardWindow/Window/Frame 30\nwait 1\n",
         // The manicure game's screens: the guided first game to its result, then a timed one to its result.
         "tap IdleRewardWindow/Window/CloseButton\nwait 1\nminigame\nwait 2\n",

@@ -1,25 +1,29 @@
-// The quests window in the real game: the HUD's quests button opens it on the current list; a completed task's
-// button pays its gem once; the first list pays at once and every later one through the reward popup (as it
-// is, doubled after an advert, tenfold for gems); the next list of the chain is taken at once, and so on from
-// "TODOLIST_0" to past "TODOLIST_9", across a restart. Tasks that need hours of play are completed as the
-// developer tools complete them; every claim is a tap.
+// The quests window in the real game: the HUD's quests button opens it on the current list; a completed
+// task's button pays its gem once; the first list pays at once and every later one through the reward popup
+// (as it is, doubled after an advert, tenfold for gems); the next list of the chain is taken at once, and so
+// on from "TODOLIST_0" to past "TODOLIST_9", across a restart. Tasks that need hours of play are completed as
+// the developer tools complete them; every claim is a tap.
 #include "scenario.h"
 #include "to_do_script.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/image.h"
+#include "game/boosts/i_lootbox_service.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/events/window_events.h"
 #include "game/framework/localization/localization.h"
-#include "game/framework/seams/i_notifications_observer.h"
-#include "game/boosts/i_lootbox_service.h"
 #include "game/framework/rewards/reward_type.h"
-#include "game/hud/popups/rewards/i_custom_collectable_service.h"
+#include "game/framework/seams/i_notifications_observer.h"
+#include "game/goals/quests_window/mile_stone_block.h"
 #include "game/goals/todo/i_mile_stone_owner.h"
 #include "game/goals/todo/to_do_manager.h"
+#include "game/hud/popups/rewards/i_custom_collectable_service.h"
 #include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/player/player_data.h"
 
 #include <gtest/gtest.h>
+#include <boost/describe/enum_to_string.hpp>
 
 #include <string>
 
@@ -86,6 +90,20 @@ bool Shows(veloria::Playtest& playtest, std::string_view part) {
     return false;
 }
 
+/// A tap on the button of the task row that reads `description`.
+std::string TapRowButton(veloria::Playtest& playtest, std::string_view description) {
+    const auto screen = playtest.Screen();
+    for (const auto& row : screen) {
+        if (row.text != description || row.path.find("TaskRow/Description") == std::string::npos) continue;
+        for (const auto& button : screen)
+            if (button.tappable && button.path.ends_with("TaskRow/Button") && button.y < row.y + row.height &&
+                button.y + button.height > row.y)
+                return "tap " + std::to_string(static_cast<int>(button.x + button.width / 2)) + " " +
+                       std::to_string(static_cast<int>(button.y + button.height / 2)) + "\n";
+    }
+    return "tap \"no row reads " + std::string(description) + "\"\n";
+}
+
 constexpr const char* kOpenQuests = "tap Quests\nwait 0.6\n";
 /// The current list's claim button, brought into view first: a long list pushes it below the fold.
 constexpr const char* kClaimList = "reveal CurrentList/Footer/Claim\ntap CurrentList/Footer/Claim\n";
@@ -121,6 +139,17 @@ TEST(QuestsWindowScenario, TasksAndListsOfTheChainAreClaimedByTapsOncePerClaimAc
     EXPECT_EQ(CurrentId(playtest), "TODOLIST_1");
     EXPECT_FALSE(Shows(playtest, "TakeButton")) << "the first list needs no popup";
 
+    // An open task's button closes the window and sends the player to the task's target.
+    std::vector<veloria::OnGoTo> goTos;
+    engine::Owner goToListener;
+    veloria::EventsHolder<veloria::OnGoTo>::Subscribe(
+        goToListener, [&goTos](const veloria::OnGoTo& request) { goTos.push_back(request); });
+    ASSERT_EQ(scenario::Play(playtest, TapRowButton(playtest, "Build: Guest Chair") + "wait 1"), "");
+    ASSERT_EQ(goTos.size(), 1u);
+    EXPECT_EQ(goTos[0].Source, "to_do_entity");
+    EXPECT_FALSE(Shows(playtest, "QuestWindow/Slide")) << "the quests window made way";
+    ASSERT_EQ(scenario::Play(playtest, kOpenQuests), "");
+
     // Every later list goes through the popup; each way of taking pays once, and the next list follows.
     const std::string takes[] = {"tap TakeButton\nwait 1\n", std::string("tap AdvertButton\n") + kAdvert,
                                  "tap GemsButton\nwait 1\n"};
@@ -140,7 +169,9 @@ TEST(QuestsWindowScenario, TasksAndListsOfTheChainAreClaimedByTapsOncePerClaimAc
         // One advert (they are rationed), then plain takes and tenfold ones in turn.
         const int way = list == 1 ? 1 : list % 2 == 0 ? 0 : 2;
         const std::int64_t multiplier = way == 0 ? 1 : way == 1 ? 2 : 10;
-        ASSERT_EQ(scenario::Play(playtest, std::string("wait 0.3\n") + kClaimList + "until TakeButton 3\nwait 0.5"), "");
+        ASSERT_EQ(
+            scenario::Play(playtest, std::string("wait 0.3\n") + kClaimList + "until TakeButton 3\nwait 0.5"),
+            "");
         // What the popup offers as it opens.
         auto* manager = Resolve<veloria::ICustomCollectableService>(playtest);
         ASSERT_NE(manager, nullptr);
@@ -149,12 +180,14 @@ TEST(QuestsWindowScenario, TasksAndListsOfTheChainAreClaimedByTapsOncePerClaimAc
             if (reward.GetRewardType() == veloria::RewardType::Soft) listCoins += reward.NumData();
         const std::int64_t coins = CoinsGranted(playtest, takes[way], failure);
         ASSERT_EQ(failure, "");
-        EXPECT_EQ(CurrentId(playtest), "TODOLIST_" + std::to_string(list + 1)) << "the next list is taken at once";
+        EXPECT_EQ(CurrentId(playtest), "TODOLIST_" + std::to_string(list + 1))
+            << "the next list is taken at once";
         EXPECT_TRUE(todo->IsToDoListCompleted(id));
         EXPECT_EQ(coins, listCoins * multiplier) << "paid once, at the multiplier chosen";
         // The tenfold take costs ten gems; the list's own gems come on top either way.
         const veloria::ToDoList& done = *todo->CompletedLists().Items().back();
-        const auto taskGems = static_cast<std::int32_t>(done.MandatoryEntries().size() + done.AdditionalEntries().size());
+        const auto taskGems =
+            static_cast<std::int32_t>(done.MandatoryEntries().size() + done.AdditionalEntries().size());
         EXPECT_EQ(veloria::PlayerData::HardMoney(), 100 + taskGems - (way == 2 ? 10 : 0));
         if (list == 7) {
             auto* badges = Resolve<veloria::INotificationsObserver>(playtest);
@@ -183,10 +216,12 @@ TEST(QuestsWindowScenario, AMilestoneBoxIsClaimedOnceAndTheScaleShowsTheBoxAtThe
     auto* owner = Resolve<veloria::IMileStoneOwner>(playtest);
     ASSERT_NE(owner, nullptr);
     // Four claimed tasks and the first list's own, then a second list's: the first milestone is reached.
-    ASSERT_EQ(scenario::Play(playtest, std::string(kOpenQuests) +
-                                           "tap \"Take\"\nwait 0.3\ntap \"Take\"\nwait 0.3\ntap \"Take\"\nwait "
-                                           "0.3\ntap \"Take\"\nwait 0.3\n" + kClaimList + "wait 1"),
-              "");
+    ASSERT_EQ(
+        scenario::Play(playtest, std::string(kOpenQuests) +
+                                     "tap \"Take\"\nwait 0.3\ntap \"Take\"\nwait 0.3\ntap \"Take\"\nwait "
+                                     "0.3\ntap \"Take\"\nwait 0.3\n" +
+                                     kClaimList + "wait 1"),
+        "");
     CompleteCurrentList(playtest);
     ASSERT_EQ(scenario::Play(playtest, std::string("wait 0.3\n") + kClaimList +
                                            "until TakeButton 3\nwait 0.5\ntap TakeButton\nwait 1"),
@@ -194,15 +229,39 @@ TEST(QuestsWindowScenario, AMilestoneBoxIsClaimedOnceAndTheScaleShowsTheBoxAtThe
     ASSERT_TRUE(owner->HasUnobtainedLootboxes());
     const auto waiting = owner->UnobtainedLootboxesCount().Value();
     const auto head = owner->CurrentLootBoxType();
+    // The scale shows the box at the head of the queue, the one the tap gives.
+    const veloria::MileStoneBlock* scale = nullptr;
+    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
+        if (auto* found = scene->FindComponent<veloria::MileStoneBlock>(true)) scale = found;
+    ASSERT_NE(scale, nullptr);
+    ASSERT_NE(scale->Lootbox(), nullptr);
+    const engine::SpriteFrame* shown = scale->Lootbox()->Sprite();
+    const engine::SpriteFrame* expected = scenario::Sprite(
+        playtest, "quests:milestone/box_" + std::string(boost::describe::enum_to_string(head, "")));
+    ASSERT_TRUE(shown && expected);
+    EXPECT_EQ(*shown, *expected);
     auto* lootboxes = Resolve<veloria::ILootboxService>(playtest);
     ASSERT_NE(lootboxes, nullptr);
     const auto before = lootboxes->AllRarityLootboxesNum();
     ASSERT_EQ(scenario::Play(playtest, "until Milestones/Box 2\ntap Milestones/Box\nwait 1"), "");
     EXPECT_EQ(owner->UnobtainedLootboxesCount().Value(), waiting - 1);
-    EXPECT_EQ(lootboxes->AllRarityLootboxesNum(), before + 1) << "one tap, one " << static_cast<int>(head) << " box";
+    EXPECT_EQ(lootboxes->AllRarityLootboxesNum(), before + 1)
+        << "one tap, one " << static_cast<int>(head) << " box";
     if (waiting == 1) {
         // Nothing waits: a second tap gives nothing.
-        ASSERT_EQ(scenario::Play(playtest, "tap Milestones/Box\nwait 0.5"), "") ;
+        ASSERT_EQ(scenario::Play(playtest, "tap Milestones/Box\nwait 0.5"), "");
         EXPECT_EQ(lootboxes->AllRarityLootboxesNum(), before + 1);
     }
+}
+
+TEST(QuestsWindowScenario, TheQuestsButtonIsBadgedUntilTheDoneTasksAreSeenAndStaysQuietAfterARestart) {
+    veloria::Playtest playtest(scenario::Options("quests-badge"));
+    ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript() + "wait 2"), "");
+    EXPECT_TRUE(Shows(playtest, "Quests/Badge")) << "four tasks done and not yet looked at";
+    ASSERT_EQ(scenario::Play(playtest, std::string(kOpenQuests) +
+                                           "wait 0.5\ntap QuestWindow/Slide/Window/CloseButton\nwait 1"),
+              "");
+    EXPECT_FALSE(Shows(playtest, "Quests/Badge")) << "seen in the window";
+    ASSERT_EQ(scenario::Play(playtest, "restart\nwait 3"), "");
+    EXPECT_FALSE(Shows(playtest, "Quests/Badge")) << "the seen tasks stay seen";
 }

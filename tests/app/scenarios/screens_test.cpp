@@ -183,6 +183,8 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
              "LootBoxWindow/", "tap LootBoxWindow/Window/CloseButton\nwait 1\n"},
             {"market", Script("tap Market\n"), "MarketPlaceWindow/",
              "tap MarketPlaceWindow/Slide/Window/CloseButton\nwait 1\n"},
+            {"quests", Script("tap Quests\n"), "QuestWindow/",
+             "tap QuestWindow/Slide/Window/CloseButton\nwait 1\n"},
             {"item", item, "EquipmentInfoWindow/", "tap EquipmentInfoWindow/Window/CloseButton\nwait 1\n"},
             // A purchase the wallet cannot pay asks what to do.
             {"shortage",

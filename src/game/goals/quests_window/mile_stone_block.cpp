@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/component_registry.h"
+#include "engine/data/template_builder.h"
 #include "engine/data/value_parse.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -12,9 +13,10 @@
 #include "game/framework/localization/localization.h"
 #include "game/framework/rewards/reward_type.h"
 #include "game/framework/windows/button_action.h"
+#include "game/goals/quests_window/late_sprite.h"
 #include "game/goals/todo/i_mile_stone_owner.h"
-#include "game/hud/markup_lookups.h"
 #include "game/hud/flights/currencies_animations_controller.h"
+#include "game/hud/markup_lookups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,10 +31,14 @@ namespace {
 
 std::optional<CurrencyType> FlightOf(LootBoxType type) {
     switch (type) {
-        case LootBoxType::Regular: return CurrencyType::LootBox_Regular;
-        case LootBoxType::Rare: return CurrencyType::LootBox_Rare;
-        case LootBoxType::Epic: return CurrencyType::LootBox_Epic;
-        default: return std::nullopt;
+        case LootBoxType::Regular:
+            return CurrencyType::LootBox_Regular;
+        case LootBoxType::Rare:
+            return CurrencyType::LootBox_Rare;
+        case LootBoxType::Epic:
+            return CurrencyType::LootBox_Epic;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -41,6 +47,7 @@ std::optional<CurrencyType> FlightOf(LootBoxType type) {
 bool MileStoneBlock::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                                   std::string& error) {
     if (key != "boxes") return false;
+    _sprites = context.lookup.sprite;
     for (std::string_view entry : SplitFields(value, ';')) {
         if (entry.empty()) continue;
         const auto fields = SplitFields(entry, ',');
@@ -49,7 +56,7 @@ bool MileStoneBlock::SetAttribute(std::string_view key, std::string_view value, 
             error = "a box is \"Regular|Rare|Epic,sprite\", not \"" + std::string(entry) + "\"";
             return false;
         }
-        if (!(_boxes[*type] = FindSprite(context, fields[1], error))) return false;
+        _boxes[*type] = std::string(fields[1]);
     }
     for (const LootBoxType type : {LootBoxType::Regular, LootBoxType::Rare, LootBoxType::Epic}) {
         if (_boxes.contains(type)) continue;
@@ -61,28 +68,35 @@ bool MileStoneBlock::SetAttribute(std::string_view key, std::string_view value, 
 
 void MileStoneBlock::Initialize(IMileStoneOwner& owner) {
     _owner = &owner;
-    if (_description) _description->SetText(Localization::Instance()->GetText("QUEST_WINDOW_LOOTBOX_SLIDER_DESCRIPTION"));
+    if (_description)
+        _description->SetText(Localization::Instance()->GetText("QUEST_WINDOW_LOOTBOX_SLIDER_DESCRIPTION"));
     if (_rewardButton) ButtonAction::Set(*_rewardButton, [this] { OnPressGetReward(); });
     _points = owner.MileStonePoints().Subscribe(*this, [this](const std::int32_t&) { UpdateView(); });
-    _waiting = owner.UnobtainedLootboxesCount().SubscribeChanges(*this, [this](const std::int32_t&) { UpdateView(); });
+    _waiting = owner.UnobtainedLootboxesCount().SubscribeChanges(
+        *this, [this](const std::int32_t&) { UpdateView(); });
 }
 
 void MileStoneBlock::UpdateView() {
     if (!_owner) {
-        engine::log::Error("The milestone scale on {} has no owner to show", GetNode().Name());
+        engine::log::Error("_____! Owner is null in MileStoneBlock. Please check the initialization.");
         return;
     }
+    // A scale not on screen is drawn when it shows; its art is not loaded before.
+    if (!GetNode().ActiveInHierarchy()) return;
     const bool has = _owner->HasUnobtainedLootboxes();
     const std::int32_t limit = std::max(_owner->GetLootboxPointsLimit(), 0);
     const std::int32_t points = has ? limit : std::clamp(_owner->MileStonePoints().Value(), 0, limit);
-    if (_slider) _slider->SetFillAmount(limit > 0 ? static_cast<float>(points) / static_cast<float>(limit) : 0.f);
+    if (_slider)
+        _slider->SetFillAmount(limit > 0 ? static_cast<float>(points) / static_cast<float>(limit) : 0.f);
     // Switched off rather than greyed: the box itself shows whether it can be taken.
     if (_rewardButton) _rewardButton->SetEnabled(has);
     if (_valueField) _valueField->SetText(std::to_string(points) + "/" + std::to_string(limit));
     if (_lootbox) {
         const auto box = _boxes.find(_owner->CurrentLootBoxType());
         _lootbox->GetNode().SetActive(box != _boxes.end());
-        if (box != _boxes.end()) _lootbox->SetSprite(box->second);
+        if (box != _boxes.end())
+            if (const engine::SpriteFrame* sprite = LateSprite::Find(_sprites, box->second))
+                _lootbox->SetSprite(sprite);
         if (!has) _lootbox->GetNode().SetLocalScale({1, 1});
     }
 }

@@ -6,6 +6,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -45,7 +46,9 @@ protected:
 
 private:
     IMileStoneOwner* _owner = nullptr;
-    std::map<LootBoxType, const engine::SpriteFrame*> _boxes;
+    // Looked up when first shown, so that the scale's sheet loads with its window.
+    std::function<const engine::SpriteFrame*(std::string_view)> _sprites;
+    std::map<LootBoxType, std::string> _boxes;
     engine::Subscription _points;
     engine::Subscription _waiting;
     float _hop = 0;
@@ -56,7 +59,8 @@ private:
     engine::Button* _rewardButton = nullptr;
     engine::Image* _lootbox = nullptr;
 
-    BOOST_DESCRIBE_CLASS(MileStoneBlock, (), (), (), (_slider, _valueField, _description, _rewardButton, _lootbox))
+    BOOST_DESCRIBE_CLASS(MileStoneBlock, (), (), (),
+                         (_slider, _valueField, _description, _rewardButton, _lootbox))
 };
 
 }  // namespace veloria

@@ -7,10 +7,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "game/framework/events/analytics_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/goal_events.h"
 #include "game/framework/events/window_events.h"
+#include "game/framework/windows/window_tabs.h"
 #include "game/goals/quests_window/mile_stone_block.h"
 #include "game/goals/todo/to_do_manager.h"
 
@@ -23,10 +23,11 @@ VELORIA_COMPONENT(QuestWindow);
 void QuestWindow::OnCreate() {
     FullscreenWindow::OnCreate();
     for (QuestWindowBaseState* state : {_todoState, _dailyState})
-        if (state)
-            state->Attach(*this, [this](WindowTab tab, bool quite) { return Refresh(tab, quite); });
-    EventsHolder<OnToDoEntityCompleted>::Subscribe(*this, [this](const OnToDoEntityCompleted&) { OnToDoChanged(); });
-    EventsHolder<OnToDoListCompleted>::Subscribe(*this, [this](const OnToDoListCompleted&) { OnToDoChanged(); });
+        if (state) state->Attach(*this, [this](WindowTab tab, bool quite) { return Refresh(tab, quite); });
+    EventsHolder<OnToDoEntityCompleted>::Subscribe(*this,
+                                                   [this](const OnToDoEntityCompleted&) { OnToDoChanged(); });
+    EventsHolder<OnToDoListCompleted>::Subscribe(*this,
+                                                 [this](const OnToDoListCompleted&) { OnToDoChanged(); });
     EventsHolder<OnToDoListTaken>::Subscribe(*this, [this](const OnToDoListTaken&) { OnToDoChanged(); });
     EventsHolder<OnOpenWindow>::Subscribe(*this, &QuestWindow::OnAnotherOpen);
     const std::pair<engine::Button*, WindowTab> tabs[] = {{_todoTab, WindowTab::Todos},
@@ -34,8 +35,6 @@ void QuestWindow::OnCreate() {
     for (const auto& [button, tab] : tabs)
         if (button) button->Clicked.Subscribe(*this, [this, tab] { SelectTab(tab); });
     if (_mileStoneBlock) _mileStoneBlock->Initialize(*_toDoManager);
-    for (QuestWindowBaseState* state : {_todoState, _dailyState})
-        if (state) state->GetNode().SetActive(false);
     if (_canvas) _canvas->SetEnabled(false);
 }
 
@@ -46,9 +45,12 @@ void QuestWindow::OnDestroy() {
 
 QuestWindowBaseState* QuestWindow::State(WindowTab tab) const {
     switch (tab) {
-        case WindowTab::Todos: return _todoState;
-        case WindowTab::Quests: return _dailyState;
-        default: return nullptr;
+        case WindowTab::Todos:
+            return _todoState;
+        case WindowTab::Quests:
+            return _dailyState;
+        default:
+            return nullptr;
     }
 }
 
@@ -94,7 +96,11 @@ void QuestWindow::SelectTab(WindowTab tab) {
 }
 
 void QuestWindow::Rebuild(WindowTab tab, bool quite) {
-    if (_mileStoneBlock) _mileStoneBlock->UpdateView();
+    // Shown for the first time here: the scale's art is not loaded before.
+    if (_mileStoneBlock) {
+        _mileStoneBlock->GetNode().SetActive(true);
+        _mileStoneBlock->UpdateView();
+    }
     for (const WindowTab each : {WindowTab::Todos, WindowTab::Quests}) {
         QuestWindowBaseState* state = State(each);
         if (!state || each == tab) continue;
@@ -108,11 +114,7 @@ void QuestWindow::Rebuild(WindowTab tab, bool quite) {
         state->UpdateView();
     }
     ShowTabButtons();
-    if (!quite)
-        OnAnalyticsEvent::Push("view_screen",
-                               {{"id", GetNode().Name()},
-                                {"via", std::string("update_view")},
-                                {"sub_source", std::string(boost::describe::enum_to_string(tab, ""))}});
+    if (!quite) ReportTabView(GetNode(), boost::describe::enum_to_string(tab, ""));
 }
 
 void QuestWindow::OnToDoChanged() {
@@ -127,11 +129,7 @@ void QuestWindow::ShowTabButtons() {
     const std::pair<engine::Button*, WindowTab> tabs[] = {{_todoTab, WindowTab::Todos},
                                                           {_dailyTab, WindowTab::Quests}};
     for (const auto& [button, tab] : tabs) {
-        if (!button) continue;
-        const bool selected = tab == _currentTab;
-        if (engine::Node* face = button->GetNode().FindDeep("Selected")) face->SetActive(selected);
-        if (engine::Node* face = button->GetNode().FindDeep("Unselected")) face->SetActive(!selected);
-        button->SetInteractable(!selected);
+        if (button) ShowTabChosen(*button, tab == _currentTab);
     }
     if (_dailyTab) _dailyTab->GetNode().SetActive(daily);
 }

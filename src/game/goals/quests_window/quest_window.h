@@ -9,7 +9,6 @@
 
 #include <string>
 
-
 namespace veloria {
 
 class MileStoneBlock;

@@ -27,10 +27,12 @@ BOOST_DESCRIBE_ENUM(QuestWindowTab, None, Quests, Achievements, Todos)
 /// names each page by id (`todoState`, `dailyState`; an empty attribute leaves a page out, and its tab button
 /// hides), attaches it when the window is created, and from then on:
 /// - shows the page's node only while its tab is chosen;
-/// - calls `ClearView` and then `UpdateView` whenever it rebuilds the chosen page (on opening, on a tab press,
+/// - calls `ClearView` and then `UpdateView` whenever it rebuilds the chosen page (on opening, on a tab
+/// press,
 ///   on a refresh the page or the to-do lists ask for);
 /// - calls `ClearView` when another tab is chosen and when the window hides.
-/// A page asks for a rebuild of itself through `RequestRefresh`, which does nothing while the window is hidden.
+/// A page asks for a rebuild of itself through `RequestRefresh`, which does nothing while the window is
+/// hidden.
 class QuestWindowBaseState : public engine::Component {
 public:
     /// The tab whose page this is.

@@ -10,6 +10,7 @@
 #include "game/framework/helpers/small_utilities.h"
 #include "game/framework/seams/i_notifications_observer.h"
 #include "game/framework/widgets/generic_button.h"
+#include "game/goals/quests_window/late_sprite.h"
 #include "game/goals/quests_window/quest_window.h"
 #include "game/goals/quests_window/todo_extended_slot.h"
 #include "game/goals/quests_window/todo_list_slot.h"
@@ -34,8 +35,9 @@ bool QuestWindowTodoState::SetAttribute(std::string_view key, std::string_view v
         return true;
     }
     if (key == "plainPicture") {
-        _plainPicture = FindSprite(context, value, error);
-        return _plainPicture != nullptr;
+        _sprites = context.lookup.sprite;
+        _plainPicture = std::string(value);
+        return true;
     }
     return false;
 }
@@ -58,7 +60,7 @@ void QuestWindowTodoState::OnCreate() {
 const engine::SpriteFrame* QuestWindowTodoState::PictureOf(const ToDoList& list) const {
     if (_sprites && !_picturesSheet.empty())
         if (const engine::SpriteFrame* own = _sprites(_picturesSheet + ":" + list.ID)) return own;
-    return _plainPicture;
+    return LateSprite::Find(_sprites, _plainPicture);
 }
 
 void QuestWindowTodoState::UpdateView() {
@@ -85,17 +87,19 @@ void QuestWindowTodoState::UpdateView() {
         if (engine::RectTransform* badge = row->Badge()) badge->GetNode().SetActive(false);
         const bool done = isCompleted(list);
         const bool open = !done && !current && (!list->RequireComplete || isCompleted(list->RequireComplete));
-        row->Initialize(*list, open, done, PictureOf(*list), [this](ToDoList& taken) { OnSetCurrentTodoList(taken); });
+        row->Initialize(*list, open, done, PictureOf(*list),
+                        [this](ToDoList& taken) { OnSetCurrentTodoList(taken); });
         (done ? finished : open ? available : others).push_back(row);
     }
     // Top to bottom: the current list, the lists open to take (the last one first), the locked ones, then
     // the finished ones.
     std::size_t index = showCurrent ? 1 : 0;
-    for (auto it = available.rbegin(); it != available.rend(); ++it) (*it)->GetNode().SetSiblingIndex(index++);
+    for (auto it = available.rbegin(); it != available.rend(); ++it)
+        (*it)->GetNode().SetSiblingIndex(index++);
     for (TodoListSlot* row : others) row->GetNode().SetSiblingIndex(index++);
     for (TodoListSlot* row : finished) row->GetNode().SetSiblingIndex(index++);
     if (_todoExtendedListSlot) _todoExtendedListSlot->GetNode().SetSiblingIndex(0);
-    if (_scroll) _scroll->SetNormalizedPosition({0, 1});
+    if (_scroll) _scroll->SetOffset({0, 0});  // the top
 }
 
 void QuestWindowTodoState::ClearView() {

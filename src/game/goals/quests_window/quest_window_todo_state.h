@@ -62,7 +62,7 @@ private:
     INotificationsObserver* _notifications = nullptr;
     std::function<const engine::SpriteFrame*(std::string_view)> _sprites;
     std::string _picturesSheet;
-    const engine::SpriteFrame* _plainPicture = nullptr;
+    std::string _plainPicture;
     std::vector<TodoListSlot*> _todoUsedSlots;
 
     TodoExtendedSlot* _todoExtendedListSlot = nullptr;

@@ -18,14 +18,16 @@
 #include "game/goals/quests_window/todo_extended_slot.h"
 #include "game/goals/todo/to_do_list.h"
 #include "game/goals/todo/to_do_manager.h"
-#include "game/hud/markup_lookups.h"
 #include "game/hud/flights/currencies_animations_controller.h"
+#include "game/hud/markup_lookups.h"
 
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/algorithm/string/replace.hpp>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace veloria {
 
@@ -63,7 +65,8 @@ bool TodoEntitySlot::SetAttribute(std::string_view key, std::string_view value, 
                     std::string(entry) + "\"";
             return false;
         }
-        Palette palette{*status, FindSprite(context, fields[1], error), *color, std::string(fields[3]), *text};
+        Palette palette{*status, FindSprite(context, fields[1], error), *color, std::string(fields[3]),
+                        *text};
         if (!palette.background) return false;
         if (context.lookup.defines && !context.lookup.defines(palette.buttonKey)) {
             error = "no language has a text for " + palette.buttonKey;
@@ -88,15 +91,15 @@ void TodoEntitySlot::Release() {
 }
 
 void TodoEntitySlot::Initialize(TodoExtendedSlot& root, ToDoEntity& entity, ToDoManager& manager,
-                                bool additional) {
+                                bool /*additional*/) {
     Release();
     _root = &root;
     _toDoManager = &manager;
     _entity = &entity;
-    _additional = additional;
     _descriptionText = CombineDescription(&entity);
     if (_rewardText) _rewardText->SetMarkup("<sprite=0>" + std::to_string(entity.RewardValue()));
-    _valueSubscription = entity.Value().Subscribe(*this, [this](const double& value) { OnValueChanged(value); });
+    _valueSubscription =
+        entity.Value().Subscribe(*this, [this](const double& value) { OnValueChanged(value); });
     _statusSubscription = entity.Status().SubscribeChanges(*this, [this](const Status&) { Refresh(); });
     Refresh();
 }
@@ -104,37 +107,47 @@ void TodoEntitySlot::Initialize(TodoExtendedSlot& root, ToDoEntity& entity, ToDo
 std::string TodoEntitySlot::CombineDescription(const ToDoEntity* entity) {
     if (!entity) return {};
     const std::string& args = entity->AdditionalArgs;
-    const auto upgrade = args.find("Upgrade");
     const std::string name =
-        upgrade != std::string::npos && args.size() >= 7 ? args.substr(0, args.size() - 7) : std::string();
-    auto withName = [](std::string text, const std::string& inserted) {
-        // The name goes in as it is: nothing inside it is read as a placeholder again.
-        boost::algorithm::replace_all(text, "@", inserted);
-        return text;
-    };
-    std::string text;
-    switch (entity->Action) {
-        case Action::AddEquipment:
-        case Action::BuyArea: text = withName(Localize("TODO_BUILD"), Localize(args)); break;
-        case Action::UpgradeProperty:
-        case Action::ClaimAdsBonus: text = Localize("TODO_" + args); break;
-        case Action::ReachCustomerFlow: text = Localize("TODO_CUSTOMERFLOW"); break;
-        case Action::UpgradeEquipment: text = withName(Localize("TODO_UPGRADE_" + name), Localize(name)); break;
-        case Action::FortuneSpinner: text = Localize("TODO_FORTUNESPINNER"); break;
-        case Action::ReachCommonEquipmentLevel: text = Localize("TODO_COMMON_EQUIPMENT_LEVEL"); break;
-        case Action::BuySkinForEquipment:
-            text = withName(Localize("TODO_BUY_EQUIPMENT_SKIN"), Localize(args));
-            break;
-        case Action::CleanArea: text = Localize("TODO_CLEANAREA_" + args); break;
-        case Action::ReachLevel: text = Localize("TODO_REACH_LEVEL"); break;
-        case Action::CalmScandalist: text = Localize("CALM_SCANDALIST"); break;
-        case Action::SendEmployeeToRest: text = Localize("SEND_EMPLOYEE_TO_REST"); break;
-        case Action::GetInfluencer: text = Localize("TODO_GETINFLUENCER"); break;
-        case Action::AssignInfluencer: text = Localize("TODO_ASSIGNINFLUENCER"); break;
-        default: text = Localize(args); break;
-    }
-    if (text.find('*') != std::string::npos)
-        boost::algorithm::replace_all(text, "*", FormatDecimal(entity->TargetValue, 15));
+        args.find("Upgrade") != std::string::npos && args.size() >= 7 ? args.substr(0, args.size() - 7) : "";
+    // The text's key, and the name that takes the place of its "@" (none for most kinds).
+    auto [key, inserted] = [&]() -> std::pair<std::string, std::optional<std::string>> {
+        switch (entity->Action) {
+            case Action::AddEquipment:
+            case Action::BuyArea:
+                return {"TODO_BUILD", Localize(args)};
+            case Action::UpgradeProperty:
+            case Action::ClaimAdsBonus:
+                return {"TODO_" + args, std::nullopt};
+            case Action::ReachCustomerFlow:
+                return {"TODO_CUSTOMERFLOW", std::nullopt};
+            case Action::UpgradeEquipment:
+                return {"TODO_UPGRADE_" + name, Localize(name)};
+            case Action::FortuneSpinner:
+                return {"TODO_FORTUNESPINNER", std::nullopt};
+            case Action::ReachCommonEquipmentLevel:
+                return {"TODO_COMMON_EQUIPMENT_LEVEL", std::nullopt};
+            case Action::BuySkinForEquipment:
+                return {"TODO_BUY_EQUIPMENT_SKIN", Localize(args)};
+            case Action::CleanArea:
+                return {"TODO_CLEANAREA_" + args, std::nullopt};
+            case Action::ReachLevel:
+                return {"TODO_REACH_LEVEL", std::nullopt};
+            case Action::CalmScandalist:
+                return {"CALM_SCANDALIST", std::nullopt};
+            case Action::SendEmployeeToRest:
+                return {"SEND_EMPLOYEE_TO_REST", std::nullopt};
+            case Action::GetInfluencer:
+                return {"TODO_GETINFLUENCER", std::nullopt};
+            case Action::AssignInfluencer:
+                return {"TODO_ASSIGNINFLUENCER", std::nullopt};
+            default:
+                return {args, std::nullopt};
+        }
+    }();
+    std::string text = Localize(key);
+    boost::algorithm::replace_all(text, "*", FormatDecimal(entity->TargetValue, 15));
+    // The name goes in last and as it is: nothing inside it is read as a placeholder.
+    if (inserted) boost::algorithm::replace_all(text, "@", *inserted);
     return text;
 }
 
@@ -159,7 +172,8 @@ void TodoEntitySlot::Refresh() {
     if (!_entity) return;
     const Status status = _entity->Status().Value();
     const bool obtained = status == Status::Obtained;
-    if (_description) _description->SetMarkup(obtained ? "<s>" + _descriptionText + "</s>" : _descriptionText);
+    if (_description)
+        _description->SetMarkup(obtained ? "<s>" + _descriptionText + "</s>" : _descriptionText);
     SetActive(_sliderBlock, !obtained);
     SetActive(_completeMark, obtained);
     SetActive(_rewardBackground, status == Status::Completed);
@@ -181,9 +195,14 @@ void TodoEntitySlot::OnPressButton() {
         return;
     }
     switch (_entity->Status().Value()) {
-        case Status::Obtained: return;  // its gem was paid once
-        case Status::Completed: OnTakeReward(); return;
-        default: OnGoTo(); return;
+        case Status::Obtained:
+            return;  // its gem was paid once
+        case Status::Completed:
+            OnTakeReward();
+            return;
+        default:
+            OnGoTo();
+            return;
     }
 }
 

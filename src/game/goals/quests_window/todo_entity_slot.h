@@ -32,7 +32,8 @@ class ToDoManager;
 ///     <TodoEntitySlot palettes="Active,quests:task_row/active,Orange,TODO_BUTTON_GO,#5A3A6E; ..." .../>
 class TodoEntitySlot final : public engine::Component {
 public:
-    /// The look of one status: the row's sprite, the button's colour and caption key, the description's colour.
+    /// The look of one status: the row's sprite, the button's colour and caption key, the description's
+    /// colour.
     struct Palette {
         ToDoEntity::EntityStatus status = ToDoEntity::EntityStatus::Active;
         const engine::SpriteFrame* background = nullptr;
@@ -45,7 +46,8 @@ public:
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
 
-    /// Shows the task and follows its progress and status until the row shows another or is taken back.
+    /// Shows the task and follows its progress and status until the row shows another or is taken back. An
+    /// additional task looks like a mandatory one.
     void Initialize(TodoExtendedSlot& root, ToDoEntity& entity, ToDoManager& manager, bool additional);
     /// Forgets the task.
     void Release();
@@ -56,7 +58,8 @@ public:
     /// 10, one from there on.
     [[nodiscard]] static std::string ValueText(double value, double target);
 
-    /// A press: a completed task's gem is claimed, an open task's target is shown; a claimed task does nothing.
+    /// A press: a completed task's gem is claimed, an open task's target is shown; a claimed task does
+    /// nothing.
     void OnPressButton();
     /// A gem flies from a task whose own reward was not taken (it is part of the list's reward).
     void TryPlayCurrencyAnimation();
@@ -83,7 +86,6 @@ private:
     TodoExtendedSlot* _root = nullptr;
     ToDoManager* _toDoManager = nullptr;
     ToDoEntity* _entity = nullptr;
-    bool _additional = false;
     std::vector<Palette> _palettes;
     std::string _descriptionText;
     engine::Subscription _valueSubscription;

@@ -16,6 +16,7 @@
 #include "game/framework/rewards/reward_type.h"
 #include "game/framework/widgets/generic_button.h"
 #include "game/framework/windows/base_window.h"
+#include "game/goals/badges/notifications_observer.h"
 #include "game/goals/quests_window/todo_entity_slot.h"
 #include "game/goals/todo/to_do_list.h"
 #include "game/goals/todo/to_do_manager.h"
@@ -67,7 +68,8 @@ void TodoExtendedSlot::Initialize(ToDoList& list, const engine::SpriteFrame* pic
     const bool ownDescription =
         list.LevelRequire <= kOwnDescriptionLevelLimit && list.ID.find("Fallback") == std::string::npos;
     if (_title) _title->SetText(Text(list.ID + "_TITLE"));
-    if (_description) _description->SetText(Text(ownDescription ? list.ID + "_DESCRIPTION" : "DEFAULT_DESCRIPTION"));
+    if (_description)
+        _description->SetText(Text(ownDescription ? list.ID + "_DESCRIPTION" : "DEFAULT_DESCRIPTION"));
     if (_icon && picture) _icon->SetSprite(picture);
     Clear();
     _todoList = &list;
@@ -101,8 +103,8 @@ void TodoExtendedSlot::Clear() {
 
 void TodoExtendedSlot::SetCurrentRewardText() {
     if (!_todoList || !_rewardText) return;
-    std::string text =
-        "<size=36><sprite=1></size>" + GetShortNumber(_formulasService->GetToDoListReward(RewardType::Soft), 1000);
+    std::string text = "<size=36><sprite=1></size>" +
+                       GetShortNumber(_formulasService->GetToDoListReward(RewardType::Soft), 1000);
     if (_todoList->HasNoAdsTicketsInReward())
         text = "<size=36><sprite=13></size>" +
                std::to_string(_formulasService->GetToDoListReward(RewardType::AdTickets)) + " " + text;
@@ -131,7 +133,7 @@ void TodoExtendedSlot::OnClaim() {
         request.TargetObject = _todoManager->CurrentList().Value();
         request.Callback = [this] { OnRewardClaimed(); };
         request.PreviousWindow = _window;
-        EventsHolder<OnGetRewardThroughGenericWindow>::Invoke(std::move(request));
+        EventsHolder<OnGetRewardThroughGenericWindow>::Invoke(request);
         return;
     }
     // The very first list pays at once, without the popup.
@@ -141,17 +143,13 @@ void TodoExtendedSlot::OnClaim() {
     EventsHolder<OnGetReward>::Invoke(reward);
     OnRewardClaimed();
     if (auto* flights = CurrenciesAnimationsController::Instance(); flights && _claimTodoListButton)
-        flights->Play(CurrencyType::Soft, _claimTodoListButton->GetNode().WorldPosition(), false, 1, 0, 0.3f, 0.5f,
-                      true);
+        flights->Play(CurrencyType::Soft, _claimTodoListButton->GetNode().WorldPosition(), false, 1, 0, 0.3f,
+                      0.5f, true);
     _todoManager->Collect(*list);
 }
 
 void TodoExtendedSlot::OnRewardClaimed() {
     for (TodoEntitySlot* row : _usedSlots) row->TryPlayCurrencyAnimation();
-}
-
-std::string TodoExtendedSlot::BadgeId(const ToDoList& list, const TodoEntitySlot& row) {
-    return list.ID + "_" + std::string(ToDoEntity::ActionName(row.TargetAction())) + "_" + row.AdditionalArgs();
 }
 
 void TodoExtendedSlot::OnScroll(const engine::RectTransform& viewport,
@@ -160,7 +158,8 @@ void TodoExtendedSlot::OnScroll(const engine::RectTransform& viewport,
     for (TodoEntitySlot* row : _usedSlots) {
         const auto* rect = row->GetNode().GetComponent<engine::RectTransform>();
         if (!rect || !OverlapsAnotherRectTransform(*rect, viewport)) continue;
-        if (row->IsCompleted()) onSeen(BadgeId(*_todoList, *row));
+        if (row->IsCompleted() && row->Entity())
+            onSeen(NotificationsObserver::TaskId(*_todoList, *row->Entity()));
     }
 }
 

@@ -40,13 +40,11 @@ public:
     /// Takes every row back.
     void Clear();
     /// Rows in view: each completed task's badge id goes to `onSeen`.
-    void OnScroll(const engine::RectTransform& viewport, const std::function<void(const std::string&)>& onSeen);
+    void OnScroll(const engine::RectTransform& viewport,
+                  const std::function<void(const std::string&)>& onSeen);
 
     /// Claims the list: through the reward popup, or at once for the very first list.
     void OnClaim();
-
-    /// The badge id of a completed task: list id, kind and target id joined by "_".
-    [[nodiscard]] static std::string BadgeId(const ToDoList& list, const TodoEntitySlot& row);
 
     [[nodiscard]] const std::vector<TodoEntitySlot*>& Slots() const { return _usedSlots; }
     [[nodiscard]] const ToDoList* List() const { return _todoList; }

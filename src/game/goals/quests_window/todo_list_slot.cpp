@@ -71,8 +71,8 @@ std::string TodoListSlot::DescriptionKey(const ToDoList& list, bool finished) {
     return own ? list.ID + "_DESCRIPTION" : "DEFAULT_DESCRIPTION";
 }
 
-void TodoListSlot::Initialize(ToDoList& list, bool available, bool finished, const engine::SpriteFrame* picture,
-                              std::function<void(ToDoList&)> start) {
+void TodoListSlot::Initialize(ToDoList& list, bool available, bool finished,
+                              const engine::SpriteFrame* picture, std::function<void(ToDoList&)> start) {
     _list = &list;
     _look = finished ? ViewType::Finished : available ? ViewType::NotStarted : ViewType::Locked;
     if (_background && _looks[static_cast<std::size_t>(_look)])

@@ -70,8 +70,8 @@ private:
     engine::RectTransform* _badge = nullptr;
 
     BOOST_DESCRIBE_CLASS(TodoListSlot, (), (), (),
-                         (_lockedTextColor, _textColor, _background, _icon, _title, _text, _startButton, _lock,
-                          _doneMark, _badge))
+                         (_lockedTextColor, _textColor, _background, _icon, _title, _text, _startButton,
+                          _lock, _doneMark, _badge))
 };
 BOOST_DESCRIBE_ENUM(TodoListSlot::ViewType, NotStarted, Locked, Finished)
 
