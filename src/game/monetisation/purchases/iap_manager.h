@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ namespace veloria {
 
 class DelayedPurchasesFile;
 class GrantedReceipts;
+class ICredentials;
 class InGameToastMessage;
 
 /// What a purchase needs of the saved game: whether the loaded save has been handed to the services, one
@@ -51,7 +53,7 @@ public:
 
     /// `toast` is optional: without it a full disk is only logged.
     void Inject(platform::IStore& store, IPurchaseSaves& saves, GrantedReceipts& receipts,
-                DelayedPurchasesFile& delayed, InGameToastMessage* toast);
+                DelayedPurchasesFile& delayed, ICredentials& credentials, InGameToastMessage* toast);
 
     void InitializePurchase(const std::string& productId, const std::string& source, std::int32_t quantity = 1,
                             const std::string& payload = {}) override;
@@ -79,22 +81,39 @@ private:
         std::int32_t quantity = 1;
     };
 
-    void Complete(const platform::Purchase& purchase, bool delayed);
-    void Grant(const StoreProduct& product, std::int32_t units, bool delayed);
+    struct Held {
+        platform::Purchase purchase;
+        std::int32_t units = 1;
+    };
+
+    void Complete(const platform::Purchase& purchase, std::int32_t units, const std::string& source,
+                  bool delayed);
+    void Hold(const platform::Purchase& purchase, std::int32_t units);
+    void Grant(const StoreProduct& product, std::int32_t units, const std::string& source, bool delayed);
+    /// Saves the grant of `receipt`; once written, its delayed line goes and the store may be told.
+    void SaveGrant(const std::string& receipt);
+    void ForgetDelayed(const std::string& receipt);
     void EndWaiting();
     void ConfirmGranted();
+    void ReportToAnalytics(const StoreProduct& product, const std::string& source) const;
+    [[nodiscard]] bool CanGrant() const;
     [[nodiscard]] StoreProduct ProductOf(const platform::Purchase& purchase) const;
 
     platform::IStore* _store = nullptr;
     IPurchaseSaves* _saves = nullptr;
     GrantedReceipts* _receipts = nullptr;
     DelayedPurchasesFile* _delayed = nullptr;
+    ICredentials* _credentials = nullptr;
     InGameToastMessage* _toast = nullptr;
 
     bool _awaitingResponse = false;
     std::optional<Awaited> _awaited;
+    /// The main scene has finished its start-up modules since the save was last taken away.
+    bool _savesReady = false;
     /// Completions that came while the save was not ready, in order.
-    std::vector<platform::Purchase> _held;
+    std::vector<Held> _held;
+    /// Receipts granted in this run whose save is being written (true) or failed (false).
+    std::map<std::string, bool> _saving;
     /// Granted and saved, waiting for the cloud to hold them before the store is told.
     std::vector<std::string> _toConfirm;
 };
