@@ -35,7 +35,7 @@ public:
     std::int32_t ActivationCyclesNum() const override { return -1; }
     bool HasFormulas() const override { return false; }
     bool ShowInHUD() const override { return _showInHud; }
-    void ApplyFormulasToOffer(IFormulasService&, const IFormulasContainer&) override {}
+    void ApplyFormulasToOffer(IFormulasService&, IFormulasContainer&) override {}
 
 private:
     std::string _id;

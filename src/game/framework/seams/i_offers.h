@@ -3,6 +3,8 @@
 #include "engine/reactive/property.h"
 #include "game/framework/rewards/reward_config.h"
 
+#include <boost/describe/enum.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@ class IFormulasService;
 class OfferTrigger;
 
 enum class OfferState : std::int32_t { None = 0, Waiting = 1, Active = 2, Cooldown = 3, Completed = 4 };
+BOOST_DESCRIBE_ENUM(OfferState, None, Waiting, Active, Cooldown, Completed)
 
 /// When an offer's window opens by itself; an offer may combine the flags.
 enum class OfferShowingType : std::int32_t {
@@ -27,6 +30,8 @@ enum class OfferShowingType : std::int32_t {
     OnFinishShowingCoolDown = 16,
     OnCloseInfluencersWindow = 32,
 };
+BOOST_DESCRIBE_ENUM(OfferShowingType, None, OnActivation, OnCloseEquipmentInfoWindow, OnFailedPurchase,
+                    OnStartSession, OnFinishShowingCoolDown, OnCloseInfluencersWindow)
 
 [[nodiscard]] constexpr bool HasFlag(OfferShowingType value, OfferShowingType flag) {
     return (static_cast<std::int32_t>(value) & static_cast<std::int32_t>(flag)) != 0;
@@ -34,9 +39,11 @@ enum class OfferShowingType : std::int32_t {
 
 /// What follows an offer's active period: waiting for the triggers again, a timed cooldown, or the end.
 enum class OfferCooldownType : std::int32_t { None = 0, Delayed = 1, Single = 2 };
+BOOST_DESCRIBE_ENUM(OfferCooldownType, None, Delayed, Single)
 
 /// The store price tier; the names are parts of the store's product ids. `free` is claimed without the store.
 enum class OfferPriceTier : std::int32_t { first_tier = 0, second_tier = 1, starter_pack = 2, free = 3 };
+BOOST_DESCRIBE_ENUM(OfferPriceTier, first_tier, second_tier, starter_pack, free)
 
 /// One offer as the designers describe it: its rewards, its triggers, how long it lasts, what follows it, its
 /// price tier and when its window opens by itself.
@@ -65,7 +72,7 @@ public:
     [[nodiscard]] virtual bool HasFormulas() const = 0;
     [[nodiscard]] virtual bool ShowInHUD() const = 0;
     /// Recomputes the duration and reward amounts from the offer's formulas (in memory only).
-    virtual void ApplyFormulasToOffer(IFormulasService& formulas, const IFormulasContainer& container) = 0;
+    virtual void ApplyFormulasToOffer(IFormulasService& formulas, IFormulasContainer& container) = 0;
 };
 
 /// One offer at run time: a small state machine that waits for its triggers, stays active for a while, then

@@ -45,6 +45,8 @@ public:
     virtual void Subscribe() = 0;
     /// Ends every subscription of the trigger.
     virtual void Dispose();
+    /// One second of game time has passed while the trigger listens (countdowns move on).
+    virtual void OnSecond() {}
     [[nodiscard]] virtual std::string GetInfoInternal() const { return {}; }
     /// Whether this trigger supplies the reward actually granted for the configured `raw` reward.
     virtual bool TryHandleReward(const RewardConfig& raw, RewardConfig& reward) const;
@@ -111,9 +113,9 @@ public:
     [[nodiscard]] virtual std::unique_ptr<OfferTrigger> GetTriggerCopy() const = 0;
 };
 
-}  // namespace veloria
+BOOST_DESCRIBE_STRUCT(OfferTrigger::Serialized, (), (Id, Data))
 
-BOOST_DESCRIBE_STRUCT(veloria::OfferTrigger::Serialized, (), (Id, Data))
+}  // namespace veloria
 
 #include "engine/inject/container.h"
 
