@@ -3,13 +3,13 @@
 #include "engine/core/log.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/helpers/reward_kinds.h"
 #include "game/framework/localization/localization.h"
 #include "game/framework/seams/i_offers.h"
 #include "game/monetisation/purchases/product_handler.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/player/i_bills_data.h"
 
-#include <boost/describe/enum_from_string.hpp>
 #include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
 
@@ -29,20 +29,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
     });
-}
-
-/// Shop lots are valued by the formulas as their plain currency.
-RewardType Simplified(RewardType type) {
-    switch (type) {
-        case RewardType::ShopSoftLot:
-            return RewardType::Soft;
-        case RewardType::ShopHardLot:
-            return RewardType::Hard;
-        case RewardType::ShopAdTicketsLot:
-            return RewardType::AdTickets;
-        default:
-            return type;
-    }
 }
 
 std::string Full(std::string_view suffix) { return std::string(kPrefix) + std::string(suffix); }
@@ -175,7 +161,7 @@ std::int64_t ProductService::RewardValue(const RewardConfig& reward) const {
         case RewardType::ShopSoftLot:
         case RewardType::ShopHardLot:
         case RewardType::ShopAdTicketsLot:
-            return _formulas->GetShopReward(Simplified(reward.GetRewardType()),
+            return _formulas->GetShopReward(SimplifyRewardType(reward.GetRewardType()),
                                             static_cast<std::int32_t>(reward.NumData() & 0xffffffff));
         default:
             return reward.NumData();
@@ -206,18 +192,9 @@ bool ProductService::TryGetProductLootBoxType(const std::string& productId, Loot
     type = LootBoxType::None;
     const ProductConfig* row = _handler->GetProductById(productId);
     if (!row || row->Rewards.empty()) return false;
-    const std::string& data = row->Rewards.front().Data();
-    if (boost::describe::enum_from_string(data.c_str(), type)) return true;
-    try {
-        std::size_t used = 0;
-        const int number = std::stoi(data, &used);
-        if (used != data.size()) return false;
-        type = static_cast<LootBoxType>(number);
-        return true;
-    } catch (const std::exception&) {
-        type = LootBoxType::None;
-        return false;
-    }
+    if (TryGetLootBoxTypeFromData(row->Rewards.front(), type)) return true;
+    type = LootBoxType::None;
+    return false;
 }
 
 std::optional<platform::Product> ProductService::GetProduct(const std::string& productId) const {
@@ -261,7 +238,7 @@ bool ProductService::Grant(const std::string& productId) {
         const std::int64_t value = RewardValue(reward);
         if (value <= 0) continue;
         // The row's texts stay: a card, a skin, a piece of equipment or a bundle is named by them.
-        RewardConfig given(Simplified(reward.GetRewardType()), reward.Data(), reward.AdditionalData(), value, 0,
+        RewardConfig given(SimplifyRewardType(reward.GetRewardType()), reward.Data(), reward.AdditionalData(), value, 0,
                            reward.ExclusionKey(), false);
         EventsHolder<OnGetReward>::Invoke({.Rewards = {given},
                                            .IgnoreMultipliers = true,
