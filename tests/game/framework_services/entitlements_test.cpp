@@ -59,7 +59,8 @@ public:
     [[nodiscard]] bool IsInitialized() const override { return true; }
     [[nodiscard]] const std::vector<platform::Product>& Products() const override { return _products; }
     [[nodiscard]] const platform::Product* FindProduct(const std::string&) const override { return nullptr; }
-    void Buy(const std::string&, std::string, std::function<void(const platform::PurchaseResult&)>) override {}
+    void Buy(const std::string&, std::string, std::function<void(const platform::PurchaseResult&)>) override {
+    }
     void Confirm(const std::string&, std::function<void(const platform::CallResult&)>) override {}
     [[nodiscard]] std::optional<std::string> PayloadOf(const std::string&) const override { return {}; }
     [[nodiscard]] bool IsSubscriptionActive(const std::string& id) const override { return id == running; }

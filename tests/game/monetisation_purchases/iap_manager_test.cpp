@@ -1,5 +1,5 @@
-// Store purchases: each completed purchase is granted exactly once, saved before the store hears of it, and held
-// while the save is not ready; a failure changes nothing and lets the game go on.
+// Store purchases: each completed purchase is granted exactly once, saved before the store hears of it, and
+// held while the save is not ready; a failure changes nothing and lets the game go on.
 #include "game/monetisation/purchases/iap_manager.h"
 
 #include "../framework_windows/windows_fixture.h"
@@ -57,12 +57,15 @@ public:
         confirmed.push_back(receipt);
         if (done) done(platform::CallResult{platform::Outcome::Done, {}, {}});
     }
-    [[nodiscard]] std::optional<std::string> PayloadOf(const std::string&) const override { return std::nullopt; }
+    [[nodiscard]] std::optional<std::string> PayloadOf(const std::string&) const override {
+        return std::nullopt;
+    }
     [[nodiscard]] bool IsSubscriptionActive(const std::string&) const override { return false; }
     [[nodiscard]] bool Owns(const std::string&) const override { return false; }
 
-    std::vector<platform::Product> products{{kGems, platform::ProductType::Consumable, "0.99", 990000, "USD", 0},
-                                            {kPiggy, platform::ProductType::Consumable, "2.99", 2990000, "USD", 0}};
+    std::vector<platform::Product> products{
+        {kGems, platform::ProductType::Consumable, "0.99", 990000, "USD", 0},
+        {kPiggy, platform::ProductType::Consumable, "2.99", 2990000, "USD", 0}};
     std::vector<std::string> asked;
     std::vector<std::string> confirmed;
     std::function<void(const platform::PurchaseResult&)> pending;
@@ -133,7 +136,8 @@ protected:
             ++delayedGrants;
             ++saves.grants;
         });
-        failed = IAPManager::OnPurchaseFail().Subscribe(listeners, [this](const StoreProduct&) { ++failures; });
+        failed =
+            IAPManager::OnPurchaseFail().Subscribe(listeners, [this](const StoreProduct&) { ++failures; });
         Start();
     }
     void TearDown() override {

@@ -31,7 +31,8 @@ public:
             if (product.id == id) return &product;
         return nullptr;
     }
-    void Buy(const std::string&, std::string, std::function<void(const platform::PurchaseResult&)>) override {}
+    void Buy(const std::string&, std::string, std::function<void(const platform::PurchaseResult&)>) override {
+    }
     void Confirm(const std::string&, std::function<void(const platform::CallResult&)>) override {}
     [[nodiscard]] std::optional<std::string> PayloadOf(const std::string&) const override { return {}; }
     [[nodiscard]] bool IsSubscriptionActive(const std::string&) const override { return false; }
@@ -39,9 +40,10 @@ public:
 
     std::vector<platform::Product> products{
         {"talvenko.veloria.gems_item1", platform::ProductType::Consumable, "0.99", 990000, "USD", 0},
-        {"talvenko.veloria.offer_first_tier_payer", platform::ProductType::Consumable, "9.99", 9990000, "USD", 0},
-        {"talvenko.veloria.offer_first_tier_nonpayer", platform::ProductType::Consumable, "4.99", 4990000, "USD",
-         0}};
+        {"talvenko.veloria.offer_first_tier_payer", platform::ProductType::Consumable, "9.99", 9990000, "USD",
+         0},
+        {"talvenko.veloria.offer_first_tier_nonpayer", platform::ProductType::Consumable, "4.99", 4990000,
+         "USD", 0}};
 };
 
 class ProductServiceTest : public ::testing::Test {
@@ -68,7 +70,8 @@ protected:
                                                   handler, &error))
             << error;
         service.Inject(handler, bills, formulasService, store, texts);
-        grants = EventsHolder<OnGetReward>::Subscribe(owner, [this](const OnGetReward& r) { given.push_back(r); });
+        grants =
+            EventsHolder<OnGetReward>::Subscribe(owner, [this](const OnGetReward& r) { given.push_back(r); });
     }
     void Buy(const std::string& id, bool delayed = false) {
         StoreProduct product;
@@ -84,7 +87,8 @@ protected:
     BillsData bills;
     CatalogueStore store;
     veloria::testing::MemoryPreferences preferences;
-    Localization texts{LocalizationContainer::LoadFolder(VELORIA_SOURCE_DIR "/content/text"), preferences, "en"};
+    Localization texts{LocalizationContainer::LoadFolder(VELORIA_SOURCE_DIR "/content/text"), preferences,
+                       "en"};
     ProductService service;
     engine::Lifetime owner;
     engine::Subscription grants;
@@ -131,8 +135,9 @@ TEST_F(ProductServiceTest, PricesAndValues) {
         const char* price;
         std::int64_t micros;
         const char* label;
-    } cases[] = {{"4.99", 4990000, "4.99 USD"}, {"5", 5000000, "5 USD"},       {"4.5", 4500000, "4.5 USD"},
-                 {"1.125", 1125000, "1.12 USD"}, {"1.135", 1135000, "1.14 USD"}, {"0.999", 999000, "1.00 USD"}};
+    } cases[] = {{"4.99", 4990000, "4.99 USD"},  {"5", 5000000, "5 USD"},
+                 {"4.5", 4500000, "4.5 USD"},    {"1.125", 1125000, "1.12 USD"},
+                 {"1.135", 1135000, "1.14 USD"}, {"0.999", 999000, "1.00 USD"}};
     for (const auto& c : cases) {
         platform::Product product{"p", platform::ProductType::Consumable, c.price, c.micros, "USD", 0};
         EXPECT_EQ(ProductService::PriceLabel(product), c.label) << c.price;

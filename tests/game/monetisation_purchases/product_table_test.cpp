@@ -1,4 +1,5 @@
-// The shipped product table against the store's catalogue: what is sold is granted, and what is granted is sold.
+// The shipped product table against the store's catalogue: what is sold is granted, and what is granted is
+// sold.
 #include "game/monetisation/purchases/product_handler.h"
 
 #include "engine/data/json_describe.h"
@@ -27,7 +28,8 @@ ProductHandler LoadTable() {
 
 TEST(ProductTable, EveryPaidRowIsInTheCatalogueWithItsTypeAndEveryCatalogueEntryHasARow) {
     const ProductHandler table = LoadTable();
-    const auto catalogue = platform::LoadStoreCatalogue(VELORIA_SOURCE_DIR "/content/platform/store_catalogue.json");
+    const auto catalogue =
+        platform::LoadStoreCatalogue(VELORIA_SOURCE_DIR "/content/platform/store_catalogue.json");
     ASSERT_TRUE(catalogue.Ok()) << catalogue.error;
     std::set<std::string> rows;
     for (const auto& row : table.Configs()) {

@@ -83,8 +83,9 @@ void DelayedPurchasesFile::Remove(const std::string& receipt,
 void DelayedPurchasesFile::WriteLines(const std::vector<std::string>& lines,
                                       std::function<void(const platform::FileResult&)> done) {
     auto report = [file = _file, done = std::move(done)](const platform::FileResult& result) {
-        if (!result.Ok()) engine::log::Error("The delayed purchases in {} were not written: {}", file.string(),
-                                             result.error);
+        if (!result.Ok())
+            engine::log::Error("The delayed purchases in {} were not written: {}", file.string(),
+                               result.error);
         if (done) done(result);
     };
     if (lines.empty()) {

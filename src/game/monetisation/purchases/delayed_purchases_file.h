@@ -44,7 +44,8 @@ public:
 
 private:
     [[nodiscard]] std::vector<std::string> Lines();
-    void WriteLines(const std::vector<std::string>& lines, std::function<void(const platform::FileResult&)> done);
+    void WriteLines(const std::vector<std::string>& lines,
+                    std::function<void(const platform::FileResult&)> done);
 
     platform::FileWriter& _writer;
     std::filesystem::path _file;

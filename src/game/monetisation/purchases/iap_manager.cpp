@@ -56,7 +56,8 @@ void IAPManager::InitializePurchase(const std::string& productId, const std::str
         return;
     }
     if (_awaitingResponse) {
-        engine::log::Warning("A purchase of {} is awaited; {} is not started", _awaited->productId, productId);
+        engine::log::Warning("A purchase of {} is awaited; {} is not started", _awaited->productId,
+                             productId);
         return;
     }
     if (_credentials->UserID().empty()) {
@@ -68,9 +69,10 @@ void IAPManager::InitializePurchase(const std::string& productId, const std::str
     _awaited = Awaited{productId, source, std::max(quantity, 1)};
     AsyncOperationIndicator::ShowLoading(AsyncOperationIndicator::Condition([this] { return IsDone(); }));
     ExpressionsHolder::InvokeFunction("PauseTheGame");
-    _store->Buy(productId, payload, [this, life = GetLifetime().Weak()](const platform::PurchaseResult& result) {
-        if (life) OnPurchaseResult(result);
-    });
+    _store->Buy(productId, payload,
+                [this, life = GetLifetime().Weak()](const platform::PurchaseResult& result) {
+                    if (life) OnPurchaseResult(result);
+                });
 }
 
 void IAPManager::OnPurchaseResult(const platform::PurchaseResult& result) {
@@ -79,18 +81,22 @@ void IAPManager::OnPurchaseResult(const platform::PurchaseResult& result) {
     if (result.outcome == platform::PurchaseOutcome::Completed && result.purchase) {
         // The quantity and source belong to the product asked for; any other completion is one unit.
         const bool asked = awaited && awaited->productId == result.purchase->productId;
-        Complete(*result.purchase, asked ? awaited->quantity : 1, asked ? awaited->source : std::string(), false);
+        Complete(*result.purchase, asked ? awaited->quantity : 1, asked ? awaited->source : std::string(),
+                 false);
         return;
     }
     StoreProduct failed;
     failed.Definition.id = awaited ? awaited->productId : std::string();
-    if (const platform::Product* known = _store->FindProduct(failed.Definition.id)) failed.Definition = *known;
+    if (const platform::Product* known = _store->FindProduct(failed.Definition.id))
+        failed.Definition = *known;
     engine::log::Info("The purchase of {} did not complete: {}", failed.Id(),
                       result.error.empty() ? std::string("cancelled") : result.error);
     OnPurchaseFail().Raise(failed);
 }
 
-void IAPManager::OnUnconfirmedPurchase(const platform::Purchase& purchase) { Complete(purchase, 1, {}, true); }
+void IAPManager::OnUnconfirmedPurchase(const platform::Purchase& purchase) {
+    Complete(purchase, 1, {}, true);
+}
 
 void IAPManager::EndWaiting() {
     if (!std::exchange(_awaitingResponse, false)) return;
@@ -119,7 +125,8 @@ void IAPManager::Hold(const platform::Purchase& purchase, std::int32_t units) {
                       // The purchase still waits in memory; the store delivers it again at the next start
                       // while it is not confirmed.
                       if (result.status == platform::FileStatus::DiskFull && _toast)
-                          _toast->ShowMessage(InGameToastMessage::MessageType::DiskIsFull, engine::Seconds(3));
+                          _toast->ShowMessage(InGameToastMessage::MessageType::DiskIsFull,
+                                              engine::Seconds(3));
                   });
 }
 
@@ -136,7 +143,8 @@ void IAPManager::OnSavesReady() {
     }
 }
 
-void IAPManager::Grant(const StoreProduct& product, std::int32_t units, const std::string& source, bool delayed) {
+void IAPManager::Grant(const StoreProduct& product, std::int32_t units, const std::string& source,
+                       bool delayed) {
     const std::string receipt = product.Receipt;
     if (receipt.empty()) {
         engine::log::Error("The purchase of {} came without a receipt; nothing is granted", product.Id());
@@ -169,8 +177,8 @@ void IAPManager::SaveGrant(const std::string& receipt) {
         if (!life) return;
         if (!written) {
             // Neither the grant nor the receipt reached the disk: the file and the store keep the purchase.
-            engine::log::Error("The save after the purchase {} was not written; it is kept for the next start",
-                               receipt);
+            engine::log::Error(
+                "The save after the purchase {} was not written; it is kept for the next start", receipt);
             _saving[receipt] = false;
             return;
         }
@@ -197,14 +205,15 @@ void IAPManager::ConfirmGranted() {
             waiting.push_back(receipt);
             continue;
         }
-        _store->Confirm(receipt, [this, receipt, life = GetLifetime().Weak()](const platform::CallResult& result) {
-            if (!life) return;
-            if (!result.Ok()) {
-                _toConfirm.push_back(receipt);  // asked again in a later frame
-                return;
-            }
-            if (!_delayed->Holds(receipt)) _receipts->Remove(receipt);
-        });
+        _store->Confirm(receipt,
+                        [this, receipt, life = GetLifetime().Weak()](const platform::CallResult& result) {
+                            if (!life) return;
+                            if (!result.Ok()) {
+                                _toConfirm.push_back(receipt);  // asked again in a later frame
+                                return;
+                            }
+                            if (!_delayed->Holds(receipt)) _receipts->Remove(receipt);
+                        });
     }
     _toConfirm.insert(_toConfirm.end(), waiting.begin(), waiting.end());
 }
@@ -214,7 +223,8 @@ StoreProduct IAPManager::ProductOf(const platform::Purchase& purchase) const {
     if (const platform::Product* known = _store->FindProduct(purchase.productId)) product.Definition = *known;
     product.Definition.id = purchase.productId;
     product.Receipt = purchase.receipt;
-    product.Payload = purchase.payload.empty() ? _store->PayloadOf(purchase.receipt).value_or("") : purchase.payload;
+    product.Payload =
+        purchase.payload.empty() ? _store->PayloadOf(purchase.receipt).value_or("") : purchase.payload;
     return product;
 }
 

@@ -47,16 +47,22 @@ public:
 
     /// The live manager, or none before it is created.
     [[nodiscard]] static IAPManager* Instance();
-    [[nodiscard]] static engine::Subject<StoreProduct>& OnSuccessPurchase() { return StorePurchaseEvents::Success(); }
-    [[nodiscard]] static engine::Subject<StoreProduct>& OnDelayedPurchase() { return StorePurchaseEvents::Delayed(); }
-    [[nodiscard]] static engine::Subject<StoreProduct>& OnPurchaseFail() { return StorePurchaseEvents::Fail(); }
+    [[nodiscard]] static engine::Subject<StoreProduct>& OnSuccessPurchase() {
+        return StorePurchaseEvents::Success();
+    }
+    [[nodiscard]] static engine::Subject<StoreProduct>& OnDelayedPurchase() {
+        return StorePurchaseEvents::Delayed();
+    }
+    [[nodiscard]] static engine::Subject<StoreProduct>& OnPurchaseFail() {
+        return StorePurchaseEvents::Fail();
+    }
 
     /// `toast` is optional: without it a full disk is only logged.
     void Inject(platform::IStore& store, IPurchaseSaves& saves, GrantedReceipts& receipts,
                 DelayedPurchasesFile& delayed, ICredentials& credentials, InGameToastMessage* toast);
 
-    void InitializePurchase(const std::string& productId, const std::string& source, std::int32_t quantity = 1,
-                            const std::string& payload = {}) override;
+    void InitializePurchase(const std::string& productId, const std::string& source,
+                            std::int32_t quantity = 1, const std::string& payload = {}) override;
     [[nodiscard]] bool IsDone() const override { return !_awaitingResponse; }
 
     /// The main scene has finished its start-up modules: replays the purchases held until now.

@@ -10,8 +10,8 @@
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/player/i_bills_data.h"
 
-#include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
+#include <boost/describe/enum_to_string.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -36,8 +36,9 @@ std::string Full(std::string_view suffix) { return std::string(kPrefix) + std::s
 }  // namespace
 
 bool ProductHandler::IsProductFree(const std::string& productName) const {
-    return std::ranges::any_of(_freeProductConfigs,
-                               [&](const FreeProductConfig& row) { return EqualsIgnoringCase(row.ProductName, productName); });
+    return std::ranges::any_of(_freeProductConfigs, [&](const FreeProductConfig& row) {
+        return EqualsIgnoringCase(row.ProductName, productName);
+    });
 }
 
 const ProductConfig* ProductHandler::GetProductById(const std::string& id) const {
@@ -64,8 +65,9 @@ bool ProductHandler::TryGetProductGemPrice(const std::string& id, std::int32_t& 
 
 std::int32_t ProductHandler::GetFreeProductCoolDown(const std::string& productName,
                                                     IFormulasService* formulas) const {
-    const auto row = std::ranges::find_if(
-        _freeProductConfigs, [&](const FreeProductConfig& r) { return EqualsIgnoringCase(r.ProductName, productName); });
+    const auto row = std::ranges::find_if(_freeProductConfigs, [&](const FreeProductConfig& r) {
+        return EqualsIgnoringCase(r.ProductName, productName);
+    });
     if (row == _freeProductConfigs.end()) return -1;
     float minutes = 0;
     if (formulas && !row->CoolDownFormula.empty() && formulas->TryEvaluate(row->CoolDownFormula, minutes, {}))
@@ -103,7 +105,8 @@ std::string ProductService::GetGemPriceTag(const std::string& productId) const {
 std::string ProductService::GetGemPriceTag(LootBoxType type) const {
     std::int32_t price = 0;
     if (!TryGetProductGemPrice(type, price))
-        return fmt::format("Failed to find product with ID {}", boost::describe::enum_to_string(type, "None"));
+        return fmt::format("Failed to find product with ID {}",
+                           boost::describe::enum_to_string(type, "None"));
     return fmt::format("<sprite=0>{}", price);
 }
 
@@ -120,7 +123,8 @@ std::string ProductService::PriceLabel(const platform::Product& product) {
     const std::int64_t rest = micros % 10000;
     if (rest > 5000 || (rest == 5000 && cents % 2 != 0)) ++cents;
     const auto dot = product.price.find('.');
-    const std::size_t decimals = dot == std::string::npos ? 0 : std::min<std::size_t>(product.price.size() - dot - 1, 2);
+    const std::size_t decimals =
+        dot == std::string::npos ? 0 : std::min<std::size_t>(product.price.size() - dot - 1, 2);
     std::string amount = std::to_string(cents / 100);
     if (decimals > 0) {
         const std::string fraction = fmt::format("{:02}", cents % 100);
@@ -182,7 +186,8 @@ bool ProductService::TryGetProductGemPrice(const std::string& productId, std::in
 
 bool ProductService::TryGetProductGemPrice(LootBoxType type, std::int32_t& price) const {
     price = 0;
-    if (_formulas->TryGetGemPriceForLootBox(boost::describe::enum_to_string(type, "None"), price)) return price > 0;
+    if (_formulas->TryGetGemPriceForLootBox(boost::describe::enum_to_string(type, "None"), price))
+        return price > 0;
     price = 0;
     const std::string id = GetLootBoxProductId(type);
     return !id.empty() && _handler->TryGetProductGemPrice(id, price);
@@ -238,8 +243,8 @@ bool ProductService::Grant(const std::string& productId) {
         const std::int64_t value = RewardValue(reward);
         if (value <= 0) continue;
         // The row's texts stay: a card, a skin, a piece of equipment or a bundle is named by them.
-        RewardConfig given(SimplifyRewardType(reward.GetRewardType()), reward.Data(), reward.AdditionalData(), value, 0,
-                           reward.ExclusionKey(), false);
+        RewardConfig given(SimplifyRewardType(reward.GetRewardType()), reward.Data(), reward.AdditionalData(),
+                           value, 0, reward.ExclusionKey(), false);
         EventsHolder<OnGetReward>::Invoke({.Rewards = {given},
                                            .IgnoreMultipliers = true,
                                            .Sender = TypeIdentity("ShopWindow"),

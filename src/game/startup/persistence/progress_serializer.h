@@ -81,7 +81,8 @@ public:
     void Serialize();
     /// A successful store purchase: saved whatever the salon holds.
     void SaveAfterStorePurchase();
-    /// Saves asked for from now on wait until `SaveHeld`, so that a purchase is saved once, after every grant.
+    /// Saves asked for from now on wait until `SaveHeld`, so that a purchase is saved once, after every
+    /// grant.
     void HoldSaves() { _holding = true; }
     /// Saves now whatever the salon holds, lets the held saves go (this save includes them) and tells
     /// `written` whether the local copy reached the disk.

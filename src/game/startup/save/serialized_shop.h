@@ -44,7 +44,8 @@ struct SerializableShopData {
     std::vector<std::string> GrantedReceipts;
 };
 BOOST_DESCRIBE_STRUCT(SerializableShopData, (),
-                      (OfferData, PiggieBank, HasUsedTrial, AdCoolDownExpiresAt, SerializedSlots, GrantedReceipts))
+                      (OfferData, PiggieBank, HasUsedTrial, AdCoolDownExpiresAt, SerializedSlots,
+                       GrantedReceipts))
 
 /// The offers service's part. Each offer's record (state, rewards, triggers) belongs to the offers service,
 /// which reads it; until then it is carried unchanged.
