@@ -8,8 +8,8 @@
 
 namespace veloria {
 
-DelayedPurchasesFile::DelayedPurchasesFile(platform::FileWriter& writer, std::filesystem::path folder)
-    : _writer(writer), _file(std::move(folder) / kFileName) {}
+DelayedPurchasesFile::DelayedPurchasesFile(platform::FileWriter& writer, const std::filesystem::path& folder)
+    : _writer(writer), _file(folder / kFileName) {}
 
 std::string DelayedPurchasesFile::EncodeLine(const DelayedPurchase& purchase) {
     return Base64Encode(purchase.ProductId + "@" + purchase.Receipt);

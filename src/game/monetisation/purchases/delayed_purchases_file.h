@@ -28,7 +28,7 @@ class DelayedPurchasesFile {
 public:
     static constexpr std::string_view kFileName = "d.p";
 
-    DelayedPurchasesFile(platform::FileWriter& writer, std::filesystem::path folder);
+    DelayedPurchasesFile(platform::FileWriter& writer, const std::filesystem::path& folder);
 
     /// Every line that reads, in file order.
     [[nodiscard]] std::vector<DelayedPurchase> Read();

@@ -56,8 +56,8 @@ void IAPManager::InitializePurchase(const std::string& productId, const std::str
         return;
     }
     if (_awaitingResponse) {
-        engine::log::Warning("A purchase of {} is awaited; {} is not started", _awaited->productId,
-                             productId);
+        engine::log::Warning("A purchase of {} is awaited; {} is not started",
+                             _awaited ? _awaited->productId : std::string(), productId);
         return;
     }
     if (_credentials->UserID().empty()) {
