@@ -12,6 +12,7 @@
 #include "app/installers/main_scene_installer.h"
 #include "app/installers/market_installer.h"
 #include "app/installers/notifications_installer.h"
+#include "app/installers/offers_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/salon_installer.h"
 #include "app/installers/skins_installer.h"
@@ -70,6 +71,7 @@ void RegisterAppComponents() {
     registry.Register<LootboxesInstaller>("LootboxesInstaller");
     registry.Register<InfluencersInstaller>("InfluencersInstaller");
     registry.Register<EventsInstaller>("EventsInstaller");
+    registry.Register<OffersInstaller>("OffersInstaller");
 }
 
 }  // namespace veloria

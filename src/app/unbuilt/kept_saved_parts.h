@@ -10,7 +10,7 @@
 namespace veloria {
 
 /// A member of the save document whose feature this game does not have yet (the daily quests and
-/// rewards, offers, the fortune wheel, mini-games, big events, chained rewards, the level-up
+/// rewards, the fortune wheel, mini-games, big events, chained rewards, the level-up
 /// rewards): what the loaded save holds is written back unchanged, so nothing a save carries is lost.
 template <class T>
 class KeptSavedPart final : public ISavedPart {
@@ -34,7 +34,6 @@ inline std::vector<std::unique_ptr<ISavedPart>> MakeKeptSavedParts() {
     };
     keep("FortuneSpinData", &SerializedInfo::FortuneSpinData);
     keep("RewardGainedLevels", &SerializedInfo::RewardGainedLevels);
-    keep("OffersService", &SerializedInfo::OffersService);
     keep("MiniGames", &SerializedInfo::MiniGames);
     keep("BigEvents", &SerializedInfo::BigEvents);
     keep("ChainedRewards", &SerializedInfo::ChainedRewards);
