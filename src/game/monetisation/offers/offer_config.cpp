@@ -107,6 +107,7 @@ bool OffersServiceConfig::Load(std::string_view text, std::string* error) {
 
 std::vector<std::string> OffersServiceConfig::AllOffers() const {
     std::vector<std::string> ids;
+    ids.reserve(_configs.size());
     for (const auto& config : _configs) ids.push_back(config->Id());
     return ids;
 }
