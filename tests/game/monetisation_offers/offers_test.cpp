@@ -1,6 +1,8 @@
 #include "offers_fixture.h"
 
 #include "game/framework/events/salon_events.h"
+#include "game/framework/events/window_events.h"
+#include "game/goals/level_up/level_up_popup.h"
 #include "game/monetisation/offers/offer_triggers.h"
 #include "game/salon/services/service_data.h"
 
@@ -316,6 +318,34 @@ TEST_F(OffersTest, ServiceUpgradesCountFromTheFirstServicePurchaseAcrossRestarts
     EXPECT_EQ(StateOf("timed"), OfferState::Waiting);
     EventsHolder<OnUpgradeService>::Invoke({&*service});
     EXPECT_EQ(StateOf("timed"), OfferState::Active);
+}
+
+TEST_F(OffersTest, TheLevelUpPopupActivatesALevelOfferUnlessPremiumIsRuledOut) {
+    struct Case {
+        const char* fields;
+        bool premium;
+        bool active;
+    };
+    const Case cases[] = {
+        {R"({"_targetLevel": 0})", true, true},
+        {R"({"_targetLevel": 0, "_requireNoVIP": true})", true, false},
+        {R"({"_targetLevel": 99})", false, false},
+    };
+    LevelUpPopup popup;
+    for (const Case& c : cases) {
+        OffersServiceConfig fresh;
+        catalogue = std::move(fresh);
+        auto trigger = std::make_unique<ReachCertainLevelTrigger>();
+        ASSERT_TRUE(trigger->ReadJson(*engine::ParseJson(c.fields)));
+        AddOffer(kTimed).AddTrigger(std::move(trigger));
+        bills.premium = c.premium;
+        service.Dispose();
+        Start();
+        EventsHolder<OnOpenWindow>::Invoke({nullptr});
+        EXPECT_EQ(StateOf("timed"), OfferState::Waiting) << "no window";
+        EventsHolder<OnOpenWindow>::Invoke({&popup});
+        EXPECT_EQ(StateOf("timed") == OfferState::Active, c.active) << c.fields;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/framework/events/window_events.h"
 #include "game/framework/seams/i_offers.h"
 #include "game/goals/i_to_do_manager.h"
+#include "game/goals/level_up/level_up_popup.h"
 #include "game/goals/todo/to_do_list.h"
 #include "game/monetisation/offers/offer_config.h"
 #include "game/salon/equipment/i_equipment.h"
@@ -143,6 +144,19 @@ bool FailedToBuySkinTrigger::TryHandleReward(const RewardConfig& raw, RewardConf
     return true;
 }
 
+void ReachCertainLevelTrigger::Subscribe() {
+    RegisterDisposable(EventsHolder<OnOpenWindow>::Subscribe(*this, [this](const OnOpenWindow& record) {
+        if (!dynamic_cast<LevelUpPopup*>(record.Window)) return;
+        if (PlayerData::CurrentLevel() < _targetLevel || (_requireNoVIP && _billsData->HasPremium())) return;
+        SetIsActive(true);
+    }));
+}
+
+std::string ReachCertainLevelTrigger::GetInfoInternal() const {
+    if (IsActive().Value()) return fmt::format("COMPLETED: you have reached {} lvl", _targetLevel);
+    return fmt::format("Need to reach {} lvl", _targetLevel);
+}
+
 void BuyAnyServiceTrigger::Subscribe() {
     RegisterDisposable(
         EventsHolder<OnPurchaseService>::Subscribe(*this, [this](const OnPurchaseService& record) {
@@ -223,6 +237,7 @@ std::unique_ptr<OfferTrigger> MakeOfferTrigger(std::string_view wrapperName) {
         {"ReachTodoListTriggerWrapper", [] { return std::make_unique<ReachTodoList>(); }},
         {"GetCertainOffersTriggerWrapper", [] { return std::make_unique<GetCertainOffersTrigger>(); }},
         {"FailedToBuySkinTriggerWrapper", [] { return std::make_unique<FailedToBuySkinTrigger>(); }},
+        {"ReachCertainLevelTriggerWrapper", [] { return std::make_unique<ReachCertainLevelTrigger>(); }},
         {"BuyAnyServiceTriggerWrapper", [] { return std::make_unique<BuyAnyServiceTrigger>(); }},
         {"BuyEquipmentTriggerWrapper", [] { return std::make_unique<BuyEquipmentTrigger>(); }},
         {"EquipNewAreaTriggerWrapper", [] { return std::make_unique<EquipNewAreaTrigger>(); }},

@@ -115,6 +115,24 @@ private:
     BOOST_DESCRIBE_CLASS(FailedToBuySkinTrigger, (), (), (), (_skinId, _equipmentId))
 };
 
+/// Active when the level-up popup opens at the target level or above (and, if asked, for a player without
+/// premium).
+class ReachCertainLevelTrigger final : public OfferTriggerOf<ReachCertainLevelTrigger> {
+public:
+    void Inject(IBillsData& billsData) { _billsData = &billsData; }
+    [[nodiscard]] std::string_view Id() const override { return "ReachCertainLevel"; }
+    void Subscribe() override;
+    [[nodiscard]] std::string GetInfoInternal() const override;
+
+private:
+    IBillsData* _billsData = nullptr;
+    std::int32_t _targetLevel = 0;
+    bool _requireNoVIP = false;
+    /// Kept in the save as it always was; nothing reads it.
+    std::int32_t _currentCount = 0;
+    BOOST_DESCRIBE_CLASS(ReachCertainLevelTrigger, (), (), (), (_targetLevel, _requireNoVIP, _currentCount))
+};
+
 /// Counts service upgrades from the first service purchase it sees on, until enough were made.
 class BuyAnyServiceTrigger final : public OfferTriggerOf<BuyAnyServiceTrigger> {
 public:
