@@ -1,6 +1,10 @@
 #include "offers_fixture.h"
 
+#include "game/framework/events/salon_events.h"
+#include "game/framework/events/window_events.h"
+#include "game/goals/level_up/level_up_popup.h"
 #include "game/monetisation/offers/offer_triggers.h"
+#include "game/salon/services/service_data.h"
 
 #include <algorithm>
 #include <any>
@@ -287,12 +291,61 @@ TEST_F(OffersTest, AFailedSkinPurchaseMakesTheOfferGrantThatSkin) {
     EXPECT_EQ(Model("skin").Rewards().at(0).AdditionalData(), "gold");
 }
 
-TEST(FailedToBuySkinTrigger, DeclinesTheRewardWithoutAFailedSkin) {
-    FailedToBuySkinTrigger trigger;
-    const RewardConfig placeholder(RewardType::Skin, "placeholder", std::nullopt, 0, 0, std::nullopt, false);
+TEST(PersonalisingTriggers, DeclineTheirRewardWhileTheyHoldNoChoice) {
+    const RewardConfig skin(RewardType::Skin, "placeholder", std::nullopt, 0, 0, std::nullopt, false);
+    const RewardConfig area(RewardType::FillArea, "placeholder", std::nullopt, 0, 0, std::nullopt, false);
     RewardConfig granted;
-    EXPECT_FALSE(trigger.TryHandleReward(placeholder, granted));
-    EXPECT_EQ(granted, placeholder);
+    EXPECT_FALSE(FailedToBuySkinTrigger().TryHandleReward(skin, granted));
+    EXPECT_EQ(granted, skin);
+    EXPECT_FALSE(EquipNewAreaTrigger().TryHandleReward(area, granted));
+    EXPECT_EQ(granted, area);
+}
+
+TEST_F(OffersTest, ServiceUpgradesCountFromTheFirstServicePurchaseAcrossRestarts) {
+    OfferConfig& config = AddOffer(kTimed);
+    auto trigger = std::make_unique<BuyAnyServiceTrigger>();
+    ASSERT_TRUE(trigger->ReadJson(*engine::ParseJson(R"({"_upgradeLevelNeeded": 2})")));
+    config.AddTrigger(std::move(trigger));
+    auto service = engine::FromJsonText<ServiceData>(R"({"_id": "haircut"})");
+    ASSERT_TRUE(service);
+    Start();
+    EventsHolder<OnUpgradeService>::Invoke({&*service});
+    EventsHolder<OnUpgradeService>::Invoke({&*service});
+    EXPECT_EQ(StateOf("timed"), OfferState::Waiting) << "upgrades before the first purchase do not count";
+    EventsHolder<OnPurchaseService>::Invoke({&*service});
+    EventsHolder<OnUpgradeService>::Invoke({&*service});
+    Start(Saved());
+    EXPECT_EQ(StateOf("timed"), OfferState::Waiting);
+    EventsHolder<OnUpgradeService>::Invoke({&*service});
+    EXPECT_EQ(StateOf("timed"), OfferState::Active);
+}
+
+TEST_F(OffersTest, TheLevelUpPopupActivatesALevelOfferUnlessPremiumIsRuledOut) {
+    struct Case {
+        const char* fields;
+        bool premium;
+        bool active;
+    };
+    const Case cases[] = {
+        {R"({"_targetLevel": 0})", true, true},
+        {R"({"_targetLevel": 0, "_requireNoVIP": true})", true, false},
+        {R"({"_targetLevel": 99})", false, false},
+    };
+    LevelUpPopup popup;
+    for (const Case& c : cases) {
+        OffersServiceConfig fresh;
+        catalogue = std::move(fresh);
+        auto trigger = std::make_unique<ReachCertainLevelTrigger>();
+        ASSERT_TRUE(trigger->ReadJson(*engine::ParseJson(c.fields)));
+        AddOffer(kTimed).AddTrigger(std::move(trigger));
+        bills.premium = c.premium;
+        service.Dispose();
+        Start();
+        EventsHolder<OnOpenWindow>::Invoke({nullptr});
+        EXPECT_EQ(StateOf("timed"), OfferState::Waiting) << "no window";
+        EventsHolder<OnOpenWindow>::Invoke({&popup});
+        EXPECT_EQ(StateOf("timed") == OfferState::Active, c.active) << c.fields;
+    }
 }
 
 }  // namespace

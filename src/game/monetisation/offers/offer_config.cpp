@@ -1,6 +1,7 @@
 #include "game/monetisation/offers/offer_config.h"
 
 #include "engine/data/json_describe.h"
+#include "game/framework/helpers/text_helpers.h"
 #include "game/startup/formulas/i_formula.h"
 #include "game/startup/formulas/i_formulas_container.h"
 #include "game/startup/formulas/i_formulas_service.h"
@@ -8,19 +9,8 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include <algorithm>
-#include <cmath>
 
 namespace veloria {
-
-namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-}  // namespace
 
 bool OfferConfig::Load(const engine::JsonValue& json, std::string* error) {
     engine::JsonReadError readError;
@@ -85,8 +75,7 @@ void OfferConfig::ApplyFormulasToOffer(IFormulasService& formulas, IFormulasCont
     for (const RewardConfig& reward : _rewards) {
         const std::string id =
             prefix + std::string(boost::describe::enum_to_string(reward.GetRewardType(), "None"));
-        const auto found =
-            std::ranges::find_if(own, [&](IFormula* f) { return EqualsIgnoringCase(f->Id(), id); });
+        const auto found = std::ranges::find_if(own, [&](IFormula* f) { return SafeEquals(f->Id(), id); });
         if (found == own.end()) {
             rewards.push_back(reward);
             continue;
@@ -118,6 +107,7 @@ bool OffersServiceConfig::Load(std::string_view text, std::string* error) {
 
 std::vector<std::string> OffersServiceConfig::AllOffers() const {
     std::vector<std::string> ids;
+    ids.reserve(_configs.size());
     for (const auto& config : _configs) ids.push_back(config->Id());
     return ids;
 }

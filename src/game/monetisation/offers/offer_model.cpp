@@ -140,7 +140,10 @@ void OfferModel::SwitchToNextState() {
         const std::int64_t cooldownEnd =
             _stateStartTime +
             std::int64_t{_config.Duration() + _config.CooldownDuration()} * kMillisecondsPerMinute;
-        if (_cyclesLeft > 0 && --_cyclesLeft == 0) return Complete();
+        if (_cyclesLeft > 0) {
+            --_cyclesLeft;
+            if (_cyclesLeft == 0) return Complete();
+        }
         if (cooldownEnd - GameClock::DateTimeNow() <= -1000) {
             WaitOffer();
             return;

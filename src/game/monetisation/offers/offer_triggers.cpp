@@ -4,13 +4,22 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/goal_events.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/events/salon_events.h"
 #include "game/framework/events/simulation_events.h"
+#include "game/framework/events/window_events.h"
 #include "game/framework/seams/i_offers.h"
 #include "game/goals/i_to_do_manager.h"
+#include "game/goals/level_up/level_up_popup.h"
 #include "game/goals/todo/to_do_list.h"
 #include "game/monetisation/offers/offer_config.h"
+#include "game/salon/equipment/i_equipment.h"
+#include "game/salon/market/market_place_window.h"
+#include "game/salon/model/area.h"
+#include "game/salon/model/i_salon_container.h"
+#include "game/salon/services/service_data.h"
 #include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/player/i_bills_data.h"
+#include "game/startup/player/player_data.h"
 
 #include <fmt/format.h>
 
@@ -135,6 +144,89 @@ bool FailedToBuySkinTrigger::TryHandleReward(const RewardConfig& raw, RewardConf
     return true;
 }
 
+void ReachCertainLevelTrigger::Subscribe() {
+    RegisterDisposable(EventsHolder<OnOpenWindow>::Subscribe(*this, [this](const OnOpenWindow& record) {
+        if (!dynamic_cast<LevelUpPopup*>(record.Window)) return;
+        if (PlayerData::CurrentLevel() < _targetLevel || (_requireNoVIP && _billsData->HasPremium())) return;
+        SetIsActive(true);
+    }));
+}
+
+std::string ReachCertainLevelTrigger::GetInfoInternal() const {
+    if (IsActive().Value()) return fmt::format("COMPLETED: you have reached {} lvl", _targetLevel);
+    return fmt::format("Need to reach {} lvl", _targetLevel);
+}
+
+void BuyAnyServiceTrigger::Subscribe() {
+    RegisterDisposable(
+        EventsHolder<OnPurchaseService>::Subscribe(*this, [this](const OnPurchaseService& record) {
+            if (record.Service && !record.Service->ID().empty()) _hasBoughtService = true;
+        }));
+    RegisterDisposable(EventsHolder<OnUpgradeService>::Subscribe(*this, [this](const OnUpgradeService&) {
+        if (!_hasBoughtService) return;
+        if (++_currentUpgradesNumber >= _upgradeLevelNeeded) SetIsActive(true);
+    }));
+}
+
+void BuyEquipmentTrigger::Subscribe() {
+    const std::string ids[] = {_equipmentId};
+    if (_salon->HasGainedEquipment(ids)) {
+        SetIsActive(true);
+        return;
+    }
+    auto subscription = std::make_shared<engine::Subscription>();
+    *subscription = EventsHolder<OnEquipmentPlaced>::Subscribe(
+        *this, [this, subscription](const OnEquipmentPlaced& record) {
+            if (!record.Equipment || record.Equipment->ID() != _equipmentId) return;
+            subscription->Dispose();
+            SetIsActive(true);
+        });
+    RegisterDisposable(*subscription);
+}
+
+void EquipNewAreaTrigger::Subscribe() {
+    RegisterDisposable(EventsHolder<OnAddArea>::Subscribe(*this, &EquipNewAreaTrigger::OnArea));
+    RegisterDisposable(EventsHolder<OnCloseWindow>::Subscribe(*this, &EquipNewAreaTrigger::OnClose));
+}
+
+void EquipNewAreaTrigger::OnArea(const OnAddArea& record) {
+    if (!record.Area || PlayerData::CurrentLevel() <= 1 || !ProgressSerializer::IsReady().Value()) return;
+    _areaId = record.Area->ID();
+    _hasObtainedArea = true;
+    if (_gained.Empty())
+        _gained = EventsHolder<OnEquipmentGained>::Subscribe(
+            *this, [this](const OnEquipmentGained&) { ++_currentEqCount; });
+}
+
+void EquipNewAreaTrigger::OnClose(const OnCloseWindow& record) {
+    if (!_hasObtainedArea || !dynamic_cast<MarketPlaceWindow*>(record.Window)) return;
+    if (_currentEqCount < 2) {
+        SetIsActive(true);
+        return;
+    }
+    StopCounting();
+}
+
+void EquipNewAreaTrigger::StopCounting() {
+    _gained.Dispose();
+    EventsHolder<OnAddArea>::Unsubscribe(*this, &EquipNewAreaTrigger::OnArea);
+    _hasObtainedArea = false;
+    _currentEqCount = 0;
+}
+
+void EquipNewAreaTrigger::Dispose() {
+    _gained.Dispose();
+    OfferTrigger::Dispose();
+}
+
+bool EquipNewAreaTrigger::TryHandleReward(const RewardConfig& raw, RewardConfig& reward) const {
+    reward = raw;
+    // Without an area opened there is nothing to fill: the configured reward stays.
+    if (raw.GetRewardType() != RewardType::FillArea || _areaId.empty()) return false;
+    reward = RewardConfig(RewardType::FillArea, _areaId, std::nullopt, 0, 0.0, std::nullopt, false);
+    return true;
+}
+
 std::unique_ptr<OfferTrigger> MakeOfferTrigger(std::string_view wrapperName) {
     using Factory = std::function<std::unique_ptr<OfferTrigger>()>;
     static const std::map<std::string, Factory, std::less<>> kKinds = {
@@ -145,6 +237,10 @@ std::unique_ptr<OfferTrigger> MakeOfferTrigger(std::string_view wrapperName) {
         {"ReachTodoListTriggerWrapper", [] { return std::make_unique<ReachTodoList>(); }},
         {"GetCertainOffersTriggerWrapper", [] { return std::make_unique<GetCertainOffersTrigger>(); }},
         {"FailedToBuySkinTriggerWrapper", [] { return std::make_unique<FailedToBuySkinTrigger>(); }},
+        {"ReachCertainLevelTriggerWrapper", [] { return std::make_unique<ReachCertainLevelTrigger>(); }},
+        {"BuyAnyServiceTriggerWrapper", [] { return std::make_unique<BuyAnyServiceTrigger>(); }},
+        {"BuyEquipmentTriggerWrapper", [] { return std::make_unique<BuyEquipmentTrigger>(); }},
+        {"EquipNewAreaTriggerWrapper", [] { return std::make_unique<EquipNewAreaTrigger>(); }},
     };
     const auto found = kKinds.find(wrapperName);
     return found == kKinds.end() ? nullptr : found->second();

@@ -12,7 +12,10 @@ namespace veloria {
 
 class IBillsData;
 class IOffersService;
+class ISalonContainer;
 class IToDoManager;
+struct OnAddArea;
+struct OnCloseWindow;
 struct OnFailedPurchase;
 
 /// Active five seconds of game time after it starts listening.
@@ -110,6 +113,71 @@ private:
     std::string _skinId;
     std::string _equipmentId;
     BOOST_DESCRIBE_CLASS(FailedToBuySkinTrigger, (), (), (), (_skinId, _equipmentId))
+};
+
+/// Active when the level-up popup opens at the target level or above (and, if asked, for a player without
+/// premium).
+class ReachCertainLevelTrigger final : public OfferTriggerOf<ReachCertainLevelTrigger> {
+public:
+    void Inject(IBillsData& billsData) { _billsData = &billsData; }
+    [[nodiscard]] std::string_view Id() const override { return "ReachCertainLevel"; }
+    void Subscribe() override;
+    [[nodiscard]] std::string GetInfoInternal() const override;
+
+private:
+    IBillsData* _billsData = nullptr;
+    std::int32_t _targetLevel = 0;
+    bool _requireNoVIP = false;
+    /// Kept in the save as it always was; nothing reads it.
+    std::int32_t _currentCount = 0;
+    BOOST_DESCRIBE_CLASS(ReachCertainLevelTrigger, (), (), (), (_targetLevel, _requireNoVIP, _currentCount))
+};
+
+/// Counts service upgrades from the first service purchase it sees on, until enough were made.
+class BuyAnyServiceTrigger final : public OfferTriggerOf<BuyAnyServiceTrigger> {
+public:
+    [[nodiscard]] std::string_view Id() const override { return "BuyAnyService"; }
+    void Subscribe() override;
+
+private:
+    std::int32_t _upgradeLevelNeeded = 0;
+    bool _hasBoughtService = false;
+    std::int32_t _currentUpgradesNumber = 0;
+    BOOST_DESCRIBE_CLASS(BuyAnyServiceTrigger, (), (), (),
+                         (_upgradeLevelNeeded, _hasBoughtService, _currentUpgradesNumber))
+};
+
+/// Active once the salon has gained the named equipment, at once or when it is placed.
+class BuyEquipmentTrigger final : public OfferTriggerOf<BuyEquipmentTrigger> {
+public:
+    void Inject(ISalonContainer& salon) { _salon = &salon; }
+    [[nodiscard]] std::string_view Id() const override { return "BuyEquipment"; }
+    void Subscribe() override;
+
+private:
+    ISalonContainer* _salon = nullptr;
+    std::string _equipmentId;
+    BOOST_DESCRIBE_CLASS(BuyEquipmentTrigger, (), (), (), (_equipmentId))
+};
+
+/// Active when the market closes after a new area was opened and fewer than two pieces of equipment were
+/// gained since; the offer then fills that area.
+class EquipNewAreaTrigger final : public OfferTriggerOf<EquipNewAreaTrigger> {
+public:
+    [[nodiscard]] std::string_view Id() const override { return "EquipNewAreaTrigger"; }
+    void Subscribe() override;
+    void Dispose() override;
+    bool TryHandleReward(const RewardConfig& raw, RewardConfig& reward) const override;
+
+private:
+    void OnArea(const OnAddArea& record);
+    void OnClose(const OnCloseWindow& record);
+    void StopCounting();
+    std::int32_t _currentEqCount = 0;
+    std::string _areaId;
+    bool _hasObtainedArea = false;
+    engine::Subscription _gained;
+    BOOST_DESCRIBE_CLASS(EquipNewAreaTrigger, (), (), (), (_currentEqCount, _areaId))
 };
 
 }  // namespace veloria

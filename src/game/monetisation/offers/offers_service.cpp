@@ -37,6 +37,7 @@ std::vector<IOfferModel*> OffersService::ActiveOffers() const {
         return startA != startB ? startA < startB : a.first > b.first;
     });
     std::vector<IOfferModel*> models;
+    models.reserve(active.size());
     for (const auto& [index, model] : active) models.push_back(model);
     return models;
 }
