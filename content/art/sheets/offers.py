@@ -1,8 +1,8 @@
 """Offers and the VIP popup ("offers:<name>"): per art variant n (1 to 4) "POPUP_MAIN_n",
 "POPUP_ADDITIONAL_LEFT_n", "POPUP_ADDITIONAL_RIGHT_n", "SLOT_MAIN_n" and "hud_button_n"; "timer_pill";
-"starter_pack/icon" and "starter_pack/box"; "vip/badge", "vip/gems", "vip/box"; "influencer_frame"."""
+"starter_pack/icon" and "starter_pack/box"; "vip/badge", "vip/crown", "vip/gems", "vip/box"; "influencer_frame"."""
 
-from kit.ui import base, offers
+from kit.ui import base, icons, offers
 
 ICON = 176
 HUD = 160
@@ -22,6 +22,7 @@ def sprites():
     yield base.framed("starter_pack/icon", HUD, offers.starter_icon, padding=0.02)
     yield base.framed("starter_pack/box", 360, offers.starter_box, padding=0.04)
     yield base.framed("vip/badge", ICON, offers.vip_badge, padding=0.04)
+    yield base.framed("vip/crown", 96, icons.crown, padding=0.04)
     yield base.framed("vip/gems", ICON, offers.vip_gems, padding=0.06)
     yield base.framed("vip/box", ICON, offers.vip_box, padding=0.06)
     yield base.sprite("influencer_frame", offers.FRAME_W, offers.FRAME_H, offers.influencer_frame,
