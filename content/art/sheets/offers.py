@@ -10,13 +10,19 @@ HUD = 160
 
 def sprites():
     for n in offers.VARIANTS:
-        yield base.sprite(f"POPUP_MAIN_{n}", offers.POPUP_MAIN_W, offers.POPUP_MAIN_H,
-                          lambda d, n=n: offers.popup_main(d, n))
+        yield base.sprite(
+            f"POPUP_MAIN_{n}", offers.POPUP_MAIN_W, offers.POPUP_MAIN_H, lambda d, n=n: offers.popup_main(d, n)
+        )
         for side, left in (("LEFT", True), ("RIGHT", False)):
-            yield base.sprite(f"POPUP_ADDITIONAL_{side}_{n}", offers.SIDE_W, offers.SIDE_H,
-                              lambda d, n=n, lf=left: offers.popup_side(d, n, lf))
-        yield base.sprite(f"SLOT_MAIN_{n}", offers.SLOT_MAIN_W, offers.SLOT_MAIN_H,
-                          lambda d, n=n: offers.slot_main(d, n))
+            yield base.sprite(
+                f"POPUP_ADDITIONAL_{side}_{n}",
+                offers.SIDE_W,
+                offers.SIDE_H,
+                lambda d, n=n, lf=left: offers.popup_side(d, n, lf),
+            )
+        yield base.sprite(
+            f"SLOT_MAIN_{n}", offers.SLOT_MAIN_W, offers.SLOT_MAIN_H, lambda d, n=n: offers.slot_main(d, n)
+        )
         yield base.framed(f"hud_button_{n}", HUD, lambda d, n=n: offers.hud_button(d, n), padding=0.02)
     yield base.sprite("timer_pill", offers.TIMER_W, offers.TIMER_H, offers.timer_pill, border=(34, 24, 34, 30))
     yield base.framed("starter_pack/icon", HUD, offers.starter_icon, padding=0.02)
@@ -25,5 +31,6 @@ def sprites():
     yield base.framed("vip/crown", 96, icons.crown, padding=0.04)
     yield base.framed("vip/gems", ICON, offers.vip_gems, padding=0.06)
     yield base.framed("vip/box", ICON, offers.vip_box, padding=0.06)
-    yield base.sprite("influencer_frame", offers.FRAME_W, offers.FRAME_H, offers.influencer_frame,
-                      border=(60, 60, 60, 76))
+    yield base.sprite(
+        "influencer_frame", offers.FRAME_W, offers.FRAME_H, offers.influencer_frame, border=(60, 60, 60, 76)
+    )

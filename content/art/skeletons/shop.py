@@ -51,8 +51,11 @@ def _bobbing(name: str, sprite: str, spots, hop: float = 6, squash: float = 0.04
     _sparkles(sk, spots, loop)
     a = sk.animation("idle", loop)
     a.translate("body", [(0, 0, 0), (loop / 2, 0, px(hop)), (loop, 0, 0)], EASE)
-    a.scale("body", [(0, 1 + squash, 1 - squash), (loop * 0.25, 1, 1), (loop * 0.9, 1, 1), (loop, 1 + squash,
-                                                                                             1 - squash)], EASE)
+    a.scale(
+        "body",
+        [(0, 1 + squash, 1 - squash), (loop * 0.25, 1, 1), (loop * 0.9, 1, 1), (loop, 1 + squash, 1 - squash)],
+        EASE,
+    )
     _wink(a, len(spots), loop)
     return sk
 
@@ -119,8 +122,6 @@ def _all():
         a.scale("body", [(0, 1, 1), (0.2, 1.08, 1.08), (0.4, 0.98, 0.98), (0.55, 1, 1), (1.4, 1, 1)], EASE)
         a.rotate("body", [(0, 0), (0.15, -6), (0.3, 5), (0.45, 0), (1.4, 0)], EASE)
         yield sk
-
-
 
 
 def skeletons():

@@ -30,10 +30,16 @@ def _stage(d: svg.Drawing, w: float, h: float, c: str) -> str:
     and a soft floor."""
     plate = svg.rounded_rect(8, 8, w - 16, h - 16, 44)
     out = svg.path(plate, d.vertical(colour.lighten(c, 0.45), colour.shade(c, 0.2)), base.line(c), 3)
-    rays = svg.group(effects.rays(d, max(w, h) * 1.2, 16, "#FFF3B8"), w / 2 - max(w, h) * 0.6,
-                     h * 0.46 - max(w, h) * 0.6, opacity=0.55)
-    out += d.clipped(svg.path(plate, "#000"), rays + svg.ellipse(w / 2, h * 0.86, w * 0.42, h * 0.1,
-                                                                  colour.shade(c, 0.3), opacity=0.5))
+    rays = svg.group(
+        effects.rays(d, max(w, h) * 1.2, 16, "#FFF3B8"),
+        w / 2 - max(w, h) * 0.6,
+        h * 0.46 - max(w, h) * 0.6,
+        opacity=0.55,
+    )
+    out += d.clipped(
+        svg.path(plate, "#000"),
+        rays + svg.ellipse(w / 2, h * 0.86, w * 0.42, h * 0.1, colour.shade(c, 0.3), opacity=0.5),
+    )
     return out + base.highlight_stroke(f"M52,16H{w - 52}", 4, 0.6)
 
 
@@ -90,6 +96,7 @@ def timer_pill(d: svg.Drawing) -> str:
 
 # ---- the starter pack -----------------------------------------------------------------------------------------
 
+
 def starter_box(d: svg.Drawing) -> str:
     """The starter pack: an open gift crate spilling coins and gems, a polish bottle peeking out."""
     out = base.soft_shadow(d, 0, 44, 46, 8, 0.3)
@@ -98,8 +105,14 @@ def starter_box(d: svg.Drawing) -> str:
     crate = svg.rounded_rect(-42, -10, 84, 52, 10)
     bands = svg.rect(-8, -10, 16, 52, palette.GOLD) + svg.stroke("M-34,0H-14", palette.WHITE, 4, 0.6)
     out += base.shaded(d, crate, palette.BERRY, 4, bands, 2.6)
-    out += base.shaded(d, svg.rounded_rect(-46, -16, 92, 14, 6), colour.lighten(palette.BERRY, 0.15), 2,
-                       svg.rect(-8, -16, 16, 14, palette.GOLD), 2.4)
+    out += base.shaded(
+        d,
+        svg.rounded_rect(-46, -16, 92, 14, 6),
+        colour.lighten(palette.BERRY, 0.15),
+        2,
+        svg.rect(-8, -16, 16, 14, palette.GOLD),
+        2.4,
+    )
     return out + base.glint(36, -34, 8, "#FFF3B8") + base.glint(-38, 28, 5)
 
 
@@ -110,6 +123,7 @@ def starter_icon(d: svg.Drawing) -> str:
 
 
 # ---- VIP ------------------------------------------------------------------------------------------------------
+
 
 def vip_badge(d: svg.Drawing) -> str:
     """The VIP mark: a crown on a violet shield."""
@@ -141,19 +155,28 @@ def piggy(d: svg.Drawing, fill: int) -> str:
     glass = svg.path(belly, colour.mix(palette.LILAC, palette.WHITE, 0.55), opacity=0.9)
     if fill:
         level = 10 if fill == 1 else -12
-        heap = "".join(svg.group(currency.gem(d, 9), x, y, rotate=(x * 7) % 30 - 15)
-                       for x, y in ((-12, 16), (4, 18), (18, 14), (-4, 6), (10, 4)) if y > level - 6)
+        heap = "".join(
+            svg.group(currency.gem(d, 9), x, y, rotate=(x * 7) % 30 - 15)
+            for x, y in ((-12, 16), (4, 18), (18, 14), (-4, 6), (10, 4))
+            if y > level - 6
+        )
         if fill == 2:
             heap += "".join(svg.group(currency.gem(d, 9), x, y) for x, y in ((-10, -6), (6, -8), (18, -2)))
         glass += d.clipped(svg.path(belly, "#000"), heap)
-    glass += svg.path(belly, None, colour.shade(PIG, 0.5), 2.4) + svg.stroke("M-14,-8Q-8,-14 2,-14", palette.WHITE,
-                                                                               3, 0.8)
+    glass += svg.path(belly, None, colour.shade(PIG, 0.5), 2.4) + svg.stroke(
+        "M-14,-8Q-8,-14 2,-14", palette.WHITE, 3, 0.8
+    )
     out += base.shaded(d, body, PIG, 5, glass, 2.6)
     out += base.shaded(d, "M-22,-30L-16,-46L-4,-34Z", PIG, 2, stroke=2)
     snout = svg.ellipse_path(-40, 2, 10, 12)
-    out += base.shaded(d, snout, colour.lighten(PIG, 0.2), 2,
-                       svg.circle(-42, -2, 2.2, colour.shade(PIG, 0.6)) + svg.circle(-42, 6, 2.2,
-                                                                                     colour.shade(PIG, 0.6)), 2)
+    out += base.shaded(
+        d,
+        snout,
+        colour.lighten(PIG, 0.2),
+        2,
+        svg.circle(-42, -2, 2.2, colour.shade(PIG, 0.6)) + svg.circle(-42, 6, 2.2, colour.shade(PIG, 0.6)),
+        2,
+    )
     out += svg.circle(-24, -14, 3.6, palette.INK) + svg.circle(-23, -15, 1.2, palette.WHITE)
     out += svg.stroke("M-2,-34H14", colour.shade(PIG, 0.7), 4)
     out += svg.stroke("M44,0Q54,-4 50,-12Q46,-16 52,-20", colour.shade(PIG, 0.2), 3.2)
@@ -177,8 +200,12 @@ SCALE_W, SCALE_H = 640, 52
 def piggy_scale(d: svg.Drawing, filled: bool) -> str:
     bar = svg.rounded_rect(4, 4, SCALE_W - 8, SCALE_H - 12, 18)
     if not filled:
-        return svg.path(bar, d.vertical(colour.shade(palette.LILAC, 0.7), colour.shade(palette.LILAC, 0.4)),
-                        base.line(palette.LILAC), 2)
+        return svg.path(
+            bar,
+            d.vertical(colour.shade(palette.LILAC, 0.7), colour.shade(palette.LILAC, 0.4)),
+            base.line(palette.LILAC),
+            2,
+        )
     out = svg.path(bar, d.vertical(colour.lighten(PIG, 0.35), colour.shade(PIG, 0.2)), base.line(PIG), 2)
     return out + svg.stroke(f"M20,13H{SCALE_W - 20}", palette.WHITE, 4, 0.7)
 
@@ -196,8 +223,11 @@ NODE_LOOKS = {
     "free": (palette.BUY, palette.WHITE, colour.mix(palette.MINT, palette.WHITE, 0.6)),
     "paid": (palette.ROSE, palette.WHITE, palette.CREAM),
     "claimed": (palette.GOLD, "#FFF6D8", colour.mix(palette.GOLD, palette.WHITE, 0.5)),
-    "locked": (colour.mix(palette.LILAC, palette.INK, 0.1), colour.mix(palette.LILAC, palette.WHITE, 0.6),
-               colour.mix(palette.LILAC, palette.WHITE, 0.35)),
+    "locked": (
+        colour.mix(palette.LILAC, palette.INK, 0.1),
+        colour.mix(palette.LILAC, palette.WHITE, 0.6),
+        colour.mix(palette.LILAC, palette.WHITE, 0.35),
+    ),
 }
 
 
@@ -220,7 +250,8 @@ def connector(d: svg.Drawing, on: bool) -> str:
 
 def chain_lock(d: svg.Drawing) -> str:
     return base.drop(svg.ellipse_path(0, 0, 40), 4, 0.2) + base.shaded(
-        d, svg.ellipse_path(0, 0, 40), palette.VIOLET, 4, svg.group(icons.lock(d), 0, 0, 0.6))
+        d, svg.ellipse_path(0, 0, 40), palette.VIOLET, 4, svg.group(icons.lock(d), 0, 0, 0.6)
+    )
 
 
 HEADER_W, HEADER_H = 900, 320
@@ -236,8 +267,9 @@ def chain_header(d: svg.Drawing) -> str:
         out += svg.group(icons.gift(d, c, palette.GOLD), x, 118, 1.8 if i == 1 else 1.4)
     banner = svg.rounded_rect(90, HEADER_H - 110, HEADER_W - 180, 96, 40)
     out += base.drop(banner, 7, 0.25)
-    out += base.shaded(d, banner, palette.BERRY, 6,
-                       base.highlight_stroke(f"M130,{HEADER_H - 100}H{HEADER_W - 130}", 5, 0.6), 3)
+    out += base.shaded(
+        d, banner, palette.BERRY, 6, base.highlight_stroke(f"M130,{HEADER_H - 100}H{HEADER_W - 130}", 5, 0.6), 3
+    )
     return out
 
 
@@ -259,10 +291,14 @@ def influencer_frame(d: svg.Drawing) -> str:
     outer = svg.rounded_rect(6, 6, FRAME_W - 12, FRAME_H - 22, 40)
     out = base.drop(outer, 8, 0.25)
     out += svg.path(outer, base.vertical(d, palette.GOLD, 0.35), base.line(palette.GOLD), 3)
-    out += svg.path(svg.rounded_rect(22, 22, FRAME_W - 44, FRAME_H - 54, 28),
-                    d.vertical(colour.lighten(palette.VIOLET, 0.25), colour.shade(palette.VIOLET, 0.3)))
-    out += svg.path(svg.rounded_rect(40, 40, FRAME_W - 80, FRAME_H - 90, 20),
-                    d.vertical(colour.mix(palette.LILAC, palette.WHITE, 0.6), palette.LILAC))
+    out += svg.path(
+        svg.rounded_rect(22, 22, FRAME_W - 44, FRAME_H - 54, 28),
+        d.vertical(colour.lighten(palette.VIOLET, 0.25), colour.shade(palette.VIOLET, 0.3)),
+    )
+    out += svg.path(
+        svg.rounded_rect(40, 40, FRAME_W - 80, FRAME_H - 90, 20),
+        d.vertical(colour.mix(palette.LILAC, palette.WHITE, 0.6), palette.LILAC),
+    )
     for x, y in ((22, 22), (FRAME_W - 22, 22), (22, FRAME_H - 32), (FRAME_W - 22, FRAME_H - 32)):
         out += svg.group(currency.gem(d, 14), x, y)
     return out + base.highlight_stroke(f"M60,13H{FRAME_W - 60}", 4, 0.7)

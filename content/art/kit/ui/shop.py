@@ -87,13 +87,24 @@ def info_button(d: svg.Drawing) -> str:
 
 # ---- lots of currency -----------------------------------------------------------------------------------------
 
+
 def _coins(d: svg.Drawing, n: int) -> str:
     """Coins from a small heap (1) to a tall spill (3)."""
     spots = {
         1: ((-14, 22, 22), (16, 24, 22), (0, 0, 26)),
         2: ((-30, 28, 20), (30, 28, 20), (0, 30, 22), (-16, 8, 22), (16, 10, 22), (0, -14, 26)),
-        3: ((-36, 32, 18), (36, 32, 18), (-14, 34, 20), (14, 34, 20), (-26, 14, 20), (26, 14, 20),
-            (0, 14, 22), (-12, -6, 22), (12, -6, 22), (0, -28, 26)),
+        3: (
+            (-36, 32, 18),
+            (36, 32, 18),
+            (-14, 34, 20),
+            (14, 34, 20),
+            (-26, 14, 20),
+            (26, 14, 20),
+            (0, 14, 22),
+            (-12, -6, 22),
+            (12, -6, 22),
+            (0, -28, 26),
+        ),
     }[n]
     out = base.soft_shadow(d, 0, 44, 30 + n * 8, 9, 0.3)
     for x, y, r in spots:
@@ -108,8 +119,15 @@ def _gems(d: svg.Drawing, n: int) -> str:
         2: ((-18, 10, 28, -12), (18, 6, 30, 10)),
         3: ((-26, 20, 22, -12), (26, 20, 22, 12), (0, -4, 32, 0)),
         4: ((-30, 26, 20, -12), (30, 26, 20, 12), (0, 28, 22, 0), (-14, 2, 24, -6), (14, 0, 26, 6)),
-        5: ((-34, 30, 18, -12), (34, 30, 18, 12), (-12, 32, 20, 0), (12, 32, 20, 0), (-20, 8, 22, -8),
-            (20, 8, 22, 8), (0, -16, 28, 0)),
+        5: (
+            (-34, 30, 18, -12),
+            (34, 30, 18, 12),
+            (-12, 32, 20, 0),
+            (12, 32, 20, 0),
+            (-20, 8, 22, -8),
+            (20, 8, 22, 8),
+            (0, -16, 28, 0),
+        ),
     }
     out = base.soft_shadow(d, 0, 44, 26 + n * 6, 9, 0.3)
     if n == 6:
@@ -161,6 +179,7 @@ LOTS["EventTickets_1"] = _fit(lambda d: _tickets(d, currency.event_ticket, 3))
 
 # ---- the small lootbox icons ----------------------------------------------------------------------------------
 
+
 def _case(d: svg.Drawing, c: str, trim: str) -> str:
     """A hard-shell case with a handle and clasps: the azure case."""
     body = svg.rounded_rect(-42, -18, 84, 58, 12)
@@ -190,14 +209,15 @@ SMALL_BOXES = {
 
 # ---- reward cards ---------------------------------------------------------------------------------------------
 
+
 def _skin(d: svg.Drawing) -> str:
     """A skin: a swatch fan of the salon's colours under a brush."""
     out = base.soft_shadow(d, 0, 42, 40, 8, 0.28)
     for i, c in enumerate((palette.SKY, palette.MINT, palette.GOLD, palette.ROSE)):
-        card = svg.rounded_rect(-14, -40, 28, 70, 10)
-        out += svg.group(base.shaded(d, card, c, 3, svg.stroke("M-6,-32V10", palette.WHITE, 3, 0.6), 2), 0, 10,
-                         1, -36 + i * 24)
-    return out + base.glint(30, -34, 8)
+        card = svg.rounded_rect(-13, -74, 26, 80, 10)
+        stripe = svg.stroke("M-5,-66V-20", palette.WHITE, 3, 0.6) + svg.circle(0, -4, 3.5, colour.shade(c, 0.5))
+        out += svg.group(base.shaded(d, card, c, 3, stripe, 2), 0, 34, 1, -39 + i * 26)
+    return out + base.glint(34, -34, 8)
 
 
 def _vip(d: svg.Drawing) -> str:
@@ -240,8 +260,7 @@ def _influencer_card(d: svg.Drawing, c: str) -> str:
     """One face-down influencer card: the rarity's colour, a portrait silhouette and a star."""
     card = svg.rounded_rect(-26, -36, 52, 72, 10)
     face = svg.path(svg.rounded_rect(-19, -29, 38, 46, 7), colour.mix(c, palette.WHITE, 0.55))
-    face += svg.circle(0, -12, 9, colour.shade(c, 0.35)) + svg.path(
-        "M-15,17C-15,2 15,2 15,17Z", colour.shade(c, 0.35))
+    face += svg.circle(0, -12, 9, colour.shade(c, 0.35)) + svg.path("M-15,17C-15,2 15,2 15,17Z", colour.shade(c, 0.35))
     face += svg.group(svg.path(svg.star(7, 3.2), palette.WHITE, colour.shade(c, 0.5), 1.4), 0, 27)
     return base.drop(card, 3, 0.2) + base.shaded(d, card, c, 3, face, 2.2)
 
