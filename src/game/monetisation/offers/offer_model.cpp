@@ -328,9 +328,11 @@ void OfferModel::Deserialize(const Serialized& record) {
         });
     if (_config.HasFormulas()) {
         _rewards.clear();
-        RefreshRewards();
-        // The formulas give the amounts; what a trigger chose for the player comes back from the save.
+        // The formulas give the amounts; what a trigger chose for the player comes back from the save. An
+        // offer saved before it drew its rewards draws them when first asked, as a new one does, so the save
+        // reads the same across a restart.
         if (savedUsable) {
+            RefreshRewards();
             std::vector<bool> taken(record.Rewards.size(), false);
             for (RewardConfig& reward : _rewards) {
                 if (!IsPersonalised(reward.GetRewardType())) continue;
