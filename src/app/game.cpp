@@ -146,6 +146,9 @@ Game::Game(engine::Application& application, GameOptions options)
     if (_services) application.GetRuntime().Provide(*_services);
     _sprites = std::make_unique<engine::SpriteLibrary>(application.GetTextures(),
                                                        (_options.contentDir / "art").string());
+    const engine::Vec2 screen = application.FramebufferSize();
+    // Canvases fit one side and cameras the height: the larger ratio is the largest any sprite is shown at.
+    _sprites->SetScreenScale(std::max(screen.x / 1080.0f, screen.y / 1920.0f));
     _sprites->Prefetch(kStartSheets);
     engine::Button::SetDisabledFaces(KitDisabledFaces(*_sprites));
     // What the loading screen leaves idle goes to uploading the salon's sheets, so its first frame need not.

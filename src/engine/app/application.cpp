@@ -25,6 +25,8 @@ constexpr auto kStillFrameInterval = std::chrono::microseconds(1'000'000 / 60);
 constexpr auto kRestingFrameInterval = std::chrono::milliseconds(200);
 constexpr int kStillFramesBeforeResting = 30;
 constexpr int kSoftwareFramesPerSecond = 30;
+/// What the software rasteriser takes and frees again on every frame, kept by the allocator between frames.
+constexpr long kSoftwareFrameScratch = 16L << 20;
 /// How often the wait looks for input and work, before the picture rests and after.
 constexpr auto kWaitPoll = std::chrono::milliseconds(4);
 constexpr auto kRestingWaitPoll = std::chrono::milliseconds(10);
@@ -53,8 +55,9 @@ std::unique_ptr<Application> Application::Create(const ApplicationOptions& optio
         app->_rendererOwner = std::move(renderer);
         const auto size = app->_display->FramebufferSize();
         app->SetFramebuffer({float(size.x), float(size.y)});
-        app->_display->SetResizeHandler(
-            [raw = app.get()](glm::ivec2 size) { raw->SetFramebuffer({float(size.x), float(size.y)}); });
+        app->_display->SetResizeHandler([raw = app.get()](glm::ivec2 size) {
+            raw->SetFramebuffer({float(size.x), float(size.y)});
+        });
     } else {
         auto renderer = std::make_unique<NullRenderer>();
         app->_textures = renderer.get();
@@ -216,7 +219,10 @@ int Application::Run() {
     if (gl && _display) gl->SetSkipUnchangedFrames(true);
     // Drawn by the processor, thirty frames a second keep the motion smooth and spare the processor half of
     // what sixty would take.
-    if (gl && _display && gl->DrawsInSoftware()) _display->LimitFrameRate(kSoftwareFramesPerSecond);
+    if (gl && _display && gl->DrawsInSoftware()) {
+        _display->LimitFrameRate(kSoftwareFramesPerSecond);
+        ReuseFreedMemory(kSoftwareFrameScratch);
+    }
     auto last = std::chrono::steady_clock::now();
     int stillFrames = 0;
     while (!_quit) {

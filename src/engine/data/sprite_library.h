@@ -29,6 +29,11 @@ public:
     /// Uploads one prefetched sheet whose decoding has finished, so that the frame that first draws it need
     /// not. Returns false when none was ready.
     bool UploadOneReady();
+    /// How large the screen is against the 1080x1920 the sheets are baked for (the larger of its two
+    /// ratios): sheets loaded from then on are kept at the largest of their mipmap levels that the screen
+    /// shows no larger than baked, so a half-size screen keeps a quarter of their pixels and draws them as
+    /// sharp.
+    void SetScreenScale(float scale);
     /// Drops every loaded sheet (their textures go with them), for a renderer that changed.
     void Clear() {
         _sheets.clear();
@@ -44,7 +49,9 @@ private:
         std::map<std::string, Bitmap, std::less<>> images;
         std::string error;
     };
-    [[nodiscard]] static Decoded Decode(const std::string& path);
+    [[nodiscard]] static Decoded Decode(const std::string& path, int levelsDropped);
+    /// How many mipmap levels the sheets' pictures drop at load.
+    int _levelsDropped = 0;
 
     std::map<std::string, std::unique_ptr<Atlas>, std::less<>> _sheets;  // null: tried and failed
     std::map<std::string, WorkAhead<Decoded>, std::less<>> _ahead;       // prefetched, not yet asked for
