@@ -148,7 +148,10 @@ Game::Game(engine::Application& application, GameOptions options)
                                                        (_options.contentDir / "art").string());
     const engine::Vec2 screen = application.FramebufferSize();
     // Canvases fit one side and cameras the height: the larger ratio is the largest any sprite is shown at.
-    _sprites->SetScreenScale(std::max(screen.x / 1080.0f, screen.y / 1920.0f));
+    if (!_options.sheetsAtBakedSize)
+        _sprites->SetScreenScale(std::max(screen.x / 1080.0f, screen.y / 1920.0f));
+    // The reward windows lay their star layer out at twice the size it is baked at.
+    _sprites->KeepAtBakedSize({"rewards"});
     _sprites->Prefetch(kStartSheets);
     engine::Button::SetDisabledFaces(KitDisabledFaces(*_sprites));
     // What the loading screen leaves idle goes to uploading the salon's sheets, so its first frame need not.

@@ -17,6 +17,12 @@ void SpriteLibrary::SetScreenScale(float scale) {
     for (float shown = scale; shown <= 0.5f * kSlack && _levelsDropped < 4; shown *= 2) ++_levelsDropped;
 }
 
+int SpriteLibrary::LevelsDropped(std::string_view sheet) const {
+    return std::find(_keptAtBakedSize.begin(), _keptAtBakedSize.end(), sheet) == _keptAtBakedSize.end()
+               ? _levelsDropped
+               : 0;
+}
+
 SpriteLibrary::Decoded SpriteLibrary::Decode(const std::string& path, int levelsDropped) {
     Decoded decoded;
     std::ifstream file(path, std::ios::binary);
@@ -47,7 +53,7 @@ void SpriteLibrary::Prefetch(std::span<const std::string_view> sheets) {
         if (_sheets.contains(sheet) || _ahead.contains(sheet)) continue;
         _ahead.emplace(std::string(sheet),
                        WorkAhead<Decoded>([path = _folder + "/" + std::string(sheet) + ".atlas",
-                                           levels = _levelsDropped] { return Decode(path, levels); }));
+                                           levels = LevelsDropped(sheet)] { return Decode(path, levels); }));
     }
 }
 
@@ -60,7 +66,7 @@ const Atlas* SpriteLibrary::Sheet(std::string_view sheet) {
         decoded = ahead->second.Take();
         _ahead.erase(ahead);
     } else {
-        decoded = Decode(_folder + "/" + std::string(sheet) + ".atlas", _levelsDropped);
+        decoded = Decode(_folder + "/" + std::string(sheet) + ".atlas", LevelsDropped(sheet));
     }
     error = std::move(decoded.error);
     const auto images = [&](const std::string& file) -> const Bitmap* {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -34,6 +35,9 @@ public:
     /// shows no larger than baked, so a half-size screen keeps a quarter of their pixels and draws them as
     /// sharp.
     void SetScreenScale(float scale);
+    /// Sheets laid out larger than they are baked (a backdrop's tiles scaled up, say) would lose detail
+    /// drawn from a smaller level: these keep their baked size whatever the screen's.
+    void KeepAtBakedSize(std::vector<std::string> sheets) { _keptAtBakedSize = std::move(sheets); }
     /// Drops every loaded sheet (their textures go with them), for a renderer that changed.
     void Clear() {
         _sheets.clear();
@@ -50,8 +54,10 @@ private:
         std::string error;
     };
     [[nodiscard]] static Decoded Decode(const std::string& path, int levelsDropped);
-    /// How many mipmap levels the sheets' pictures drop at load.
+    /// How many mipmap levels the sheets' pictures drop at load, but for those kept at their baked size.
     int _levelsDropped = 0;
+    std::vector<std::string> _keptAtBakedSize;
+    [[nodiscard]] int LevelsDropped(std::string_view sheet) const;
 
     std::map<std::string, std::unique_ptr<Atlas>, std::less<>> _sheets;  // null: tried and failed
     std::map<std::string, WorkAhead<Decoded>, std::less<>> _ahead;       // prefetched, not yet asked for

@@ -106,6 +106,11 @@ TEST_F(SpriteLibraryTest, SheetsAreKeptAtTheSizeTheScreenShowsThem) {
             library.Clear();
         }
     }
+    engine::SpriteLibrary library(_store, _folder.string());
+    library.SetScreenScale(0.5f);
+    library.KeepAtBakedSize({"t"});
+    EXPECT_EQ(_store.Size(library.Find("t:s")->texture), engine::Vec2(4, 2))
+        << "a sheet kept at its baked size";
 }
 
 TEST_F(SpriteLibraryTest, APrefetchNeverAskedForUploadsNothing) {
