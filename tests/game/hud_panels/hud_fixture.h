@@ -16,26 +16,12 @@
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
 #include "support/fake_bills.h"
+#include "support/fake_features.h"
 
-#include <map>
 #include <memory>
 #include <string>
 
 namespace veloria::testing {
-
-class FakeFeatures final : public IFeaturesAvailabilityService {
-public:
-    const engine::ReadOnlyProperty<bool>& IsAvailable(FeatureType feature) override { return Flag(feature); }
-    void AffectAvailability(FeatureType feature, bool value) override { Flag(feature).Set(value); }
-    [[nodiscard]] SerializedFeatures Serialize() const override { return {}; }
-    void Deserialize(const SerializedFeatures*) override {}
-    engine::Property<bool>& Flag(FeatureType feature) {
-        auto& flag = flags[feature];
-        if (!flag) flag = std::make_unique<engine::Property<bool>>(true);
-        return *flag;
-    }
-    std::map<FeatureType, std::unique_ptr<engine::Property<bool>>> flags;
-};
 
 class FakeDayNight final : public IDayNightService {
 public:

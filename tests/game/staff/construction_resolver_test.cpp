@@ -4,6 +4,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "game/framework/states/mode_states.h"
+#include "game/salon/model/salon_container.h"
 #include "game/simulation/employees/construction_resolver.h"
 #include "game/startup/persistence/i_runtime_manager.h"
 #include "support/state_machine_stub.h"
@@ -29,7 +30,7 @@ protected:
         engine::Node& node = runtime.GetScenes().Persistent().CreateRoot("Resolver");
         node.SetActive(false);
         resolver = &node.AddComponent<ConstructionResolver>();
-        resolver->Inject(nullptr, &pauses, &states, mainQueue.get());
+        resolver->Inject(salon, pauses, states, engine::Optional<MainCustomersQueue>(mainQueue.get()));
         resolver->Watch(floor.placed);
         node.SetActive(true);
     }
@@ -47,6 +48,7 @@ protected:
     testing::NamedState miniGame{"MiniGameApplicationState"};
     ConstructionApplicationState construction;
     Pauses pauses;
+    SalonContainer salon;
     ConstructionResolver* resolver = nullptr;
 };
 

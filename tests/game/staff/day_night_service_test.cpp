@@ -3,6 +3,8 @@
 #include "game/framework/events/analytics_events.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
+#include "game/startup/formulas/formulas_container.h"
+#include "game/startup/formulas/formulas_service.h"
 #include "game/startup/persistence/i_runtime_manager.h"
 
 #include <gtest/gtest.h>
@@ -25,15 +27,28 @@ public:
     bool paused = false;
 };
 
+/// A salon with no income: the formulas need one, and the night's price does not read it.
+class NoIncome final : public ISalonIncome {
+public:
+    [[nodiscard]] float IncomePerMinute() const override { return 0; }
+    [[nodiscard]] float BaseIncome() const override { return 1; }
+    [[nodiscard]] float BaseIncomeMultiplier() const override { return 1; }
+    [[nodiscard]] float BaseIncomeGapModifier() const override { return 1; }
+};
+
 class DayNightServiceTest : public testing::Test {
 protected:
-    DayNightServiceTest() { Make(); }
+    DayNightServiceTest() {
+        formulasService.Inject(formulas, income);
+        Make();
+    }
 
     void Make() {
         service.reset();
         service =
             std::make_unique<DayNightService>(DayNightService::Services{.scheduler = runtime.GetScheduler(),
                                                                         .now = [this] { return now; },
+                                                                        .formulas = &formulasService,
                                                                         .runtime = &pause,
                                                                         .focus = &focus,
                                                                         .spendGems =
@@ -64,6 +79,9 @@ protected:
     }
 
     engine::Runtime runtime;
+    FormulasContainer formulas{{{"NightSpeedHardCost", "", "20"}}};
+    NoIncome income;
+    FormulasService formulasService;
     std::int64_t now = kStart;
     PauseSwitch pause;
     engine::Subject<bool> focus;

@@ -8,12 +8,15 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/rewards/reward_config.h"
 #include "game/framework/seams/i_day_night_service.h"
+#include "game/salon/model/salon_container.h"
 #include "game/simulation/characters/employee_visualizer.h"
 #include "game/simulation/employees/employee_rest_window.h"
 #include "game/simulation/employees/named_employees.h"
 #include "game/simulation/stations/service_figures.h"
 #include "game/startup/modifiers/modifiers_service.h"
 #include "staff_fixture.h"
+#include "support/fake_bills.h"
+#include "support/fake_features.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +75,7 @@ protected:
         visualizer = &figure.AddComponent<BoundVisualizer>();
         visualizer->Bind(skeleton);
         employee = &root.AddComponent<Jane>();
-        employee->Inject(nullptr, &seats, &phase, &tips, nullptr, nullptr, nullptr);
+        employee->Inject(salon, seats, phase, tips, features, skills);
         employee->FollowTiring(&ableToTire);
         employee->SetClock([this] { return deviceNow; }, [] { return std::int64_t{0}; });
         visualizer->UseSkeleton(staff_fixture::Figure());
@@ -110,8 +113,12 @@ protected:
     engine::SkeletonRenderer* skeleton = nullptr;
     BoundVisualizer* visualizer = nullptr;
     Employee* employee = nullptr;
+    SalonContainer salon;
     OneSeat seats;
     TipsPayoff tips;
+    testing::FakeFeatures features;
+    testing::FakeBills bills;
+    EmployeeProgressHandler skills;
     Phase phase;
     engine::Property<bool> ableToTire{true};
     std::int64_t deviceNow = 1'800'000'000'000;
@@ -316,6 +323,7 @@ TEST_F(EmployeeTest, TheDirectionTablePicksTheWalkAndTheMirror) {
 TEST_F(EmployeeTest, TheRestWindowChargesOnlyWhenASeatIsFree) {
     engine::Node& node = runtime.GetScenes().Persistent().CreateRoot("RestWindow");
     auto& window = node.AddComponent<EmployeeRestWindow>();
+    window.Inject(bills);
     int rested = 0, noSeat = 0;
     window.SetSeatCheck([this] { return seats.free; });
     window.SetNoSeatAction([&] { ++noSeat; });

@@ -41,9 +41,9 @@ DayNightService::DayNightService(Services services) : _services(std::move(servic
 
 DayNightService::~DayNightService() { Dispose(); }
 
-void DayNightService::Inject(IFormulasService* formulas, IRuntimeManager* runtime) {
-    if (formulas) _services.formulas = formulas;
-    if (runtime) _services.runtime = runtime;
+void DayNightService::Inject(IFormulasService& formulas, IRuntimeManager& runtime) {
+    _services.formulas = &formulas;
+    _services.runtime = &runtime;
 }
 
 void DayNightService::Initialize() {
@@ -93,9 +93,7 @@ int DayNightService::LeftStateTimeInSeconds() const {
 }
 
 std::int64_t DayNightService::GetSpeedupHardCost() const {
-    return _services.formulas
-               ? _services.formulas->GetNightSpeedHardCost(static_cast<float>(LeftStateTimeInSeconds()))
-               : 0;
+    return _services.formulas->GetNightSpeedHardCost(static_cast<float>(LeftStateTimeInSeconds()));
 }
 
 bool DayNightService::TryPurchaseDay() {
@@ -148,7 +146,7 @@ engine::Task<> DayNightService::Tick(engine::CancellationToken token) {
             _isDay.Set(true);
             co_return;
         }
-        const bool paused = _services.runtime != nullptr && _services.runtime->IsPausedGame();
+        const bool paused = _services.runtime->IsPausedGame();
         if (!paused && _isSceneFullyLoaded) SetCounter(_stateEndTime - Now());
         if (_isDay.Value() && Now() >= _stateEndTime + Minutes(_nightMinutes)) {
             BeginFullDay();  // the day and the whole night after it are over

@@ -61,7 +61,7 @@ public:
     DayNightService& operator=(const DayNightService&) = delete;
 
     /// The services that exist only once the salon is set up.
-    void Inject(IFormulasService* formulas, IRuntimeManager* runtime);
+    void Inject(IFormulasService& formulas, IRuntimeManager& runtime);
     /// Listens to the loading screen, the phase and the focus, and starts by day.
     void Initialize() override;
     void Dispose();

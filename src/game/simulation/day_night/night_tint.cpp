@@ -35,7 +35,6 @@ bool NightTint::SetAttribute(std::string_view key, std::string_view value, engin
 
 void NightTint::OnStart() {
     _veil = &GetNode().CreateChild("Veil").AddComponent<WorldMesh>();
-    if (!_dayNight) return;
     _dayNight->IsDay().Subscribe(*this, [this](const bool& isDay) {
         _target = isDay ? 0.0f : 1.0f;
         // A night already under way when the salon opens is dark from the first frame.

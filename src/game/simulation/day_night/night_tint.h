@@ -34,7 +34,7 @@ public:
     static constexpr std::int16_t kOrder = 1000;
 
     [[nodiscard]] const char* TypeName() const override { return "NightTint"; }
-    void Inject(IDayNightService* dayNight) { _dayNight = dayNight; }
+    void Inject(IDayNightService& dayNight) { _dayNight = &dayNight; }
     void OnLateUpdate() override;
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);

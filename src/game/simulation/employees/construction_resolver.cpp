@@ -19,16 +19,16 @@
 
 namespace veloria {
 
-void ConstructionResolver::Inject(ISalonContainer* salon, IRuntimeManager* runtime,
-                                  IApplicationStateMachine* stateMachine, MainCustomersQueue* mainQueue) {
-    if (salon) _placed = &salon->PlacedWorkPlaces();
-    _runtimeManager = runtime;
-    _applicationStateMachine = stateMachine;
-    _mainQueue = mainQueue;
+void ConstructionResolver::Inject(ISalonContainer& salon, IRuntimeManager& runtime,
+                                  IApplicationStateMachine& stateMachine,
+                                  engine::Optional<MainCustomersQueue> mainQueue) {
+    _placed = &salon.PlacedWorkPlaces();
+    _runtimeManager = &runtime;
+    _applicationStateMachine = &stateMachine;
+    _mainQueue = mainQueue.Get();
 }
 
 void ConstructionResolver::OnCreate() {
-    if (!_applicationStateMachine) return;
     _applicationStateMachine->CurrentState().Subscribe(
         *this, [this](ApplicationState* const& state) { HandleState(state); });
 }
@@ -54,10 +54,9 @@ void ConstructionResolver::SetColliderEnabled(IEquipment& equipment, bool enable
 void ConstructionResolver::Enter() {
     // The reception's line exists only once the salon stands; its installer provides it then.
     if (!_mainQueue) _mainQueue = GetRuntime().Find<MainCustomersQueue>();
-    if (_runtimeManager) _runtimeManager->PauseGame();
+    _runtimeManager->PauseGame();
     _enteredAtConstruction = true;
     _previousPlacedWorkPlaces.clear();
-    if (!_placed) return;
     for (IEquipment* equipment : std::vector<IEquipment*>(_placed->begin(), _placed->end())) {
         auto* workplace = dynamic_cast<IWorkplace*>(equipment);
         if (!workplace) continue;
@@ -81,11 +80,9 @@ void ConstructionResolver::Enter() {
 void ConstructionResolver::Leave() {
     if (!_enteredAtConstruction) return;
     _enteredAtConstruction = false;
-    if (_placed) {
-        for (IEquipment* equipment : std::vector<IEquipment*>(_placed->begin(), _placed->end()))
-            SetColliderEnabled(*equipment, true);
-    }
-    if (_runtimeManager) _runtimeManager->ResumeGame();
+    for (IEquipment* equipment : std::vector<IEquipment*>(_placed->begin(), _placed->end()))
+        SetColliderEnabled(*equipment, true);
+    _runtimeManager->ResumeGame();
     // Copied first: sending a line home may change what the salon reports.
     const auto remembered = _previousPlacedWorkPlaces;
     for (const auto& [workplace, queue] : remembered)

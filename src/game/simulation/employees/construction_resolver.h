@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/inject/container.h"
 #include "engine/reactive/collection.h"
 #include "engine/scene/component.h"
 
@@ -22,8 +23,9 @@ class WorkPlaceQueue;
 class ConstructionResolver : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "ConstructionResolver"; }
-    void Inject(ISalonContainer* salon, IRuntimeManager* runtime, IApplicationStateMachine* stateMachine,
-                MainCustomersQueue* mainQueue);
+    // mainQueue: the main scene makes the reception's line only once the salon stands, and finds it then.
+    void Inject(ISalonContainer& salon, IRuntimeManager& runtime, IApplicationStateMachine& stateMachine,
+                engine::Optional<MainCustomersQueue> mainQueue);
 
     /// The placed workplaces to look after; the salon's own once injected.
     void Watch(const engine::ReactiveCollection<IEquipment*>& placedWorkplaces) {

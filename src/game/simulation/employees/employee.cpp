@@ -20,7 +20,6 @@
 #include "game/framework/rewards/reward_config.h"
 #include "game/framework/seams/i_day_night_service.h"
 #include "game/hud/sound/vibration.h"
-#include "game/salon/equipment/equipment_configs.h"
 #include "game/salon/equipment/i_equipment_view.h"
 #include "game/salon/equipment/i_workplace_view.h"
 #include "game/salon/equipment/workplace_model.h"
@@ -63,17 +62,16 @@ Employee::Employee() = default;
 
 Employee::~Employee() = default;
 
-void Employee::Inject(ISalonContainer* salon, IRestSeats* restSeats, IDayNightService* dayNight,
-                      IPayoffService* payoff, IFeaturesAvailabilityService* features,
-                      IEquipmentsConfigs* configs, EmployeeProgressHandler* progress) {
-    _salon = salon;
-    if (salon) _ableToTire = &salon->IsAbleToTire(false);
-    _restSeats = restSeats;
-    _dayNight = dayNight;
-    _payoff = payoff;
-    _features = features;
-    _configs = configs;
-    _progressHandler = progress;
+void Employee::Inject(ISalonContainer& salon, IRestSeats& restSeats, IDayNightService& dayNight,
+                      IPayoffService& payoff, IFeaturesAvailabilityService& features,
+                      EmployeeProgressHandler& progress) {
+    _salon = &salon;
+    _ableToTire = &salon.IsAbleToTire(false);
+    _restSeats = &restSeats;
+    _dayNight = &dayNight;
+    _payoff = &payoff;
+    _features = &features;
+    _progressHandler = &progress;
     FindParts();
 }
 
@@ -92,7 +90,7 @@ void Employee::FindParts() {
 
 // ---- placing ----------------------------------------------------------------------------------------------
 
-void Employee::AssignWorkplace() { AssignWorkplace(_salon ? _salon->FindWorkplace(*this, false) : nullptr); }
+void Employee::AssignWorkplace() { AssignWorkplace(_salon->FindWorkplace(*this, false)); }
 
 void Employee::AssignWorkplace(IWorkplace* workplace) {
     _workplace = workplace;
@@ -127,7 +125,7 @@ void Employee::HandleWorkplacePlacing(ConstructableState state) {
         SetPosition(view->EmployeePoint());
         EnsureStates();
         GetNode().SetActive(true);
-        const bool night = _dayNight && !_dayNight->IsDay().Value();
+        const bool night = !_dayNight->IsDay().Value();
         if (night) GetNode().SetActive(false);
         SetState(view->IsBusy() ? UnitStateType::Working : UnitStateType::Idle);
         return;
@@ -169,11 +167,11 @@ void Employee::OnCreate() {
 }
 
 void Employee::EnsureStates() {
-    if (_states || !_restSeats) return;
+    if (_states) return;
     InitializeStates();
     // The phase is followed once, and only once the states exist: a workplace first placed at night hides
     // the employee through them.
-    if (_dayNight && !_dayNightSubscribed) {
+    if (!_dayNightSubscribed) {
         _dayNightSubscribed = true;
         _dayNight->IsDay().Subscribe(*this, [this](const bool& isDay) { HandleDayNight(isDay); });
     }
@@ -416,7 +414,7 @@ void Employee::AddFlow(float amount) {
 }
 
 void Employee::OnFlowUpdate() {
-    if (_features && !_features->IsAvailable(FeatureType::RestEmployees).Value()) {
+    if (!_features->IsAvailable(FeatureType::RestEmployees).Value()) {
         if (_ui) _ui->HideFlowBar();
         _currentFlow = kFullFlow;
         return;
@@ -451,7 +449,7 @@ void Employee::OnDoneWork(ICustomer& /*customer*/) {
     if (_ableToTire && _ableToTire->Value()) AddFlow(-1);
     // The reception's employee serves no service, and so takes no tips.
     const bool reception = _workplace->WorkType() == WorkType::None;
-    if (!reception && _payoff && _payoff->CanGiveTips(_collectedTips.Value())) {
+    if (!reception && _payoff->CanGiveTips(_collectedTips.Value())) {
         engine::log::Debug("Can give tips!");
         _collectedTips.Set(_collectedTips.Value() + 1);
     }
@@ -527,7 +525,7 @@ engine::Task<> Employee::BoostCountdown(engine::CancellationToken token) {
 
 std::int64_t Employee::TipsValue() const {
     const std::int32_t count = _collectedTips.Value();
-    return count > 0 && _payoff && _workplace ? _payoff->TryGetTips(count, *_workplace) : 0;
+    return count > 0 && _workplace ? _payoff->TryGetTips(count, *_workplace) : 0;
 }
 
 bool Employee::TryCollectTips() {
@@ -616,8 +614,7 @@ SerializedEmployee Employee::Serialize() const {
     record.FlowAmount = _currentFlow;
     record.BaffExpiresAt = IsUnderBaff() ? Now() + std::llround(_baffSeconds * 1000) : 0;
     record.CollectedTips = _collectedTips.Value();
-    if (_progressContainer || _progressHandler)
-        record.Skills = const_cast<Employee*>(this)->Progress().Serialize();
+    record.Skills = const_cast<Employee*>(this)->Progress().Serialize();
     return record;
 }
 

@@ -30,7 +30,6 @@ class EmployeeStateMachine;
 class EmployeeVisualizer;
 class EmployerUI;
 class IDayNightService;
-class IEquipmentsConfigs;
 class IFeaturesAvailabilityService;
 class IPayoffService;
 class IRestSeats;
@@ -84,9 +83,9 @@ public:
     ~Employee() override;
 
     [[nodiscard]] const char* TypeName() const override { return "Employee"; }
-    void Inject(ISalonContainer* salon, IRestSeats* restSeats, IDayNightService* dayNight,
-                IPayoffService* payoff, IFeaturesAvailabilityService* features, IEquipmentsConfigs* configs,
-                EmployeeProgressHandler* progress);
+    void Inject(ISalonContainer& salon, IRestSeats& restSeats, IDayNightService& dayNight,
+                IPayoffService& payoff, IFeaturesAvailabilityService& features,
+                EmployeeProgressHandler& progress);
     void SetPathFinder(PathFinder finder) { _pathFinder = std::move(finder); }
     /// The device's clock and the game clock's offset from it, in unix milliseconds, for the boost's saved
     /// end.
@@ -190,7 +189,6 @@ protected:
     [[nodiscard]] EmployeeStateMachine* States() const { return _states.get(); }
     /// Runs `action` whenever the idle or the work state has finished starting.
     void OnStateDone(UnitStateType kind, std::function<void()> action);
-    [[nodiscard]] IEquipmentsConfigs* Configs() const { return _configs; }
     [[nodiscard]] engine::Component* WorkplaceViewComponent() const;
 
 private:
@@ -219,7 +217,6 @@ private:
     IDayNightService* _dayNight = nullptr;
     IPayoffService* _payoff = nullptr;
     IFeaturesAvailabilityService* _features = nullptr;
-    IEquipmentsConfigs* _configs = nullptr;
     EmployeeProgressHandler* _progressHandler = nullptr;
     PathFinder _pathFinder;
     std::function<std::int64_t()> _now;

@@ -34,7 +34,7 @@ void EmployeeRestWindow::OnStart() {
     ChangeScale(InputController::CurrentZoom());
 }
 
-int EmployeeRestWindow::GetCost() const { return _bills && _bills->IsPayer().Value() ? kPayerCost : kCost; }
+int EmployeeRestWindow::GetCost() const { return _bills->IsPayer().Value() ? kPayerCost : kCost; }
 
 bool EmployeeRestWindow::IsShown() const { return GetNode().ActiveSelf(); }
 

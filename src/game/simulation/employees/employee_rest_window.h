@@ -31,7 +31,7 @@ public:
     static constexpr int kOpenSortingOrder = 30;
 
     [[nodiscard]] const char* TypeName() const override { return "EmployeeRestWindow"; }
-    void Inject(IBillsData* bills) { _bills = bills; }
+    void Inject(IBillsData& bills) { _bills = &bills; }
     /// Whether a seat for an employee is free; without one, nothing is charged and the bubble says so.
     void SetSeatCheck(std::function<bool()> hasFreeSeat) { _hasFreeSeat = std::move(hasFreeSeat); }
     /// What is shown when the sofa is full: the employee's no-places bubble.

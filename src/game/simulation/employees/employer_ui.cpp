@@ -34,11 +34,11 @@ constexpr double kStickerSeconds = 1.6;
 
 }  // namespace
 
-void EmployerUI::Inject(ISalonContainer* salon, IFeaturesAvailabilityService* features,
-                        IDayNightService* dayNight) {
-    _salonContainer = salon;
-    _features = features;
-    _dayNightService = dayNight;
+void EmployerUI::Inject(ISalonContainer& salon, IFeaturesAvailabilityService& features,
+                        IDayNightService& dayNight) {
+    _salonContainer = &salon;
+    _features = &features;
+    _dayNightService = &dayNight;
 }
 
 void EmployerUI::OnCreate() {
@@ -76,7 +76,7 @@ void EmployerUI::SetTiredAction(std::function<void()> action) {
     });
 }
 
-bool EmployerUI::IsDay() const { return !_dayNightService || _dayNightService->IsDay().Value(); }
+bool EmployerUI::IsDay() const { return _dayNightService->IsDay().Value(); }
 
 bool EmployerUI::RestWindowShown() const { return _employeeRestWindow && _employeeRestWindow->IsShown(); }
 
@@ -98,7 +98,7 @@ void EmployerUI::UpdateTiredEmoji() {
     if (!_tiredButton || !_emojiSkeleton) return;
     bool shown = _root && _root->IsTired().Value() && !RestWindowShown() && IsDay();
     // With tips shown the coin over the employee takes the button's place.
-    if (shown && _features && _features->IsAvailable(FeatureType::ShowTips).Value())
+    if (shown && _features->IsAvailable(FeatureType::ShowTips).Value())
         shown = _root->CollectedTips().Value() <= 0;
     _tiredButton->GetNode().SetActive(shown);
     engine::Node& emoji = _emojiSkeleton->GetNode();
@@ -129,7 +129,7 @@ void EmployerUI::ShowFlowBar() {
         SetFlow(_root ? _root->CurrentFlow() : Employee::kFullFlow, colour);
         return;
     }
-    if (_salonContainer && !_salonContainer->IsAbleToTire(false).Value()) {
+    if (!_salonContainer->IsAbleToTire(false).Value()) {
         UpdateTiredEmoji();
         return;
     }

@@ -38,7 +38,7 @@ public:
     static constexpr float kShownScale = 0.7f;
 
     [[nodiscard]] const char* TypeName() const override { return "EmployerUI"; }
-    void Inject(ISalonContainer* salon, IFeaturesAvailabilityService* features, IDayNightService* dayNight);
+    void Inject(ISalonContainer& salon, IFeaturesAvailabilityService& features, IDayNightService& dayNight);
     void SetRoot(Employee* root) { _root = root; }
 
     /// What the tired button does once the rest window is paid: the employee's request to rest.

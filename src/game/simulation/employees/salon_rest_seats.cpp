@@ -29,7 +29,7 @@ SalonRestSeats::~SalonRestSeats() {
 
 RestService* SalonRestSeats::Service() {
     if (_service) return _service.get();
-    if (!_salon || !_salon->IsInitialized().Value()) return nullptr;
+    if (!_salon->IsInitialized().Value()) return nullptr;
     std::vector<IRestableEquipment*> seats;
     // The filter sees every model; it keeps the ones with seats and never stops early.
     (void)_salon->GetEquipment([&seats](const IEquipment& equipment) {

@@ -58,13 +58,13 @@ bool CollectedMoneyIndicator::SetAttribute(std::string_view key, std::string_vie
     return error.empty();
 }
 
-void CollectedMoneyIndicator::Inject(IFeaturesAvailabilityService* features, IPayoffService* payoff) {
-    _features = features;
-    _payOffService = payoff;
+void CollectedMoneyIndicator::Inject(IFeaturesAvailabilityService& features, IPayoffService& payoff) {
+    _features = &features;
+    _payOffService = &payoff;
 }
 
 bool CollectedMoneyIndicator::IsAvailable() const {
-    return !_features || _features->IsAvailable(FeatureType::ShowTips).Value();
+    return _features->IsAvailable(FeatureType::ShowTips).Value();
 }
 
 void CollectedMoneyIndicator::EnsureCanvasGroup() {
@@ -80,19 +80,17 @@ void CollectedMoneyIndicator::OnCreate() {
         *this, std::function<void(const OnCollectAllCoins&)>([this](const OnCollectAllCoins&) {
             if (_employee) CollectEmployeeTips();
         }));
-    if (_features) {
-        _features->IsAvailable(FeatureType::ShowTips).SubscribeChanges(*this, [this](bool available) {
-            if (!available && (_currentState == State::Normal || _currentState == State::Bouncing)) {
-                if (_skeleton) _skeleton->SetEnabled(false);
-                if (_canvasGroup) _canvasGroup->SetBlocksRaycasts(false);
-            }
-            // Switched back on, the coin shows its present state again rather than waiting for a change.
-            if (available) {
-                _currentState = State::None;
-                Evaluate();
-            }
-        });
-    }
+    _features->IsAvailable(FeatureType::ShowTips).SubscribeChanges(*this, [this](bool available) {
+        if (!available && (_currentState == State::Normal || _currentState == State::Bouncing)) {
+            if (_skeleton) _skeleton->SetEnabled(false);
+            if (_canvasGroup) _canvasGroup->SetBlocksRaycasts(false);
+        }
+        // Switched back on, the coin shows its present state again rather than waiting for a change.
+        if (available) {
+            _currentState = State::None;
+            Evaluate();
+        }
+    });
 }
 
 CollectedMoneyIndicator& CollectedMoneyIndicator::SetEmployee(ITipsHolder& employee) {
@@ -119,7 +117,7 @@ void CollectedMoneyIndicator::Init(const engine::ReadOnlyProperty<std::int32_t>&
 void CollectedMoneyIndicator::Evaluate() {
     if (!_collected) return;
     const std::int32_t count = _collected->Value();
-    const std::int32_t most = _payOffService ? _payOffService->MaxTipsCount() : 3;
+    const std::int32_t most = _payOffService->MaxTipsCount();
     ApplyState(count == 0 ? State::Hidden : count >= most ? State::Bouncing : State::Normal);
 }
 

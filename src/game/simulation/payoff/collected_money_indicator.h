@@ -46,7 +46,7 @@ public:
     /// Markup: the coin's two looks by skeleton name ("coin", "coinWithRays").
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
-    void Inject(IFeaturesAvailabilityService* features, IPayoffService* payoff);
+    void Inject(IFeaturesAvailabilityService& features, IPayoffService& payoff);
 
     CollectedMoneyIndicator& SetEmployee(ITipsHolder& employee);
     CollectedMoneyIndicator& SetCashier(ISavedCoinsHolder& cashier);
