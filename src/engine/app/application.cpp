@@ -55,9 +55,8 @@ std::unique_ptr<Application> Application::Create(const ApplicationOptions& optio
         app->_rendererOwner = std::move(renderer);
         const auto size = app->_display->FramebufferSize();
         app->SetFramebuffer({float(size.x), float(size.y)});
-        app->_display->SetResizeHandler([raw = app.get()](glm::ivec2 size) {
-            raw->SetFramebuffer({float(size.x), float(size.y)});
-        });
+        app->_display->SetResizeHandler(
+            [raw = app.get()](glm::ivec2 size) { raw->SetFramebuffer({float(size.x), float(size.y)}); });
     } else {
         auto renderer = std::make_unique<NullRenderer>();
         app->_textures = renderer.get();

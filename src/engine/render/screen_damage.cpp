@@ -179,8 +179,9 @@ void ScreenDamage::Cover(glm::ivec2 screen) {
             while (right < _grid.x && marked(right, y)) ++right;
             int bottom = y + 1;
             while (bottom < _grid.y &&
-                   std::all_of(_cells.begin() + Cell(x, bottom), _cells.begin() + Cell(right, bottom),
-                               [](std::uint8_t cell) { return cell == 1; }))
+                   std::all_of(
+                       _cells.begin() + Cell(x, bottom), _cells.begin() + Cell(right, bottom),
+                       [](std::uint8_t cell) { return cell == 1; }))
                 ++bottom;
             for (int row = y; row < bottom; ++row)
                 std::fill(_cells.begin() + Cell(x, row), _cells.begin() + Cell(right, row), 2);

@@ -370,16 +370,8 @@ TEST_F(GlRendererTest, UnchangedFramesAreSkippedAndChangesAreNot) {
         {"a texture nothing draws with", [&] { _renderer->Update(unused, 0, 0, 1, 1, green); }, 8, false},
         {"new pixels in a texture on screen", [&] { _renderer->Update(used, 0, 0, 1, 1, green); }, 8, true},
         {"a lost window", [&] { _renderer->Invalidate(); }, 8, true},
-        {"a new screen size",
-         [&] {
-             _renderer->SetScreenSize({kSize, kSize});
-         },
-         8, true},
-        {"a filter over the screen",
-         [&] {
-             _renderer->SetScreenFilter({{1, 0.5f, 0.5f, 1}, 0});
-         },
-         8, true},
+        {"a new screen size", [&] { _renderer->SetScreenSize({kSize, kSize}); }, 8, true},
+        {"a filter over the screen", [&] { _renderer->SetScreenFilter({{1, 0.5f, 0.5f, 1}, 0}); }, 8, true},
         {"nothing since", [] {}, 8, false},
     };
     for (const Step& step : steps) {
