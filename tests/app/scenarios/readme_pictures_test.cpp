@@ -10,10 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,10 +49,9 @@ std::string ReadmeScript(const std::filesystem::path& folder) {
 
 /// Plays the script with the pictures of before (every sheet at its baked size, the whole screen drawn on
 /// every frame with up to eight textures a call) or of now, into a folder of its own.
-std::filesystem::path Play(bool before) {
+void Play(bool before, const std::filesystem::path& folder) {
     auto options = scenario::Options(before ? "readme-before" : "readme-now");
     options.game.sheetsAtBakedSize = before;
-    const std::filesystem::path folder = options.game.dataDir.string() + "-pictures";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     veloria::Playtest playtest(options);
@@ -62,30 +64,37 @@ std::filesystem::path Play(bool before) {
         gl->SetTexturesPerCall(engine::DrawList::kMaxTexturesPerBatch);
     }
     EXPECT_EQ(scenario::Play(playtest, ReadmeScript(folder)), "");
-    return folder;
 }
 
-/// The share of pixels of which some channel differs by more than a few steps.
-double DifferingShare(const engine::Bitmap& a, const engine::Bitmap& b) {
-    if (a.width != b.width || a.height != b.height || a.pixels.size() != b.pixels.size() || a.pixels.empty())
-        return 1;
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); i += 4) {
-        for (std::size_t c = 0; c < 3; ++c) {
-            if (std::abs(int(a.pixels[i + c]) - int(b.pixels[i + c])) > 12) {
-                ++differing;
-                break;
-            }
-        }
+/// Plays it in a process of its own, as a player's game starts: nothing a game leaves in the process (a
+/// counter, a cache) makes the second play differ from the first. True when the play went as scripted.
+bool PlayApart(bool before, const std::filesystem::path& folder) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        Play(before, folder);
+        std::fflush(nullptr);
+        ::_exit(testing::Test::HasFailure() ? 1 : 0);
     }
-    return double(differing) / double(a.pixels.size() / 4);
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
 
 TEST(ReadmePictures, LookAsTheyDidWithSheetsAtTheirBakedSizeAndTheWholeScreenDrawn) {
-    const std::filesystem::path before = Play(true);
-    const std::filesystem::path now = Play(false);
+#if defined(VELORIA_SANITIZE)
+    GTEST_SKIP()
+        << "two whole plays drawn on the processor take too long here: the release build compares them";
+#endif
+    const auto folder = [](const char* name) {
+        return std::filesystem::temp_directory_path() /
+               ("veloria-readme-" + std::string(name) + "-" + std::to_string(::getpid()));
+    };
+    const std::filesystem::path before = folder("before"), now = folder("now");
+    ASSERT_TRUE(PlayApart(true, before));
+    ASSERT_TRUE(PlayApart(false, now));
     for (const char* name : kPictures) {
         SCOPED_TRACE(name);
         std::string error;
@@ -95,7 +104,7 @@ TEST(ReadmePictures, LookAsTheyDidWithSheetsAtTheirBakedSizeAndTheWholeScreenDra
         const auto fresh = engine::LoadImageFile((now / (std::string(name) + ".png")).string(),
                                                  engine::Alpha::Straight, &error);
         ASSERT_TRUE(fresh) << error;
-        const double share = DifferingShare(*old, *fresh);
+        const double share = scenario::DifferingShare(*old, *fresh, 12);
         std::printf("%s: %.3f%% of the pixels differ\n", name, share * 100);
         EXPECT_LT(share, 0.005) << "compare " << (before / name).string() << ".png with "
                                 << (now / name).string() << ".png";
