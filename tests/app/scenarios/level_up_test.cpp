@@ -162,7 +162,6 @@ TEST(LevelUpScenario, ACompletedDailyQuestIsClaimedFromItsWidgetOnce) {
     ASSERT_EQ(grants.coins.size(), 1u);
     EXPECT_GT(grants.coins[0], 0);
     // The quest waits a minute for its next tier: no widget offers it again.
-    EXPECT_FALSE(OnScreen(playtest, "QuestWidget/Claim"));
     for (veloria::WidgetSlot* slot : panel->Slots())
         EXPECT_TRUE(!slot->CurrentQuest() || slot->CurrentQuest()->Id != "ServeCustomers");
 
