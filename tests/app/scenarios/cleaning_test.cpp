@@ -41,7 +41,7 @@ veloria::CleanableArea* Hall(veloria::Playtest& playtest) {
 /// the advertising board's caption or bubbles over customers whose figures it hides.
 void ExpectOnlyTheDirt(const std::vector<veloria::Playtest::Visible>& screen) {
     for (const auto& item : screen)
-        for (const char* part : {"HudBuffs/", "AdsBannerCanvas", "/Bubble/"})
+        for (const char* part : {"HudBuffs/", "AdsBannerCanvas", "/Bubble/", "/Overhead/"})
             EXPECT_EQ(item.path.find(part), std::string::npos) << item.path << " shows in cleaning mode";
 }
 

@@ -131,22 +131,25 @@ TEST(Durability, KillingTheFileWriterLeavesTheOldOrTheNewFile) {
             }
         }
         close(pipeEnds[1]);
+        // Each round waits for the writer's first whole file, so that a busy machine, where a write and its
+        // flush may take longer than the whole pause, still moves on; the kill then falls among later writes.
+        std::int64_t reported = 0;
+        ASSERT_EQ(read(pipeEnds[0], &reported, sizeof(reported)), static_cast<ssize_t>(sizeof(reported)))
+            << "round " << round << ": the writer failed before its first file";
+        acknowledged = reported;
         std::this_thread::sleep_for(std::chrono::microseconds((random() % 20'000 + 100) * kSlowdown));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        std::int64_t reported = 0;
         while (read(pipeEnds[0], &reported, sizeof(reported)) == sizeof(reported)) acknowledged = reported;
         close(pipeEnds[0]);
 
         auto text = platform::ReadWholeFile(file);
-        if (acknowledged == 0 && !text) continue;
         ASSERT_TRUE(text) << "round " << round;
         std::int64_t found = NumberOf(*text);
         ASSERT_GE(found, acknowledged) << "round " << round << ": torn or lost file";
         ASSERT_LE(found, acknowledged + 1) << "round " << round;
         acknowledged = found;
     }
-    EXPECT_GT(acknowledged, kRounds) << "the writer must have made progress";
 }
 
 }  // namespace

@@ -93,17 +93,24 @@ void CleanManager::FindAreas() {
 void CleanManager::HideCanvases(bool hide) {
     if (hide) {
         _hidden.clear();
-        for (std::string_view name : SplitNameList(_canvasToHide)) {
-            engine::Node* node = GetScene().FindDeep(name);
-            if (!node) continue;
-            auto* canvas = node->GetComponent<engine::Canvas>();
+        const auto hideNode = [this](engine::Node& node) {
+            auto* canvas = node.GetComponent<engine::Canvas>();
             _hidden.push_back(
-                {engine::Ref<engine::Node>(node), canvas ? canvas->Enabled() : node->ActiveSelf()});
+                {engine::Ref<engine::Node>(&node), canvas ? canvas->Enabled() : node.ActiveSelf()});
             if (canvas)
                 canvas->SetEnabled(false);
             else
-                node->SetActive(false);
-        }
+                node.SetActive(false);
+        };
+        // A name may stand for many nodes (every employee has its own "Overhead"): all of them step aside.
+        const auto hideNamed = [&hideNode](const auto& self, engine::Node& node,
+                                           std::string_view name) -> void {
+            if (node.Destroyed()) return;
+            if (node.Name() == name) return hideNode(node);
+            for (const auto& child : node.Children()) self(self, *child, name);
+        };
+        for (std::string_view name : SplitNameList(_canvasToHide))
+            for (const auto& root : GetScene().Roots()) hideNamed(hideNamed, *root, name);
         return;
     }
     for (const Hidden& hidden : _hidden) {
