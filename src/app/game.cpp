@@ -60,6 +60,7 @@ constexpr SceneFile kScenes[] = {
     {static_cast<int>(SceneType::ResourceInit), "ResourceInit", "resource_init.xml", true},
     {static_cast<int>(SceneType::MainScene), "MainScene", "main.xml", true},
     {static_cast<int>(SceneType::Tutorial), "Tutorial", "tutorial.xml", true},
+    {static_cast<int>(SceneType::MiniGames), "MiniGames", "mini_games.xml", true},
     {100, "Gallery", "gallery.xml", false},
     {101, "Widgets", "widgets.xml", false},
     {102, "Salon", "salon.xml", false},
@@ -313,6 +314,13 @@ void Game::BuildScene(engine::Scene& target, const std::string& path, const std:
     if (!withContext) return;
     const bool isStartup = target.BuildIndex() == static_cast<int>(SceneType::Preloader);
     engine::Container* parent = isStartup ? _projectContainer.get() : _startupContainer;
+    // A mini game plays over the salon and uses its services.
+    if (target.BuildIndex() == static_cast<int>(SceneType::MiniGames)) {
+        for (engine::Scene* scene : _application.GetRuntime().GetScenes().Loaded()) {
+            if (scene->BuildIndex() != static_cast<int>(SceneType::MainScene)) continue;
+            if (auto* main = scene->FindComponent<SceneContext>(true)) parent = &main->GetContainer();
+        }
+    }
     if (!parent) parent = _projectContainer.get();
     std::vector<std::string> wiring;
     SceneContext& sceneContext = SceneContext::Install(target, fileName, parent, created, wiring);

@@ -1,18 +1,23 @@
 #include "app/installers/app_components.h"
 
+#include "app/installers/big_events_installer.h"
 #include "app/installers/boosts_installer.h"
 #include "app/installers/buffs_installer.h"
 #include "app/installers/campaigns_installer.h"
 #include "app/installers/configs_installer.h"
 #include "app/installers/customers_installer.h"
+#include "app/installers/daily_installer.h"
 #include "app/installers/events_installer.h"
+#include "app/installers/fortune_wheel_installer.h"
 #include "app/installers/hud_installer.h"
 #include "app/installers/influencers_installer.h"
 #include "app/installers/lootboxes_installer.h"
 #include "app/installers/main_scene_installer.h"
 #include "app/installers/market_installer.h"
+#include "app/installers/mini_games_installer.h"
 #include "app/installers/notifications_installer.h"
 #include "app/installers/preloader_installer.h"
+#include "app/installers/quests_installer.h"
 #include "app/installers/salon_installer.h"
 #include "app/installers/skins_installer.h"
 #include "app/installers/staff_installer.h"
@@ -27,6 +32,9 @@
 #include "game/boosts/gems/gem_spawner.h"
 #include "game/boosts/idle/idle_reward_window.h"
 #include "game/boosts/idle/welcome_back_popup.h"
+#include "game/events/bigevents/active_event_window.h"
+#include "game/events/bigevents/big_event_popups.h"
+#include "game/events/wheel/fortune_spinner.h"
 #include "game/framework/helpers/async_timer.h"
 #include "game/framework/input/input_controller.h"
 #include "game/framework/states/application_state_machine.h"
@@ -35,9 +43,11 @@
 #include "game/framework/windows/confirmation_popup.h"
 #include "game/framework/windows/fade_panel.h"
 #include "game/framework/windows/in_game_toast_message.h"
+#include "game/goals/daily/reward_window.h"
 #include "game/hud/popups/cleaning/clean_reward_popup.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
 #include "game/hud/popups/settings/settings_popup.h"
+#include "game/hud/popups/small/slider_info_window.h"
 #include "game/salon/construction/construction_window.h"
 #include "game/salon/views/salon_view.h"
 #include "game/settings/privacy/privacy_policy_shower.h"
@@ -59,17 +69,23 @@ void RegisterAppComponents() {
     registry.Register<CampaignsInstaller>("CampaignsInstaller");
     registry.Register<NotificationsInstaller>("NotificationsInstaller");
     registry.Register<ToDoInstaller>("ToDoInstaller");
+    registry.Register<BigEventsInstaller>("BigEventsInstaller");
+    registry.Register<FortuneWheelInstaller>("FortuneWheelInstaller");
+    registry.Register<DailyInstaller>("DailyInstaller");
     registry.Register<SalonInstaller>("SalonInstaller");
     registry.Register<StaffInstaller>("StaffInstaller");
     registry.Register<SkinsInstaller>("SkinsInstaller");
     registry.Register<HudInstaller>("HudInstaller");
     registry.Register<MarketInstaller>("MarketInstaller");
+    registry.Register<QuestsInstaller>("QuestsInstaller");
     registry.Register<BoostsInstaller>("BoostsInstaller");
     registry.Register<CustomersInstaller>("CustomersInstaller");
     registry.Register<StationsInstaller>("StationsInstaller");
     registry.Register<LootboxesInstaller>("LootboxesInstaller");
     registry.Register<InfluencersInstaller>("InfluencersInstaller");
     registry.Register<EventsInstaller>("EventsInstaller");
+    registry.Register<MiniGamesServiceInstaller>("MiniGamesServiceInstaller");
+    registry.Register<MiniGamesInstaller>("MiniGamesInstaller");
 }
 
 }  // namespace veloria

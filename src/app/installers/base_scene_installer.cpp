@@ -30,6 +30,7 @@ void BaseSceneInstaller::InstallCommon(engine::Container& container) {
     // loader, progress serializer, tutorial visuals, cleaning manager, customers factory, top and lower
     // panels bind here as their owners add them.
     BindModule<InertTutorialService, ITutorialService>(container);
+    BindModule<InertTutorialVisualService, ITutorialVisualService>(container);
     BindInstance<InputController, IInputController>(container, _inputController);
 
     // Services the container creates, in binding order; the feature availability, random-events roll,

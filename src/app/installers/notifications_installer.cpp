@@ -1,8 +1,12 @@
 #include "app/installers/notifications_installer.h"
 
+#include "game/boosts/i_lootbox_service.h"
+#include "game/framework/states/i_application_state_machine.h"
+#include "game/goals/badges/notifications_observer.h"
 #include "game/goals/i_to_do_manager.h"
-#include "game/goals/notifications_observer.h"
+#include "game/goals/todo/i_mile_stone_owner.h"
 #include "game/salon/model/i_salon_container.h"
+#include "game/salon/services/i_customers_services_dispatcher.h"
 #include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/save/serialized_info.h"
 

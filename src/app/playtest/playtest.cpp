@@ -21,6 +21,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/framework/seams/i_credentials.h"
+#include "game/framework/seams/i_mini_games_service.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/startup/save/serialized_info.h"
 #include "platform/atomic_file.h"
@@ -349,8 +350,8 @@ std::string Playtest::Stats() {
     std::sort(sorted.begin(), sorted.end());
     auto percentile = [&](double p) {
         if (sorted.empty()) return 0.0;
-        const auto index = static_cast<std::size_t>(
-            std::min<double>(sorted.size() - 1, std::floor(p * double(sorted.size()))));
+        const auto index = static_cast<std::size_t>(std::min(
+            static_cast<double>(sorted.size() - 1), std::floor(p * static_cast<double>(sorted.size()))));
         return sorted[index];
     };
     auto& runtime = _application->GetRuntime();
@@ -446,6 +447,15 @@ bool Playtest::Run(std::string_view line, std::string& error) {
         input.KeyDown(words[1]);
         Step();
         input.KeyUp(words[1]);
+        Step();
+        return true;
+    }
+    if (command == "minigame") {
+        // The way the big event's play button starts the manicure game.
+        auto* miniGames = StaticDependenciesResolver::Resolve<IMiniGamesService>();
+        if (!miniGames) return error = "there is no salon to play a mini game in", false;
+        if (!miniGames->Start(MiniGameType::Manicure, MiniGameRunSource::FromHud))
+            return error = "a mini game is already being played", false;
         Step();
         return true;
     }

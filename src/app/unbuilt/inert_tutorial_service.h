@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/framework/seams/i_tutorial_service.h"
+#include "game/framework/seams/i_tutorial_visual_service.h"
 #include "game/startup/save/serialized_goals.h"
 
 #include <array>
@@ -38,6 +39,7 @@ public:
         return std::nullopt;
     }
     [[nodiscard]] bool IsCurrentNodeEqualsTo(std::string_view) const override { return false; }
+    [[nodiscard]] bool HasActiveTutorialWithState(std::string_view) const override { return false; }
 
     /// The saved game has been applied: a player who never had the welcome reward gets it now.
     void OnSaveReady();
@@ -46,6 +48,15 @@ private:
     IFormulasService* _formulas = nullptr;
     std::function<void(std::string_view)> _switchOn;
     SerializedTutorialData _record;
+};
+
+/// Stands for the tutorial's guidance until it is built: the advisor is never on screen.
+class InertTutorialVisualService final : public ITutorialVisualService {
+public:
+    [[nodiscard]] const engine::ReadOnlyProperty<bool>& HasActiveAvatar() const override { return _noAvatar; }
+
+private:
+    engine::Property<bool> _noAvatar{false};
 };
 
 }  // namespace veloria

@@ -1064,11 +1064,14 @@ bool ApplyNodeAttribute(Node& node, std::string_view key, std::string_view value
         }
         if (key == "scale" || key == "rotation") {
             // Handled with the world attributes below: a UI node scales and turns around its pivot.
-        } else if (key == "flex" || key == "prefer") {
+        } else if (key == "flex" || key == "prefer" || key == "ignoreLayout") {
             auto* element = node.GetComponent<LayoutElement>();
             if (!element) element = &node.AddComponent<LayoutElement>();
             if (key == "flex") {
                 element->flexible = ParseValue<float>(value).value_or(0);
+            } else if (key == "ignoreLayout") {
+                // Placed by its own anchors inside a layout group, as a backdrop is.
+                element->ignoreLayout = ParseValue<bool>(value).value_or(false);
             } else if (auto v = ParseValue<Vec2>(value)) {
                 element->preferred = *v;
             } else {

@@ -28,4 +28,17 @@ std::vector<std::string_view> SplitNames(std::string_view names) {
     return out;
 }
 
+std::vector<std::string_view> SplitFields(std::string_view text, char separator) {
+    std::vector<std::string_view> fields;
+    while (true) {
+        const auto at = text.find(separator);
+        std::string_view field = text.substr(0, at);
+        while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
+        while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+        fields.push_back(field);
+        if (at == std::string_view::npos) return fields;
+        text.remove_prefix(at + 1);
+    }
+}
+
 }  // namespace veloria

@@ -23,5 +23,7 @@ std::shared_ptr<const engine::SkeletonData> FindSkeleton(engine::BuildContext& c
                                                          std::string& error);
 /// "a,b,c" as its non-empty names.
 std::vector<std::string_view> SplitNames(std::string_view names);
+/// "a; b ;c" split at `separator`, each field without its surrounding spaces (empty fields kept).
+std::vector<std::string_view> SplitFields(std::string_view text, char separator);
 
 }  // namespace veloria

@@ -61,8 +61,9 @@ std::string Listed(const std::vector<std::string>& lines) {
     return text;
 }
 
-/// The flow scenes a new player's start builds and wires: the start-up scene, the resource scene, the salon.
-constexpr const char* kFlowScenes[] = {"preloader.xml", "resource_init.xml", "main.xml"};
+/// The flow scenes a new player's start builds and wires: the start-up scene, the resource scene, the salon,
+/// and the mini game played over it.
+constexpr const char* kFlowScenes[] = {"preloader.xml", "resource_init.xml", "main.xml", "mini_games.xml"};
 
 }  // namespace
 
@@ -89,6 +90,12 @@ TEST(Content, TheGameStartsWiredAndEveryTemplateBuildsInTheSalonsContainer) {
     }
     holder.Destroy();
     playtest.Play(0.1);
+    // The mini game's scene is wired over the salon's container.
+    ASSERT_TRUE(playtest.RunScript("minigame\nwait 2", failure)) << failure;
+    ASSERT_NE(playtest.GetApplication().GetRuntime().GetScenes().Find("MiniGames"), nullptr);
+    for (const auto& problem : game.ContentErrors())
+        if (std::find(problems.begin(), problems.end(), problem) == problems.end())
+            problems.push_back(problem);
     EXPECT_TRUE(game.WiringProblems().empty()) << Listed(game.WiringProblems());
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems:" << Listed(problems);
     // A sound, a skeleton or a design file that cannot be read is logged where it is found.

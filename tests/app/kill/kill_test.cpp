@@ -3,6 +3,7 @@
 // the next start must go on from it. The suite kills a few times; VELORIA_KILLS sets the count.
 #include "app/scenarios/salon_script.h"
 #include "game/startup/save/serialized_info.h"
+#include "game_process.h"
 #include "platform/atomic_file.h"
 #include "support/server_process.h"
 
@@ -15,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +30,9 @@
 #include <vector>
 
 namespace {
+
+using kill_support::GameProcess;
+using kill_support::SaveFile;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr double kSlowdown = 10;
@@ -47,54 +52,6 @@ using Clock = std::chrono::steady_clock;
 int KillCount() {
     const char* count = std::getenv("VELORIA_KILLS");
     return count ? std::atoi(count) : 5;
-}
-
-/// The playtest program beside this test, playing a script on a data folder, its output thrown away.
-class GameProcess {
-public:
-    GameProcess(const fs::path& data, const fs::path& script, std::int64_t startMilliseconds) {
-        const std::string program = (testing_support::ProgramFolder() / "veloria-playtest").string();
-        std::vector<std::string> arguments{
-            program,  "--data", data.string(),  "--time", std::to_string(startMilliseconds),
-            "--seed", "3",      script.string()};
-        _pid = fork();
-        if (_pid == 0) {
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDOUT_FILENO);
-            dup2(quiet, STDERR_FILENO);
-            std::vector<char*> argv;
-            for (auto& argument : arguments) argv.push_back(argument.data());
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-    }
-    ~GameProcess() { Kill(); }
-    GameProcess(const GameProcess&) = delete;
-    GameProcess& operator=(const GameProcess&) = delete;
-
-    void Kill() {
-        if (_pid <= 0) return;
-        kill(_pid, SIGKILL);
-        Wait();
-    }
-    /// The exit code, once the program has ended of itself.
-    int Wait() {
-        int status = 0;
-        waitpid(_pid, &status, 0);
-        _pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t _pid = -1;
-};
-
-/// The one local save in the folder (it is named after the player).
-std::optional<fs::path> SaveFile(const fs::path& data) {
-    for (const auto& entry : fs::directory_iterator(data))
-        if (entry.path().extension() == ".sv") return entry.path();
-    return std::nullopt;
 }
 
 /// The save's moment, or none when the file is missing or does not read as a save.
@@ -198,4 +155,152 @@ TEST(KillScenario, KillingTheGameDuringPlayNeverLeavesAnUnreadableOrOlderSave) {
         kills, unreadable, older, tornReads, reads, advanced, longestLife);
 }
 
+/// What a save says of the first list's claims: the gems, how many of the list's tasks had their gem taken,
+/// the milestone count, and whether the list was completed.
+struct Claims {
+    std::int32_t gems = 0;
+    int obtained = 0;
+    std::int32_t points = 0;
+    bool listDone = false;
+    std::string current;
+};
+
+std::optional<Claims> ClaimsIn(const fs::path& file) {
+    const auto text = platform::ReadWholeFile(file);
+    if (!text) return std::nullopt;
+    auto save = veloria::ReadSave(*text);
+    if (!save || !save->Player || !save->ToDoManagerData) return std::nullopt;
+    Claims claims;
+    claims.gems = save->Player->HardMoney;
+    const auto& todo = *save->ToDoManagerData;
+    claims.points = todo.CompletedEntitiesNum;
+    claims.current = todo.CurrentList.ID;
+    claims.listDone = std::find(todo.CompletedLists.begin(), todo.CompletedLists.end(), "TODOLIST_0") !=
+                      todo.CompletedLists.end();
+    if (todo.CurrentList.ID == "TODOLIST_0")
+        for (const auto& task : todo.CurrentList.MandatoryEntities) claims.obtained += task.Status == 3;
+    return claims;
+}
+
+TEST(KillScenario, KillingTheGameWhileTasksAndAListAreClaimedNeitherPaysTwiceNorLosesAClaim) {
+    testing_support::TemporaryFolder folder;
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(data);
+    const std::int64_t start = 1'800'000'000'000;
+    // The first salon: the first list's four tasks are done, their gems not yet taken, and a customer has
+    // paid (the game saves nothing before the player's first experience).
+    WriteScript(folder.Path() / "first.txt", scenario::FirstSalonScript() + "wait 60\n");
+    {
+        GameProcess setup(data, folder.Path() / "first.txt", start);
+        ASSERT_EQ(setup.Wait(), 0) << "the first salon was not built";
+    }
+    const auto file = SaveFile(data);
+    ASSERT_TRUE(file);
+    const auto before = ClaimsIn(*file);
+    ASSERT_TRUE(before);
+    ASSERT_EQ(before->current, "TODOLIST_0");
+    ASSERT_EQ(before->obtained, 0);
+
+    // Each run takes one task's gem, or the list's reward once no task is left, and is killed at a moment
+    // anywhere around the claim; a run that outlives its claim stops by itself.
+    WriteScript(folder.Path() / "task.txt", "wait 1\ntap Quests\nwait 0.6\ntap \"Take\"\nwait 2\n");
+    WriteScript(
+        folder.Path() / "list.txt",
+        "wait 1\ntap Quests\nwait 0.6\nreveal CurrentList/Footer/Claim\ntap CurrentList/Footer/Claim\n"
+        "wait 2\n");
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> lifetime(0.5 * kSlowdown, 4.5 * kSlowdown);
+    std::int64_t nextStart = start + 600'000;
+    int checked = 0;
+    for (int run = 0; run < 24; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run + 1));
+        const auto now = ClaimsIn(*file);
+        ASSERT_TRUE(now);
+        if (now->listDone) break;
+        {
+            GameProcess game(data, folder.Path() / (now->obtained < 4 ? "task.txt" : "list.txt"), nextStart);
+            nextStart += 60'000;
+            std::this_thread::sleep_for(std::chrono::duration<double>(lifetime(random)));
+            game.Kill();
+        }
+        const auto after = ClaimsIn(*file);
+        ASSERT_TRUE(after) << "the save does not read after the kill";
+        ++checked;
+        // Every gem in the save came with its claim: none paid twice, none claimed and lost.
+        if (after->listDone) {
+            EXPECT_EQ(after->gems, before->gems + 4)
+                << "the list's reward carries the gems not taken one by one";
+            EXPECT_EQ(after->current, "TODOLIST_1") << "the next list came with the reward";
+        } else {
+            EXPECT_EQ(after->gems, before->gems + after->obtained);
+            EXPECT_EQ(after->points, after->obtained) << "one milestone point a claim";
+        }
+        EXPECT_GE(after->obtained + (after->listDone ? 4 : 0), now->obtained) << "a claim went back";
+    }
+    const auto last = ClaimsIn(*file);
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->listDone) << "the claims got through in " << checked << " killed runs";
+    std::cout << fmt::format("claims under kills: {} runs checked, list done: {}\n", checked, last->listDone);
+}
+
 }  // namespace
+
+/// The gems and the mini games' runs of the save, or none when it does not read.
+struct Paid {
+    std::int32_t gems = 0;
+    std::int32_t runs = 0;
+};
+std::optional<Paid> PaidOf(const fs::path& file) {
+    const auto text = platform::ReadWholeFile(file);
+    if (!text) return std::nullopt;
+    auto save = veloria::ReadSave(*text, nullptr);
+    if (!save) return std::nullopt;
+    Paid paid{save->Player ? save->Player->HardMoney : 0, 0};
+    if (save->MiniGames)
+        for (const auto& game : save->MiniGames->MiniGames) paid.runs += game.RunCount;
+    return paid;
+}
+
+TEST(KillScenario, AMiniGameKilledAtAnyMomentPaysItsRewardOnceWithItsRun) {
+    testing_support::TemporaryFolder folder;
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(data);
+    std::int64_t start = 1'800'000'000'000;
+    WriteScript(folder.Path() / "first.txt", scenario::FirstSalonScript() + "wait 20\n");
+    {
+        GameProcess setup(data, folder.Path() / "first.txt", start);
+        ASSERT_EQ(setup.Wait(), 0) << "the first salon was not built";
+    }
+    const auto file = SaveFile(data);
+    ASSERT_TRUE(file);
+    auto before = PaidOf(*file);
+    ASSERT_TRUE(before);
+    // A game played straight to its claim; the kill lands anywhere in it, the claim and its fade included.
+    WriteScript(
+        folder.Path() / "game.txt",
+        "wait 3\nminigame\nwait 2\ntap NextButton\nwait 1\ntap NextButton\nwait 2\ntap \"Claim\"\nwait 30\n");
+    std::mt19937 random(9);
+    std::uniform_real_distribution<double> lifetime(1.0 * kSlowdown, 6.0 * kSlowdown);
+    int paidRuns = 0;
+    for (int kill = 0; kill < KillCount(); ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill + 1));
+        start += 3'600'000;
+        {
+            GameProcess game(data, folder.Path() / "game.txt", start);
+            std::this_thread::sleep_for(std::chrono::duration<double>(lifetime(random)));
+            game.Kill();
+        }
+        const auto after = PaidOf(*file);
+        ASSERT_TRUE(after) << "the save does not read after the kill";
+        const std::int32_t runs = after->runs - before->runs;
+        const std::int32_t gems = after->gems - before->gems;
+        ASSERT_TRUE(runs == 0 || runs == 1) << runs << " runs in one game";
+        // The first game pays 12 gems, later ones coins; a reward is saved with its run, never without.
+        if (before->runs == 0) EXPECT_EQ(gems, runs * 12) << "gems " << gems << ", runs " << runs;
+        if (before->runs > 0) EXPECT_EQ(gems, 0) << "a later game pays coins";
+        paidRuns += runs;
+        before = after;
+    }
+    std::cout << fmt::format("{} kills during a mini game, {} of them after its claim was saved\n",
+                             KillCount(), paidRuns);
+}

@@ -68,8 +68,9 @@ TEST(BootScenario, StartsThroughItsModesIntoTheSalonWithoutAnError) {
     ASSERT_TRUE(PlayUntilMainState(playtest, 10));
     EXPECT_EQ(LoadedScenes(playtest), (std::vector<std::string>{"Preloader", "MainScene"}))
         << "the start-up chain's scene has gone";
-    EXPECT_EQ(Machine()->AvailableStates().Count(), 7u)
-        << "loading and reloading, then main initialization, main, construction, cleaning and presentation";
+    EXPECT_EQ(Machine()->AvailableStates().Count(), 8u)
+        << "loading and reloading, then main initialization, main, construction, cleaning, presentation and "
+           "the mini game";
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore) << "the player's data found its levels table, too";
     playtest.Play(0.5);
     EXPECT_TRUE(Machine()->IsRunningMainState()) << "the playing mode stays";
@@ -108,7 +109,7 @@ TEST(BootScenario, AReloadReportsItsProgressAndOnlyLeavesTheMainState) {
     Machine()->ReloadGame();
     Machine()->ReloadGame();  // already reloading: nothing more
     ASSERT_TRUE(PlayUntilMainState(playtest, 10));
-    EXPECT_EQ(Machine()->AvailableStates().Count(), 7u);
+    EXPECT_EQ(Machine()->AvailableStates().Count(), 8u);
 }
 
 TEST(BootScenario, FiftyReloadsOfTheMainSceneLeaveNothingBehind) {
@@ -130,7 +131,7 @@ TEST(BootScenario, FiftyReloadsOfTheMainSceneLeaveNothingBehind) {
     }
     playtest.Play(kSettle);
     EXPECT_EQ(LoadedScenes(playtest), (std::vector<std::string>{"Preloader", "MainScene"}));
-    EXPECT_EQ(Machine()->AvailableStates().Count(), 7u) << "each scene's states are registered once";
+    EXPECT_EQ(Machine()->AvailableStates().Count(), 8u) << "each scene's states are registered once";
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
     const auto after = Counts();
     EXPECT_EQ(after[0], before[0]) << "nodes";

@@ -43,7 +43,7 @@ TEST(HudScenario, TheBuildButtonEntersConstructionModeToChooseAndOneBackLeavesIt
     EXPECT_TRUE(Shows(playtest, "LowerPanel/Bar/Buttons/Build"));
     EXPECT_TRUE(Shows(playtest, "LowerPanel/Bar/Buttons/Market")) << "the market window is in the scene";
     EXPECT_TRUE(Shows(playtest, "LowerPanel/Bar/Buttons/Shop")) << "the shop holds the lootbox slots";
-    EXPECT_FALSE(Shows(playtest, "Buttons/Quests")) << "the quests have no window in this salon yet";
+    EXPECT_TRUE(Shows(playtest, "LowerPanel/Bar/Buttons/Quests")) << "the quests window is in the scene";
 
     ASSERT_EQ(scenario::Play(playtest, "tap Build\nwait 1\nuntil Marker_MainArea_Floor/Box/Marker"), "");
     EXPECT_FALSE(Shows(playtest, "HUD/TopPanel")) << "the HUD steps aside in construction mode";

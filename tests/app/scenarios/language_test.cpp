@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "festival_script.h"
 #include "game/framework/windows/in_game_toast_message.h"
 #include "game/startup/player/player_data.h"
 #include "scenario.h"
@@ -103,8 +104,20 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
         "tap BonusPopupWindow/Window/SliderView/CloseButton\nwait 1\nreveal " + sign + "\ntap " + sign +
             "\nwait 1\n",
         "tap SocialCompaniesWindow/Window/CloseButton\nwait 1\ntap Influencers\nwait 1\n",
-        "tap InfluencersPopup/Slide/Window/CloseButton\nwait 1\ntap Shop\nwait 1\n",
+        "tap InfluencersPopup/Slide/Window/CloseButton\nwait 1\ntap "
+        "FortuneWheelHud/WheelButtons/FortuneWheelButton\n"
+        "wait 1\n",
+        "tap FortuneSpinner/Window/Buttons/GemSpin\nwait 7\n",
+        "tap FortuneSpinner/Window/RewardLayer\nwait 1\ntap FortuneSpinner/Window/CloseButton\nwait 1\ntap "
+        "Shop\nwait 1\n",
+        "tap ShopWindow/Slide/Window/CloseButton\nwait 1\ntap Quests\nwait 1\n",
+        "reveal QuestWindow/Slide/Window/Body/TodoPage/List/Viewport/Content/ListRow/Title\nwait 0.5\n",
         "restart 1800\nuntil IdleRewardWindow/Window/Frame 30\nwait 1\n",
+        // The manicure game's screens: the guided first game to its result, then a timed one to its result.
+        "tap IdleRewardWindow/Window/CloseButton\nwait 1\nminigame\nwait 2\n",
+        "tap NextButton\nwait 1\n",
+        "tap NextButton\nwait 2\n",
+        "tap FirstRunClaimButton\nwait 3\nminigame\nwait 2\ntap NextButton\nwait 1\ntap NextButton\nwait 2\n",
     };
     const auto save = std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json";
     for (const int language : kOffered) {
@@ -213,3 +226,45 @@ TEST(LanguageScenario, TheLargestFiguresKeepTheirShortFormInsideTheirBoxes) {
 }
 
 }  // namespace
+
+TEST(LanguageScenario, NoTextOfTheFestivalsWindowsRunsPastItsBoxInAnyOfferedLanguage) {
+    constexpr int kOffered[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10};
+    for (const int language : kOffered) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        const auto options = PhoneInLanguage("language-festival-", language);
+        {
+            veloria::Playtest playtest(options);
+            std::string error;
+            ASSERT_TRUE(playtest.StartFromSave(scenario::FestivalSave(), error)) << error;
+            std::set<std::string> overflowing;
+            const auto look = [&] {
+                for (const auto& item : playtest.Screen())
+                    if (item.overflows) overflowing.insert(item.path + " \"" + item.text + "\"");
+            };
+            // The announcement, its end, the running festival with its window, and its end.
+            ASSERT_EQ(scenario::Play(playtest, "until EventAnnouncementPopup/Window/Header/Title 20\nwait 1"),
+                      "");
+            look();
+            ASSERT_EQ(scenario::Play(playtest, "tap EventAnnouncementPopup/Window/CloseButton\nwait 1"), "");
+            look();
+            ASSERT_EQ(
+                scenario::Play(playtest, scenario::NextFestivalState(playtest) +
+                                             "until EventAnnouncementPopup/Window/BeginButton 10\nwait 1"),
+                "");
+            look();
+            ASSERT_EQ(scenario::Play(playtest,
+                                     "tap EventAnnouncementPopup/Window/BeginButton\n"
+                                     "until ActiveEventWindow/Window/PlayButton 10\nwait 1"),
+                      "");
+            look();
+            ASSERT_EQ(scenario::Play(playtest, "tap ActiveEventWindow/Window/CloseButton\nwait 1"), "");
+            look();
+            ASSERT_EQ(scenario::Play(playtest, scenario::NextFestivalState(playtest) +
+                                                   "until CompletedEventPopup/Window/Ribbon 10\nwait 1"),
+                      "");
+            look();
+            for (const auto& label : overflowing) ADD_FAILURE() << label << " runs past its box";
+        }
+        std::filesystem::remove_all(options.game.dataDir);
+    }
+}

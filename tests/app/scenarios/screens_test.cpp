@@ -10,6 +10,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "festival_script.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
@@ -182,6 +183,8 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
              "LootBoxWindow/", "tap LootBoxWindow/Window/CloseButton\nwait 1\n"},
             {"market", Script("tap Market\n"), "MarketPlaceWindow/",
              "tap MarketPlaceWindow/Slide/Window/CloseButton\nwait 1\n"},
+            {"quests", Script("tap Quests\n"), "QuestWindow/",
+             "tap QuestWindow/Slide/Window/CloseButton\nwait 1\n"},
             {"item", item, "EquipmentInfoWindow/", "tap EquipmentInfoWindow/Window/CloseButton\nwait 1\n"},
             // A purchase the wallet cannot pay asks what to do.
             {"shortage",
@@ -192,6 +195,21 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
              },
              "ConfirmationPopup/", "tap ConfirmationPopup/Window/CloseButton\nwait 1\n"},
             {"construction", Script("tap Build\nwait 1\n"), "ConstructionWindow/"},
+            {"fortune_wheel",
+             [] {
+                 veloria::EventsHolder<veloria::OnRequestFortuneSpinner>::Invoke({"screens"});
+                 return std::string("wait 1\n");
+             },
+             "FortuneSpinner/", "tap FortuneSpinner/Window/CloseButton\nwait 1\n"},
+            {"fortune_wheel_prize",
+             [] {
+                 veloria::PlayerData::SetHard(100);
+                 veloria::EventsHolder<veloria::OnRequestFortuneSpinner>::Invoke({"screens"});
+                 return std::string("wait 1\ntap FortuneSpinner/Window/Buttons/GemSpin\nwait 7\n");
+             },
+             "FortuneSpinner/",
+             "tap FortuneSpinner/Window/RewardLayer\nwait 1\ntap FortuneSpinner/Window/CloseButton\nwait "
+             "1\n"},
             {"shop", Script("tap Shop\n"), "ShopWindow/"},
             {"influencers", Script("tap Influencers\n"), "InfluencersPopup/"},
             {"buff", Script("tap CoinsBuffButton\n"), "BonusPopupWindow/",
@@ -210,6 +228,13 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
                         sign + "\ntap " + sign + "\nwait 1\n";
              },
              "SocialCompaniesWindow/", "tap SocialCompaniesWindow/Window/CloseButton\nwait 1\n"},
+            // The manicure game, as the big event's play button starts it: the first one is the guided
+            // game, left by the back key, so the colouring and the result are those of timed games.
+            {"manicure_form", Script("minigame\nwait 2\n"), "MiniGameCanvas/", "key Escape\nwait 3\n"},
+            {"manicure_colour", Script("minigame\nwait 2\ntap NextButton\nwait 1\n"), "MiniGameCanvas/",
+             "key Escape\nwait 3\n"},
+            {"manicure_result", Script("minigame\nwait 2\ntap NextButton\nwait 1\ntap NextButton\nwait 2\n"),
+             "MiniGameCanvas/", "key Escape\nwait 3\n"},
         };
         for (const Window& window : windows) {
             Check(playtest, size, window, "salon");
@@ -240,6 +265,33 @@ TEST(ScreensScenario, ThePopupsThatLaterFeaturesOpenFitEverySize) {
             ASSERT_EQ(scenario::Play(playtest, "until OpenSettings 10\nwait 1\n"), "") << size.name;
             Check(playtest, size, window, "gallery");
             ASSERT_EQ(scenario::Play(playtest, "restart\n"), "") << size.name;
+        }
+    }
+}
+
+TEST(ScreensScenario, TheFestivalsWindowsFitEverySize) {
+    for (const ScreenSize& size : kSizes) {
+        veloria::Playtest playtest(
+            Sized(scenario::Options(std::string("screens-festival-") + size.name), size));
+        std::string error;
+        ASSERT_TRUE(playtest.StartFromSave(scenario::FestivalSave(), error)) << error;
+        auto next = [&playtest](std::string until) {
+            return [&playtest, until = std::move(until)] {
+                return scenario::NextFestivalState(playtest) + until;
+            };
+        };
+        const Window windows[] = {
+            {"festival_announcement", Script("until EventAnnouncementPopup/Window/Header/Title 20\n"),
+             "EventAnnouncementPopup/", "tap EventAnnouncementPopup/Window/CloseButton\nwait 1\n"},
+            {"festival_begin", next("until \"Begin\" 10\n"), "EventAnnouncementPopup/", ""},
+            {"festival", Script("tap \"Begin\"\nuntil ActiveEventWindow/Window/PlayButton 10\n"),
+             "ActiveEventWindow/", "tap ActiveEventWindow/Window/CloseButton\nwait 1\n"},
+            {"festival_completed", next("until CompletedEventPopup/Window/Ribbon 10\n"),
+             "CompletedEventPopup/", "tap CompletedEventPopup/Window/CloseButton\nwait 1\n"},
+        };
+        for (const Window& window : windows) {
+            Check(playtest, size, window, "festival");
+            ASSERT_EQ(scenario::Play(playtest, window.close), "") << window.name << " at " << size.name;
         }
     }
 }

@@ -62,6 +62,7 @@ public:
     [[nodiscard]] bool IsCurrentNodeEqualsTo(std::string_view node) const override {
         return node == currentNode;
     }
+    [[nodiscard]] bool HasActiveTutorialWithState(std::string_view) const override { return false; }
 };
 
 class NoAnalytics final : public IAnalytics {

@@ -53,6 +53,15 @@ public:
     void MarkAsUnseen(NotificationType, std::span<const std::string> ids) override {
         for (const auto& id : ids) MarkAsUnseen(id);
     }
+    void MarkAsUnseenForce(NotificationType type, std::span<const std::string> ids) override {
+        MarkAsUnseen(type, ids);
+    }
+    void ForceRemoveFromSeen(std::span<const std::string>) override {}
+    void Remove(std::span<const std::string>) override {}
+    [[nodiscard]] const std::vector<std::string>& GetUnseen(NotificationType) const override { return _none; }
+    engine::Subscription OnSeen(engine::Lifetime&, const std::string&, std::function<void()>) override {
+        return {};
+    }
     void MarkAsSeen(const std::string& id, bool) override { unseen.erase(id); }
     void MarkAsSeenAll(const std::string&) override {}
     bool AreSkinNotificationsEnabled() const override { return false; }
@@ -62,6 +71,9 @@ public:
     }
     std::set<std::string> unseen;
     engine::Subject<int> changed;
+
+private:
+    std::vector<std::string> _none;
 };
 
 class SidePanelTest : public HudTest {

@@ -175,9 +175,19 @@ public:
     }
     [[nodiscard]] bool IsUnseen(const std::string& id) const override { return !seen.contains(id); }
     void MarkAsUnseen(NotificationType, std::span<const std::string>) override {}
+    void MarkAsUnseenForce(NotificationType, std::span<const std::string>) override {}
+    void ForceRemoveFromSeen(std::span<const std::string>) override {}
+    void Remove(std::span<const std::string>) override {}
+    [[nodiscard]] const std::vector<std::string>& GetUnseen(NotificationType) const override { return _none; }
+    engine::Subscription OnSeen(engine::Lifetime&, const std::string&, std::function<void()>) override {
+        return {};
+    }
     void MarkAsSeen(const std::string& id, bool) override { seen.insert(id); }
     void MarkAsSeenAll(const std::string&) override {}
     [[nodiscard]] bool AreSkinNotificationsEnabled() const override { return true; }
+
+private:
+    std::vector<std::string> _none;
 };
 
 /// A small catalogue: the reception, a manicure table with influencer slots, the cash register, the tips

@@ -270,9 +270,8 @@ def ads_banner(s: Stage, t: Tones):
 def cat_bed(s: Stage, t: Tones):
     base = s.soft_shadow(0, 0, 48, 22) + s.cylinder(0, 0, 0.5, 0, 18, t.body, t.soft)
     base += s.on_floor(svg.circle(0, 0, 24, colour.lighten(t.soft, 0.3)), 0, 0, 18)
-    cat = s.blob("M-18,0Q-20,-16 -4,-18Q10,-20 18,-8Q22,2 10,4H-12Q-18,4 -18,0Z", palette.CORAL, 3, 2)
-    cat += svg.path("M10,-14L13,-22L17,-13Z", palette.CORAL) + svg.stroke("M8,-9q2,1 4,0", palette.INK, 1.4) + svg.stroke("M-18,0q-8,-2 -6,-10", palette.CORAL, 5)
-    return {"base": base + s.at(cat, 0, 0.05, 20)}
+    # The cushion stays empty: the cat in it is the "cat" skeleton, which the bed's view places.
+    return {"base": base}
 
 
 def rest_chair(s: Stage, t: Tones):

@@ -8,6 +8,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace veloria {
 
@@ -38,6 +39,17 @@ public:
     [[nodiscard]] virtual bool IsAnyUnseen(std::span<const std::string> ids) const = 0;
     /// Announces ids of a type as new, except those already seen.
     virtual void MarkAsUnseen(NotificationType type, std::span<const std::string> ids) = 0;
+    /// Announces ids of a type as new, seen or not.
+    virtual void MarkAsUnseenForce(NotificationType type, std::span<const std::string> ids) = 0;
+    /// Takes ids off the seen list so that they can be announced again; what is unseen stays.
+    virtual void ForceRemoveFromSeen(std::span<const std::string> ids) = 0;
+    /// Forgets ids altogether: neither seen nor unseen afterwards.
+    virtual void Remove(std::span<const std::string> ids) = 0;
+    /// The ids of a type that wait unseen, in the order they were announced.
+    [[nodiscard]] virtual const std::vector<std::string>& GetUnseen(NotificationType type) const = 0;
+    /// Calls `onSeen` whenever this id becomes seen, while `owner` lives.
+    virtual engine::Subscription OnSeen(engine::Lifetime& owner, const std::string& id,
+                                        std::function<void()> onSeen) = 0;
     /// Takes the id out of every unseen set and, unless `onlyIfIsUnseen` and it was in none, remembers it as
     /// seen. An empty id does nothing.
     virtual void MarkAsSeen(const std::string& id, bool onlyIfIsUnseen = false) = 0;

@@ -32,6 +32,8 @@ public:
         FeatureType feature) const = 0;
     /// The running step's current node is of this type ("FillMileStone", ...).
     [[nodiscard]] virtual bool IsCurrentNodeEqualsTo(std::string_view nodeType) const = 0;
+    /// One of the running tutorials is in a step of this state type ("StartDuzuzovuvudeTutorialState", ...).
+    [[nodiscard]] virtual bool HasActiveTutorialWithState(std::string_view stateType) const = 0;
 };
 
 }  // namespace veloria

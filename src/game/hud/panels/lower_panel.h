@@ -34,6 +34,7 @@ public:
     [[nodiscard]] engine::Button* ShopButton() const { return _shopButton; }
     /// The market lives beside the panel's template in the scene; its installer hands it over before start.
     void SetMarketPlaceWindow(FullscreenWindow* window) { _marketPlaceWindow = window; }
+    void SetQuestWindow(FullscreenWindow* window) { _questWindow = window; }
     /// The shop so far sells no currency, so a shortage is only explained and not sent there.
     void SetShopWindow(FullscreenWindow* window) { _barShopWindow = window; }
     void DisableCanvas();

@@ -20,7 +20,7 @@ void SoundContextFeed::Inject(IApplicationStateMachine& states, IDayNightService
 }
 
 ApplicationMode SoundContextFeed::ModeOf(std::string_view stateName) {
-    static constexpr std::array<std::pair<std::string_view, ApplicationMode>, 8> kModes{{
+    static constexpr std::array<std::pair<std::string_view, ApplicationMode>, 9> kModes{{
         {"LoadingApplicationState", ApplicationMode::Loading},
         {"ResourceInitializationApplicationState", ApplicationMode::Loading},
         {"ReloadingApplicationState", ApplicationMode::Reloading},
@@ -29,6 +29,7 @@ ApplicationMode SoundContextFeed::ModeOf(std::string_view stateName) {
         {"ConstructionApplicationState", ApplicationMode::Construction},
         {"CleaningApplicationState", ApplicationMode::Cleaning},
         {"BuyablePresentApplicationState", ApplicationMode::Presentation},
+        {"MiniGamesApplicationState", ApplicationMode::MiniGame},
     }};
     for (const auto& [name, mode] : kModes)
         if (name == stateName) return mode;

@@ -12,7 +12,6 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
-#include "game/framework/events/analytics_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/salon_events.h"
 #include "game/framework/events/window_events.h"
@@ -20,6 +19,7 @@
 #include "game/framework/seams/i_notifications_observer.h"
 #include "game/framework/states/application_state.h"
 #include "game/framework/windows/window_gates.h"
+#include "game/framework/windows/window_tabs.h"
 #include "game/salon/equipment/constructable.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/market/market_place_slot.h"
@@ -117,22 +117,14 @@ void MarketPlaceWindow::GoToTab(WindowTab tab, bool quiet) {
     _currentTab = tab;
     MarkTabs();
     Reinitialize();
-    if (!quiet)
-        OnAnalyticsEvent::Push("view_screen",
-                               {{"id", GetNode().Name()},
-                                {"via", std::string("update_view")},
-                                {"sub_source", std::string(boost::describe::enum_to_string(tab, ""))}});
+    if (!quiet) ReportTabView(GetNode(), boost::describe::enum_to_string(tab, ""));
 }
 
 void MarketPlaceWindow::MarkTabs() {
     const std::pair<engine::Button*, WindowTab> tabs[] = {
         {_eqTab, WindowTab::WorkPlaces}, {_roomTab, WindowTab::Room}, {_decorTab, WindowTab::Decor}};
     for (const auto& [button, tab] : tabs) {
-        if (!button) continue;
-        const bool selected = tab == _currentTab;
-        if (engine::Node* face = button->GetNode().FindDeep("Selected")) face->SetActive(selected);
-        if (engine::Node* face = button->GetNode().FindDeep("Unselected")) face->SetActive(!selected);
-        button->SetInteractable(!selected);
+        if (button) ShowTabChosen(*button, tab == _currentTab);
     }
 }
 

@@ -70,9 +70,14 @@ struct SerializedSpinData {
     std::int32_t UnobtainedLootBoxesNum = 0;
     std::string PreviousSectorId;
     std::int64_t CounterStamp = 0;
+    /// The sector of a spin whose reward was not taken yet, "" for none, and the amount it was priced at:
+    /// a spin cut short by a closed game pays at the next start.
+    std::string RewardSectorId;
+    std::int64_t RewardValue = 0;
 };
 BOOST_DESCRIBE_STRUCT(SerializedSpinData, (),
-                      (CollectedRewards, UnobtainedLootBoxesNum, PreviousSectorId, CounterStamp))
+                      (CollectedRewards, UnobtainedLootBoxesNum, PreviousSectorId, CounterStamp,
+                       RewardSectorId, RewardValue))
 
 struct SerializedMiniGameRuns {
     std::int32_t Type = 0;

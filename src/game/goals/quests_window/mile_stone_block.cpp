@@ -1,0 +1,127 @@
+#include "game/goals/quests_window/mile_stone_block.h"
+
+#include "engine/core/log.h"
+#include "engine/data/component_registry.h"
+#include "engine/data/template_builder.h"
+#include "engine/data/value_parse.h"
+#include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "game/framework/localization/localization.h"
+#include "game/framework/rewards/reward_type.h"
+#include "game/framework/windows/button_action.h"
+#include "game/goals/quests_window/late_sprite.h"
+#include "game/goals/todo/i_mile_stone_owner.h"
+#include "game/hud/flights/currencies_animations_controller.h"
+#include "game/hud/markup_lookups.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <boost/describe/enum_to_string.hpp>
+
+namespace veloria {
+
+VELORIA_COMPONENT(MileStoneBlock);
+
+namespace {
+
+std::optional<CurrencyType> FlightOf(LootBoxType type) {
+    switch (type) {
+        case LootBoxType::Regular:
+            return CurrencyType::LootBox_Regular;
+        case LootBoxType::Rare:
+            return CurrencyType::LootBox_Rare;
+        case LootBoxType::Epic:
+            return CurrencyType::LootBox_Epic;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool MileStoneBlock::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
+                                  std::string& error) {
+    if (key != "boxes") return false;
+    _sprites = context.lookup.sprite;
+    for (std::string_view entry : SplitFields(value, ';')) {
+        if (entry.empty()) continue;
+        const auto fields = SplitFields(entry, ',');
+        const auto type = fields.size() == 2 ? engine::ParseValue<LootBoxType>(fields[0]) : std::nullopt;
+        if (!type || !FlightOf(*type)) {
+            error = "a box is \"Regular|Rare|Epic,sprite\", not \"" + std::string(entry) + "\"";
+            return false;
+        }
+        _boxes[*type] = std::string(fields[1]);
+    }
+    for (const LootBoxType type : {LootBoxType::Regular, LootBoxType::Rare, LootBoxType::Epic}) {
+        if (_boxes.contains(type)) continue;
+        error = "boxes has no sprite for " + std::string(boost::describe::enum_to_string(type, "?"));
+        return false;
+    }
+    return true;
+}
+
+void MileStoneBlock::Initialize(IMileStoneOwner& owner) {
+    _owner = &owner;
+    if (_description)
+        _description->SetText(Localization::Instance()->GetText("QUEST_WINDOW_LOOTBOX_SLIDER_DESCRIPTION"));
+    if (_rewardButton) ButtonAction::Set(*_rewardButton, [this] { OnPressGetReward(); });
+    _points = owner.MileStonePoints().Subscribe(*this, [this](const std::int32_t&) { UpdateView(); });
+    _waiting = owner.UnobtainedLootboxesCount().SubscribeChanges(
+        *this, [this](const std::int32_t&) { UpdateView(); });
+}
+
+void MileStoneBlock::UpdateView() {
+    if (!_owner) {
+        engine::log::Error("_____! Owner is null in MileStoneBlock. Please check the initialization.");
+        return;
+    }
+    // A scale not on screen is drawn when it shows; its art is not loaded before.
+    if (!GetNode().ActiveInHierarchy()) return;
+    const bool has = _owner->HasUnobtainedLootboxes();
+    const std::int32_t limit = std::max(_owner->GetLootboxPointsLimit(), 0);
+    const std::int32_t points = has ? limit : std::clamp(_owner->MileStonePoints().Value(), 0, limit);
+    if (_slider)
+        _slider->SetFillAmount(limit > 0 ? static_cast<float>(points) / static_cast<float>(limit) : 0.f);
+    // Switched off rather than greyed: the box itself shows whether it can be taken.
+    if (_rewardButton) _rewardButton->SetEnabled(has);
+    if (_valueField) _valueField->SetText(std::to_string(points) + "/" + std::to_string(limit));
+    if (_lootbox) {
+        const auto box = _boxes.find(_owner->CurrentLootBoxType());
+        _lootbox->GetNode().SetActive(box != _boxes.end());
+        if (box != _boxes.end())
+            if (const engine::SpriteFrame* sprite = LateSprite::Find(_sprites, box->second))
+                _lootbox->SetSprite(sprite);
+        if (!has) _lootbox->GetNode().SetLocalScale({1, 1});
+    }
+}
+
+void MileStoneBlock::OnUpdate() {
+    // A waiting box hops so the player sees it can be taken.
+    if (!_lootbox || !_owner || !_owner->HasUnobtainedLootboxes()) return;
+    _hop += static_cast<float>(GetRuntime().GetTime().RealDelta());
+    const float lift = std::fabs(std::sin(_hop * 4.0f));
+    _lootbox->GetNode().SetLocalScale({1 + 0.06f * lift, 1 + 0.1f * lift});
+}
+
+void MileStoneBlock::OnPressGetReward() {
+    if (!_owner || !_owner->HasUnobtainedLootboxes()) return;
+    const LootBoxType type = _owner->CurrentLootBoxType();
+    const auto flight = FlightOf(type);
+    if (!flight) {
+        engine::log::Error("The milestone scale on {} cannot give a box of kind {}", GetNode().Name(),
+                           static_cast<int>(type));
+        return;
+    }
+    if (auto* flights = CurrenciesAnimationsController::Instance(); flights && _lootbox)
+        flights->Play(*flight, _lootbox->GetNode().WorldPosition(), false, 1, 5, 0.3f, 0.5f, false);
+    _owner->GiveMileStoneReward();
+    UpdateView();
+}
+
+}  // namespace veloria
