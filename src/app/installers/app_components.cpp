@@ -11,6 +11,7 @@
 #include "app/installers/fortune_wheel_installer.h"
 #include "app/installers/hud_installer.h"
 #include "app/installers/influencers_installer.h"
+#include "app/installers/level_up_installer.h"
 #include "app/installers/lootboxes_installer.h"
 #include "app/installers/main_scene_installer.h"
 #include "app/installers/market_installer.h"
@@ -44,6 +45,7 @@
 #include "game/framework/windows/fade_panel.h"
 #include "game/framework/windows/in_game_toast_message.h"
 #include "game/goals/daily/reward_window.h"
+#include "game/goals/level_up/level_up_popup.h"
 #include "game/hud/popups/cleaning/clean_reward_popup.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
 #include "game/hud/popups/settings/settings_popup.h"
@@ -69,6 +71,7 @@ void RegisterAppComponents() {
     registry.Register<CampaignsInstaller>("CampaignsInstaller");
     registry.Register<NotificationsInstaller>("NotificationsInstaller");
     registry.Register<ToDoInstaller>("ToDoInstaller");
+    registry.Register<LevelUpInstaller>("LevelUpInstaller");
     registry.Register<BigEventsInstaller>("BigEventsInstaller");
     registry.Register<FortuneWheelInstaller>("FortuneWheelInstaller");
     registry.Register<DailyInstaller>("DailyInstaller");

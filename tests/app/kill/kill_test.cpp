@@ -25,6 +25,8 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -241,6 +243,81 @@ TEST(KillScenario, KillingTheGameWhileTasksAndAListAreClaimedNeitherPaysTwiceNor
     ASSERT_TRUE(last);
     EXPECT_TRUE(last->listDone) << "the claims got through in " << checked << " killed runs";
     std::cout << fmt::format("claims under kills: {} runs checked, list done: {}\n", checked, last->listDone);
+}
+
+/// The levels whose reward the save holds as taken, or none when it does not read.
+std::optional<std::set<std::int32_t>> GainedLevels(const fs::path& file) {
+    const auto text = platform::ReadWholeFile(file);
+    if (!text) return std::nullopt;
+    auto save = veloria::ReadSave(*text);
+    if (!save) return std::nullopt;
+    const std::set<std::int32_t> levels(save->RewardGainedLevels.begin(), save->RewardGainedLevels.end());
+    EXPECT_EQ(levels.size(), save->RewardGainedLevels.size()) << "a level is kept as taken twice";
+    return levels;
+}
+
+TEST(KillScenario, KillingTheGameWhileLevelRewardsAreTakenNeverLosesATakenLevel) {
+    testing_support::TemporaryFolder folder;
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(data);
+    const std::int64_t start = 1'800'000'000'000;
+
+    // The grown salon (level index 30) with the rewards of levels 1 to 10 taken: twenty wait.
+    std::ifstream in(fs::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string save = text.str();
+    const auto from = save.find("\"RewardGainedLevels\": [");
+    ASSERT_NE(from, std::string::npos);
+    save.replace(from, save.find(']', from) - from + 1,
+                 "\"RewardGainedLevels\": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]");
+    const fs::path edited = folder.Path() / "levels.json";
+    std::ofstream(edited) << save;
+    WriteScript(folder.Path() / "load.txt", "wait 5\n");
+    {
+        GameProcess setup(data, folder.Path() / "load.txt", start, {"--save", edited.string()});
+        ASSERT_EQ(setup.Wait(), 0) << "the grown salon did not load";
+    }
+    const auto file = SaveFile(data);
+    ASSERT_TRUE(file);
+    auto gained = GainedLevels(*file);
+    ASSERT_TRUE(gained);
+
+    // Each run takes rewards as fast as a finger can, and is killed somewhere along the way.
+    // The popup waits under the loading screen until that fades.
+    std::string taking = "until LevelUpPopup/Window/TakeButton 30\nwait 3\n";
+    for (int tap = 0; tap < 30; ++tap) taking += "tap LevelUpPopup/Window/TakeButton\nwait 0.3\n";
+    WriteScript(folder.Path() / "take.txt", taking + "wait 36000\n");
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> lifetime(0.5 * kSlowdown, 3.0 * kSlowdown);
+    std::int64_t nextStart = start + 60'000;
+    for (int kill = 0; kill < KillCount() && gained->size() < 30; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill + 1));
+        {
+            GameProcess game(data, folder.Path() / "take.txt", nextStart);
+            std::this_thread::sleep_for(std::chrono::duration<double>(lifetime(random)));
+            game.Kill();
+        }
+        nextStart += 3'600'000;
+        const auto after = GainedLevels(*file);
+        ASSERT_TRUE(after) << "after the kill the save does not read";
+        EXPECT_TRUE(std::ranges::includes(*after, *gained)) << "a level taken before the kill was lost";
+        gained = after;
+    }
+
+    // A last run takes what is left: every level is taken once, none is offered again.
+    WriteScript(folder.Path() / "last.txt", taking + "wait 5\n");
+    {
+        // It stops early once no popup is left to wait for.
+        GameProcess last(data, folder.Path() / "last.txt", nextStart);
+        last.Wait();
+    }
+    const auto final = GainedLevels(*file);
+    ASSERT_TRUE(final);
+    std::set<std::int32_t> all;
+    for (std::int32_t level = 1; level <= 30; ++level) all.insert(level);
+    EXPECT_EQ(*final, all);
+    std::cout << fmt::format("level rewards: {} taken before the last run\n", gained->size());
 }
 
 }  // namespace

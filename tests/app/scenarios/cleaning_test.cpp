@@ -12,6 +12,7 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/rewards/reward_config.h"
 #include "game/startup/player/player_data.h"
+#include "level_up_script.h"
 #include "salon_script.h"
 #include "scenario.h"
 #include "to_do_script.h"
@@ -61,6 +62,8 @@ TEST(CleaningScenario, TheHallGetsDirtyIsRubbedCleanAndPays) {
     ASSERT_EQ(scenario::Play(playtest, "wait 301"), "");
     ASSERT_TRUE(hall->IsDirty());
     ASSERT_EQ(scenario::Play(playtest, "reveal CleanButton_MainArea\nwait 0.5\nshot dirt_hall.png"), "");
+    // The first customers' pay has lifted the player a level: its reward is taken first.
+    ASSERT_EQ(scenario::TakeLevelRewards(playtest), "");
     const std::int64_t coins = veloria::PlayerData::SoftMoney();
     ASSERT_EQ(scenario::Play(playtest, "tap CleanButton_MainArea\nwait 1\nshot dirt_cleaning.png"), "");
     auto screen = playtest.Screen();

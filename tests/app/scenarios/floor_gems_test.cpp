@@ -10,6 +10,7 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/rewards/reward_config.h"
 #include "game/startup/player/player_data.h"
+#include "level_up_script.h"
 #include "salon_script.h"
 #include "scenario.h"
 
@@ -45,6 +46,8 @@ TEST(FloorGemsScenario, GemsComeAtLevelFourAreTakenOnceAndSurviveARestart) {
     EXPECT_GT(placed, 0u);
     EXPECT_LE(placed, 10u);
 
+    // The levels the experience reached are rewarded first.
+    ASSERT_EQ(scenario::TakeLevelRewards(playtest), "");
     const std::int32_t gems = veloria::PlayerData::HardMoney();
     ASSERT_EQ(
         scenario::Play(

@@ -118,6 +118,13 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
         "tap NextButton\nwait 1\n",
         "tap NextButton\nwait 2\n",
         "tap FirstRunClaimButton\nwait 3\nminigame\nwait 2\ntap NextButton\nwait 1\ntap NextButton\nwait 2\n",
+        // The daily quests drawn meanwhile, in the quests window's daily page and the HUD's widgets.
+        "restart 1800\nuntil IdleRewardWindow/Window/Frame 30\nwait 1\ntap "
+        "IdleRewardWindow/Window/CloseButton\n"
+        "wait 1\ntap Quests\nwait 1\ntap DailyTab\nwait 1\n",
+        "tap QuestWindow/Slide/Window/CloseButton\nwait 1\naway 10\nrestart 90000\n"
+        "until IdleRewardWindow/Window/Frame 30\nwait 1\ntap IdleRewardWindow/Window/CloseButton\n"
+        "until RewardWindow/Window/Frame 30\nwait 1\n",
     };
     const auto save = std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json";
     for (const int language : kOffered) {

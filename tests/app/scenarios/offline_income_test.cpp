@@ -50,6 +50,11 @@ void StartSalon(veloria::Playtest& playtest) {
     veloria::OnNeedsToSave::Invoke();
     ASSERT_EQ(scenario::Play(playtest, "wait 1"), "");
     ASSERT_GE(veloria::PlayerData::CurrentLevel(), 1);
+    // The level's reward is taken, so that the absence's window is the next to show.
+    ASSERT_EQ(scenario::Play(playtest,
+                             "until LevelUpPopup/Window/TakeButton 10\nwait 1\n"
+                             "tap LevelUpPopup/Window/TakeButton\nwait 1"),
+              "");
 }
 
 }  // namespace

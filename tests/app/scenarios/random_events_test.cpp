@@ -15,6 +15,7 @@
 #include "game/framework/localization/localization.h"
 #include "game/framework/rewards/reward_config.h"
 #include "game/startup/player/player_data.h"
+#include "level_up_script.h"
 #include "salon_script.h"
 #include "scenario.h"
 
@@ -79,6 +80,7 @@ TEST(RandomEventsScenario, AnEventIsRolledRerolledAndTakenOnceAndItsTriesSurvive
         listener, std::function<void(const veloria::OnRandomEventHappened&)>(
                       [&](const veloria::OnRandomEventHappened&) { ++happened; }));
 
+    ASSERT_EQ(scenario::TakeLevelRewards(playtest), "");
     ASSERT_EQ(
         scenario::Play(playtest, "tap RandomEventButton/EventButton\nwait 0.6\nshot events_question.png"),
         "");

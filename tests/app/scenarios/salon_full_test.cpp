@@ -15,6 +15,7 @@
 #include "game/salon/model/area.h"
 #include "game/salon/model/salon_container.h"
 #include "game/startup/player/player_data.h"
+#include "level_up_script.h"
 #include "salon_script.h"
 #include "scenario.h"
 
@@ -79,6 +80,9 @@ TEST(SalonFullScenario, EverythingBoughtUpgradedAndReskinnedStaysAfterARestart) 
     veloria::PlayerData::SetExp(1'000'000);
     veloria::PlayerData::SetSoft(9'000'000'000);
     veloria::PlayerData::SetHard(100'000);
+    // The levels the experience reached are rewarded first.
+    ASSERT_EQ(scenario::Play(playtest, "wait 1"), "");
+    ASSERT_EQ(scenario::TakeLevelRewards(playtest), "");
     ASSERT_EQ(scenario::Play(playtest, "wait 1\ntap Market\nwait 1"), "");
     int bought = 0;
     for (int pass = 0; pass < 3; ++pass)

@@ -17,6 +17,7 @@
 #include "game/framework/rewards/reward_config.h"
 #include "game/salon/views/equipment_view.h"
 #include "game/startup/player/player_data.h"
+#include "level_up_script.h"
 #include "salon_script.h"
 #include "scenario.h"
 
@@ -125,6 +126,10 @@ veloria::Playtest::Options Sized(veloria::Playtest::Options options, const Scree
 }
 
 void Check(veloria::Playtest& playtest, const ScreenSize& size, const Window& window, const char* prefix) {
+    // A level reached meanwhile is rewarded first, as a player would, unless its popup is the window looked
+    // at.
+    if (std::string_view(window.root) != "LevelUpPopup/")
+        ASSERT_EQ(scenario::TakeLevelRewards(playtest), "") << window.name << " at " << size.name;
     const std::string shot =
         (ShotsFolder() / (std::string(prefix) + "-" + window.name + "-" + size.name + ".png")).string();
     const std::string failure = scenario::Play(playtest, window.open() + "wait 1\nshot " + shot);
@@ -162,6 +167,9 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
         const engine::Vec2 screen{size.width, size.height};
         auto item = [&playtest, screen] { return TapItem(playtest, "Reception", screen); };
         const Window windows[] = {
+            // The first level's reward, offered as the salon opens.
+            {"level_up", Script("until LevelUpPopup/Window/TakeButton 10\n"), "LevelUpPopup/",
+             "tap LevelUpPopup/Window/TakeButton\nwait 1\n"},
             {"hud", Script(""), "HUD/", ""},
             {"lower_panel", Script(""), "LowerPanel/", ""},
             {"settings", Script("tap Settings\n"), "SettingsPopup/",
@@ -228,6 +236,11 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
                         sign + "\ntap " + sign + "\nwait 1\n";
              },
              "SocialCompaniesWindow/", "tap SocialCompaniesWindow/Window/CloseButton\nwait 1\n"},
+            // The first start of a later calendar day offers the day's reward by itself, after the income.
+            {"daily_rewards",
+             Script("away 10\nrestart 90000\nuntil IdleRewardWindow/Window/Frame 30\nwait 1\n"
+                    "tap IdleRewardWindow/Window/CloseButton\nuntil RewardWindow/Window/Frame 30\n"),
+             "RewardWindow/"},
             // The manicure game, as the big event's play button starts it: the first one is the guided
             // game, left by the back key, so the colouring and the result are those of timed games.
             {"manicure_form", Script("minigame\nwait 2\n"), "MiniGameCanvas/", "key Escape\nwait 3\n"},
@@ -240,6 +253,26 @@ TEST(ScreensScenario, EveryWindowOfTheSalonFitsEverySize) {
             Check(playtest, size, window, "salon");
             ASSERT_EQ(scenario::Play(playtest, window.close), "") << window.name << " at " << size.name;
         }
+    }
+}
+
+TEST(ScreensScenario, TheDailyQuestsFitEverySize) {
+    // A grown salon whose served-customers quest is done: its widget, the quests window's daily page and the
+    // quest reward window.
+    const auto save = scenario::EditedGrownSalon(
+        "screens-daily", [](std::string& text) { ASSERT_TRUE(scenario::AddCompletedQuest(text)); });
+    const std::string row = "QuestWindow/Slide/Window/Body/DailyPage/List/Viewport/Content/DailyQuestRow/";
+    const Window windows[] = {
+        {"widgets", Script(""), "HudWidgets/", ""},
+        {"daily_quests", Script("tap Quests\nwait 1\ntap DailyTab\n"), "QuestWindow/", ""},
+        {"quest_reward", Script("tap " + row + "Take\n"), "QuestRewardWindow/", ""},
+    };
+    for (const ScreenSize& size : kSizes) {
+        veloria::Playtest playtest(Sized(scenario::Options(std::string("screens-daily-") + size.name), size));
+        std::string error;
+        ASSERT_TRUE(playtest.StartFromSave(save, error)) << error;
+        ASSERT_EQ(scenario::Play(playtest, "wait 3"), "") << size.name;
+        for (const Window& window : windows) Check(playtest, size, window, "daily");
     }
 }
 

@@ -24,6 +24,7 @@
 #include "game/simulation/stations/workplace_view.h"
 #include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/player/player_data.h"
+#include "level_up_script.h"
 #include "salon_script.h"
 #include "scenario.h"
 
@@ -230,7 +231,9 @@ public:
 
     void VisitConstructionMode() {
         // Construction mode is entered from the HUD and left by its back button, as a player does; a chosen
-        // slot's page takes one more step back.
+        // slot's page takes one more step back. A level reached meanwhile is rewarded first.
+        if (const std::string failure = scenario::TakeLevelRewards(_playtest); !failure.empty())
+            _figures.constructionFailures.push_back(failure);
         if (!ShowsBuildButton()) {
             std::string texts;
             for (const auto& visible : _playtest.Screen())

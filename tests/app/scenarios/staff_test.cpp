@@ -9,6 +9,7 @@
 #include "game/framework/seams/i_day_night_service.h"
 #include "game/simulation/day_night/night_tint.h"
 #include "game/simulation/employees/employee.h"
+#include "level_up_script.h"
 #include "salon_script.h"
 #include "scenario.h"
 
@@ -70,6 +71,7 @@ TEST(StaffScenario, AtNightTheClockOffersTheMorningForAnAdvert) {
     const auto errorsBefore = engine::log::ErrorCount();
     ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript() + "wait 1\nwait 482"), "");
     ASSERT_FALSE(veloria::IDayNightService::IsDayNow());
+    ASSERT_EQ(scenario::TakeLevelRewards(playtest), "");
     ASSERT_EQ(scenario::Play(playtest,
                              "tap clockButton\nwait 1\nuntil DayNightPopup/Window/Buttons/AdvertButton\n"
                              "tap DayNightPopup/Window/Buttons/AdvertButton\nwait 1\nuntil CloseAdvert"),

@@ -49,8 +49,13 @@ public:
         EXPECT_EQ(type, NotificationType::BigEvents);
         for (const auto& id : ids) raised.insert(id);
     }
+    void ForceRemoveFromSeen(std::span<const std::string>) override {}
     void Remove(std::span<const std::string> ids) override {
         for (const auto& id : ids) raised.erase(id);
+    }
+    [[nodiscard]] const std::vector<std::string>& GetUnseen(NotificationType) const override { return _none; }
+    engine::Subscription OnSeen(engine::Lifetime&, const std::string&, std::function<void()>) override {
+        return {};
     }
     void MarkAsSeen(const std::string& id, bool) override { seen.push_back(id); }
     void MarkAsSeenAll(const std::string&) override {}
@@ -59,6 +64,9 @@ public:
                                         std::function<void(int)>) override {
         return {};
     }
+
+private:
+    std::vector<std::string> _none;
 };
 
 class Features final : public IFeaturesAvailabilityService {

@@ -54,8 +54,9 @@ bool DailyQuestBase::TryToMoveNextTier(std::int64_t nowMs) {
 }
 
 void DailyQuestBase::Deserialize(const SerializedQuest& record) {
-    _currentTier =
-        record.TierIndex >= 0 && record.TierIndex < static_cast<std::int32_t>(Tiers.size()) ? record.TierIndex : 0;
+    _currentTier = record.TierIndex >= 0 && record.TierIndex < static_cast<std::int32_t>(Tiers.size())
+                       ? record.TierIndex
+                       : 0;
     _currentValue.Set(record.CurrentValue);
     _isCompleted.Set(RestoredAsCompleted(record.CurrentValue));
     // The completion was announced when it happened; a restore does not announce it again.

@@ -74,12 +74,14 @@ void UpgradeEquipmentTutorialQuest::CopyOwnDesign(DailyQuestKind& copy) const {
 void UpgradeEquipmentTutorialQuest::Subscribe() {
     DailyQuestBase::Subscribe();
     if (IsCompleted().Value()) return;
-    _services = EventsHolder<OnUpgradeService>::Subscribe(Listeners(), [this](const OnUpgradeService& record) {
-        if (record.Service && record.Service->WorkType() == TargetWorkType) Count(_skills, _services);
-    });
+    _services =
+        EventsHolder<OnUpgradeService>::Subscribe(Listeners(), [this](const OnUpgradeService& record) {
+            if (record.Service && record.Service->WorkType() == TargetWorkType) Count(_skills, _services);
+        });
     _skills = EventsHolder<OnUpgradeEmployeeSkill>::Subscribe(
         Listeners(), [this](const OnUpgradeEmployeeSkill& record) {
-            if (record.Employee && static_cast<const NamedEmployee&>(*record.Employee).Name() == EmployeeId) Count(_services, _skills);
+            if (record.Employee && static_cast<const NamedEmployee&>(*record.Employee).Name() == EmployeeId)
+                Count(_services, _skills);
         });
 }
 
@@ -93,8 +95,8 @@ void UpgradeEquipmentTutorialQuest::Count(engine::Subscription& other, engine::S
 
 void GainSoftQuest::Subscribe() {
     // An income below one coin a minute still asks for the tier's minutes.
-    _currentAverageBill =
-        std::max<std::int64_t>(1, _salon ? static_cast<std::int64_t>(_salon->IncomePerMinuteValue().Value()) : 1);
+    _currentAverageBill = std::max<std::int64_t>(
+        1, _salon ? static_cast<std::int64_t>(_salon->IncomePerMinuteValue().Value()) : 1);
     // A restored completion is kept at the full target of the income it is now measured by.
     if (IsCompleted().Value()) SetCurrentValue(std::max(CurrentValue().Value(), MaxValue()));
     _prevSoft = PlayerData::SoftMoney();

@@ -43,7 +43,8 @@ public:
     void Subscribe() override {
         DailyQuestBase::Subscribe();
         if (IsCompleted().Value()) return;
-        _listener = EventsHolder<T>::Subscribe(Listeners(), [this](const T& record) { OnReceiveEvent(record); });
+        _listener =
+            EventsHolder<T>::Subscribe(Listeners(), [this](const T& record) { OnReceiveEvent(record); });
     }
 
 protected:
@@ -66,7 +67,9 @@ public:
     [[nodiscard]] std::string_view KindName() const override { return Self::kKind; }
 
 protected:
-    [[nodiscard]] std::unique_ptr<DailyQuestKind> NewOfKind() const override { return std::make_unique<Self>(); }
+    [[nodiscard]] std::unique_ptr<DailyQuestKind> NewOfKind() const override {
+        return std::make_unique<Self>();
+    }
 };
 
 /// Every buff collected.
@@ -79,18 +82,21 @@ public:
 class CleanAreaQuest final : public QuestOfKind<CleanAreaQuest, EventCountingQuest<OnCleanModeChanged>> {
 public:
     static constexpr std::string_view kKind = "CleanAreaQuest";
+
 protected:
     [[nodiscard]] bool Counts(const OnCleanModeChanged& record) const override;
 };
 
 /// Every finished piece of work at a workplace.
-class CompleteServiceQuest final : public QuestOfKind<CompleteServiceQuest, EventCountingQuest<OnWorkPlaceDoneWork>> {
+class CompleteServiceQuest final
+    : public QuestOfKind<CompleteServiceQuest, EventCountingQuest<OnWorkPlaceDoneWork>> {
 public:
     static constexpr std::string_view kKind = "CompleteServiceQuest";
 };
 
 /// Every random event applied, and every daily reward of an offer kind.
-class RandomEventQuest final : public QuestOfKind<RandomEventQuest, EventCountingQuest<OnRandomEventHappened>> {
+class RandomEventQuest final
+    : public QuestOfKind<RandomEventQuest, EventCountingQuest<OnRandomEventHappened>> {
 public:
     static constexpr std::string_view kKind = "RandomEventQuest";
 };
@@ -102,25 +108,29 @@ public:
 };
 
 /// Every scandalous customer calmed.
-class ScandalistQuest final : public QuestOfKind<ScandalistQuest, EventCountingQuest<OnScandalistCalmedDown>> {
+class ScandalistQuest final
+    : public QuestOfKind<ScandalistQuest, EventCountingQuest<OnScandalistCalmedDown>> {
 public:
     static constexpr std::string_view kKind = "ScandalistQuest";
 };
 
 /// Every customer payment.
-class ServeCustomersQuest final : public QuestOfKind<ServeCustomersQuest, EventCountingQuest<OnCustomerPaidOff>> {
+class ServeCustomersQuest final
+    : public QuestOfKind<ServeCustomersQuest, EventCountingQuest<OnCustomerPaidOff>> {
 public:
     static constexpr std::string_view kKind = "ServeCustomersQuest";
 };
 
 /// Every service level bought.
-class UpgradeServiceQuest final : public QuestOfKind<UpgradeServiceQuest, EventCountingQuest<OnUpgradeService>> {
+class UpgradeServiceQuest final
+    : public QuestOfKind<UpgradeServiceQuest, EventCountingQuest<OnUpgradeService>> {
 public:
     static constexpr std::string_view kKind = "UpgradeServiceQuest";
 };
 
 /// Every employee skill bought.
-class UpgradeSkillQuest final : public QuestOfKind<UpgradeSkillQuest, EventCountingQuest<OnUpgradeEmployeeSkill>> {
+class UpgradeSkillQuest final
+    : public QuestOfKind<UpgradeSkillQuest, EventCountingQuest<OnUpgradeEmployeeSkill>> {
 public:
     static constexpr std::string_view kKind = "UpgradeSkillQuest";
 };
@@ -180,7 +190,9 @@ public:
 
 protected:
     /// The service writes the raw tier target for a completed coin quest; any other value is progress.
-    [[nodiscard]] bool RestoredAsCompleted(std::int64_t value) const override { return value == TierTarget(); }
+    [[nodiscard]] bool RestoredAsCompleted(std::int64_t value) const override {
+        return value == TierTarget();
+    }
 
 private:
     // Templates in the catalogue carry no salon; working copies always get one.

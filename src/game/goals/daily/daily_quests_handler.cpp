@@ -120,8 +120,8 @@ std::unique_ptr<DailyQuestBase> DailyQuestsHandler::GetRandomQuest(const DailyQu
     return quest;
 }
 
-std::unique_ptr<DailyQuestBase> DailyQuestsHandler::GetQuest(const DailyQuestScene& scene, std::string_view id,
-                                                             std::int32_t tierIndex,
+std::unique_ptr<DailyQuestBase> DailyQuestsHandler::GetQuest(const DailyQuestScene& scene,
+                                                             std::string_view id, std::int32_t tierIndex,
                                                              RewardType rewardType) const {
     const DailyQuestKind* quest = Find(id);
     return quest ? Copy(*quest, scene, tierIndex, rewardType) : nullptr;

@@ -58,8 +58,10 @@ public:
                                                                  RewardType rewardType) const;
     /// A copy of the first template with this id, or none.
     [[nodiscard]] std::unique_ptr<DailyQuestBase> GetQuest(const DailyQuestScene& scene, std::string_view id,
-                                                           std::int32_t tierIndex, RewardType rewardType) const;
-    [[nodiscard]] std::unique_ptr<DailyQuestBase> GetQuestByName(const DailyQuestScene& scene, std::string_view id,
+                                                           std::int32_t tierIndex,
+                                                           RewardType rewardType) const;
+    [[nodiscard]] std::unique_ptr<DailyQuestBase> GetQuestByName(const DailyQuestScene& scene,
+                                                                 std::string_view id,
                                                                  RewardType rewardType) const {
         return GetQuest(scene, id, 0, rewardType);
     }
@@ -73,8 +75,8 @@ public:
 private:
     [[nodiscard]] const DailyQuestKind* Find(std::string_view id) const;
     [[nodiscard]] static std::unique_ptr<DailyQuestBase> Copy(const DailyQuestKind& questTemplate,
-                                                              const DailyQuestScene& scene, std::int32_t tierIndex,
-                                                              RewardType rewardType);
+                                                              const DailyQuestScene& scene,
+                                                              std::int32_t tierIndex, RewardType rewardType);
 
     std::vector<std::unique_ptr<DailyQuestKind>> _quests;
 };

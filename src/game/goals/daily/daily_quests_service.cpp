@@ -127,8 +127,8 @@ bool DailyQuestsService::IsAbleToChangeQuestInternal() const {
 
 std::vector<RewardConfig> DailyQuestsService::GetRewardValue(const DailyQuestBase& quest) const {
     if (quest.RewardType() == RewardType::EventTickets && _bigEvents && _bigEvents->HasActiveEvent()) {
-        return {RewardConfig(RewardType::EventTickets, "", "", _formulasService->GetQuestRewardEventTicketsNum(),
-                             0, "", false)};
+        return {RewardConfig(RewardType::EventTickets, "", "",
+                             _formulasService->GetQuestRewardEventTicketsNum(), 0, "", false)};
     }
     if (quest.RewardType() == RewardType::Lootbox)
         return {RewardConfig(RewardType::Lootbox, "Regular", "", 0, 0, "", false)};
@@ -159,8 +159,8 @@ void DailyQuestsService::ChangeQuest(DailyQuestBase& quest, std::function<void()
     std::vector<DailyQuestBase*> candidates(_currentQuests.begin(), _currentQuests.end());
     for (const auto& [future, releaseAt] : _futureQuests) candidates.push_back(future);
     const std::vector<DailyQuestBase*> finished(_finishedQuests.begin(), _finishedQuests.end());
-    auto fresh = _handler->ChangeQuest({*_salon, _random}, finished, candidates, GetIDsToExclude(),
-                                       RewardType::Soft);
+    auto fresh =
+        _handler->ChangeQuest({*_salon, _random}, finished, candidates, GetIDsToExclude(), RewardType::Soft);
     if (!fresh) {
         if (onNothingToGain) onNothingToGain();
         return;
@@ -275,7 +275,8 @@ SerializedDailyQuests DailyQuestsService::Serialize() const {
 }
 
 std::unique_ptr<DailyQuestBase> DailyQuestsService::Restore(const SerializedQuest& entry) {
-    auto quest = _handler->GetQuest({*_salon, _random}, entry.QuestId, entry.TierIndex, GetRandomRewardType());
+    auto quest =
+        _handler->GetQuest({*_salon, _random}, entry.QuestId, entry.TierIndex, GetRandomRewardType());
     if (quest) quest->Deserialize(entry);
     return quest;
 }
@@ -288,13 +289,12 @@ void DailyQuestsService::Deserialize(const SerializedDailyQuests* data) {
         auto restored = Restore(entry);
         if (!restored) continue;
         DailyQuestBase& quest = Keep(std::move(restored));
-        if (entry.AvailableAt > now) {
+        const bool full = _currentQuests.Count() >= kQuestLimit;
+        // A quest released while three were active keeps its tier among the waiting quests.
+        if (entry.AvailableAt > now || (full && entry.TierIndex > 0)) {
             _futureQuests.Set(&quest, entry.AvailableAt);
-        } else if (_currentQuests.Count() < kQuestLimit) {
+        } else if (!full) {
             AddCertainQuest(quest);
-        } else if (entry.TierIndex > 0) {
-            // A quest released while three were active keeps its tier among the waiting quests.
-            _futureQuests.Set(&quest, entry.AvailableAt);
         } else {
             Retire(&quest);
         }

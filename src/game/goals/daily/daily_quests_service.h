@@ -55,7 +55,9 @@ public:
     [[nodiscard]] const engine::ReactiveCollection<DailyQuestBase*>& FinishedQuests() const override {
         return _finishedQuests;
     }
-    [[nodiscard]] const engine::ReadOnlyProperty<bool>& IsAbleToGetNew() const override { return _isAbleToGetNew; }
+    [[nodiscard]] const engine::ReadOnlyProperty<bool>& IsAbleToGetNew() const override {
+        return _isAbleToGetNew;
+    }
     [[nodiscard]] const engine::ReadOnlyProperty<bool>& IsAbleToChangeQuest() const override {
         return _isAbleToChangeQuest;
     }

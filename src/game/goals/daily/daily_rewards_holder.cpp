@@ -53,7 +53,8 @@ const DailyRewardData* DailyRewardsHolder::GetDailyReward(std::int32_t day) cons
 void DailyRewardsHolder::ApplyFormulasToDailyRewards(IFormulasService& formulas) {
     for (std::size_t i = 0; i < _rewards.size(); ++i) {
         if (_rewards[i].HasFormula)
-            _rewards[i].Value = static_cast<double>(formulas.GetDailyReward(static_cast<std::int32_t>(i) + 1));
+            _rewards[i].Value =
+                static_cast<double>(formulas.GetDailyReward(static_cast<std::int32_t>(i) + 1));
     }
 }
 

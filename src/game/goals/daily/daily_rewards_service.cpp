@@ -42,9 +42,15 @@ std::int64_t WholeAmount(double value) {
 }  // namespace
 
 DailyCheckpointService::DailyCheckpointService(engine::Property<std::int32_t>& counter,
-                                               std::vector<std::int32_t>& obtained, IDailyCheckpointScale& scale,
-                                               const DailyCheckpointHolder& checkpoints, ILootboxService& lootboxes)
-    : _counter(counter), _obtained(obtained), _scale(scale), _checkpoints(checkpoints), _lootboxes(lootboxes) {
+                                               std::vector<std::int32_t>& obtained,
+                                               IDailyCheckpointScale& scale,
+                                               const DailyCheckpointHolder& checkpoints,
+                                               ILootboxService& lootboxes)
+    : _counter(counter),
+      _obtained(obtained),
+      _scale(scale),
+      _checkpoints(checkpoints),
+      _lootboxes(lootboxes) {
     ResetCompletedScale();
     _counter.SubscribeChanges(*this, [this](const std::int32_t&) { Redraw(); });
     _scale.Initialize([this](const DailyCheckpoint& checkpoint) { OnCollectCheckpoint(checkpoint); });
@@ -52,7 +58,8 @@ DailyCheckpointService::DailyCheckpointService(engine::Property<std::int32_t>& c
 }
 
 void DailyCheckpointService::ResetCompletedScale() {
-    if (_counter.Value() < _checkpoints.CheckpointScaleLength() || !_checkpoints.CheckAllCheckpointsObtained(_obtained))
+    if (_counter.Value() < _checkpoints.CheckpointScaleLength() ||
+        !_checkpoints.CheckAllCheckpointsObtained(_obtained))
         return;
     _obtained.clear();
     _counter.Set(0);
@@ -110,7 +117,8 @@ const DailyRewardData* DailyRewardsService::CurrentReward() const {
 }
 
 bool DailyRewardsService::HasUnobtainedCheckpointRewards() const {
-    return _checkpointsHolder->HasAvailableCheckpointRewardToObtain(_obtainedCheckpoints, _collectedRewards.Value());
+    return _checkpointsHolder->HasAvailableCheckpointRewardToObtain(_obtainedCheckpoints,
+                                                                    _collectedRewards.Value());
 }
 
 void DailyRewardsService::StartFirstDailyRewardCooldown() {
@@ -152,7 +160,8 @@ void DailyRewardsService::Deserialize(const DailyRewardsData& data) {
 }
 
 void DailyRewardsService::InitializeRewardWindow() {
-    _rewardWindow->Initialize(_currentDailyRewardIndex, [this](std::int32_t multiplier) { OnClaimReward(multiplier); });
+    _rewardWindow->Initialize(_currentDailyRewardIndex,
+                              [this](std::int32_t multiplier) { OnClaimReward(multiplier); });
 }
 
 void DailyRewardsService::OnClaimReward(std::int32_t multiplier) {
@@ -201,9 +210,10 @@ void DailyRewardsService::Grant(const DailyRewardData& reward, std::int32_t mult
         case Type::BaffsOffer: {
             ResultEvents results;
             EventData effect;
-            effect.EventResultType = reward.Type == Type::VIPOffer             ? EventType::SpecialVIPOffer
-                                     : reward.Type == Type::CoinsMultiplyOffer ? EventType::SpecialMultiplyCoinsOffer
-                                                                               : EventType::SpecialPack;
+            effect.EventResultType = reward.Type == Type::VIPOffer ? EventType::SpecialVIPOffer
+                                     : reward.Type == Type::CoinsMultiplyOffer
+                                         ? EventType::SpecialMultiplyCoinsOffer
+                                         : EventType::SpecialPack;
             results.Events.push_back(effect);
             EventsHolder<OnRandomEventHappened>::Invoke(OnRandomEventHappened{&results, {}});
             return;

@@ -56,8 +56,9 @@ public:
 
     DailyRewardsService();
     ~DailyRewardsService() override;
-    void Inject(IDailyRewardWindow& rewardWindow, DailyRewardsHolder& rewardHolder, ILootboxService& lootBoxService,
-                IFormulasService& formulasService, const DailyCheckpointHolder& checkpointsHolder);
+    void Inject(IDailyRewardWindow& rewardWindow, DailyRewardsHolder& rewardHolder,
+                ILootboxService& lootBoxService, IFormulasService& formulasService,
+                const DailyCheckpointHolder& checkpointsHolder);
 
     // IDailyRewardsService
     [[nodiscard]] std::int64_t CurrentRewardDateTime() const override { return _timestamp; }

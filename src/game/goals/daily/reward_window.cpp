@@ -4,6 +4,9 @@
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/tasks/scheduler.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
@@ -19,7 +22,9 @@
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/goals/daily/i_daily_rewards_service.h"
 #include "game/hud/ads_button/ads_button.h"
+#include "game/hud/flights/currencies_animations_controller.h"
 #include "game/hud/markup_lookups.h"
+#include "game/hud/popups/popup_texts.h"
 #include "game/hud/popups/small/slider_info_window.h"
 #include "game/startup/driver/game_clock.h"
 
@@ -42,17 +47,6 @@ namespace {
 constexpr engine::Color kActiveText{1, 1, 1, 1};
 constexpr engine::Color kInactiveArt{0.78f, 0.74f, 0.82f, 1.0f};
 constexpr engine::Color kCurrentArt{1, 1, 1, 1};
-
-std::string ReplaceStars(std::string_view text, std::string_view with) {
-    std::string result;
-    for (char c : text) {
-        if (c == '*')
-            result += with;
-        else
-            result += c;
-    }
-    return result;
-}
 
 /// "Name,value[,value]; ..." as its trimmed entries split at commas.
 std::vector<std::vector<std::string_view>> Entries(std::string_view list) {
@@ -80,7 +74,8 @@ std::vector<std::vector<std::string_view>> Entries(std::string_view list) {
 
 /// "hh:mm:ss" of a span, whole hours beyond a day included.
 std::string Clock(TimeSpan left) {
-    const auto seconds = std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::seconds>(left).count());
+    const auto seconds =
+        std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::seconds>(left).count());
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
@@ -88,8 +83,8 @@ std::string Clock(TimeSpan left) {
 
 // --- DailyRewardSlot ---
 
-bool DailyRewardSlot::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
-                                   std::string& error) {
+bool DailyRewardSlot::SetAttribute(std::string_view key, std::string_view value,
+                                   engine::BuildContext& context, std::string& error) {
     if (key == "slot") return (_slotSprite = FindSprite(context, value, error)) != nullptr;
     if (key == "current") return (_currentSprite = FindSprite(context, value, error)) != nullptr;
     if (key == "lootboxTrio") return (_lootboxTrio = FindSprite(context, value, error)) != nullptr;
@@ -117,7 +112,8 @@ void DailyRewardSlot::OnDisable() {
 }
 
 const engine::SpriteFrame* DailyRewardSlot::IconFor(const DailyRewardData& row) const {
-    if (row.Type == DailyRewardData::DailyRewardType::LootBox && row.Value == 3 && _lootboxTrio) return _lootboxTrio;
+    if (row.Type == DailyRewardData::DailyRewardType::LootBox && row.Value == 3 && _lootboxTrio)
+        return _lootboxTrio;
     for (const auto& [type, sprite] : _icons) {
         if (type == row.Type) return sprite;
     }
@@ -127,10 +123,14 @@ const engine::SpriteFrame* DailyRewardSlot::IconFor(const DailyRewardData& row) 
 std::string DailyRewardSlot::ValueText(const DailyRewardData& row) {
     const auto value = static_cast<std::int64_t>(row.Value);
     switch (row.RewardsInARow) {
-        case 7: return Localize("DAILY_REWARD_DESCRIPTION_DAY_7");
-        case 6: return ReplaceStars(Localize("DAILY_REWARD_DESCRIPTION_DAY_6"), std::to_string(value));
-        case 5: return ReplaceStars(Localize("DAILY_REWARD_DESCRIPTION_DAY_5"), std::to_string(value));
-        default: return "x" + GetShortNumber(value, 1000);
+        case 7:
+            return Localize("DAILY_REWARD_DESCRIPTION_DAY_7");
+        case 6:
+            return ReplaceEvery(Localize("DAILY_REWARD_DESCRIPTION_DAY_6"), "*", std::to_string(value));
+        case 5:
+            return ReplaceEvery(Localize("DAILY_REWARD_DESCRIPTION_DAY_5"), "*", std::to_string(value));
+        default:
+            return "x" + GetShortNumber(value, 1000);
     }
 }
 
@@ -138,6 +138,8 @@ void DailyRewardSlot::UpdateView(const DailyRewardData& row, std::int32_t curren
                                  std::function<void()> onClick) {
     _onClick = std::move(onClick);
     _dayNum = row.RewardsInARow;
+    _type = row.Type;
+    _hasRow = true;
     _isCurrent = currentDay == _dayNum;
     _isCollected = false;
     _isPlay = false;
@@ -153,7 +155,7 @@ void DailyRewardSlot::UpdateView(const DailyRewardData& row, std::int32_t curren
         _icon->SetColor(_isCurrent || _dayNum > currentDay ? kCurrentArt : kInactiveArt);
     }
     if (_day) {
-        _day->SetText(ReplaceStars(Localize("DAILY_REWARD_DAY"), std::to_string(_dayNum)));
+        _day->SetText(ReplaceEvery(Localize("DAILY_REWARD_DAY"), "*", std::to_string(_dayNum)));
         _day->SetColor(kActiveText);
     }
     if (_valueText) _valueText->SetText(ValueText(row));
@@ -168,7 +170,30 @@ void DailyRewardSlot::PlayAnimation() {
     if (_isPlay || !_isCurrent) return;
     _isPlay = true;
     if (_button) _button->SetInteractable(false);
+    FlyReward();
     LockSlot();
+}
+
+void DailyRewardSlot::FlyReward() const {
+    auto* flights = CurrenciesAnimationsController::Instance();
+    if (!flights || !_hasRow) return;
+    const engine::Vec2 from = GetNode().WorldPosition();
+    using Type = DailyRewardData::DailyRewardType;
+    switch (_dayNum) {
+        case 4:
+            flights->Play(CurrencyType::LootBox_Rare, from);
+            return;
+        case 7:
+            for (CurrencyType box :
+                 {CurrencyType::LootBox_Regular, CurrencyType::LootBox_Rare, CurrencyType::LootBox_Epic})
+                flights->Play(box, from);
+            return;
+        default:
+            flights->Play(_type == Type::AdTickets ? CurrencyType::AdTickets
+                          : _type == Type::Gems    ? CurrencyType::Hard
+                                                   : CurrencyType::Soft,
+                          from);
+    }
 }
 
 void DailyRewardSlot::LockSlot() {
@@ -199,34 +224,54 @@ void DailyRewardSlot::TryToCollect() {
 }
 
 void DailyRewardSlot::ForceClickOnSlot(std::function<void()> then) {
+    if (_isCollected) {
+        if (then) then();
+        return;
+    }
     auto previous = std::move(_onClick);
     _onClick = [previous = std::move(previous), then = std::move(then)] {
         if (previous) previous();
         if (then) then();
     };
-    if (!_isPlay && !_isCollected && _isCurrent && GetNode().ActiveInHierarchy()) {
+    // A seal already on its way collects when it lands.
+    if (_isPlay) return;
+    if (_isCurrent && GetNode().ActiveInHierarchy())
         PlayAnimation();
-    } else if (!_isCollected) {
-        _isCollected = true;
-        _onClick();
-    } else if (then) {
-        _onClick();
-    }
+    else
+        TryToCollect();
 }
 
 // --- DailyCheckpointUI ---
 
-bool DailyCheckpointUI::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
-                                     std::string& error) {
+bool DailyCheckpointUI::SetAttribute(std::string_view key, std::string_view value,
+                                     engine::BuildContext& context, std::string& error) {
+    if (key == "skeletons") {
+        for (const auto& parts : Entries(value)) {
+            LootBoxType type{};
+            if (parts.size() != 2 ||
+                !boost::describe::enum_from_string(std::string(parts[0]).c_str(), type)) {
+                error = fmt::format("\"{}\" is not a lootbox with its skeleton", fmt::join(parts, ","));
+                return false;
+            }
+            auto skeleton = FindSkeleton(context, parts[1], error);
+            if (!skeleton) return false;
+            _skeletons.emplace_back(type, std::move(skeleton));
+        }
+        return true;
+    }
     if (key != "lootboxes") return false;
     for (const auto& parts : Entries(value)) {
         LootboxSprites sprites;
-        if (parts.size() != 3 || !boost::describe::enum_from_string(std::string(parts[0]).c_str(), sprites.type)) {
-            error = fmt::format("\"{}\" is not a lootbox with its shut and open pictures", fmt::join(parts, ","));
+        if (parts.size() != 3 ||
+            !boost::describe::enum_from_string(std::string(parts[0]).c_str(), sprites.type)) {
+            error =
+                fmt::format("\"{}\" is not a lootbox with its shut and open pictures", fmt::join(parts, ","));
             return false;
         }
-        if (!(sprites.closed = FindSprite(context, parts[1], error))) return false;
-        if (!(sprites.opened = FindSprite(context, parts[2], error))) return false;
+        sprites.closed = FindSprite(context, parts[1], error);
+        if (!sprites.closed) return false;
+        sprites.opened = FindSprite(context, parts[2], error);
+        if (!sprites.opened) return false;
         _lootboxArtConfigs.push_back(sprites);
     }
     return true;
@@ -237,7 +282,8 @@ void DailyCheckpointUI::OnStart() {
 }
 
 void DailyCheckpointUI::Setup(const DailyCheckpoint& checkpoint,
-                              std::function<void(const DailyCheckpoint&)> onCollect, SliderInfoWindow* infoWindow) {
+                              std::function<void(const DailyCheckpoint&)> onCollect,
+                              SliderInfoWindow* infoWindow) {
     _checkpoint = checkpoint;
     _hasCheckpoint = true;
     _onCollectCheckpoint = std::move(onCollect);
@@ -251,6 +297,15 @@ void DailyCheckpointUI::Setup(const DailyCheckpoint& checkpoint,
     }
     if (!_currentArtConfig.closed)
         engine::log::Warning("The daily checkpoint at {} has no lootbox picture", checkpoint.RewardThreshold);
+    _currentSkeleton = nullptr;
+    for (const auto& [type, skeleton] : _skeletons) {
+        if (type == checkpoint.LootBoxType) _currentSkeleton = skeleton;
+    }
+    if (_skeleton) {
+        _skeleton->SetData(_currentSkeleton);
+        _skeleton->GetNode().SetLocalScale({_skeletonScale, _skeletonScale});
+        _skeleton->GetNode().SetActive(false);
+    }
     if (_text) _text->SetText(std::to_string(checkpoint.RewardThreshold));
 }
 
@@ -270,8 +325,16 @@ void DailyCheckpointUI::UpdateView(std::int32_t counter, bool collected) {
         auto& tweens = GetRuntime().GetTweens();
         tweens.KillTarget(&box);
         box.SetLocalScale({1, 1});
-        // A claimable box hops until it is claimed.
-        if (claimable) engine::tween::PunchScale(tweens, box, {0.12f, 0.12f}, engine::Seconds{1.2}, 2).SetLoops(-1);
+        // A claimable box hops until it is claimed: its skeleton jumps, or without one the picture bounces.
+        const bool jumps = claimable && _skeleton && _currentSkeleton;
+        box.SetActive(!jumps);
+        if (claimable && !jumps)
+            engine::tween::PunchScale(tweens, box, {0.12f, 0.12f}, engine::Seconds{1.2}, 2).SetLoops(-1);
+        if (_skeleton) {
+            _skeleton->GetNode().SetActive(jumps);
+            if (auto* state = _skeleton->GetAnimationState(); jumps && state)
+                state->SetAnimation(0, "jump", true);
+        }
     }
     if (_glow) _glow->GetNode().SetActive(claimable);
     if (_checkImage) _checkImage->GetNode().SetActive(collected);
@@ -290,13 +353,15 @@ void DailyCheckpointUI::OnPressButton() {
 
 // --- DailyCheckpointsScale ---
 
-void DailyCheckpointsScale::Inject(const DailyCheckpointHolder& checkpointHolder, SliderInfoWindow* infoWindow) {
+void DailyCheckpointsScale::Inject(const DailyCheckpointHolder& checkpointHolder,
+                                   SliderInfoWindow* infoWindow) {
     _checkpointHolder = &checkpointHolder;
     _infoWindow = infoWindow;
 }
 
 std::vector<DailyCheckpointUI*> DailyCheckpointsScale::Views() const {
-    return _pool ? _pool->GetNode().GetComponentsInChildren<DailyCheckpointUI>(true) : std::vector<DailyCheckpointUI*>{};
+    return _pool ? _pool->GetNode().GetComponentsInChildren<DailyCheckpointUI>(true)
+                 : std::vector<DailyCheckpointUI*>{};
 }
 
 void DailyCheckpointsScale::Initialize(std::function<void(const DailyCheckpoint&)> onCollect) {
@@ -304,6 +369,8 @@ void DailyCheckpointsScale::Initialize(std::function<void(const DailyCheckpoint&
     if (_slider) {
         _slider->SetRange(0, static_cast<float>(length));
         _slider->SetInteractable(false);
+        // The scale only shows how far the claims have come: it has no knob to drag.
+        if (engine::Node* handle = _slider->GetNode().FindDeep("Handle")) handle->SetActive(false);
     }
     const auto checkpoints = _checkpointHolder->Checkpoints();
     const auto views = Views();
@@ -339,7 +406,8 @@ void DailyCheckpointsScale::UpdateView(std::int32_t counter, std::span<const std
 
 // --- RewardWindow ---
 
-void RewardWindow::Inject(IDeferredWindowsService& windowsService, const IDailyRewardsService& dailyRewardsService,
+void RewardWindow::Inject(IDeferredWindowsService& windowsService,
+                          const IDailyRewardsService& dailyRewardsService,
                           const DailyRewardsHolder& rewardsHolder) {
     DeferredWindow::Inject(windowsService);
     _dailyRewardsService = &dailyRewardsService;
@@ -353,7 +421,8 @@ void RewardWindow::OnCreate() {
 }
 
 void RewardWindow::OnStart() {
-    if (_claimButton) ButtonAction::Set(*_claimButton, [this] {
+    if (_claimButton)
+        ButtonAction::Set(*_claimButton, [this] {
             if (_currentDay && !_hasClaimedReward) _currentDay->PlayAnimation();
         });
 }
@@ -364,7 +433,8 @@ IDailyCheckpointScale& RewardWindow::CheckpointScale() {
 }
 
 std::vector<DailyRewardSlot*> RewardWindow::Slots() const {
-    return _days ? _days->GetNode().GetComponentsInChildren<DailyRewardSlot>(true) : std::vector<DailyRewardSlot*>{};
+    return _days ? _days->GetNode().GetComponentsInChildren<DailyRewardSlot>(true)
+                 : std::vector<DailyRewardSlot*>{};
 }
 
 void RewardWindow::Initialize(std::int32_t day, std::function<void(std::int32_t multiplier)> onClaim) {
@@ -398,12 +468,20 @@ void RewardWindow::Initialize(std::int32_t day, std::function<void(std::int32_t 
                 [self = engine::Ref<RewardWindow>(this)] {
                     if (self) self->OnDoubleReward();
                 },
-                Localize("DAILY_REWARD_BUTTON"), fmt::format("daily_reward_{}", _currentSlot.RewardsInARow), {},
-                this);
+                Localize("DAILY_REWARD_BUTTON"), fmt::format("daily_reward_{}", _currentSlot.RewardsInARow),
+                {}, this);
             _doubleReward->SetInteractable(true);
         }
     }
     _shownSeconds = -1;
+    // Filed once the whole save is back, so that the greetings that the rest of the restore files (the
+    // offline income) are offered first.
+    _filing.Reset();
+    GetRuntime().GetScheduler().Start(*this, FileNextFrame(_filing.Token()));
+}
+
+engine::Task<> RewardWindow::FileNextFrame(engine::CancellationToken token) {
+    co_await engine::NextFrame(token);
     Open("");
 }
 
@@ -413,7 +491,13 @@ BaseWindow* RewardWindow::OnOpenFromQueue(std::string) {
 }
 
 void RewardWindow::OnUpdate() {
-    if (!IsHidden()) ShowCountdown();
+    if (IsHidden()) return;
+    ShowCountdown();
+    // Once today's seal is on its way, nothing else can claim the day.
+    if (_currentDay && (_currentDay->IsPlayingAnimation() || _currentDay->IsCollected())) {
+        if (_claimButton) _claimButton->SetInteractable(false);
+        if (_doubleReward) _doubleReward->SetInteractable(false);
+    }
 }
 
 void RewardWindow::ShowCountdown() {
@@ -424,7 +508,7 @@ void RewardWindow::ShowCountdown() {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left).count();
     if (seconds == _shownSeconds) return;
     _shownSeconds = seconds;
-    _timer->SetMarkup(Localize("DAILY_REWARD_TIMER") + " " + Clock(left));
+    _timer->SetMarkup(Localize("DAILY_REWARD_TIMER") + " <sprite=2> " + Clock(left));
 }
 
 void RewardWindow::OnDoubleReward() {

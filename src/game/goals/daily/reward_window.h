@@ -2,6 +2,8 @@
 
 #include "engine/render/draw_types.h"
 #include "engine/scene/component.h"
+#include "engine/tasks/cancellation.h"
+#include "engine/tasks/task.h"
 #include "game/framework/rewards/loot_box_type.h"
 #include "game/framework/windows/deferred_window.h"
 #include "game/goals/daily/daily_rewards_holder.h"
@@ -12,11 +14,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+class SkeletonData;
+class SkeletonGraphic;
 class Button;
 class Image;
 class Label;
@@ -57,6 +62,8 @@ protected:
 
 private:
     void LockSlot();
+    /// The day's coins, gems, tickets or boxes fly off the card.
+    void FlyReward() const;
     [[nodiscard]] const engine::SpriteFrame* IconFor(const DailyRewardData& row) const;
 
     engine::Button* _button = nullptr;
@@ -73,6 +80,8 @@ private:
     const engine::SpriteFrame* _currentSprite = nullptr;
     std::function<void()> _onClick;
     std::int32_t _dayNum = 0;
+    DailyRewardData::DailyRewardType _type{};
+    bool _hasRow = false;
     bool _isPlay = false;
     bool _isCollected = false;
     bool _isCurrent = false;
@@ -85,7 +94,8 @@ private:
 class DailyCheckpointUI : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "DailyCheckpointUI"; }
-    /// `lootboxes="Regular,<closed sprite>,<opened sprite>; ..."`.
+    /// `lootboxes="Regular,<closed sprite>,<opened sprite>; ..."`; `skeletons="Regular,<skeleton>; ..."` hop
+    /// while their box can be claimed.
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
 
@@ -112,8 +122,13 @@ private:
     engine::Label* _text = nullptr;
     /// Shown while the checkpoint can be claimed.
     engine::Image* _glow = nullptr;
+    /// The box hopping while it can be claimed.
+    engine::SkeletonGraphic* _skeleton = nullptr;
+    float _skeletonScale = 1;
 
     std::vector<LootboxSprites> _lootboxArtConfigs;
+    std::vector<std::pair<LootBoxType, std::shared_ptr<const engine::SkeletonData>>> _skeletons;
+    std::shared_ptr<const engine::SkeletonData> _currentSkeleton;
     LootboxSprites _currentArtConfig;
     DailyCheckpoint _checkpoint;
     bool _hasCheckpoint = false;
@@ -123,7 +138,8 @@ private:
     std::int32_t _rewardNum = 0;
     bool _isCollected = false;
 
-    BOOST_DESCRIBE_CLASS(DailyCheckpointUI, (), (), (), (_rewardButton, _lootbox, _checkImage, _text, _glow))
+    BOOST_DESCRIBE_CLASS(DailyCheckpointUI, (), (), (),
+                         (_rewardButton, _lootbox, _checkImage, _text, _glow, _skeleton, _skeletonScale))
 };
 
 /// The scale of claimed daily rewards with a lootbox at each checkpoint.
@@ -179,6 +195,7 @@ protected:
 
 private:
     void ShowCountdown();
+    engine::Task<> FileNextFrame(engine::CancellationToken token);
     [[nodiscard]] std::vector<DailyRewardSlot*> Slots() const;
 
     const IDailyRewardsService* _dailyRewardsService = nullptr;
@@ -194,6 +211,7 @@ private:
     DailyRewardSlot* _currentDay = nullptr;
     DailyRewardData _currentSlot;
     std::function<void(std::int32_t)> _onClaim;
+    engine::CancellationSource _filing;
     std::int64_t _shownSeconds = -1;
     bool _hasClaimedReward = false;
     bool _isWarned = false;
