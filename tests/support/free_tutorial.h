@@ -22,6 +22,7 @@ public:
         return std::nullopt;
     }
     [[nodiscard]] bool IsCurrentNodeEqualsTo(std::string_view) const override { return false; }
+    [[nodiscard]] bool HasActiveTutorialWithState(std::string_view) const override { return false; }
 };
 
 }  // namespace veloria::testing
