@@ -66,8 +66,9 @@ void ConnectionChecker::ShowNotification(std::function<void()> onConfirm,
                                          std::function<void()> onConnectionRestored) {
     if (!_isHidden) return;
     Open(true, Localize("CONNECTION_LOST"), std::move(onConfirm));
-    // The toast lives in a scene of its own, which may be gone.
-    if (_toast) _toast->ShowMessage(InGameToastMessage::MessageType::ConnectionLost, kToastTime);
+    if (_toast)
+        _toast->ShowMessage(InGameToastMessage::MessageType::ConnectionLost,
+                            kToastTime);  // its scene may be gone
     _onRestored = std::move(onConnectionRestored);
     _loopCts.Reset();
     StartTask(ProbeUntilOnline(_loopCts.Token()));
