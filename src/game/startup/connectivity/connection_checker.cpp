@@ -66,9 +66,7 @@ void ConnectionChecker::ShowNotification(std::function<void()> onConfirm,
                                          std::function<void()> onConnectionRestored) {
     if (!_isHidden) return;
     Open(true, Localize("CONNECTION_LOST"), std::move(onConfirm));
-    if (_toast)
-        _toast->ShowMessage(InGameToastMessage::MessageType::ConnectionLost,
-                            kToastTime);  // its scene may be gone
+    _toast->ShowMessage(InGameToastMessage::MessageType::ConnectionLost, kToastTime);
     _onRestored = std::move(onConnectionRestored);
     _loopCts.Reset();
     StartTask(ProbeUntilOnline(_loopCts.Token()));
