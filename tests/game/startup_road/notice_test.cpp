@@ -1,6 +1,5 @@
 // The blocking notice panel built from its template: one notice at a time, its button, and the looped probe.
 #include "../framework_windows/windows_fixture.h"
-#include "game/framework/windows/in_game_toast_message.h"
 #include "game/startup/connectivity/connection_checker.h"
 #include "platform/web_client.h"
 
@@ -36,10 +35,8 @@ public:
 
 class NoticeTest : public veloria::testing::WindowsTest {
 protected:
-    NoticeTest()
-        : toast(*Build("ui/toast_message").GetComponent<InGameToastMessage>()),
-          checker(*Build("ui/connection_checker").GetComponent<ConnectionChecker>()) {
-        checker.Inject(web, toast);
+    NoticeTest() : checker(*Build("ui/connection_checker").GetComponent<ConnectionChecker>()) {
+        checker.Inject(&web, nullptr);
         checker.FailedToLoad.Subscribe(listener, [this](const std::string& key) { raised.push_back(key); });
     }
     engine::Node& Panel() { return *checker.GetNode().FindDeep("Notice"); }
@@ -48,7 +45,6 @@ protected:
     }
 
     CountingWeb web;
-    InGameToastMessage& toast;
     ConnectionChecker& checker;
     std::vector<std::string> raised;
 };
