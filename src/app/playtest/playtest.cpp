@@ -550,8 +550,13 @@ bool Playtest::Run(std::string_view line, std::string& error) {
             if (!scroller) return error = words[1] + " is off screen and nothing scrolls it", false;
             const engine::Rect view = WindowRect(*scroller);
             const float targetY = found->y + found->height / 2;
-            const float from = view.y + view.height * (targetY > view.Center().y ? 0.8f : 0.2f);
-            const float to = view.y + view.height * (targetY > view.Center().y ? 0.2f : 0.8f);
+            const bool below = targetY > view.Center().y;
+            // As far as the target lies past the edge and a little more, at most most of the view: a full
+            // swipe flings a target just past the edge right past it, to the far end of the list.
+            const float past = below ? targetY - view.y - view.height : view.y - targetY;
+            const float reach = std::min(past + found->height / 2 + view.height * 0.1f, view.height * 0.6f);
+            const float from = view.y + view.height * (below ? 0.8f : 0.2f);
+            const float to = from + (below ? -reach : reach);
             const std::string drag =
                 fmt::format("drag {} {} {} {} 0.4", view.Center().x, from, view.Center().x, to);
             Run(drag, ignored);
