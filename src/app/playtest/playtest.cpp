@@ -530,16 +530,20 @@ bool Playtest::Run(std::string_view line, std::string& error) {
         for (int attempt = 0; attempt < kMostDrags; ++attempt) {
             auto found = Find(words[1]);
             if (!found) return error = words[1] + " is nowhere on this screen", false;
-            if (!found->clipped) return true;
             engine::Node* scroller = found->node;
             while (scroller && !scroller->GetComponent<engine::ScrollView>()) scroller = scroller->Parent();
+            const bool inWorld = !scroller && InWorld(*found->node);
+            const engine::Vec2 window = _application->FramebufferSize();
+            const engine::Vec2 centre = window / 2.0f;
+            const engine::Vec2 target{found->x + found->width / 2, found->y + found->height / 2};
+            // Something in the salon under a button on the screen's edge is not yet in reach: a finger drags
+            // it out from under, towards the middle. Once in the middle, whatever still covers it is a window.
+            const bool underTheEdge = inWorld && found->covered && glm::length(centre - target) > 20.0f;
+            if (!found->clipped && !underTheEdge) return true;
             std::string ignored;
-            if (!scroller && InWorld(*found->node)) {
+            if (inWorld) {
                 // Something in the salon: drag the world under the camera, from the middle of the screen,
                 // at most a third of the screen a time.
-                const engine::Vec2 window = _application->FramebufferSize();
-                const engine::Vec2 centre = window / 2.0f;
-                const engine::Vec2 target{found->x + found->width / 2, found->y + found->height / 2};
                 const engine::Vec2 step = glm::clamp(centre - target, -window / 3.0f, window / 3.0f);
                 Run(fmt::format("drag {} {} {} {} 0.4", centre.x, centre.y, centre.x + step.x,
                                 centre.y + step.y),
