@@ -147,6 +147,12 @@ Game::Game(engine::Application& application, GameOptions options)
     if (_services) application.GetRuntime().Provide(*_services);
     _sprites = std::make_unique<engine::SpriteLibrary>(application.GetTextures(),
                                                        (_options.contentDir / "art").string());
+    const engine::Vec2 screen = application.FramebufferSize();
+    // Canvases fit one side and cameras the height: the larger ratio is the largest any sprite is shown at.
+    if (!_options.sheetsAtBakedSize)
+        _sprites->SetScreenScale(std::max(screen.x / 1080.0f, screen.y / 1920.0f));
+    // The reward windows lay their star layer out at twice the size it is baked at.
+    _sprites->KeepAtBakedSize({"rewards"});
     _sprites->Prefetch(kStartSheets);
     engine::Button::SetDisabledFaces(KitDisabledFaces(*_sprites));
     // What the loading screen leaves idle goes to uploading the salon's sheets, so its first frame need not.

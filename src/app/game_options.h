@@ -16,6 +16,9 @@ struct GameOptions {
     std::optional<std::uint64_t> seed;  ///< fixed randomness for repeatable runs
     /// The scene the game opens with: the start-up scene, or a developer scene such as "Gallery".
     std::string firstScene = "Preloader";
+    /// Keeps every sprite sheet at the size it is baked for, whatever the screen's: the pictures the game
+    /// showed before sheets were sized for the screen, to compare with.
+    bool sheetsAtBakedSize = false;
 };
 
 /// The XDG data folder for the game: $XDG_DATA_HOME/veloria or ~/.local/share/veloria.

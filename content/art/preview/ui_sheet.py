@@ -15,7 +15,8 @@ import tempfile
 
 ART = pathlib.Path(__file__).resolve().parent.parent
 SHEETS = ["ui", "fx", "icons", "inline", "buffs", "flags", "portraits", "rewards", "influencers", "logo", "quests", "daily_quests", "daily_rewards",
-          "level_up", "manicure", "big_event", "fortune_wheel", "cat"]
+          "level_up", "manicure", "big_event", "fortune_wheel", "cat",
+          "shop", "offers", "piggy_bank", "chained_sale"]
 BACKDROP = "#A493BC"  # a mid lilac: white pieces and dark outlines both read against it
 
 

@@ -38,6 +38,10 @@ SHEETS = (
     "big_event",
     "fortune_wheel",
     "cat",
+    "shop",
+    "offers",
+    "piggy_bank",
+    "chained_sale",
 )
 ATLAS_SIDE = 2048
 PADDING = 2

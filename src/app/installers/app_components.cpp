@@ -17,6 +17,7 @@
 #include "app/installers/market_installer.h"
 #include "app/installers/mini_games_installer.h"
 #include "app/installers/notifications_installer.h"
+#include "app/installers/offers_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/quests_installer.h"
 #include "app/installers/salon_installer.h"
@@ -89,6 +90,7 @@ void RegisterAppComponents() {
     registry.Register<EventsInstaller>("EventsInstaller");
     registry.Register<MiniGamesServiceInstaller>("MiniGamesServiceInstaller");
     registry.Register<MiniGamesInstaller>("MiniGamesInstaller");
+    registry.Register<OffersInstaller>("OffersInstaller");
 }
 
 }  // namespace veloria

@@ -9,8 +9,8 @@
 
 namespace veloria {
 
-/// A member of the save document whose feature this game does not have yet (offers, chained rewards): what
-/// the loaded save holds is written back unchanged, so nothing a save carries is lost.
+/// A member of the save document whose feature this game does not have yet (chained rewards): what the
+/// loaded save holds is written back unchanged, so nothing a save carries is lost.
 template <class T>
 class KeptSavedPart final : public ISavedPart {
 public:
@@ -31,7 +31,6 @@ inline std::vector<std::unique_ptr<ISavedPart>> MakeKeptSavedParts() {
     const auto keep = [&parts]<class T>(std::string_view member, T SerializedInfo::* field) {
         parts.push_back(std::make_unique<KeptSavedPart<T>>(member, field));
     };
-    keep("OffersService", &SerializedInfo::OffersService);
     keep("ChainedRewards", &SerializedInfo::ChainedRewards);
     return parts;
 }

@@ -25,6 +25,8 @@ constexpr auto kStillFrameInterval = std::chrono::microseconds(1'000'000 / 60);
 constexpr auto kRestingFrameInterval = std::chrono::milliseconds(200);
 constexpr int kStillFramesBeforeResting = 30;
 constexpr int kSoftwareFramesPerSecond = 30;
+/// What the software rasteriser takes and frees again on every frame, kept by the allocator between frames.
+constexpr long kSoftwareFrameScratch = 16L << 20;
 /// How often the wait looks for input and work, before the picture rests and after.
 constexpr auto kWaitPoll = std::chrono::milliseconds(4);
 constexpr auto kRestingWaitPoll = std::chrono::milliseconds(10);
@@ -216,7 +218,10 @@ int Application::Run() {
     if (gl && _display) gl->SetSkipUnchangedFrames(true);
     // Drawn by the processor, thirty frames a second keep the motion smooth and spare the processor half of
     // what sixty would take.
-    if (gl && _display && gl->DrawsInSoftware()) _display->LimitFrameRate(kSoftwareFramesPerSecond);
+    if (gl && _display && gl->DrawsInSoftware()) {
+        _display->LimitFrameRate(kSoftwareFramesPerSecond);
+        ReuseFreedMemory(kSoftwareFrameScratch);
+    }
     auto last = std::chrono::steady_clock::now();
     int stillFrames = 0;
     while (!_quit) {

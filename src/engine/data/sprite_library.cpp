@@ -9,7 +9,21 @@
 
 namespace engine {
 
-SpriteLibrary::Decoded SpriteLibrary::Decode(const std::string& path) {
+void SpriteLibrary::SetScreenScale(float scale) {
+    // A level is half the one above: drop one for each halving of the screen, with a little slack for a
+    // screen a few pixels short of a half.
+    constexpr float kSlack = 1.02f;
+    _levelsDropped = 0;
+    for (float shown = scale; shown <= 0.5f * kSlack && _levelsDropped < 4; shown *= 2) ++_levelsDropped;
+}
+
+int SpriteLibrary::LevelsDropped(std::string_view sheet) const {
+    return std::find(_keptAtBakedSize.begin(), _keptAtBakedSize.end(), sheet) == _keptAtBakedSize.end()
+               ? _levelsDropped
+               : 0;
+}
+
+SpriteLibrary::Decoded SpriteLibrary::Decode(const std::string& path, int levelsDropped) {
     Decoded decoded;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -28,6 +42,7 @@ SpriteLibrary::Decoded SpriteLibrary::Decode(const std::string& path) {
         }
         // Sheets are drawn smaller than they are baked; their mipmaps are made here, off the game thread.
         MakeMipmapLevels(*image);
+        DropMipmapLevels(*image, levelsDropped);
         decoded.images.emplace(name, std::move(*image));
     }
     return decoded;
@@ -36,8 +51,9 @@ SpriteLibrary::Decoded SpriteLibrary::Decode(const std::string& path) {
 void SpriteLibrary::Prefetch(std::span<const std::string_view> sheets) {
     for (std::string_view sheet : sheets) {
         if (_sheets.contains(sheet) || _ahead.contains(sheet)) continue;
-        _ahead.emplace(std::string(sheet), WorkAhead<Decoded>([path = _folder + "/" + std::string(sheet) +
-                                                                      ".atlas"] { return Decode(path); }));
+        _ahead.emplace(std::string(sheet),
+                       WorkAhead<Decoded>([path = _folder + "/" + std::string(sheet) + ".atlas",
+                                           levels = LevelsDropped(sheet)] { return Decode(path, levels); }));
     }
 }
 
@@ -45,19 +61,21 @@ const Atlas* SpriteLibrary::Sheet(std::string_view sheet) {
     if (auto it = _sheets.find(sheet); it != _sheets.end()) return it->second.get();
     std::string error;
     std::optional<Atlas> atlas;
+    Decoded decoded;
     if (auto ahead = _ahead.find(sheet); ahead != _ahead.end()) {
-        Decoded decoded = ahead->second.Take();
+        decoded = ahead->second.Take();
         _ahead.erase(ahead);
-        error = std::move(decoded.error);
-        const auto images = [&](const std::string& file) -> const Bitmap* {
-            auto found = decoded.images.find(file);
-            return found != decoded.images.end() ? &found->second : nullptr;
-        };
-        if (decoded.atlas && decoded.atlas->Upload(_textures, images, &error))
-            atlas = std::move(decoded.atlas);
     } else {
-        atlas = Atlas::Load(_folder + "/" + std::string(sheet) + ".atlas", _textures, &error);
+        decoded = Decode(_folder + "/" + std::string(sheet) + ".atlas", LevelsDropped(sheet));
     }
+    error = std::move(decoded.error);
+    const auto images = [&](const std::string& file) -> const Bitmap* {
+        auto found = decoded.images.find(file);
+        return found != decoded.images.end() ? &found->second : nullptr;
+    };
+    if (decoded.atlas && decoded.atlas->Upload(_textures, images, &error)) atlas = std::move(decoded.atlas);
+    // The pictures are on the texture store now: their copies here go before the frame goes on.
+    decoded.images.clear();
     auto& slot = _sheets[std::string(sheet)];
     if (atlas) {
         slot = std::make_unique<Atlas>(std::move(*atlas));

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -29,6 +30,14 @@ public:
     /// Uploads one prefetched sheet whose decoding has finished, so that the frame that first draws it need
     /// not. Returns false when none was ready.
     bool UploadOneReady();
+    /// How large the screen is against the 1080x1920 the sheets are baked for (the larger of its two
+    /// ratios): sheets loaded from then on are kept at the largest of their mipmap levels that the screen
+    /// shows no larger than baked, so a half-size screen keeps a quarter of their pixels and draws them as
+    /// sharp.
+    void SetScreenScale(float scale);
+    /// Sheets laid out larger than they are baked (a backdrop's tiles scaled up, say) would lose detail
+    /// drawn from a smaller level: these keep their baked size whatever the screen's.
+    void KeepAtBakedSize(std::vector<std::string> sheets) { _keptAtBakedSize = std::move(sheets); }
     /// Drops every loaded sheet (their textures go with them), for a renderer that changed.
     void Clear() {
         _sheets.clear();
@@ -44,7 +53,11 @@ private:
         std::map<std::string, Bitmap, std::less<>> images;
         std::string error;
     };
-    [[nodiscard]] static Decoded Decode(const std::string& path);
+    [[nodiscard]] static Decoded Decode(const std::string& path, int levelsDropped);
+    /// How many mipmap levels the sheets' pictures drop at load, but for those kept at their baked size.
+    int _levelsDropped = 0;
+    std::vector<std::string> _keptAtBakedSize;
+    [[nodiscard]] int LevelsDropped(std::string_view sheet) const;
 
     std::map<std::string, std::unique_ptr<Atlas>, std::less<>> _sheets;  // null: tried and failed
     std::map<std::string, WorkAhead<Decoded>, std::less<>> _ahead;       // prefetched, not yet asked for

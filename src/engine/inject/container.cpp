@@ -74,6 +74,15 @@ void Container::Build() {
         }
     }
     _building = false;
+    _built = true;
+    // Needs deferred while objects were wired ahead of the build: by now everything is bound.
+    std::vector<DeferredNeed> deferred = std::move(_deferred);
+    _deferred.clear();
+    for (const DeferredNeed& need : deferred) {
+        if (need.bound(*this)) continue;
+        failures +=
+            (failures.empty() ? "" : "; ") + std::string(MissingBindings(need.object, {need.type}).what());
+    }
     for (std::size_t i = 0; i < _bindings.size(); ++i) {
         auto& binding = *_bindings[i];
         if (binding.stage != Binding::Stage::Injected) continue;

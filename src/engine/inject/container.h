@@ -219,11 +219,22 @@ private:
     /// Adds the name of Arg's type to `missing` when Arg is required and nothing binds it.
     template <class Arg, class... Extra>
     void CheckArgument(std::vector<std::string>& missing) const;
+    /// What an object wired before `Build` asks for through `Lazy` and nothing binds yet: a later binding
+    /// may still provide it, so `Build` checks it once everything is bound.
+    struct DeferredNeed {
+        std::string object;
+        std::string type;
+        std::function<bool(const Container&)> bound;
+    };
 
     Container* _parent;
     std::vector<std::unique_ptr<Binding>> _bindings;
     std::vector<Binding*> _created;  // in construction order, for disposal
     bool _building = false;
+    bool _built = false;
+    mutable std::vector<DeferredNeed> _deferred;
+    mutable std::vector<DeferredNeed>
+        _pendingLazy;  // the current object's deferred needs, while it is checked
 };
 
 template <class T>
@@ -388,7 +399,12 @@ void Container::CheckArgument(std::vector<std::string>& missing) const {
             missing.push_back(TypeName(typeid(Element)) + " with id " + std::string(name.View()));
     } else if constexpr (detail::IsLazy<Plain>::value) {
         using Element = typename detail::IsLazy<Plain>::Element;
-        if (!Binds<Element>()) missing.push_back(TypeName(typeid(Element)));
+        if (Binds<Element>()) return;
+        if (_building || _built)
+            missing.push_back(TypeName(typeid(Element)));
+        else
+            _pendingLazy.push_back(
+                {{}, TypeName(typeid(Element)), [](const Container& c) { return c.Binds<Element>(); }});
     } else if constexpr (std::is_lvalue_reference_v<Arg> && !detail::IsVector<Plain>::value &&
                          !detail::IsOptional<Plain>::value) {
         if (!Binds<Plain>()) missing.push_back(TypeName(typeid(Plain)));
@@ -403,7 +419,13 @@ void Container::Inject(T& object, Extra&... extra) const {
         [&]<std::size_t... I>(std::index_sequence<I...>) {
             (CheckArgument<std::tuple_element_t<I, Arguments>, Extra...>(missing), ...);
         }(std::make_index_sequence<std::tuple_size_v<Arguments>>());
+        std::vector<DeferredNeed> pending = std::move(_pendingLazy);
+        _pendingLazy.clear();
         if (!missing.empty()) throw MissingBindings(TypeName(typeid(T)), std::move(missing));
+        for (DeferredNeed& need : pending) {
+            need.object = TypeName(typeid(T));
+            _deferred.push_back(std::move(need));
+        }
         std::tuple<Extra*...> provided{&extra...};
         [&]<std::size_t... I>(std::index_sequence<I...>) {
             object.Inject(ResolveArgument<std::tuple_element_t<I, Arguments>>(*this, provided)...);

@@ -96,6 +96,21 @@ void MakeMipmapLevels(Bitmap& image) {
     }
 }
 
+int DropMipmapLevels(Bitmap& image, int count) {
+    int dropped = 0;
+    while (dropped < count && !image.levels.empty() && image.width % 2 == 0 && image.height % 2 == 0) {
+        std::vector<Bitmap> below(std::make_move_iterator(image.levels.begin() + 1),
+                                  std::make_move_iterator(image.levels.end()));
+        Bitmap next = std::move(image.levels.front());
+        image.width = next.width;
+        image.height = next.height;
+        image.pixels = std::move(next.pixels);
+        image.levels = std::move(below);
+        ++dropped;
+    }
+    return dropped;
+}
+
 void Premultiply(std::span<std::uint8_t> rgba) {
     for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
         unsigned a = rgba[i + 3];

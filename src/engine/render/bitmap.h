@@ -32,6 +32,12 @@ bool WritePng(const std::string& path, const Bitmap& image, std::string* error =
 /// the 2x2 above it. Meant for premultiplied pixels, whose means blend edges without dark fringes.
 void MakeMipmapLevels(Bitmap& image);
 
+/// Makes the image's mipmap level `count` levels down its picture, keeping the levels below it, for a screen
+/// that never shows it larger: the same picture at the size it is seen, in a quarter of the memory for each
+/// level dropped. A level is dropped only while both sides are even, so that every texel of the smaller
+/// picture covers exactly the four above it. Returns how many were dropped.
+int DropMipmapLevels(Bitmap& image, int count);
+
 void Premultiply(std::span<std::uint8_t> rgba);
 void Unpremultiply(std::span<std::uint8_t> rgba);
 

@@ -90,6 +90,10 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
         return nullptr;
     };
     KeepGlDriverLoaded();
+    // Drawing on the processor, Mesa's rasteriser starts a thread for every core. A frame that draws only
+    // what changed is small: two threads draw it in time, and more only cost the waking of each. A value
+    // set by the player wins; a graphics card's driver never reads it.
+    setenv("LP_NUM_THREADS", "2", 0);
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else {

@@ -148,6 +148,10 @@ bool DrawList::Submit(const DrawCommand& command) {
     if (command.renderLayer >= 32 || !(_cameras.back().camera.cullingMask >> command.renderLayer & 1u))
         return false;
     if (command.vertices.empty()) return false;
+    // Every colour fully clear: blended, masked or outlined, it leaves every pixel as it was.
+    if (std::all_of(command.vertices.begin(), command.vertices.end(),
+                    [](const Vertex& v) { return v.color == 0 && v.outlineColor == 0; }))
+        return false;
     if (!IsWellFormed(command)) {
         log::Warning("Malformed draw ({} vertices, {} indices); dropped", command.vertices.size(),
                      command.indices.size());

@@ -98,7 +98,8 @@ public:
     };
 
     void BeginCamera(const CameraView& camera);
-    /// Copies the command's data. Returns false when it was dropped: culled, outside a camera, or malformed.
+    /// Copies the command's data. Returns false when it was dropped: culled, outside a camera, malformed, or
+    /// clear in every colour, which draws nothing.
     bool Submit(const DrawCommand& command);
     void EndCamera();
 

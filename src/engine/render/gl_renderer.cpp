@@ -215,6 +215,9 @@ struct GlRenderer::Programs {
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
+    /// The buffers' sizes in bytes, where they are kept from frame to frame.
+    std::size_t vertexCapacity = 0;
+    std::size_t indexCapacity = 0;
 
     ~Programs() {
         for (const Program& p : byMaterial) glDeleteProgram(p.id);
@@ -258,6 +261,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
         std::array<std::string_view, 4>{"llvmpipe", "softpipe", "SwiftShader", "Software"},
         [&](std::string_view word) { return device.find(word) != std::string_view::npos; });
     renderer->_software = software;
+    renderer->SetCutDrawsToChanges(software);
     renderer->_drawList.SetTexturesPerBatch(software ? 1 : DrawList::kMaxTexturesPerBatch);
     log::Info("Renderer: {}, {} texture{} a call", device, renderer->_drawList.TexturesPerBatch(),
               software ? "" : "s");
@@ -512,7 +516,8 @@ std::span<const std::uint32_t> GlRenderer::CullUnchanged() {
                     }
                 }
             }
-            _calls[b] = {start, static_cast<std::uint32_t>(_culled.size()) - start};
+            _calls[b] = {start, static_cast<std::uint32_t>(_culled.size()) - start, batch.firstVertex,
+                         batch.vertexCount};
         }
     }
     return _culled;
@@ -528,7 +533,7 @@ void GlRenderer::DrawQuads(std::uint32_t firstIndex, std::uint32_t count, const 
     glUniform1f(program.greyscale, filter.greyscale);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _textures[0].id);
-    const auto firstVertex = static_cast<std::uint32_t>(_drawList.Vertices().size());
+    const auto firstVertex = _frameVertices;
     glDrawRangeElements(GL_TRIANGLES, firstVertex,
                         firstVertex + static_cast<std::uint32_t>(_quadVertices.size()) - 1,
                         static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
@@ -626,22 +631,33 @@ void GlRenderer::Flush() {
     _pixelsDrawn = 0;
     for (const PixelRect& region : regions) _pixelsDrawn += region.Area();
 
-    // Drawing only the changes, the regions go into the depth buffer as the one depth the draws' fixed depth
-    // passes against, so that the rest of the canvas keeps what it had; they and the cameras' clears are
-    // drawn as quads, since a clear ignores the depth test.
+    // Drawing only the changes, the draws are either cut to the regions beforehand, or the regions go into
+    // the depth buffer as the one depth the draws' fixed depth passes against, so that the rest of the
+    // canvas keeps what it had; the regions and the cameras' clears are drawn as quads, since a clear ignores
+    // the depth test.
     const bool whole =
         regions.size() == 1 && regions.front() == PixelRect{0, 0, _screenSize.x, _screenSize.y};
-    _masked = !regions.empty() && !whole;
-    const auto indices = _masked ? CullUnchanged() : _drawList.Indices();
-    if (!_masked) {
+    _partial = !regions.empty() && !whole;
+    const bool cut = _partial && _cutToChanges && _clipper.Clip(_drawList, _screenSize, _damage);
+    _masked = _partial && !cut;
+    std::span<const DrawList::GpuVertex> vertices = _drawList.Vertices();
+    std::span<const std::uint32_t> indices = _drawList.Indices();
+    if (cut) {
+        vertices = _clipper.Vertices();
+        indices = _clipper.Indices();
+        _calls.assign(_clipper.Calls().begin(), _clipper.Calls().end());
+    } else if (_masked) {
+        indices = CullUnchanged();
+    } else {
         _calls.clear();
         for (const DrawList::Batch& batch : _drawList.Batches())
-            _calls.push_back({batch.firstIndex, batch.indexCount});
+            _calls.push_back({batch.firstIndex, batch.indexCount, batch.firstVertex, batch.vertexCount});
     }
+    _frameVertices = static_cast<std::uint32_t>(vertices.size());
     _quadVertices.clear();
     _quadIndices.clear();
     _clearQuads.assign(_drawList.Passes().size(), {});
-    const auto firstQuadVertex = static_cast<std::uint32_t>(_drawList.Vertices().size());
+    const auto firstQuadVertex = _frameVertices;
     const auto firstQuadIndex = static_cast<std::uint32_t>(indices.size());
     auto quad = [&](const PixelRect& r, std::uint32_t color) {
         const float w = float(_screenSize.x), h = float(_screenSize.y);
@@ -652,8 +668,9 @@ void GlRenderer::Flush() {
             _quadVertices.push_back({corner, {0, 0}, color, 0, 0, 0});
         _quadIndices.insert(_quadIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     };
-    if (_masked) {
-        for (const PixelRect& region : regions) quad(region, 0xFFFFFFFFu);
+    if (_partial) {
+        if (_masked)
+            for (const PixelRect& region : regions) quad(region, 0xFFFFFFFFu);
         for (std::size_t i = 0; i < _drawList.Passes().size(); ++i) {
             const CameraView& camera = _drawList.Passes()[i].camera;
             if (camera.target != 0 || !camera.clear) continue;
@@ -671,25 +688,11 @@ void GlRenderer::Flush() {
 
     Programs& p = *_programs;
     glBindVertexArray(p.vertexArray);
-    auto vertices = _drawList.Vertices();
-    // Fresh storage every frame, so the driver need not wait for the previous frame's draws.
     using Vertex = DrawList::GpuVertex;
-    glBindBuffer(GL_ARRAY_BUFFER, p.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(vertices.size_bytes() + _quadVertices.size() * sizeof(Vertex)),
-                 nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vertices.size_bytes()),
-                    static_cast<GLsizeiptr>(_quadVertices.size() * sizeof(Vertex)), _quadVertices.data());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, p.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices.size_bytes() + _quadIndices.size() * sizeof(std::uint32_t)),
-                 nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indices.size_bytes()),
-                    indices.data());
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(indices.size_bytes()),
-                    static_cast<GLsizeiptr>(_quadIndices.size() * sizeof(std::uint32_t)),
-                    _quadIndices.data());
+    Upload(GL_ARRAY_BUFFER, p.vertexBuffer, p.vertexCapacity, std::as_bytes(vertices),
+           std::as_bytes(std::span<const Vertex>(_quadVertices)));
+    Upload(GL_ELEMENT_ARRAY_BUFFER, p.indexBuffer, p.indexCapacity, std::as_bytes(indices),
+           std::as_bytes(std::span<const std::uint32_t>(_quadIndices)));
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -724,12 +727,32 @@ void GlRenderer::Flush() {
     glDepthMask(GL_TRUE);
     glDepthRangef(0, 1);
     _masked = false;
+    _partial = false;
 
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     ShowCanvas();
     glBindVertexArray(0);
     _drawList.Clear();
+}
+
+void GlRenderer::Upload(GLenum target, GLuint buffer, std::size_t& capacity, std::span<const std::byte> first,
+                        std::span<const std::byte> second) {
+    glBindBuffer(target, buffer);
+    const std::size_t size = first.size() + second.size();
+    if (!_software) {
+        // Fresh storage every frame, so the graphics card need not wait for the previous frame's draws.
+        glBufferData(target, static_cast<GLsizeiptr>(size), nullptr, GL_STREAM_DRAW);
+    } else if (size > capacity) {
+        // A software rasteriser has finished with the last frame by the time it is shown; fresh storage
+        // would only be memory mapped, touched and given back on every frame. It grows by half, so a frame
+        // a little busier than the last does not make it anew.
+        capacity = size + size / 2;
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(first.size()), first.data());
+    glBufferSubData(target, static_cast<GLintptr>(first.size()), static_cast<GLsizeiptr>(second.size()),
+                    second.data());
 }
 
 void GlRenderer::DrawPass(const DrawList::Pass& pass, std::span<const PixelRect> regions) {
@@ -782,7 +805,7 @@ void GlRenderer::DrawPass(const DrawList::Pass& pass, std::span<const PixelRect>
         glClearStencil(0);
         clear |= GL_STENCIL_BUFFER_BIT;
     }
-    if (_masked && camera.target == 0) {
+    if (_partial && camera.target == 0) {
         // Within the changes only: the clear as a quad that replaces what was there, and the stencil whole,
         // which outside them no draw reads.
         if (clear & GL_COLOR_BUFFER_BIT) {
@@ -861,8 +884,8 @@ void GlRenderer::DrawPass(const DrawList::Pass& pass, std::span<const PixelRect>
         }
         auto offset = static_cast<std::uintptr_t>(call.firstIndex) * sizeof(std::uint32_t);
         // With the range given, the driver shades only the call's own vertices.
-        glDrawRangeElements(GL_TRIANGLES, batch.firstVertex,
-                            batch.firstVertex + std::max(batch.vertexCount, 1u) - 1,
+        glDrawRangeElements(GL_TRIANGLES, call.firstVertex,
+                            call.firstVertex + std::max(call.vertexCount, 1u) - 1,
                             static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
         ++_drawCalls;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
+#include "engine/render/region_clipper.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_damage.h"
 
@@ -45,6 +46,14 @@ public:
     void SetDrawOnlyChanges(bool on) {
         _onlyChanges = on;
         Invalidate();
+    }
+    /// How the changes are drawn: cut to the changed regions on the processor before they are drawn (on), or
+    /// whole, the pixels outside the regions refused by a mask (off). Cutting spares a software rasteriser
+    /// the pixels that do not change; a graphics card refuses them for less than the cutting costs. On by
+    /// default on a software rasteriser only; both look the same.
+    void SetCutDrawsToChanges(bool cut) {
+        _cutToChanges = cut;
+        _damage = ScreenDamage(cut ? ScreenDamage::kExactRegions : ScreenDamage::kFewRegions);
     }
     /// Whether the pixels are drawn by the processor rather than a graphics card.
     [[nodiscard]] bool DrawsInSoftware() const { return _software; }
@@ -97,6 +106,9 @@ private:
     /// Draws `count` of the frame's extra quads from `firstIndex`, in screen units, with the sprite shading.
     void DrawQuads(std::uint32_t firstIndex, std::uint32_t count, const ColorFilter& filter);
     void ShowCanvas();
+    /// Puts `first` and then `second` in the buffer bound to `target` (GL enums, kept out of this header).
+    void Upload(unsigned target, unsigned buffer, std::size_t& capacity, std::span<const std::byte> first,
+                std::span<const std::byte> second);
     /// Whether the frame's first draw to the screen clears all of it, so that nothing of the last one shows.
     [[nodiscard]] bool RepaintsWholeScreen() const;
 
@@ -112,18 +124,21 @@ private:
     bool _drewLastFrame = true;
     bool _onlyChanges = true;
     bool _software = false;
+    bool _cutToChanges = false;
+    RegionClipper _clipper;
+    /// How many vertices of the frame's draws were uploaded this frame; the extra quads follow them.
+    std::uint32_t _frameVertices = 0;
     long long _pixelsDrawn = 0;
     ScreenDamage _damage;
     std::unique_ptr<Canvas> _canvas;
-    /// Whether this frame draws only the changes, and the quads that marks them and clears them with.
+    /// Whether this frame draws only the changes, whether a mask in the depth buffer keeps its draws within
+    /// them, and the quads that mark them and clear them.
+    bool _partial = false;
     bool _masked = false;
     std::vector<DrawList::GpuVertex> _quadVertices;
     std::vector<std::uint32_t> _quadIndices;
-    /// A share of the uploaded indices.
-    struct Call {
-        std::uint32_t firstIndex = 0;
-        std::uint32_t indexCount = 0;
-    };
+    /// A share of the uploaded indices, and of the vertices they use.
+    using Call = RegionClipper::Call;
     /// By pass: the first index of its clear's quads, and how many quads.
     struct Quads {
         std::uint32_t firstIndex = 0;

@@ -57,7 +57,8 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
 std::span<const PixelRect> ScreenDamage::Compare(const DrawList& frame, glm::ivec2 screen,
                                                  std::uint64_t setup, std::span<const TextureId> changed) {
     _regions.clear();
-    _grid = {(screen.x + kCell - 1) / kCell, (screen.y + kCell - 1) / kCell};
+    const int cell = _grain.cell;
+    _grid = {(screen.x + cell - 1) / cell, (screen.y + cell - 1) / cell};
     _cells.assign(static_cast<std::size_t>(std::max(0, _grid.x * _grid.y)), 0);
     Place(frame, screen, changed);
     const bool whole = !_known || setup != _setup;
@@ -86,25 +87,49 @@ std::span<const PixelRect> ScreenDamage::Compare(const DrawList& frame, glm::ive
     if (whole) _regions.push_back({0, 0, screen.x, screen.y});
     // Regions lie on the grid's cells, bar the screen's edge.
     _covered.assign(_cells.size(), 0);
-    for (const PixelRect& region : _regions) {
-        const int x0 = region.x / kCell, y0 = region.y / kCell;
-        const int x1 = std::min(_grid.x, (region.x + region.width + kCell - 1) / kCell);
-        const int y1 = std::min(_grid.y, (region.y + region.height + kCell - 1) / kCell);
+    for (std::size_t r = 0; r < _regions.size(); ++r) {
+        const PixelRect& region = _regions[r];
+        const int x0 = region.x / cell, y0 = region.y / cell;
+        const int x1 = std::min(_grid.x, (region.x + region.width + cell - 1) / cell);
+        const int y1 = std::min(_grid.y, (region.y + region.height + cell - 1) / cell);
         for (int y = y0; y < y1; ++y)
-            std::fill(_covered.begin() + Cell(x0, y), _covered.begin() + Cell(x1, y), std::uint8_t{1});
+            std::fill(_covered.begin() + Cell(x0, y), _covered.begin() + Cell(x1, y),
+                      static_cast<std::uint32_t>(r + 1));
     }
+    _seen.assign(_regions.size(), 0);
+    _lookups = 0;
     return _regions;
 }
 
 bool ScreenDamage::Touches(const PixelRect& box) const {
     if (box.Empty()) return false;
-    const int x0 = std::max(0, box.x / kCell), y0 = std::max(0, box.y / kCell);
-    const int x1 = std::min(_grid.x, (box.x + box.width + kCell - 1) / kCell);
-    const int y1 = std::min(_grid.y, (box.y + box.height + kCell - 1) / kCell);
+    const int cell = _grain.cell;
+    const int x0 = std::max(0, box.x / cell), y0 = std::max(0, box.y / cell);
+    const int x1 = std::min(_grid.x, (box.x + box.width + cell - 1) / cell);
+    const int y1 = std::min(_grid.y, (box.y + box.height + cell - 1) / cell);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
             if (_covered[static_cast<std::size_t>(Cell(x, y))]) return true;
     return false;
+}
+
+void ScreenDamage::RegionsMeeting(const PixelRect& box, std::vector<std::uint32_t>& out) const {
+    out.clear();
+    if (box.Empty()) return;
+    const int cell = _grain.cell;
+    const int x0 = std::max(0, box.x / cell), y0 = std::max(0, box.y / cell);
+    const int x1 = std::min(_grid.x, (box.x + box.width + cell - 1) / cell);
+    const int y1 = std::min(_grid.y, (box.y + box.height + cell - 1) / cell);
+    const std::uint32_t stamp = ++_lookups;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t region = _covered[static_cast<std::size_t>(Cell(x, y))];
+            // A region is a run of cells: its neighbour along the row is most often the same one.
+            if (region == 0 || _seen[region - 1] == stamp) continue;
+            _seen[region - 1] = stamp;
+            out.push_back(region - 1);
+        }
+    }
 }
 
 void ScreenDamage::Place(const DrawList& list, glm::ivec2 screen, std::span<const TextureId> changed) {
@@ -135,15 +160,17 @@ void ScreenDamage::Place(const DrawList& list, glm::ivec2 screen, std::span<cons
 }
 
 void ScreenDamage::Mark(const PixelRect& box) {
-    const int x0 = std::max(0, box.x / kCell), y0 = std::max(0, box.y / kCell);
-    const int x1 = std::min(_grid.x, (box.x + box.width + kCell - 1) / kCell);
-    const int y1 = std::min(_grid.y, (box.y + box.height + kCell - 1) / kCell);
+    const int cell = _grain.cell;
+    const int x0 = std::max(0, box.x / cell), y0 = std::max(0, box.y / cell);
+    const int x1 = std::min(_grid.x, (box.x + box.width + cell - 1) / cell);
+    const int y1 = std::min(_grid.y, (box.y + box.height + cell - 1) / cell);
     for (int y = y0; y < y1; ++y)
         std::fill_n(_cells.begin() + Cell(x0, y), std::max(0, x1 - x0), std::uint8_t{1});
 }
 
 void ScreenDamage::Cover(glm::ivec2 screen) {
     // Greedy rectangles over the marked cells: a run along the row, grown down while the rows below match.
+    const int cell = _grain.cell;
     auto marked = [&](int x, int y) { return _cells[static_cast<std::size_t>(Cell(x, y))] == 1; };
     for (int y = 0; y < _grid.y; ++y) {
         for (int x = 0; x < _grid.x; ++x) {
@@ -158,18 +185,19 @@ void ScreenDamage::Cover(glm::ivec2 screen) {
                 ++bottom;
             for (int row = y; row < bottom; ++row)
                 std::fill(_cells.begin() + Cell(x, row), _cells.begin() + Cell(right, row), 2);
-            const int left = x * kCell, top = y * kCell;
-            _regions.push_back({left, top, std::min(screen.x, right * kCell) - left,
-                                std::min(screen.y, bottom * kCell) - top});
+            const int left = x * cell, top = y * cell;
+            _regions.push_back({left, top, std::min(screen.x, right * cell) - left,
+                                std::min(screen.y, bottom * cell) - top});
             x = right - 1;
         }
     }
-    if (_regions.size() > kMostRectanglesJoined) {
+    const std::size_t most = _grain.maxRegions;
+    if (most > 0 && _regions.size() > kMostRectanglesJoined) {
         PixelRect all = _regions.front();
         for (const PixelRect& region : _regions) all = Join(all, region);
         _regions.assign(1, all);
     }
-    while (_regions.size() > kMaxRegions) {
+    while (most > 0 && _regions.size() > most) {
         std::size_t bestA = 0, bestB = 1;
         long long leastWaste = -1;
         for (std::size_t a = 0; a < _regions.size(); ++a) {

@@ -31,14 +31,26 @@ struct PixelRect {
 
 /// Works out which parts of the screen a frame changes, so that only those are drawn again: the frame's draws
 /// are matched with the last frame's by what they draw, and every draw without a match, in either frame,
-/// marks the cells of a coarse grid that its box (or each of its quads' boxes) touches, as does every draw of
-/// a texture that changed. The marked cells are then covered by a few rectangles.
+/// marks the cells of a grid that its box (or each of its quads' boxes) touches, as does every draw of a
+/// texture that changed. The marked cells are then covered by rectangles that do not overlap, joined into a
+/// few when each one costs the drawing much (`Grain`).
 class ScreenDamage {
 public:
-    /// Side of a grid cell, in pixels.
-    static constexpr int kCell = 16;
-    /// At most this many rectangles: past it, the two that waste least when joined become one.
-    static constexpr std::size_t kMaxRegions = 64;
+    /// How finely the changes are followed.
+    struct Grain {
+        /// Side of a grid cell, in pixels.
+        int cell;
+        /// At most this many rectangles: past it, the two that waste least when joined become one (and the
+        /// rectangles may then overlap). Zero: as many as the cells need, never overlapping.
+        std::size_t maxRegions;
+    };
+    /// For drawing each region by a mask over the screen: few rectangles, a little more area.
+    static constexpr Grain kFewRegions{16, 64};
+    /// For draws cut to the regions before they are drawn: the least area, however many rectangles.
+    static constexpr Grain kExactRegions{8, 0};
+
+    explicit ScreenDamage(Grain grain = kFewRegions) : _grain(grain) {}
+    [[nodiscard]] const Grain& GetGrain() const { return _grain; }
 
     /// The regions of the screen to draw anew for the built `frame`, none when it shows what the last one
     /// did. `setup` stands for everything that changes the whole picture (the screen's size, its filter, the
@@ -46,8 +58,13 @@ public:
     /// `Forget`. `changed` lists the textures whose pixels changed since the last frame.
     std::span<const PixelRect> Compare(const DrawList& frame, glm::ivec2 screen, std::uint64_t setup,
                                        std::span<const TextureId> changed);
+    /// The regions the last `Compare` returned.
+    [[nodiscard]] std::span<const PixelRect> Regions() const { return _regions; }
     /// Whether a box of the screen meets the last compared frame's regions.
     [[nodiscard]] bool Touches(const PixelRect& box) const;
+    /// The regions of the last compared frame that a box of the screen meets, each once, in `out` (cleared
+    /// first), as indices into what `Compare` returned.
+    void RegionsMeeting(const PixelRect& box, std::vector<std::uint32_t>& out) const;
     /// The next frame is drawn whole: the screen lost what it showed.
     void Forget() { _known = false; }
 
@@ -72,8 +89,12 @@ private:
 
     Frame _last, _now;
     std::vector<std::uint8_t> _cells;
-    /// The grid's cells inside the regions.
-    std::vector<std::uint8_t> _covered;
+    /// By grid cell: one more than the index of the region over it, 0 where none is.
+    std::vector<std::uint32_t> _covered;
+    /// By region: the last call of `RegionsMeeting` that found it.
+    mutable std::vector<std::uint32_t> _seen;
+    mutable std::uint32_t _lookups = 0;
+    Grain _grain;
     glm::ivec2 _grid{0, 0};
     std::vector<PixelRect> _regions;
     std::uint64_t _setup = 0;

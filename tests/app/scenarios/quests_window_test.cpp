@@ -159,7 +159,8 @@ TEST(QuestsWindowScenario, TasksAndListsOfTheChainAreClaimedByTapsOncePerClaimAc
         ASSERT_EQ(CurrentId(playtest), id);
         if (list == 5) {
             // Halfway along, the game starts again and the chain goes on from the same list.
-            ASSERT_EQ(scenario::Play(playtest, "tap CloseButton\nwait 1\nrestart\nuntil Quests 60\nwait 1\n"), "");
+            ASSERT_EQ(scenario::Play(playtest, "tap CloseButton\nwait 1\nrestart\nuntil Quests 60\nwait 1\n"),
+                      "");
             todo = ToDo(playtest);
             ASSERT_EQ(CurrentId(playtest), id);
             ASSERT_EQ(scenario::Play(playtest, kOpenQuests), "");

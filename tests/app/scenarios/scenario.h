@@ -6,11 +6,13 @@
 #include "app/playtest/playtest.h"
 #include "engine/app/application.h"
 #include "engine/data/sprite_library.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/runtime.h"
 #include "salon_script.h"
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -47,6 +49,23 @@ inline const engine::SpriteFrame* Sprite(veloria::Playtest& playtest, std::strin
     auto* game = dynamic_cast<veloria::Game*>(
         playtest.GetApplication().GetRuntime().Find<engine::ITemplateInstantiator>());
     return game ? game->Sprites().Find(name) : nullptr;
+}
+
+/// The share of the pixels of two pictures of which some colour channel differs by more than `steps`; all of
+/// them when the pictures differ in size.
+inline double DifferingShare(const engine::Bitmap& a, const engine::Bitmap& b, int steps) {
+    if (a.width != b.width || a.height != b.height || a.pixels.size() != b.pixels.size() || a.pixels.empty())
+        return 1;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); i += 4) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (std::abs(int(a.pixels[i + c]) - int(b.pixels[i + c])) > steps) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    return double(differing) / double(a.pixels.size() / 4);
 }
 
 inline std::string Play(veloria::Playtest& playtest, std::string_view script) {

@@ -35,22 +35,6 @@ engine::Bitmap Picture(veloria::Playtest& playtest) {
     return image ? *image : engine::Bitmap{};
 }
 
-/// The share of pixels of which some channel differs by more than a rounding step or two.
-double DifferingShare(const engine::Bitmap& a, const engine::Bitmap& b) {
-    if (a.width != b.width || a.height != b.height || a.pixels.size() != b.pixels.size() || a.pixels.empty())
-        return 1;
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); i += 4) {
-        for (std::size_t c = 0; c < 3; ++c) {
-            if (std::abs(int(a.pixels[i + c]) - int(b.pixels[i + c])) > 6) {
-                ++differing;
-                break;
-            }
-        }
-    }
-    return double(differing) / double(a.pixels.size() / 4);
-}
-
 }  // namespace
 
 TEST(ScreenPictures, DrawingOnlyTheChangesLooksLikeDrawingTheWholeScreen) {
@@ -80,7 +64,8 @@ TEST(ScreenPictures, DrawingOnlyTheChangesLooksLikeDrawingTheWholeScreen) {
         const engine::Bitmap plain = Picture(playtest);
         gl->SetTexturesPerCall(1);
         gl->SetDrawOnlyChanges(true);
-        EXPECT_LT(DifferingShare(quick, whole), 0.001) << "only the changes against the whole screen";
-        EXPECT_LT(DifferingShare(whole, plain), 0.001) << "one texture a call against eight";
+        EXPECT_LT(scenario::DifferingShare(quick, whole, 6), 0.001)
+            << "only the changes against the whole screen";
+        EXPECT_LT(scenario::DifferingShare(whole, plain, 6), 0.001) << "one texture a call against eight";
     }
 }

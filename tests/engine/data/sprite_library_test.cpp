@@ -83,6 +83,36 @@ TEST_F(SpriteLibraryTest, ReadySheetsUploadOneAtATimeAheadOfBeingAskedFor) {
     EXPECT_EQ(_store.TextureCount(), 2u);
 }
 
+// A screen half the reference size shows no sprite larger than half its baked size: the sheets keep their
+// pictures at half size, the sprites where they were.
+TEST_F(SpriteLibraryTest, SheetsAreKeptAtTheSizeTheScreenShowsThem) {
+    struct Case {
+        float scale;
+        engine::Vec2 page;
+    };
+    for (const Case& c : {Case{1, {4, 2}}, Case{0.6f, {4, 2}}, Case{0.5f, {2, 1}}, Case{0.49f, {2, 1}},
+                          Case{0.25f, {2, 1}}}) {  // 2x1 halves no further
+        for (const bool prefetch : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.scale) + (prefetch ? " prefetched" : " read when asked for"));
+            engine::SpriteLibrary library(_store, _folder.string());
+            library.SetScreenScale(c.scale);
+            constexpr std::string_view kSheets[] = {"t"};
+            if (prefetch) library.Prefetch(kSheets);
+            const engine::SpriteFrame* sprite = library.Find("t:s");
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(_store.Size(sprite->texture), c.page);
+            EXPECT_FLOAT_EQ(sprite->uv.width, 0.5f);
+            EXPECT_EQ(sprite->size, engine::Vec2(2, 2)) << "laid out at its baked size";
+            library.Clear();
+        }
+    }
+    engine::SpriteLibrary library(_store, _folder.string());
+    library.SetScreenScale(0.5f);
+    library.KeepAtBakedSize({"t"});
+    EXPECT_EQ(_store.Size(library.Find("t:s")->texture), engine::Vec2(4, 2))
+        << "a sheet kept at its baked size";
+}
+
 TEST_F(SpriteLibraryTest, APrefetchNeverAskedForUploadsNothing) {
     {
         engine::SpriteLibrary library(_store, _folder.string());

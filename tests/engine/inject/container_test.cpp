@@ -170,6 +170,35 @@ TEST(Container, EveryMissingRequiredTypeIsNamedAndTheObjectIsLeftUntouched) {
     EXPECT_FALSE(needy.injected);
 }
 
+TEST(Container, ALazyNeedOfAServiceAskedForBeforeTheBuildIsCheckedOnceEverythingIsBound) {
+    struct Early {
+        engine::Lazy<IWallet> wallet;
+        void Inject(engine::Lazy<IWallet> w) { wallet = w; }
+    };
+    struct Orphan {
+        void Inject(engine::Lazy<Shop>) {}
+    };
+    struct Purse : IWallet {};
+    Container container;
+    container.Bind<Early>();
+    Early& early = container.Resolve<Early>();  // asked for while the bindings are still being declared
+    container.Bind<Purse>().As<IWallet>();
+    EXPECT_NO_THROW(container.Build());
+    EXPECT_EQ(&early.wallet.Get(), &container.Resolve<IWallet>());
+
+    Container lacking;
+    lacking.Bind<Orphan>();
+    (void)lacking.Resolve<Orphan>();
+    try {
+        lacking.Build();
+        FAIL() << "nothing ever binds the shop";
+    } catch (const engine::ResolveError& error) {
+        EXPECT_NE(std::string(error.what()).find("Orphan needs (anonymous namespace)::Shop"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
 TEST(Container, BuildWiresWhatItCanAndThenNamesEveryBindingThatLacksSomething) {
     journal.clear();
     struct Lonely {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,33 @@ TEST(MipmapLevels, EachPixelIsTheMeanOfTheFourAboveIt) {
     ASSERT_EQ(image.levels.size(), 1u);
     const std::vector<std::uint8_t> mean{128, 64, 96, 160};
     EXPECT_EQ(image.levels[0].pixels, mean);
+}
+
+// A smaller screen keeps a lower level as the picture: the levels below it stay, and a side that would no
+// longer halve exactly stops it there.
+TEST(MipmapLevels, DroppedLevelsLeaveTheLowerOnesAsThePicture) {
+    struct Case {
+        int width, height, asked, dropped, widthAfter, heightAfter;
+    };
+    const Case cases[] = {
+        {8, 4, 1, 1, 4, 2}, {8, 4, 2, 2, 2, 1}, {8, 4, 0, 0, 8, 4}, {6, 4, 2, 1, 3, 2}, {5, 4, 1, 0, 5, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " asked " +
+                     std::to_string(c.asked));
+        engine::Bitmap image = Filled(c.width, c.height, 80);
+        engine::MakeMipmapLevels(image);
+        const std::size_t levels = image.levels.size();
+        std::vector<std::uint8_t> expected =
+            c.dropped > 0 ? image.levels[static_cast<std::size_t>(c.dropped) - 1].pixels : image.pixels;
+        EXPECT_EQ(engine::DropMipmapLevels(image, c.asked), c.dropped);
+        EXPECT_EQ(image.width, c.widthAfter);
+        EXPECT_EQ(image.height, c.heightAfter);
+        EXPECT_EQ(image.pixels, expected);
+        EXPECT_EQ(image.levels.size(), levels - static_cast<std::size_t>(c.dropped));
+        if (!image.levels.empty()) EXPECT_EQ(image.levels.front().width, std::max(1, c.widthAfter / 2));
+    }
+    engine::Bitmap without = Filled(8, 8, 1);
+    EXPECT_EQ(engine::DropMipmapLevels(without, 1), 0) << "no levels made ahead, nothing to drop";
 }
 
 }  // namespace

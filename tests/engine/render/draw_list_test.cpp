@@ -188,7 +188,8 @@ TEST(DrawList, MergingNeverReordersDrawsThatOverlap) {
                                                  : Material::Mask;
             const auto stencil = static_cast<std::int16_t>(kind == 9 || random() % 8 == 0 ? 1 : 0);
             const auto order = static_cast<std::int16_t>(random() % 3);
-            f.Draw(static_cast<std::uint32_t>(i), texture, {0, order}, material, stencil, 0, at);
+            // Tagged from one: a draw clear in every colour would draw nothing.
+            f.Draw(static_cast<std::uint32_t>(i + 1), texture, {0, order}, material, stencil, 0, at);
             drawn.push_back({at, texture, order});
         }
         f.list.EndCamera();
@@ -197,7 +198,7 @@ TEST(DrawList, MergingNeverReordersDrawsThatOverlap) {
         const Tags out = f.Order();
         ASSERT_EQ(out.size(), drawn.size());
         std::vector<std::size_t> position(drawn.size());
-        for (std::size_t p = 0; p < out.size(); ++p) position[out[p]] = p;
+        for (std::size_t p = 0; p < out.size(); ++p) position[out[p] - 1] = p;
         auto before = [&](std::size_t a, std::size_t b) {
             return drawn[a].order != drawn[b].order ? drawn[a].order < drawn[b].order : a < b;
         };
@@ -216,7 +217,7 @@ TEST(DrawList, MergingNeverReordersDrawsThatOverlap) {
             for (std::uint32_t q = 0; q < batch.indexCount / 6; ++q, ++quad) {
                 const auto& vertex = f.list.Vertices()[quad * 4];
                 ASSERT_LT(vertex.textureSlot, static_cast<std::uint32_t>(batch.textureCount));
-                EXPECT_EQ(batch.textures[vertex.textureSlot], drawn[vertex.color].texture);
+                EXPECT_EQ(batch.textures[vertex.textureSlot], drawn[vertex.color - 1].texture);
             }
         }
         EXPECT_EQ(quad, drawn.size());
@@ -277,6 +278,23 @@ TEST(DrawList, MeshIndicesAreRebasedAndMalformedDrawsDropped) {
     list.Build();
     EXPECT_TRUE(list.Batches().empty());
     EXPECT_TRUE(list.Vertices().empty());
+}
+
+// A draw clear in every colour changes no pixel, however large: it is not drawn at all.
+TEST(DrawList, DrawsClearInEveryColourAreDropped) {
+    DrawList list;
+    list.BeginCamera({});
+    std::array<Vertex, 4> quad{};
+    for (Vertex& v : quad) v.color = 0;
+    EXPECT_FALSE(list.Submit({.vertices = quad})) << "clear";
+    quad[0].outlineColor = 0x80000000u;
+    EXPECT_TRUE(list.Submit({.vertices = quad})) << "clear, with an outline that shows";
+    quad[0].outlineColor = 0;
+    quad[3].color = 0x01000000u;
+    EXPECT_TRUE(list.Submit({.vertices = quad})) << "one corner barely showing";
+    list.EndCamera();
+    list.Build();
+    EXPECT_EQ(list.Footprints().size(), 2u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -409,6 +410,60 @@ TEST_F(GlRendererTest, MipmapLevelsGivenAheadAreDrawnWhenShrunk) {
     engine::Bitmap frame = Frame();
     ExpectNear(At(frame, 0, 0), {0, 0, 255}, "the 1x1 level");
     ExpectNear(At(frame, 8, 0), {255, 255, 255}, "the full picture");
+}
+
+// The changes drawn cut to them beforehand, or behind a mask, look like the whole screen drawn again: a
+// gradient under a sprite that walks across it, a turned square and a half-clear one over both.
+TEST_F(GlRendererTest, TheChangesCutOrMaskedLookLikeTheWholeScreen) {
+    constexpr int kSide = 16;
+    std::vector<std::uint8_t> gradient;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            gradient.insert(gradient.end(), {std::uint8_t(x * 16), std::uint8_t(y * 16), 128, 255});
+    engine::TextureId texture =
+        _renderer->Create(kSide, kSide, engine::PixelFormat::Rgba8Premultiplied, true);
+    _renderer->Update(texture, 0, 0, kSide, kSide, gradient);
+    _renderer->SetSkipUnchangedFrames(true);
+    auto pictures = [&] {
+        std::vector<engine::Bitmap> shots;
+        for (int step = 0; step < 6; ++step) {
+            _renderer->BeginCamera(Canvas());
+            Quad({2, 3, 59, 57}, Color::White(), texture);
+            Quad({float(step * 9), 20, 11, 13}, {1, 0.5f, 0, 1});
+            std::vector<Vertex> turned(4);
+            const float angle = 0.4f + 0.2f * float(step % 2);
+            for (int i = 0; i < 4; ++i) {
+                const float a = angle + float(i) * 1.5707964f;
+                turned[i] = {{40 + 14 * std::cos(a), 44 + 14 * std::sin(a)},
+                             {float(i == 1 || i == 2), float(i >= 2)},
+                             Color::White().PackPremultiplied()};
+            }
+            DrawCommand command;
+            command.texture = texture;
+            command.vertices = turned;
+            command.key.order = 1;
+            _renderer->Submit(command);
+            Quad({10, 40, 30, 20}, Color::White().WithAlpha(0.5f), 0, Material::Sprite, 0, 2);
+            _renderer->EndCamera();
+            shots.push_back(Frame());
+        }
+        return shots;
+    };
+    const auto cut = pictures();
+    EXPECT_LT(_renderer->PixelsDrawnLastFrame(), kSize * kSize) << "only the changes were drawn";
+    _renderer->SetCutDrawsToChanges(false);
+    const auto masked = pictures();
+    _renderer->SetDrawOnlyChanges(false);
+    const auto whole = pictures();
+    for (std::size_t shot = 0; shot < whole.size(); ++shot) {
+        int cutDiffers = 0, maskDiffers = 0;
+        for (std::size_t i = 0; i < whole[shot].pixels.size(); ++i) {
+            cutDiffers += std::abs(int(cut[shot].pixels[i]) - int(whole[shot].pixels[i])) > 2;
+            maskDiffers += std::abs(int(masked[shot].pixels[i]) - int(whole[shot].pixels[i])) > 2;
+        }
+        EXPECT_EQ(cutDiffers, 0) << "cut, frame " << shot;
+        EXPECT_EQ(maskDiffers, 0) << "masked, frame " << shot;
+    }
 }
 
 }  // namespace

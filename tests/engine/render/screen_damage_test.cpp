@@ -140,7 +140,7 @@ TEST(ScreenDamage, ManyScatteredChangesAreCoveredByFewRegionsOrTheWholeScreen) {
     (void)Damage(damage, frame);
     for (auto& sprite : frame.sprites) sprite.x += 3;
     const auto regions = Damage(damage, frame);
-    EXPECT_LE(regions.size(), engine::ScreenDamage::kMaxRegions);
+    EXPECT_LE(regions.size(), engine::ScreenDamage::kFewRegions.maxRegions);
     for (const auto& sprite : frame.sprites) EXPECT_TRUE(Covers(regions, int(sprite.x), int(sprite.y)));
 }
 

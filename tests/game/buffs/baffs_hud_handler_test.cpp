@@ -43,7 +43,7 @@ class OfferCycleTest : public BuffsTest {
 protected:
     void Start(std::vector<BaffData> baffs) {
         handler.SetBaffs(baffs);
-        offers = std::make_unique<BaffsHUDHandler>(*container, handler, buttons, &sky, runtime.GetScheduler(),
+        offers = std::make_unique<BaffsHUDHandler>(*container, handler, buttons, sky, runtime.GetScheduler(),
                                                    runtime.GetRandom());
     }
     void Minute() { Play(60.05f); }
@@ -107,7 +107,7 @@ TEST_F(OfferCycleTest, AKindAboveThePlayersLevelOrNoFreeButtonMeansNoOffer) {
     EXPECT_TRUE(buttons.shown.empty());
 
     handler.SetBaffs({Timed(BaffType::MultiplyCoins, 60, {Way(BaffCollectType::Ads, 10)})});
-    offers = std::make_unique<BaffsHUDHandler>(*container, handler, buttons, &sky, runtime.GetScheduler(),
+    offers = std::make_unique<BaffsHUDHandler>(*container, handler, buttons, sky, runtime.GetScheduler(),
                                                runtime.GetRandom());
     buttons.free = 0;
     Minute();

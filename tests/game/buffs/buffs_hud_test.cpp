@@ -42,9 +42,9 @@ protected:
                                 {Way(BaffCollectType::Ads, 10), Way(BaffCollectType::Gems, 30)}),
                           Timed(BaffType::MultiplyExp, 60, {Way(BaffCollectType::Ads, 10)}), hidden});
         popup = Build("ui/popups/bonus_popup_window").GetComponent<BonusPopupWindow>();
-        popup->Inject(&queue, container, &handler, &bills);
-        popup->GetNode().GetComponentInChildren<BonusPopupBaseView>(true)->Inject(&handler, &pallets);
-        popup->GetNode().GetComponentInChildren<BonusPopupSliderView>(true)->Inject(container, &handler);
+        popup->Inject(queue, *container, handler, bills);
+        popup->GetNode().GetComponentInChildren<BonusPopupBaseView>(true)->Inject(handler, pallets);
+        popup->GetNode().GetComponentInChildren<BonusPopupSliderView>(true)->Inject(*container, handler);
         for (AdsButton* button : popup->GetNode().GetComponentsInChildren<AdsButton>(true))
             button->Inject(&features, &bills, &adverts);
         // The HUD with two slots already placed, so the pool needs no template copies.
@@ -56,11 +56,11 @@ protected:
             </Column>
             <Use template="hud/buff_timed_button" anchor="right"/></Panel></Canvas>)");
         visualisator = hud->GetComponentInChildren<BaffsVisualisator>(true);
-        visualisator->Inject(container);
+        visualisator->Inject(*container);
         for (BonusHUDButton* button : hud->GetComponentsInChildren<BonusHUDButton>(true))
-            button->Inject(popup, container);
+            button->Inject(*popup, *container);
         timed = hud->GetComponentInChildren<BonusTimedHUDButton>(true);
-        timed->Inject(popup, container);
+        timed->Inject(*popup, *container);
         Frame();
     }
 

@@ -36,7 +36,7 @@ protected:
             <Panel id="gem" name="Gem" size="10,10"/><Panel id="target" name="Target" size="10,10"/>
           </Panel></Canvas>)");
         view = root->GetComponentInChildren<BonusGemsView>(true);
-        view->Inject(&adverts);
+        view->Inject(adverts);
         EventsHolder<OnGetReward>::Subscribe(listener, [this](const OnGetReward& reward) {
             for (const auto& line : reward.Rewards)
                 if (line.GetRewardType() == RewardType::Hard) gems += line.NumData();

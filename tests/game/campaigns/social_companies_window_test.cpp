@@ -7,6 +7,7 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/widgets/generic_button.h"
+#include "game/framework/windows/confirmation_popup.h"
 #include "game/framework_windows/windows_fixture.h"
 #include "game/startup/driver/game_clock.h"
 #include "game/startup/player/player_data.h"
@@ -20,15 +21,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The campaigns window built from its template, with no confirmation popup, so the begin button buys at
-/// once.
+/// The campaigns window built from its template, with the confirmation popup the begin button asks first.
 class CampaignsWindowTest : public WindowsTest {
 protected:
     CampaignsWindowTest() {
         GameClock::Use(clock);
         SocialCampaign::UseScheduler(&runtime.GetScheduler());
+        confirmation = Build("ui/confirmation_popup").GetComponent<ConfirmationPopup>();
         root = &Build("ui/boosts/social_companies_window");
         window = root->GetComponentInChildren<SocialCompaniesWindow>(true);
+        window->Inject(*confirmation);
         window->Open("test");
         Play(1);
     }
@@ -40,9 +42,19 @@ protected:
         return Part("BeginButton").GetComponentInChildren<engine::Label>(true)->PlainText();
     }
     void Press(const char* name) { Part(name).GetComponent<GenericButton>()->SimulateClick(); }
+    /// The begin button, and a yes to the question it asks when the gems suffice.
+    void Begin() {
+        Press("BeginButton");
+        Play(0.5f);
+        if (!confirmation->IsHidden()) {
+            Tap(confirmation->ConfirmButton()->GetNode());
+            Play(0.5f);
+        }
+    }
 
     std::int64_t now = 1'800'000'000'000;
     engine::Clock clock{[this] { return now; }};
+    ConfirmationPopup* confirmation = nullptr;
     engine::Node* root = nullptr;
     SocialCompaniesWindow* window = nullptr;
 };
@@ -76,12 +88,12 @@ TEST_F(CampaignsWindowTest, GemsAreTakenOnlyForAStartThatGoesThrough) {
     engine::Lifetime listener;
     EventsHolder<OnFailedPurchase>::Subscribe(listener, [&](const OnFailedPurchase&) { ++failed; });
     PlayerData::SetHard(5);
-    Press("BeginButton");
+    Begin();
     EXPECT_EQ(failed, 1) << "too few gems: the shop is offered";
     EXPECT_FALSE(SocialCampaign::IsRunning());
 
     PlayerData::SetHard(100);
-    Press("BeginButton");
+    Begin();
     EXPECT_EQ(PlayerData::HardMoney(), 92);
     ASSERT_TRUE(SocialCampaign::IsRunning());
     EXPECT_EQ(SocialCampaign::Duration(), std::chrono::duration_cast<TimeSpan>(72min));
@@ -93,7 +105,7 @@ TEST_F(CampaignsWindowTest, GemsAreTakenOnlyForAStartThatGoesThrough) {
     SocialCampaign::ForceStop();
     window->Hide();
     window->Open("test");
-    Press("BeginButton");
+    Begin();
     EXPECT_EQ(PlayerData::HardMoney(), 92);
 }
 
@@ -107,7 +119,7 @@ TEST_F(CampaignsWindowTest, AnExtensionIsPricedByTheRunningLevelAndStaysWithinSi
     Press("PlusDuration");
     Press("PlusDuration");
     EXPECT_EQ(window->CalculateGemsCost(true), 81);
-    Press("BeginButton");
+    Begin();
     EXPECT_EQ(PlayerData::HardMoney(), 419);
     EXPECT_EQ(SocialCampaign::Duration(), std::chrono::duration_cast<TimeSpan>(239min))
         << "seconds under way dropped";
@@ -115,7 +127,7 @@ TEST_F(CampaignsWindowTest, AnExtensionIsPricedByTheRunningLevelAndStaysWithinSi
     for (int i = 0; i < 10; ++i) Press("PlusDuration");
     EXPECT_EQ(Part("ExtendHoursValue").GetComponent<engine::Label>()->PlainText(), "6");
     EXPECT_FALSE(window->BeginButton()->InteractableFlag().Value()) << "six more hours would pass the cap";
-    Press("BeginButton");
+    Begin();
     EXPECT_EQ(PlayerData::HardMoney(), 419);
 }
 

@@ -3,11 +3,14 @@
 #include "events_fixture.h"
 
 #include "engine/ui/button.h"
+#include "game/boosts/buffs/baffs_handler.h"
 #include "game/boosts/events/cards_ui.h"
 #include "game/boosts/events/events_roll_manager.h"
 #include "game/framework/events/boost_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework_windows/windows_fixture.h"
+#include "game/startup/modifiers/modifiers_service.h"
+#include "support/free_tutorial.h"
 
 namespace veloria::testing {
 namespace {
@@ -17,9 +20,9 @@ protected:
     CardsPopup() {
         cards = Build("ui/events/cards_window").GetComponent<CardsUI>();
         for (ResultCard* card : cards->GetNode().GetComponentsInChildren<ResultCard>(true))
-            card->Inject(&rolls, nullptr, nullptr);
-        for (Dice* dice : cards->GetNode().GetComponentsInChildren<Dice>(true)) dice->Inject(&rolls);
-        cards->Inject(&rolls, nullptr);
+            card->Inject(rolls, modifiers, buffs);
+        for (Dice* dice : cards->GetNode().GetComponentsInChildren<Dice>(true)) dice->Inject(rolls);
+        cards->Inject(rolls, tutorial);
         rolls.InitializeSystem();
         EventsHolder<OnRandomEventHappened>::Subscribe(
             listener,
@@ -37,6 +40,9 @@ protected:
     }
 
     EventsRollManager rolls{runtime.GetScheduler(), runtime.GetRandom(), [] { return 3; }};
+    ModifiersService modifiers;
+    BaffsHandler buffs;
+    FreeTutorial tutorial;
     CardsUI* cards = nullptr;
     RandomEventData event = Event("party");
     int applied = 0;

@@ -3,10 +3,12 @@
 #include "events_fixture.h"
 
 #include "engine/core/lifetime.h"
+#include "engine/inject/container.h"
 #include "game/boosts/events/random_events_service.h"
 #include "game/framework/events/boost_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/seams/i_day_night_service.h"
+#include "game/salon/model/salon_container.h"
 #include "game/startup/persistence/i_runtime_manager.h"
 
 #include <memory>
@@ -48,7 +50,9 @@ protected:
     void Start() {
         service =
             std::make_unique<RandomEventsService>(handler, scheduler, time, random, [this] { return level; });
-        service->Inject(&dayNight, nullptr, &runtime);
+        services.Bind<Runtime>().FromInstance(runtime).As<IRuntimeManager>();
+        services.Build();
+        service->Inject(dayNight, salon, engine::Lazy<IRuntimeManager>(&services));
         service->SetupFeatureAvailability(available);
         service->Initialize();
     }
@@ -58,6 +62,8 @@ protected:
     RandomEventsHandler handler;
     DayNight dayNight;
     Runtime runtime;
+    SalonContainer salon;
+    engine::Container services;
     engine::Property<bool> available{true};
     std::unique_ptr<RandomEventsService> service;
     engine::Lifetime listener;

@@ -6,6 +6,7 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/rewards/reward_config.h"
 #include "game/startup/features/features_availability_service.h"
+#include "platform/store.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,40 @@ TEST_F(EntitlementsTest, FourSingleProductsMakePremiumWhileTheStoredCapStays) {
     EXPECT_FALSE(bills.IsPayer().Value());  // derived at the next start
     EXPECT_FALSE(bills.TryPurchase("talvenko.veloria.gems_item2"));
     EXPECT_TRUE(bills.IsPayer().Value());
+}
+
+/// A store with one running subscription.
+class SubscribedStore final : public platform::IStore {
+public:
+    void Initialize(std::function<void(const platform::StoreStart&)>) override {}
+    [[nodiscard]] bool IsInitialized() const override { return true; }
+    [[nodiscard]] const std::vector<platform::Product>& Products() const override { return _products; }
+    [[nodiscard]] const platform::Product* FindProduct(const std::string&) const override { return nullptr; }
+    void Buy(const std::string&, std::string, std::function<void(const platform::PurchaseResult&)>) override {
+    }
+    void Confirm(const std::string&, std::function<void(const platform::CallResult&)>) override {}
+    [[nodiscard]] std::optional<std::string> PayloadOf(const std::string&) const override { return {}; }
+    [[nodiscard]] bool IsSubscriptionActive(const std::string& id) const override { return id == running; }
+    [[nodiscard]] bool Owns(const std::string& id) const override { return id == running; }
+    std::string running;
+
+private:
+    std::vector<platform::Product> _products;
+};
+
+TEST_F(EntitlementsTest, ARunningSubscriptionIsPremiumWithoutChangingTheStoredEntitlements) {
+    SubscribedStore store;
+    bills.Inject(store);
+    for (const std::string_view product : {BillsData::PremiumSub, BillsData::PremiumSubTrial}) {
+        store.running = std::string(product);
+        EXPECT_TRUE(bills.HasPremium()) << product;
+        EXPECT_TRUE(bills.IsAdsFree());
+        EXPECT_EQ(bills.MaxIdleMinutes(), 720);
+        EXPECT_FLOAT_EQ(bills.SoftMultiplier(), 2.0f);
+        EXPECT_EQ(bills.Serialize().maxIdleMinutes, 360) << "the stored cap stays as bought";
+    }
+    store.running.clear();
+    EXPECT_FALSE(bills.HasPremium()) << "it ends with the subscription";
 }
 
 TEST_F(EntitlementsTest, PremiumSwitchesTheTicketButtonsOffOnce) {

@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -74,6 +75,10 @@ protected:
 
     /// Builds a screen written as markup as a root of the scene, fitted to the screen.
     engine::Node& BuildMarkup(std::string_view xml) {
+        return BuildMarkup(xml, [](engine::Node&) {});
+    }
+    /// The same, with `wire` handing the components what they need before they wake.
+    engine::Node& BuildMarkup(std::string_view xml, const std::function<void(engine::Node&)>& wire) {
         std::string error;
         auto parsed = engine::ParseMarkup(xml, "test.xml", &error);
         EXPECT_TRUE(parsed) << error;
@@ -82,6 +87,7 @@ protected:
         engine::Node& holder = scene().CreateRoot("");
         holder.SetActive(false);
         engine::Node& built = engine::TemplateBuilder::Build(holder, *documents.back(), context);
+        wire(built);
         built.SetParent(nullptr);
         holder.Destroy();
         EXPECT_TRUE(context.errors.empty()) << context.errors.front();

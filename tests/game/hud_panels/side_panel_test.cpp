@@ -16,23 +16,70 @@
 namespace veloria::testing {
 namespace {
 
-class FakeOffer final : public IOfferModel {
+class FakeOfferConfig final : public IOfferConfig {
 public:
-    FakeOffer(std::string id, bool showInHud = true) : _id(std::move(id)), _showInHud(showInHud) {}
+    FakeOfferConfig(std::string id, bool showInHud) : _id(std::move(id)), _showInHud(showInHud) {}
     const std::string& Id() const override { return _id; }
-    const engine::ReadOnlyProperty<OfferState>& State() const override { return state; }
+    std::int32_t ArtVariant() const override { return 0; }
+    std::int32_t Duration() const override { return 0; }
+    bool HasCustomWindow() const override { return false; }
+    bool RequireNoVIP() const override { return false; }
+    OfferCooldownType CooldownType() const override { return OfferCooldownType::None; }
+    std::int32_t CooldownDuration() const override { return 0; }
+    const std::vector<RewardConfig>& Rewards() const override { return _rewards; }
+    std::vector<std::unique_ptr<OfferTrigger>> TriggersCopies() const override { return {}; }
+    OfferPriceTier PriceTier() const override { return OfferPriceTier::first_tier; }
+    OfferShowingType ShowingType() const override { return OfferShowingType::None; }
+    bool HasShowingCooldown() const override { return false; }
+    std::int32_t ShowingCooldown() const override { return 0; }
+    std::int32_t ActivationCyclesNum() const override { return -1; }
+    bool HasFormulas() const override { return false; }
     bool ShowInHUD() const override { return _showInHud; }
-    engine::Property<OfferState> state{OfferState::Waiting};
+    void ApplyFormulasToOffer(IFormulasService&, IFormulasContainer&) override {}
 
 private:
     std::string _id;
     bool _showInHud;
+    std::vector<RewardConfig> _rewards;
+};
+
+class FakeOffer final : public IOfferModel {
+public:
+    FakeOffer(std::string id, bool showInHud = true) : _config(std::move(id), showInHud) {}
+    const std::string& Id() const override { return _config.Id(); }
+    const IOfferConfig& Config() const override { return _config; }
+    const engine::ReadOnlyProperty<OfferState>& State() const override { return state; }
+    std::int64_t StateStartTime() const override { return 0; }
+    const engine::ReadOnlyProperty<std::int32_t>& LeftDuration() const override { return _left; }
+    bool IsAtShowingCoolDown() const override { return false; }
+    const std::vector<RewardConfig>& Rewards() override { return _rewards; }
+    std::int32_t PurchasedCount() const override { return 0; }
+    void CheckTimings() override {}
+    std::string GetInfo() const override { return {}; }
+    std::string GetStoreProductName() const override { return {}; }
+    void OnPurchase() override {}
+    void TryForceTimings() override {}
+    void TryForceActivation() override {}
+    void TryFinishTimer() override {}
+    void TryCancel() override {}
+    void StartShowingCooldown() override {}
+    void Dispose() override {}
+    engine::Property<OfferState> state{OfferState::Waiting};
+
+private:
+    FakeOfferConfig _config;
+    engine::Property<std::int32_t> _left{0};
+    std::vector<RewardConfig> _rewards;
 };
 
 class FakeOffers final : public IOffersService {
 public:
     std::vector<IOfferModel*> ActiveOffers() const override { return active; }
     const engine::ReadOnlyProperty<bool>& IsInitialized() const override { return initialized; }
+    IOfferModel* GetOffer(std::string_view) const override { return nullptr; }
+    IOfferModel* GetAvailableOfferWithShowingType(OfferShowingType) const override { return nullptr; }
+    void TryForceTimings(const std::vector<OfferState>&) override {}
+    bool IsProductRelativeToOffer(std::string_view) const override { return false; }
     std::vector<IOfferModel*> active;
     engine::Property<bool> initialized{false};
 };

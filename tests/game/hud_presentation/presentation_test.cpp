@@ -89,7 +89,7 @@ protected:
         machine.states.Add(&present);
         machine.states.Add(&construction);
         machine.current.Set(&construction);
-        observer.Inject(&machine);
+        observer.Inject(machine);
     }
 
     engine::Node& root = BuildMarkup("<Node><ApplicationStatesObserver renderCam=\"\"/></Node>");

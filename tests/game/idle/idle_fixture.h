@@ -6,11 +6,13 @@
 #include "game/boosts/idle/idle_reward_window.h"
 #include "game/boosts/idle/idle_service.h"
 #include "game/boosts/idle/welcome_back_popup.h"
+#include "game/devtools/production_dev_config.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/rewards/reward_config.h"
 #include "game/framework/services/analytics/application_state_observer.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
+#include "game/salon/model/salon_container.h"
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/driver/game_clock.h"
 #include "game/startup/entitlements/bills_data.h"
@@ -18,6 +20,7 @@
 #include "game/startup/formulas/formulas_service.h"
 #include "game/startup/modifiers/modifier_inputs.h"
 #include "game/startup/player/player_data.h"
+#include "support/fake_features.h"
 
 #include <cstdint>
 #include <vector>
@@ -100,10 +103,11 @@ protected:
                                                6, std::nullopt, false)}});
         formulas.Inject(formulasContainer, income);
         window = Build("ui/boosts/idle_reward_window").GetComponent<veloria::IdleRewardWindow>();
-        window->Inject(&queue, &formulas, &baffs, &bills, &lootboxes, nullptr, nullptr);
+        window->Inject(queue, formulas, baffs, bills, lootboxes, features, salon);
         popup = Build("ui/boosts/welcome_back_popup").GetComponent<veloria::WelcomeBackPopup>();
-        popup->Inject(&queue, &service);
-        service.Inject(window, popup, nullptr, &baffs, &bills, &focus, &lootboxes);
+        popup->Inject(queue, service);
+        service.Inject(*window, *popup, devConfig, baffs, bills, focus,
+                       engine::Optional<veloria::ILootboxService>(&lootboxes));
         service.Initialize();
         veloria::EventsHolder<veloria::OnGetReward>::Subscribe(
             listener, [this](const veloria::OnGetReward& grant) { grants.push_back(grant); });
@@ -138,6 +142,9 @@ protected:
     Lootboxes lootboxes;
     Baffs baffs;
     Focus focus;
+    veloria::testing::FakeFeatures features;
+    veloria::SalonContainer salon;
+    veloria::ProductionDevConfig devConfig;
     veloria::IdleService service;
     veloria::IdleRewardWindow* window = nullptr;
     veloria::WelcomeBackPopup* popup = nullptr;

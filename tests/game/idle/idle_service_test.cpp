@@ -95,7 +95,7 @@ TEST_F(IdleServiceTest, SixDaysAwayBringTheWelcomeBackBoxOnce) {
 }
 
 TEST_F(IdleServiceTest, WithoutLootboxesTheWelcomeBoxWaitsInTheSave) {
-    service.Inject(window, popup, nullptr, &baffs, &bills, &focus, nullptr);
+    service.Inject(*window, *popup, devConfig, baffs, bills, focus, {});
     ReadSaveAfter(6 * 24 * 60 * kMinute);
     ASSERT_EQ(queue.filed.size(), 1u) << "the income only: no popup promising a box that cannot come";
     EXPECT_FALSE(service.TryObtainWelcomeReward());

@@ -2,6 +2,7 @@
 #include "engine/ui/toggle.h"
 #include "game/framework/widgets/generic_button.h"
 #include "game/framework_windows/windows_fixture.h"
+#include "game/salon/model/salon_container.h"
 #include "support/influencers_stub.h"
 #include "support/one_influencer.h"
 
@@ -42,7 +43,8 @@ TEST_F(InfluencerPopupsTest, TheUpgradeButtonIsLiveOnlyWhileTheCardsSufficeAndRu
 TEST_F(InfluencerPopupsTest, TheMoveIsAskedUntilThePlayerSaysNotToAndClosingChangesNothing) {
     auto* popup = Build("ui/influencers/influencer_reassign_popup").GetComponent<InfluencerReassignPopup>();
     ASSERT_NE(popup, nullptr);
-    popup->Inject(&service, nullptr);
+    SalonContainer salon;
+    popup->Inject(service, salon);
     influencer.AddCards(1);
     int moves = 0;
 

@@ -4,11 +4,14 @@
 #include "game/boosts/i_lootbox_service.h"
 #include "game/boosts/lootboxes/i_lootbox_products.h"
 #include "game/boosts/lootboxes/lootbox_shop_slot.h"
+#include "game/devtools/production_dev_config.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework_windows/windows_fixture.h"
+#include "game/salon/model/salon_container.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/save/serialized_boosts.h"
+#include "game/startup/skins/rig_data_holder.h"
 
 namespace veloria::testing {
 namespace {
@@ -48,7 +51,24 @@ public:
     std::int32_t price = 0;
 };
 
-class LootboxWindowTest : public WindowsTest {};
+/// A shop that sells no box.
+class NoSlots final : public ILootboxSlots {
+public:
+    LootboxShopSlot* TryToGetLootBoxSlotByType(LootBoxType) override { return nullptr; }
+};
+
+class LootboxWindowTest : public WindowsTest {
+protected:
+    void Wire(LootBoxWindow& window) {
+        window.Inject(lootboxes, salon, devConfig, products, slots, rigData, {nullptr}, {nullptr});
+    }
+    Lootboxes lootboxes;
+    Products products;
+    SalonContainer salon;
+    ProductionDevConfig devConfig;
+    NoSlots slots;
+    RigDataHolder rigData;
+};
 
 constexpr const char* kWindow = R"(
 <Canvas name="LootBoxWindow" order="20">
@@ -66,6 +86,7 @@ TEST_F(LootboxWindowTest, ABoxThatYieldsNothingOpensOnItsTapAndCanBeClosed) {
     engine::Node& built = BuildMarkup(kWindow);
     auto* window = built.GetComponent<LootBoxWindow>();
     ASSERT_NE(window, nullptr);
+    Wire(*window);
     window->OpenLootBox({}, LootBoxType::StarVault);
     Play(0.5f);
     ASSERT_FALSE(window->IsHidden());
@@ -83,9 +104,8 @@ TEST_F(LootboxWindowTest, AWaitingBoxIsNotOpenedWhileTheSavedGameIsBeingRead) {
     engine::Node& built = BuildMarkup(kWindow);
     auto* window = built.GetComponent<LootBoxWindow>();
     ASSERT_NE(window, nullptr);
-    Lootboxes lootboxes;
     lootboxes.queued = true;
-    window->Inject(&lootboxes, nullptr, nullptr, nullptr, nullptr, nullptr, {nullptr}, {nullptr});
+    Wire(*window);
     // The saved game is not applied yet: the cards a box grants would be overwritten by the parts read later.
     EventsHolder<OnLootboxAdded>::Invoke({LootBoxType::PinkBox, "LootboxService"});
     Play(0.5f);
@@ -94,19 +114,21 @@ TEST_F(LootboxWindowTest, AWaitingBoxIsNotOpenedWhileTheSavedGameIsBeingRead) {
 }
 
 TEST_F(LootboxWindowTest, AKindWithoutAGemPriceIsNotSold) {
-    engine::Node& built = BuildMarkup(R"(
+    engine::Node& built =
+        BuildMarkup(R"(
 <Canvas name="Shop" order="10">
   <Panel name="Slot" size="600,300">
     <LootboxShopSlot lootBoxType="Rare" product="lootbox_rare" isFree="false" buyButton="buy" buyText="caption"
                      adsButton="" notificator="" coolDownText=""/>
     <Button id="buy" name="Buy" anchor="center" size="300,120"><Label id="caption" text=""/></Button>
   </Panel>
-</Canvas>)");
+</Canvas>)",
+                    [this](engine::Node& shop) {
+                        for (auto* slot : shop.GetComponentsInChildren<LootboxShopSlot>(true))
+                            slot->Inject(lootboxes, products);
+                    });
     auto* slot = built.GetComponentInChildren<LootboxShopSlot>(true);
     ASSERT_NE(slot, nullptr);
-    Lootboxes lootboxes;
-    Products products;
-    slot->Inject(&lootboxes, &products);
     PlayerData::SetHard(1000);
     Tap(*built.FindDeep("Buy"));
     Frame();

@@ -154,7 +154,7 @@ protected:
             BuildMarkup(R"(<Canvas name="Market"><Use template="ui/market/market_tile"/></Canvas>)");
         auto* tile = canvas.GetComponentInChildren<MarketPlaceSlot>();
         EXPECT_NE(tile, nullptr);
-        tile->Inject(&salon);
+        tile->Inject(salon);
         tile->UpdateView(
             {&item}, [] { return false; },
             [this](IBuyable& bought, bool) {

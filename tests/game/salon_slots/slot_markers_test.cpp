@@ -99,7 +99,7 @@ protected:
     /// The markers as the salon scene makes them: after the slots exist, before the save is read.
     SalonMarkers& ShowMarkers() {
         auto& markers = scene().CreateRoot("Salon").AddComponent<SalonMarkers>();
-        markers.Inject(&building);
+        markers.Inject(engine::Optional<IConstructionService>(&building));
         std::string error;
         EXPECT_TRUE(markers.SetAttribute("bubble", "salon/construction_slot_ui", context, error));
         markers.Show(*salon, plan);

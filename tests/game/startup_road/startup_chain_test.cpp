@@ -321,6 +321,28 @@ TEST_F(StartupChainTest, AReloadWhileTheQueueIsUploadingStartsFromTheNewestSnaps
     EXPECT_EQ(PlayerData::SoftMoney(), 20);
 }
 
+TEST_F(StartupChainTest, APurchaseHoldsTheSavesAskedForMeanwhileAndSavesOnceAfterItsGrants) {
+    Start();
+    RunDriver();
+    ASSERT_TRUE(HandedOver(1));
+    auto& serializer = MainScene();
+    PlayerData::SetSoft(5);
+    serializer.SaveAfterStorePurchase();
+    ASSERT_TRUE(PlayUntil([&] { return saves->IsIdle() && database->GetLocalCopy(); }));
+    serializer.HoldSaves();
+    PlayerData::SetSoft(10);
+    serializer.Serialize();  // a listener's save, in the middle of the grants
+    Play(1);
+    EXPECT_EQ(database->GetLocalCopy()->Player->SoftMoney, 5) << "held until the purchase saves";
+    PlayerData::SetSoft(20);
+    std::optional<bool> written;
+    serializer.SaveHeld([&](bool ok) { written = ok; });
+    ASSERT_TRUE(PlayUntil([&] { return written.has_value(); }));
+    EXPECT_TRUE(*written);
+    EXPECT_EQ(database->GetLocalCopy()->Player->SoftMoney, 20);
+    ASSERT_TRUE(PlayUntil([&] { return saves->IsIdle() && CoinsOf(ReadCloud()) == 20; }));
+}
+
 TEST_F(StartupChainTest, TheLastStepReadsTheCloudEvenWhenADocumentIsAlreadyLoaded) {
     Start();
     ASSERT_TRUE(SignIn());

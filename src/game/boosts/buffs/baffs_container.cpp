@@ -66,19 +66,17 @@ TimeSpan TimeUntil(std::int64_t stamp) {
 
 }  // namespace
 
-void BaffsContainer::Inject(BaffsHandler* handler, IRuntimeManager* runtime, IFormulasService* formulas,
-                            ICustomersFabric* customers, INightSkip* night, IDayNightService* dayNight,
-                            IBaffOfferButtons* offers, BonusPopupWindow* popup) {
-    _baffsHandler = handler;
-    _runtime = runtime;
-    _services.formulas = formulas;
-    _services.customers = customers;
-    _services.dayNight = night;
-    if (popup) {
-        _services.giftOrigin = [popup = engine::Ref<BonusPopupWindow>(popup)] {
-            return popup ? popup->AdsBlockPosition() : engine::Vec2{};
-        };
-    }
+void BaffsContainer::Inject(BaffsHandler& handler, IRuntimeManager& runtime, IFormulasService& formulas,
+                            ICustomersFabric& customers, INightSkip& night, IDayNightService& dayNight,
+                            IBaffOfferButtons& offers, BonusPopupWindow& popup) {
+    _baffsHandler = &handler;
+    _runtime = &runtime;
+    _services.formulas = &formulas;
+    _services.customers = &customers;
+    _services.dayNight = &night;
+    _services.giftOrigin = [popup = engine::Ref<BonusPopupWindow>(&popup)] {
+        return popup ? popup->AdsBlockPosition() : engine::Vec2{};
+    };
     SetOfferButtons(offers, dayNight);
 }
 
@@ -87,15 +85,15 @@ void BaffsContainer::SetBaffServices(BaffServices services) {
     if (!_services.startTask) {
         _services.startTask = [this](engine::Task<> task) { StartTask(std::move(task)); };
     }
-    if (_baffsHandler) _baffsHandler->Inject(_services);
+    _baffsHandler->Inject(_services);
 }
 
 BaffsContainer::BaffsContainer() = default;
 BaffsContainer::~BaffsContainer() = default;
 
-void BaffsContainer::SetOfferButtons(IBaffOfferButtons* buttons, IDayNightService* dayNight) {
-    _offerButtons = buttons;
-    _dayNight = dayNight;
+void BaffsContainer::SetOfferButtons(IBaffOfferButtons& buttons, IDayNightService& dayNight) {
+    _offerButtons = &buttons;
+    _dayNight = &dayNight;
 }
 
 bool BaffsContainer::InitializeSystem() {
@@ -104,10 +102,9 @@ bool BaffsContainer::InitializeSystem() {
     if (!_services.startTask) SetBaffServices(_services);
     EventsHolder<OnRandomEventHappened>::Subscribe(*this, &BaffsContainer::OnEventHappen);
     StartTask(TickCounter(_cts.Token()));
-    if (_offerButtons && _baffsHandler)
-        _baffsHUDHandler =
-            std::make_unique<BaffsHUDHandler>(*this, *_baffsHandler, *_offerButtons, _dayNight,
-                                              GetRuntime().GetScheduler(), GetRuntime().GetRandom());
+    _baffsHUDHandler =
+        std::make_unique<BaffsHUDHandler>(*this, *_baffsHandler, *_offerButtons, *_dayNight,
+                                          GetRuntime().GetScheduler(), GetRuntime().GetRandom());
     return true;
 }
 
@@ -123,7 +120,7 @@ void BaffsContainer::OnDestroy() {
     _currentBaffs.Clear();
 }
 
-bool BaffsContainer::IsPaused() const { return _isPaused || (_runtime && _runtime->IsPausedGame()); }
+bool BaffsContainer::IsPaused() const { return _isPaused || _runtime->IsPausedGame(); }
 
 engine::Task<> BaffsContainer::TickCounter(engine::CancellationToken token) {
     while (!token.IsCancellationRequested()) {
@@ -158,7 +155,7 @@ void BaffsContainer::CheckForExpiredBaffs() {
 
 void BaffsContainer::CollectBaff(BaffType type, BaffCollectType collectType) {
     std::shared_ptr<Baff> baff = GetExistingBaffByType(type);
-    if (!baff && _baffsHandler) baff = _baffsHandler->GetBaffByType(type);
+    if (!baff) baff = _baffsHandler->GetBaffByType(type);
     if (!baff) return;
     OnCollectBaff(std::move(baff), collectType);
 }
@@ -419,8 +416,7 @@ void BaffsContainer::Deserialize(const SerializedBaffsData* data) {
     const SerializedBaffsData empty;
     if (!data) data = &empty;
     for (const SerializedBaff& record : data->Baffs) {
-        auto baff =
-            _baffsHandler ? _baffsHandler->GetBaffByType(static_cast<BaffType>(record.BaffType)) : nullptr;
+        auto baff = _baffsHandler->GetBaffByType(static_cast<BaffType>(record.BaffType));
         if (!baff) continue;
         // A clock set back since the save gives no extra time: nothing can have more left than it could get.
         const TimeSpan left = std::min(TimeUntil(record.ExpireDate), LongestPossible(*baff));

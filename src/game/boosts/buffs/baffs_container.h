@@ -53,16 +53,13 @@ public:
 
     [[nodiscard]] const char* TypeName() const override { return "BaffsContainer"; }
 
-    /// Everything but the handler may be missing: without `runtime` only `OnPause` holds the countdown,
-    /// without offer buttons nothing is offered, and instant buffs skip what they cannot reach.
-    void Inject(BaffsHandler* handler, IRuntimeManager* runtime, IFormulasService* formulas = nullptr,
-                ICustomersFabric* customers = nullptr, INightSkip* night = nullptr,
-                IDayNightService* dayNight = nullptr, IBaffOfferButtons* offers = nullptr,
-                BonusPopupWindow* popup = nullptr);
+    void Inject(BaffsHandler& handler, IRuntimeManager& runtime, IFormulasService& formulas,
+                ICustomersFabric& customers, INightSkip& night, IDayNightService& dayNight,
+                IBaffOfferButtons& offers, BonusPopupWindow& popup);
     /// What instant buffs act on.
     void SetBaffServices(BaffServices services);
     /// Where the HUD offers buffs, and the day that some offers need; set before the start.
-    void SetOfferButtons(IBaffOfferButtons* buttons, IDayNightService* dayNight);
+    void SetOfferButtons(IBaffOfferButtons& buttons, IDayNightService& dayNight);
     BaffsContainer();
     ~BaffsContainer() override;
 

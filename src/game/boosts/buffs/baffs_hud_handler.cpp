@@ -12,7 +12,7 @@
 namespace veloria {
 
 BaffsHUDHandler::BaffsHUDHandler(BaffsContainer& container, const BaffsHandler& handler,
-                                 IBaffOfferButtons& buttons, IDayNightService* dayNight,
+                                 IBaffOfferButtons& buttons, IDayNightService& dayNight,
                                  engine::Scheduler& scheduler, engine::Random& random)
     : _container(container),
       _baffsHandler(handler),
@@ -31,9 +31,7 @@ BaffsHUDHandler::BaffsHUDHandler(BaffsContainer& container, const BaffsHandler& 
     _container.BaffAdded().Subscribe(_compositeDisposable, [this](const auto& change) {
         _offeredBaffs.Remove(change.key->GetBaffType());
     });
-    if (_dayNightService)
-        _dayNightService->IsDay().Subscribe(_compositeDisposable,
-                                            [this](bool isDay) { OnChangeDayTime(isDay); });
+    _dayNightService.IsDay().Subscribe(_compositeDisposable, [this](bool isDay) { OnChangeDayTime(isDay); });
 }
 
 BaffsHUDHandler::~BaffsHUDHandler() { Dispose(); }
@@ -47,7 +45,7 @@ bool BaffsHUDHandler::IsOnlyDayTimeBaff(BaffType type) {
     return type == BaffType::IncreaseAllMoveSpeed || type == BaffType::IncreaseClientsAmount;
 }
 
-bool BaffsHUDHandler::IsNight() const { return _dayNightService && !_dayNightService->IsDay().Value(); }
+bool BaffsHUDHandler::IsNight() const { return !_dayNightService.IsDay().Value(); }
 
 void BaffsHUDHandler::OnCloseWindow(BaffType type) { _offeredBaffs.Remove(type); }
 

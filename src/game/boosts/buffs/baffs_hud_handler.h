@@ -40,7 +40,7 @@ public:
 
     /// Starts the offer loop on `scheduler` and the subscriptions; `dayNight` may be missing (always day).
     BaffsHUDHandler(BaffsContainer& container, const BaffsHandler& handler, IBaffOfferButtons& buttons,
-                    IDayNightService* dayNight, engine::Scheduler& scheduler, engine::Random& random);
+                    IDayNightService& dayNight, engine::Scheduler& scheduler, engine::Random& random);
     ~BaffsHUDHandler();
     BaffsHUDHandler(const BaffsHUDHandler&) = delete;
     BaffsHUDHandler& operator=(const BaffsHUDHandler&) = delete;
@@ -62,7 +62,7 @@ private:
     BaffsContainer& _container;
     const BaffsHandler& _baffsHandler;
     IBaffOfferButtons& _visualisator;
-    IDayNightService* _dayNightService;
+    IDayNightService& _dayNightService;
     engine::Random& _random;
     engine::ReactiveCollection<BaffType> _offeredBaffs;
     std::vector<BaffType> _hudBaffs;

@@ -48,8 +48,8 @@ bool BaffsVisualisator::SetAttribute(std::string_view key, std::string_view valu
     return _sprites.Read(value, context, error);
 }
 
-void BaffsVisualisator::Inject(BaffsContainer* container) {
-    _container = container;
+void BaffsVisualisator::Inject(BaffsContainer& container) {
+    _container = &container;
     if (_created) Bind();
 }
 
@@ -72,6 +72,7 @@ void BaffsVisualisator::OnCreate() {
 }
 
 void BaffsVisualisator::Bind() {
+    // A node that wakes before it is wired binds once the container arrives.
     if (_bound || !_container) return;
     _bound = true;
     _container->BaffAdded().Subscribe(*this,

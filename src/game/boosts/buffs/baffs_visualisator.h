@@ -70,7 +70,7 @@ public:
     /// Markup: `sprites="buffs"`, the sheet of the slot icons.
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
-    void Inject(BaffsContainer* container);
+    void Inject(BaffsContainer& container);
 
     [[nodiscard]] bool HasFreeHUDButton() const override { return GetFreeHUDButton() != nullptr; }
     [[nodiscard]] BonusHUDButton* GetFreeHUDButton() const;

@@ -42,7 +42,7 @@ void BonusButton::SetWindowToOpen(PopupWindow* popup) {
 }
 
 void BonusButton::Initialize(std::function<void()> refuse) {
-    _timer = _formulasService ? _formulasService->GetRandomEventButtonShowTimer() : 0;
+    _timer = _formulasService->GetRandomEventButtonShowTimer();
     ShowCounter(_timer);
     _refuse = std::move(refuse);
 }

@@ -25,7 +25,7 @@ class PopupWindow;
 class BonusButton final : public HudButton {
 public:
     [[nodiscard]] const char* TypeName() const override { return "BonusButton"; }
-    void Inject(IFormulasService* formulas) { _formulasService = formulas; }
+    void Inject(IFormulasService& formulas) { _formulasService = &formulas; }
 
     /// `refuse` runs whenever the button goes, its countdown ended or not.
     void Initialize(std::function<void()> refuse);

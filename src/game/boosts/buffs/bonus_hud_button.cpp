@@ -32,9 +32,9 @@ bool BonusHUDButton::SetAttribute(std::string_view key, std::string_view value, 
     return *asset != nullptr;
 }
 
-void BonusHUDButton::Inject(BonusPopupWindow* window, BaffsContainer* container) {
-    _bonusWindow = window;
-    _baffsContainer = container;
+void BonusHUDButton::Inject(BonusPopupWindow& window, BaffsContainer& container) {
+    _bonusWindow = &window;
+    _baffsContainer = &container;
 }
 
 void BonusHUDButton::OnCreate() {
@@ -78,13 +78,13 @@ void BonusHUDButton::PlayAnimation() {
 }
 
 void BonusHUDButton::OpenWindow() {
-    if (_bonusWindow && _baffType != BaffType::None) _bonusWindow->Open(_baffType, _onRefuse);
+    if (_baffType != BaffType::None) _bonusWindow->Open(_baffType, _onRefuse);
 }
 
 // ---- the permanent button of one kind
 // -----------------------------------------------------------------------------------------------------
 
-void BonusTimedHUDButton::Inject(BonusPopupWindow* window, BaffsContainer* container) {
+void BonusTimedHUDButton::Inject(BonusPopupWindow& window, BaffsContainer& container) {
     BonusHUDButton::Inject(window, container);
     if (_created) Bind();
 }
@@ -107,6 +107,7 @@ void BonusTimedHUDButton::OnCreate() {
 }
 
 void BonusTimedHUDButton::Bind() {
+    // A node that wakes before it is wired binds once the container arrives.
     if (_bound || !_baffsContainer) return;
     _bound = true;
     _baffsContainer->BaffAdded().Subscribe(*this, [this](const ActiveBaffs::Change& change) {

@@ -39,7 +39,7 @@ public:
     /// Markup: the icon animations `speed`, `clients` and `coins` (skeleton files).
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
-    void Inject(BonusPopupWindow* window, BaffsContainer* container);
+    void Inject(BonusPopupWindow& window, BaffsContainer& container);
 
     [[nodiscard]] BaffType GetBaffType() const { return _baffType; }
     void Show(BaffType type, std::function<void(BaffType)> onRefuse);
@@ -75,7 +75,7 @@ private:
 class BonusTimedHUDButton final : public BonusHUDButton {
 public:
     [[nodiscard]] const char* TypeName() const override { return "BonusTimedHUDButton"; }
-    void Inject(BonusPopupWindow* window, BaffsContainer* container);
+    void Inject(BonusPopupWindow& window, BaffsContainer& container);
 
 protected:
     void OnCreate() override;

@@ -60,25 +60,22 @@ bool BonusPopupBaseView::SetAttribute(std::string_view key, std::string_view val
     return _logos.Read(value, context, error);
 }
 
-void BonusPopupBaseView::Inject(BaffsHandler* handler, BaffColorPalletHolder* pallets) {
-    _baffsHandler = handler;
-    _baffPalletHolder = pallets;
+void BonusPopupBaseView::Inject(BaffsHandler& handler, BaffColorPalletHolder& pallets) {
+    _baffsHandler = &handler;
+    _baffPalletHolder = &pallets;
 }
 
 void BonusPopupBaseView::Show(BaffType type, const BonusPopupActions& actions) {
-    if (!_baffsHandler) return;
     const std::string upper = boost::algorithm::to_upper_copy(BaffTypeName(type));
-    if (_baffPalletHolder) {
-        const BaffColorPallet& pallet = _baffPalletHolder->GetPalletByType(type);
-        Tint(_backgroundImage, pallet.BackGround);
-        Tint(_mainImage, pallet.Main);
-        Tint(_valueImage, pallet.ValueBlock);
-        Tint(_subtitleImage, pallet.Subtitle);
-        if (_baffLogoImage)
-            if (const auto* logo = _logos.FindNamed(pallet.Logo)) _baffLogoImage->SetSprite(logo);
-        if (_title) _title->SetColor(BaffColorPalletHolder::ColorOf(pallet.TitleColor));
-        if (_subtitleText) _subtitleText->SetColor(BaffColorPalletHolder::ColorOf(pallet.SubtitleColor));
-    }
+    const BaffColorPallet& pallet = _baffPalletHolder->GetPalletByType(type);
+    Tint(_backgroundImage, pallet.BackGround);
+    Tint(_mainImage, pallet.Main);
+    Tint(_valueImage, pallet.ValueBlock);
+    Tint(_subtitleImage, pallet.Subtitle);
+    if (_baffLogoImage)
+        if (const auto* logo = _logos.FindNamed(pallet.Logo)) _baffLogoImage->SetSprite(logo);
+    if (_title) _title->SetColor(BaffColorPalletHolder::ColorOf(pallet.TitleColor));
+    if (_subtitleText) _subtitleText->SetColor(BaffColorPalletHolder::ColorOf(pallet.SubtitleColor));
     if (_title) _title->SetMarkup(Localize("BONUS_" + upper + "_TITLE"));
     if (_description) _description->SetMarkup(Localize("BONUS_" + upper + "_DESCRIPTION"));
     if (_subtitle) {
@@ -112,13 +109,12 @@ void BonusPopupBaseView::Hide() { GetNode().SetActive(false); }
 // ---- the coin buff's layout
 // -----------------------------------------------------------------------------------------------------
 
-void BonusPopupSliderView::Inject(BaffsContainer* container, BaffsHandler* handler) {
-    _baffsContainer = container;
-    _baffsHandler = handler;
+void BonusPopupSliderView::Inject(BaffsContainer& container, BaffsHandler& handler) {
+    _baffsContainer = &container;
+    _baffsHandler = &handler;
 }
 
 void BonusPopupSliderView::Show(BaffType type, const BonusPopupActions& actions) {
-    if (!_baffsContainer || !_baffsHandler) return;
     if (_title) _title->SetMarkup(Localize("BONUS_X2_INCOME_TITLE"));
     if (_description) _description->SetMarkup(Localize("BONUS_X2_INCOME_DESCRIPTION"));
     const auto running = _baffsContainer->GetExistingBaffByType(type);

@@ -43,7 +43,7 @@ public:
     /// Markup: `logos="buffs"`, the sheet whose sprites the palettes name.
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
-    void Inject(BaffsHandler* handler, BaffColorPalletHolder* pallets);
+    void Inject(BaffsHandler& handler, BaffColorPalletHolder& pallets);
     void Show(BaffType type, const BonusPopupActions& actions);
     void Hide();
 
@@ -76,7 +76,7 @@ private:
 class BonusPopupSliderView final : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "BonusPopupSliderView"; }
-    void Inject(BaffsContainer* container, BaffsHandler* handler);
+    void Inject(BaffsContainer& container, BaffsHandler& handler);
     void Show(BaffType type, const BonusPopupActions& actions);
     void OnChangeTime(TimeSpan left);
     void Hide();

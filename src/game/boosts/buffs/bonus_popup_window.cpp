@@ -29,16 +29,16 @@ constexpr const char* kGemsSender = "BonusWindow";
 
 }  // namespace
 
-void BonusPopupWindow::Inject(IDeferredWindowsService* windows, BaffsContainer* container,
-                              BaffsHandler* handler, IBillsData* bills) {
-    DeferredWindow::Inject(*windows);
-    _baffsContainer = container;
-    _baffsHandler = handler;
-    _billsData = bills;
+void BonusPopupWindow::Inject(IDeferredWindowsService& windows, BaffsContainer& container,
+                              BaffsHandler& handler, IBillsData& bills) {
+    DeferredWindow::Inject(windows);
+    _baffsContainer = &container;
+    _baffsHandler = &handler;
+    _billsData = &bills;
 }
 
 BonusPopupWindow& BonusPopupWindow::Open(BaffType type, std::function<void(BaffType)> onClose) {
-    if (!_baffsHandler || !_baffsHandler->DoesBaffExist(type)) return *this;
+    if (!_baffsHandler->DoesBaffExist(type)) return *this;
     const bool waitingOrShown =
         std::ranges::find(OpenedWindows().Items(), this) != OpenedWindows().Items().end();
     _baffType = type;
@@ -67,7 +67,7 @@ void BonusPopupWindow::ShowView() {
         else
             _sliderView->Hide();
     }
-    if (_vipMiniBlock) _vipMiniBlock->GetNode().SetActive(_billsData && !_billsData->HasPremium());
+    if (_vipMiniBlock) _vipMiniBlock->GetNode().SetActive(!_billsData->HasPremium());
 }
 
 void BonusPopupWindow::OpenAsReturnable(std::string /*source*/) {
@@ -104,7 +104,7 @@ void BonusPopupWindow::Hide() {
 }
 
 void BonusPopupWindow::OnCollectFromAds() {
-    if (!_baffsContainer || _collected) return;
+    if (_collected) return;
     _baffsContainer->CollectBaff(_baffType, BaffCollectType::Ads);
     if (_baffType != BaffType::MultiplyCoins) {
         _collected = true;
@@ -116,7 +116,7 @@ void BonusPopupWindow::OnCollectFromAds() {
 }
 
 void BonusPopupWindow::OnCollectFromGems() {
-    if (!_baffsContainer || _collected) return;
+    if (_collected) return;
     if (!PlayerData::TryPurchaseByHard(kGemPrice, kGemsSender, {}, false, false)) return;
     _collected = true;
     _baffsContainer->CollectBaff(_baffType, BaffCollectType::Gems);

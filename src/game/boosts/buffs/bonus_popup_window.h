@@ -26,8 +26,8 @@ public:
     static constexpr const char* kSource = "HUD Button";
 
     [[nodiscard]] const char* TypeName() const override { return "BonusPopupWindow"; }
-    void Inject(IDeferredWindowsService* windows, BaffsContainer* container, BaffsHandler* handler,
-                IBillsData* bills);
+    void Inject(IDeferredWindowsService& windows, BaffsContainer& container, BaffsHandler& handler,
+                IBillsData& bills);
 
     using DeferredWindow::Open;
     /// Files the window for a kind; nothing for a kind that is not configured. `onClose` hears the kind at

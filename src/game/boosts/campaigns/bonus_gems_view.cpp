@@ -38,7 +38,6 @@ void BonusGemsView::OnDestroy() {
 }
 
 void BonusGemsView::TakeOneGem() {
-    if (!_adverts) return;
     // One grant per advert watched; a failed advert closes the popup.
     _adverts->ShowRewarded(
         [self = engine::Ref<BonusGemsView>(this)] {

@@ -23,7 +23,7 @@ public:
     static constexpr int kGems = 20;
 
     [[nodiscard]] const char* TypeName() const override { return "BonusGemsView"; }
-    void Inject(IRewardedAdverts* adverts) { _adverts = adverts; }
+    void Inject(IRewardedAdverts& adverts) { _adverts = &adverts; }
 
     void Open();
     void Hide();

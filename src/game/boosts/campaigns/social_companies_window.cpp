@@ -200,10 +200,6 @@ void SocialCompaniesWindow::OnBeginPressed() {
         EventsHolder<OnFailedPurchase>::Invoke({.CurrencyType = CurrencyType::Hard});
         return;
     }
-    if (!_confirmationPopup) {
-        StartCampaign();
-        return;
-    }
     _confirmationPopup->RequestConfirm(
         {.onConfirm = [this] { StartCampaign(); }, .textKey = "CONFIRM_BUY_TEXT", .sortingOrder = 15});
     _confirmationPopup->Open("");

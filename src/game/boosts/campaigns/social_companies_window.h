@@ -32,7 +32,7 @@ class SocialCompaniesWindow final : public FullscreenWindow {
 public:
     [[nodiscard]] const char* TypeName() const override { return "SocialCompaniesWindow"; }
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::SocialCampaign; }
-    void Inject(ConfirmationPopup* confirmationPopup) { _confirmationPopup = confirmationPopup; }
+    void Inject(ConfirmationPopup& confirmationPopup) { _confirmationPopup = &confirmationPopup; }
 
     BaseWindow* Open(std::string source) override;
     void Hide() override;

@@ -52,15 +52,15 @@ std::string CleanManager::PercentText(float progress) {
 
 CleanManager::~CleanManager() = default;
 
-void CleanManager::Inject(IDayNightService* dayNight, InputController* input,
-                          IIdentifiedObjectsContainer* identified, CleanRewardPopup* rewardPopup) {
-    _dayNightService = dayNight;
-    _inputController = input;
-    _rewardPopup = rewardPopup;
+void CleanManager::Inject(IDayNightService& dayNight, InputController& input,
+                          IIdentifiedObjectsContainer& identified, CleanRewardPopup& rewardPopup) {
+    _dayNightService = &dayNight;
+    _inputController = &input;
+    _rewardPopup = &rewardPopup;
     std::vector<std::string> ids;
     for (std::string_view id : SplitNameList(_objectsToHide)) ids.emplace_back(id);
     _objects = std::make_unique<ObjectsStatesContainer>(std::move(ids));
-    if (identified) _objects->Inject(*identified);
+    _objects->Inject(identified);
 }
 
 void CleanManager::OnCreate() {
@@ -74,11 +74,7 @@ void CleanManager::OnCreate() {
 void CleanManager::OnStart() {
     FindAreas();
     if (_camera) _originCameraSize = _camera->OrthographicSize();
-    if (_dayNightService) {
-        _dayNightService->IsDay().Subscribe(*this, [this](bool day) { OnDayChanged(day); });
-    } else {
-        OnDayChanged(true);
-    }
+    _dayNightService->IsDay().Subscribe(*this, [this](bool day) { OnDayChanged(day); });
 }
 
 void CleanManager::OnDestroy() {
@@ -137,7 +133,7 @@ void CleanManager::SetupFeatureAvailability(const engine::ReadOnlyProperty<bool>
     });
 }
 
-bool CleanManager::IsDay() const { return !_dayNightService || _dayNightService->IsDay().Value(); }
+bool CleanManager::IsDay() const { return _dayNightService->IsDay().Value(); }
 
 TimeSpan CleanManager::RandomTime() const {
     const double minutes = GetRuntime().GetRandom().Range(4.0, 5.0);
@@ -243,7 +239,7 @@ void CleanManager::SwitchCleanMode(const OnCleanModeChanged& change) {
             _objects->ResetStates();
     }
     HideCanvases(active);
-    if (_inputController) _inputController->SetEnabled(!active);
+    _inputController->SetEnabled(!active);
     if (_cleanModeCanvas) _cleanModeCanvas->SetEnabled(active);
     for (CleanableArea* area : _cleanableAreas)
         if (area && area->IsDirty()) area->SetActive(!active);
@@ -304,10 +300,7 @@ engine::Task<> CleanManager::CompleteClean(engine::CancellationToken token) {
     CleanableArea* area = _currentArea;
     if (area) co_await area->CompleteClean(token);
     if (token.IsCancellationRequested()) co_return;
-    if (_rewardPopup)
-        _rewardPopup->Show(_currentAreaId);
-    else
-        EventsHolder<OnCleanModeChanged>::Invoke({nullptr, false});
+    _rewardPopup->Show(_currentAreaId);
 }
 
 SerializedDirtManager CleanManager::Serialize() const {

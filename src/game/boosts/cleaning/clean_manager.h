@@ -46,8 +46,8 @@ public:
     static constexpr float kCameraDuration = 0.75f;
 
     [[nodiscard]] const char* TypeName() const override { return "CleanManager"; }
-    void Inject(IDayNightService* dayNight, InputController* input, IIdentifiedObjectsContainer* identified,
-                CleanRewardPopup* rewardPopup);
+    void Inject(IDayNightService& dayNight, InputController& input, IIdentifiedObjectsContainer& identified,
+                CleanRewardPopup& rewardPopup);
     ~CleanManager() override;
 
     [[nodiscard]] FeatureType GetFeatureType() const override { return FeatureType::CleanManager; }

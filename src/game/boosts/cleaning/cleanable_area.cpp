@@ -29,14 +29,14 @@ namespace veloria {
 
 VELORIA_COMPONENT(CleanableArea);
 
-void CleanableArea::Inject(IDayNightService* dayNight, IApplicationStateMachine* stateMachine,
-                           IFeaturesAvailabilityService* features, ISalonContainer* salon,
-                           IInputController* input) {
-    _dayNightService = dayNight;
-    _stateMachine = stateMachine;
-    _featuresAvailability = features;
-    _salon = salon;
-    _inputController = input;
+void CleanableArea::Inject(IDayNightService& dayNight, IApplicationStateMachine& stateMachine,
+                           IFeaturesAvailabilityService& features, ISalonContainer& salon,
+                           IInputController& input) {
+    _dayNightService = &dayNight;
+    _stateMachine = &stateMachine;
+    _featuresAvailability = &features;
+    _salon = &salon;
+    _inputController = &input;
 }
 
 void CleanableArea::OnCreate() {
@@ -51,16 +51,15 @@ void CleanableArea::OnCreate() {
 
 void CleanableArea::OnStart() {
     if (_cleanableFloor && !_cleanableFloor->IsDirty()) _cleanableFloor->Disappear();
-    if (_dayNightService)
-        _dayNightService->IsDay().Subscribe(*this, [this](bool day) { HandleDayNight(day); });
+    _dayNightService->IsDay().Subscribe(*this, [this](bool day) { HandleDayNight(day); });
 }
 
 void CleanableArea::OnDestroy() { EventsHolder<OnGoTo>::Unsubscribe(*this, &CleanableArea::OnGoToReceive); }
 
-bool CleanableArea::IsDay() const { return !_dayNightService || _dayNightService->IsDay().Value(); }
+bool CleanableArea::IsDay() const { return _dayNightService->IsDay().Value(); }
 
 bool CleanableArea::CanBeDirty() const {
-    return !_area.empty() && _salon && _salon->FindArea(_area, true) && !IsDirty();
+    return !_area.empty() && _salon->FindArea(_area, true) && !IsDirty();
 }
 
 bool CleanableArea::IsDirty() const { return _cleanableFloor && _cleanableFloor->IsDirty(); }
@@ -77,8 +76,7 @@ void CleanableArea::HandleDayNight(bool isDay) {
 
 void CleanableArea::SetDirty(bool force) {
     engine::log::Debug("SetDirty");
-    if (!force &&
-        !(_featuresAvailability && _featuresAvailability->IsAvailable(FeatureType::CleanManager).Value())) {
+    if (!force && !_featuresAvailability->IsAvailable(FeatureType::CleanManager).Value()) {
         engine::log::Debug("Feature cleaning is disabled");
         return;
     }
@@ -106,7 +104,7 @@ void CleanableArea::ForceCleanArea() {
 }
 
 void CleanableArea::OnPressCleaningButton() {
-    if (!_stateMachine || !_stateMachine->CurrentStateIs<MainApplicationState>()) return;
+    if (!_stateMachine->CurrentStateIs<MainApplicationState>()) return;
     _stateMachine->RunState<CleaningApplicationState>({std::any(this)});
     if (_cleanButton) _cleanButton->GetNode().SetActive(false);
     if (_cleanableFloor) _cleanableFloor->SetCleanAvailability(true);
@@ -117,7 +115,7 @@ void CleanableArea::OnGoToReceive(const OnGoTo& request) {
     const auto* id = std::any_cast<std::string>(&request.Argument2);
     if (!type || type->Name() != "CleanableArea" || !id || *id != Id()) return;
     if (FullscreenWindow* window = FullscreenWindow::CurrentWindow()) window->Hide();
-    if (IsDay() && _inputController && _cleanButton)
+    if (IsDay() && _cleanButton)
         _inputController->ForceMoveCameraToTransform(_cleanButton->GetNode(), false, {}, 0.3f);
 }
 

@@ -35,8 +35,8 @@ public:
     static constexpr engine::Seconds kBubblesDuration{0.3};
 
     [[nodiscard]] const char* TypeName() const override { return "CleanableArea"; }
-    void Inject(IDayNightService* dayNight, IApplicationStateMachine* stateMachine,
-                IFeaturesAvailabilityService* features, ISalonContainer* salon, IInputController* input);
+    void Inject(IDayNightService& dayNight, IApplicationStateMachine& stateMachine,
+                IFeaturesAvailabilityService& features, ISalonContainer& salon, IInputController& input);
 
     /// The area's id; empty when the zone names no area.
     [[nodiscard]] const std::string& Id() const { return _area; }

@@ -30,9 +30,9 @@ constexpr std::int16_t kSpongeOrder = 1000;
 
 CleanableSprite::~CleanableSprite() = default;
 
-void CleanableSprite::Inject(const DirtTextures* textures, engine::Application* application) {
-    _textures = textures;
-    _application = application;
+void CleanableSprite::Inject(const DirtTextures& textures, engine::Application& application) {
+    _textures = &textures;
+    _application = &application;
 }
 
 void CleanableSprite::OnCreate() {
@@ -53,7 +53,7 @@ engine::Vec2 CleanableSprite::WorldSize() const {
 }
 
 void CleanableSprite::Appear() {
-    if (!_mask && _textures) {
+    if (!_mask) {
         _mask.emplace(_textures->mask, _textures->brush, _percentsOffset);
         if (_textures->textures && _mask->Width() > 0)
             _texture =
@@ -128,8 +128,7 @@ void CleanableSprite::Rub(std::optional<engine::Vec2> uv) {
 }
 
 void CleanableSprite::OnUpdate() {
-    const engine::Pointer* finger =
-        _canClean && _isDirty && _application ? _application->GetInput().Primary() : nullptr;
+    const engine::Pointer* finger = _canClean && _isDirty ? _application->GetInput().Primary() : nullptr;
     if (!finger || !finger->down || !_camera) {
         if (_sponge) _sponge->GetNode().SetActive(false);
         _previousCoordinate.reset();

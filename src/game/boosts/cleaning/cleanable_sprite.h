@@ -28,7 +28,7 @@ public:
     static constexpr engine::Seconds kAppearDuration{1.5};
 
     [[nodiscard]] const char* TypeName() const override { return "CleanableSprite"; }
-    void Inject(const DirtTextures* textures, engine::Application* application);
+    void Inject(const DirtTextures& textures, engine::Application& application);
     ~CleanableSprite() override;
 
     [[nodiscard]] bool IsDirty() const { return _isDirty; }

@@ -14,41 +14,36 @@
 
 namespace veloria {
 
-void CleaningSession::Inject(IFormulasService* formulas, IBillsData* bills, IBaffMultipliers* baffs,
-                             ILootboxService* lootboxes, ITutorialService* tutorial,
-                             IApplicationStateMachine* stateMachine) {
-    _formulas = formulas;
-    _bills = bills;
-    _baffs = baffs;
-    _lootboxes = lootboxes;
-    _tutorial = tutorial;
-    _stateMachine = stateMachine;
+void CleaningSession::Inject(IFormulasService& formulas, IBillsData& bills, IBaffMultipliers& baffs,
+                             ILootboxService& lootboxes, ITutorialService& tutorial,
+                             IApplicationStateMachine& stateMachine) {
+    _formulas = &formulas;
+    _bills = &bills;
+    _baffs = &baffs;
+    _lootboxes = &lootboxes;
+    _tutorial = &tutorial;
+    _stateMachine = &stateMachine;
 }
 
-std::int64_t CleaningSession::CleanupReward() const { return _formulas ? _formulas->GetCleanupReward() : 0; }
+std::int64_t CleaningSession::CleanupReward() const { return _formulas->GetCleanupReward(); }
 
 float CleaningSession::SoftMultiplier() const {
-    const IBillsData* bills = _bills ? _bills : PlayerData::BillsInfo();
-    const float multiplier = bills ? bills->SoftMultiplier() : 1;
+    const float multiplier = _bills->SoftMultiplier();
     return multiplier > 0 ? multiplier : 1;
 }
 
 float CleaningSession::CoinBuffMultiplier() const {
     static constexpr std::array kinds{baff_kinds::MultiplyCoins};
-    return _baffs ? _baffs->GetBaffMultiplier(kinds) : 1;
+    return _baffs->GetBaffMultiplier(kinds);
 }
 
-bool CleaningSession::IsAbleToOpenShop() const { return !_tutorial || !_tutorial->HasActiveStep(); }
+bool CleaningSession::IsAbleToOpenShop() const { return !_tutorial->HasActiveStep(); }
 
 void CleaningSession::AddRegularLootbox() {
-    if (_lootboxes)
-        _lootboxes->Add(LootBoxType::Regular, TypeIdentity("CleanRewardPopup"));
-    else
-        engine::log::Error("The cleaning reward's lootbox has nowhere to go: there is no lootbox service");
+    _lootboxes->Add(LootBoxType::Regular, TypeIdentity("CleanRewardPopup"));
 }
 
 void CleaningSession::FinishCleaningMode() {
-    if (!_stateMachine) return;
     if (auto* cleaning = _stateMachine->CurrentStateAs<CleaningApplicationState>()) cleaning->Finish();
 }
 

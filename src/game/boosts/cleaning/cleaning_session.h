@@ -15,9 +15,9 @@ class ITutorialService;
 /// the buffs, the lootboxes, the tutorial and the application's mode.
 class CleaningSession final : public ICleaningSession {
 public:
-    void Inject(IFormulasService* formulas, IBillsData* bills, IBaffMultipliers* baffs,
-                ILootboxService* lootboxes, ITutorialService* tutorial,
-                IApplicationStateMachine* stateMachine);
+    void Inject(IFormulasService& formulas, IBillsData& bills, IBaffMultipliers& baffs,
+                ILootboxService& lootboxes, ITutorialService& tutorial,
+                IApplicationStateMachine& stateMachine);
 
     [[nodiscard]] std::int64_t CleanupReward() const override;
     [[nodiscard]] float SoftMultiplier() const override;

@@ -27,9 +27,9 @@ namespace veloria {
 
 VELORIA_COMPONENT(CardsUI);
 
-void CardsUI::Inject(EventsRollManager* rolls, ITutorialService* tutorial) {
-    _eventsRollManager = rolls;
-    _tutorial = tutorial;
+void CardsUI::Inject(EventsRollManager& rolls, ITutorialService& tutorial) {
+    _eventsRollManager = &rolls;
+    _tutorial = &tutorial;
 }
 
 bool CardsUI::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext&,
@@ -73,10 +73,7 @@ void CardsUI::OnCreate() {
     for (ResultCard* card : {_firstResultCard, _secondResultCard}) {
         if (!card) continue;
         card->Initialize({.collect = [this] { OnApply(); },
-                          .advert =
-                              [this] {
-                                  if (_eventsRollManager) _eventsRollManager->AddRoll();
-                              },
+                          .advert = [this] { _eventsRollManager->AddRoll(); },
                           .gems = [this] { TryPurchaseRoll(); },
                           .finished = [this](ResultCard& shown) { ChangeResultCard(shown); }});
     }
@@ -95,8 +92,7 @@ void CardsUI::OnEventDropped(const OnRandomEventDropped& record) {
 }
 
 BaseWindow* CardsUI::Open(std::string source) {
-    if (!_currentEventData || !_eventsRollManager || (_tutorial && !_tutorial->IsAbleToOpen(*this)))
-        return nullptr;
+    if (!_currentEventData || !_tutorial->IsAbleToOpen(*this)) return nullptr;
     if (auto* adverts = ISHandler::Instance()) adverts->ShowInterstial("randomEvent_button");
     if (PopupWindow* open = PopupWindow::CurrentWindow(); open && open != this) open->Hide();
     for (ResultCard* card : {_firstResultCard, _secondResultCard})
@@ -201,8 +197,7 @@ void CardsUI::TryPurchaseRoll() {
         EventsHolder<OnFailedPurchase>::Invoke({.CurrencyType = CurrencyType::Hard, .PreviousWindow = this});
         _awaitingShopOpen = true;
     }
-    if (PlayerData::TryPurchaseByHard(kRollsGemPrice, "random_event_roll", "", false, false) &&
-        _eventsRollManager)
+    if (PlayerData::TryPurchaseByHard(kRollsGemPrice, "random_event_roll", "", false, false))
         _eventsRollManager->AddRoll();
 }
 

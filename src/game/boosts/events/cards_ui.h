@@ -26,7 +26,7 @@ public:
 
     [[nodiscard]] const char* TypeName() const override { return "CardsUI"; }
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::RandomEvents; }
-    void Inject(EventsRollManager* rolls, ITutorialService* tutorial);
+    void Inject(EventsRollManager& rolls, ITutorialService& tutorial);
     /// Markup: `colors="Positive:#text:#top:#bottom;Neutral:...;Negative:..."`, the outcome cards' colours.
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);

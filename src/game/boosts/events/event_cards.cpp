@@ -101,7 +101,7 @@ void Dice::OnStart() {
     if (_buttonRoll) ButtonAction::Set(*_buttonRoll, [this] { StartAnimation(); });
     ShowFace(_currentCubeNum);
     if (_label) _label->SetMarkup(Localize("REROLL_DICE"));
-    if (_infiniteButton || !_eventsRollManager) return;
+    if (_infiniteButton) return;
     _eventsRollManager->RerollTryCount().Subscribe(*this, [this](const std::int32_t& tries) {
         const bool returning = tries > 0 && _buttonRoll && !_buttonRoll->GetNode().ActiveSelf();
         if (_buttonRoll) {
@@ -206,10 +206,10 @@ void DescriptionCard::RestartAnim(ResultType type) {
 // ---- result card
 // --------------------------------------------------------------------------------------------------
 
-void ResultCard::Inject(EventsRollManager* rolls, ModifiersService* modifiers, BaffsHandler* baffs) {
-    _eventsRollManager = rolls;
-    _modifiersService = modifiers;
-    _baffsHandler = baffs;
+void ResultCard::Inject(EventsRollManager& rolls, ModifiersService& modifiers, BaffsHandler& baffs) {
+    _eventsRollManager = &rolls;
+    _modifiersService = &modifiers;
+    _baffsHandler = &baffs;
 }
 
 void ResultCard::Initialize(Actions actions) {
@@ -231,7 +231,7 @@ void ResultCard::Initialize(Actions actions) {
 void ResultCard::OnStart() { FollowRolls(); }
 
 void ResultCard::FollowRolls() {
-    if (_following || !_eventsRollManager) return;
+    if (_following) return;
     _following = true;
     _eventsRollManager->CurrentCounter().Subscribe(*this, [this](const TimeSpan& left) {
         if (_timer) _timer->SetMarkup(Localize("MORE_REROLLS") + ": " + HoursClock(left));
@@ -303,21 +303,18 @@ std::string ResultCard::EffectLine(const EventData& effect) const {
     };
     switch (kind) {
         case EventType::AddSoftMoney:
-            return plain(SignedCoins(
-                _modifiersService ? _modifiersService->GetRandomEventSoftReward(effect.IsDebaff) : 0,
-                effect.IsDebaff));
+            return plain(
+                SignedCoins(_modifiersService->GetRandomEventSoftReward(effect.IsDebaff), effect.IsDebaff));
         case EventType::AddExperience:
-            return plain(std::to_string(
-                static_cast<std::int64_t>(_modifiersService ? _modifiersService->GetRandomEventExp() : 0)));
+            return plain(std::to_string(static_cast<std::int64_t>(_modifiersService->GetRandomEventExp())));
         case EventType::AddHardMoney:
             return plain(std::to_string(ModifiersService::kRandomEventGems));
         case EventType::IncreaseClientsAmount:
         case EventType::IncreaseAllMoveSpeed: {
             const BaffType buff = kind == EventType::IncreaseClientsAmount ? BaffType::IncreaseClientsAmount
                                                                            : BaffType::IncreaseAllMoveSpeed;
-            const std::string value = _baffsHandler ? _baffsHandler->GetDurationByCollectTypeAsTimerFormat(
-                                                          buff, BaffCollectType::RandomEvent)
-                                                    : "";
+            const std::string value =
+                _baffsHandler->GetDurationByCollectTypeAsTimerFormat(buff, BaffCollectType::RandomEvent);
             return fmt::format("<size=60><sprite name=\"AddVisitors_Baff\"></size>  {} {} ", title, value);
         }
         case EventType::MultiplyExp: {

@@ -56,7 +56,7 @@ class Dice final : public engine::Component {
 public:
     static constexpr std::int32_t kFaces = 6;
     [[nodiscard]] const char* TypeName() const override { return "Dice"; }
-    void Inject(EventsRollManager* rolls) { _eventsRollManager = rolls; }
+    void Inject(EventsRollManager& rolls) { _eventsRollManager = &rolls; }
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
 
@@ -130,7 +130,7 @@ public:
     };
 
     [[nodiscard]] const char* TypeName() const override { return "ResultCard"; }
-    void Inject(EventsRollManager* rolls, ModifiersService* modifiers, BaffsHandler* baffs);
+    void Inject(EventsRollManager& rolls, ModifiersService& modifiers, BaffsHandler& baffs);
 
     void Initialize(Actions actions);
     void UpdateView(const ColorSetting& colors, const ResultEvents& result);

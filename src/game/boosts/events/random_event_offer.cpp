@@ -16,28 +16,25 @@ namespace veloria {
 
 VELORIA_COMPONENT(RandomEventOffer);
 
-void RandomEventOffer::Inject(IRandomEventsService* events, IDayNightService* dayNight, CardsUI* cards) {
-    _randomEventsService = events;
-    _dayNightService = dayNight;
-    _randomEventPopup = cards;
+void RandomEventOffer::Inject(IRandomEventsService& events, IDayNightService& dayNight, CardsUI& cards) {
+    _randomEventsService = &events;
+    _dayNightService = &dayNight;
+    _randomEventPopup = &cards;
 }
 
 void RandomEventOffer::OnStart() {
     if (!_randomEventButton) return;
-    _randomEventButton->Initialize([this] {
-        if (_randomEventsService) _randomEventsService->BeginCount();
-    });
+    _randomEventButton->Initialize([this] { _randomEventsService->BeginCount(); });
     if (engine::Button* button = _randomEventButton->GetNode().GetComponentInChildren<engine::Button>(true)) {
         ButtonAction::Set(*button, [this] {
-            if (_randomEventPopup) _randomEventPopup->Open("hud_button");
+            _randomEventPopup->Open("hud_button");
             SetShown(false);
         });
     }
     EventsHolder<OnRandomEventDropped>::Subscribe(*this, &RandomEventOffer::OnEventDropped);
-    if (_dayNightService)
-        _dayNightService->IsDay().Subscribe(*this, [this](const bool& isDay) {
-            if (!isDay) SetShown(false);
-        });
+    _dayNightService->IsDay().Subscribe(*this, [this](const bool& isDay) {
+        if (!isDay) SetShown(false);
+    });
 }
 
 void RandomEventOffer::OnDestroy() {

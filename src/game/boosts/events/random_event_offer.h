@@ -17,7 +17,7 @@ struct OnRandomEventDropped;
 class RandomEventOffer final : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "RandomEventOffer"; }
-    void Inject(IRandomEventsService* events, IDayNightService* dayNight, CardsUI* cards);
+    void Inject(IRandomEventsService& events, IDayNightService& dayNight, CardsUI& cards);
 
 protected:
     void OnStart() override;

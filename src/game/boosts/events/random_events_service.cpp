@@ -35,10 +35,10 @@ RandomEventsService::RandomEventsService(const RandomEventsHandler& events, engi
 
 RandomEventsService::~RandomEventsService() { Dispose(); }
 
-void RandomEventsService::Inject(IDayNightService* dayNight, ISalonContainer* salon,
-                                 IRuntimeManager* runtime) {
-    _dayNightService = dayNight;
-    _salon = salon;
+void RandomEventsService::Inject(IDayNightService& dayNight, ISalonContainer& salon,
+                                 engine::Lazy<IRuntimeManager> runtime) {
+    _dayNightService = &dayNight;
+    _salon = &salon;
     _runtime = runtime;
 }
 
@@ -46,7 +46,7 @@ const engine::ReadOnlyProperty<bool>& RandomEventsService::IsAvailable() const {
     return _isAvailable ? *_isAvailable : _unavailable;
 }
 
-bool RandomEventsService::IsDay() const { return !_dayNightService || _dayNightService->IsDay().Value(); }
+bool RandomEventsService::IsDay() const { return _dayNightService->IsDay().Value(); }
 
 void RandomEventsService::SetupFeatureAvailability(const engine::ReadOnlyProperty<bool>& available) {
     _isAvailable = &available;
@@ -54,8 +54,7 @@ void RandomEventsService::SetupFeatureAvailability(const engine::ReadOnlyPropert
 }
 
 void RandomEventsService::Initialize() {
-    if (_dayNightService)
-        _dayNightService->IsDay().Subscribe(_listeners, [this](const bool&) { OnStateChanged(); });
+    _dayNightService->IsDay().Subscribe(_listeners, [this](const bool&) { OnStateChanged(); });
     EventsHolder<OnRandomEventHappened>::Subscribe(
         _listeners, std::function<void(const OnRandomEventHappened&)>(
                         [this](const OnRandomEventHappened&) { BeginCount(); }));
@@ -91,7 +90,7 @@ engine::Task<> RandomEventsService::Countdown(engine::CancellationToken token) {
     _currentTimer = static_cast<float>(
         _random.Range(static_cast<double>(_minTimerMinutes), static_cast<double>(_maxTimerMinutes)) * 60);
     while (_currentTimer > 0) {
-        if (!(_runtime && _runtime->IsPausedGame())) _currentTimer -= static_cast<float>(_time.Delta());
+        if (!_runtime->IsPausedGame()) _currentTimer -= static_cast<float>(_time.Delta());
         co_await engine::NextFrame(token);
         if (!Available()) {
             _counting = false;

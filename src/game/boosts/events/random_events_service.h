@@ -43,7 +43,8 @@ public:
     ~RandomEventsService() override;
 
     /// Without a day-night service it is always day; without a runtime manager nothing pauses the count.
-    void Inject(IDayNightService* dayNight, ISalonContainer* salon, IRuntimeManager* runtime);
+    // runtime: lazy, as the switches wire this service before the salon's runtime is bound.
+    void Inject(IDayNightService& dayNight, ISalonContainer& salon, engine::Lazy<IRuntimeManager> runtime);
 
     void ForceGetEvent() override;
     void BeginCount() override;
@@ -71,7 +72,7 @@ private:
     std::function<std::int32_t()> _level;
     IDayNightService* _dayNightService = nullptr;
     ISalonContainer* _salon = nullptr;
-    IRuntimeManager* _runtime = nullptr;
+    engine::Lazy<IRuntimeManager> _runtime;
     std::int32_t _minLevelRequire = kDefaultMinLevel;
     float _minTimerMinutes = kDefaultMinMinutes;
     float _maxTimerMinutes = kDefaultMaxMinutes;

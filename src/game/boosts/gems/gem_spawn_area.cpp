@@ -33,6 +33,6 @@ std::vector<GemSpawnPoint*> GemSpawnArea::EmptyPoints() const {
     return empty;
 }
 
-bool GemSpawnArea::IsAvailable() const { return _area.empty() || (_salon && _salon->FindArea(_area, true)); }
+bool GemSpawnArea::IsAvailable() const { return _area.empty() || _salon->FindArea(_area, true); }
 
 }  // namespace veloria

@@ -33,7 +33,7 @@ private:
 class GemSpawnArea final : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "GemSpawnArea"; }
-    void Inject(ISalonContainer* salon) { _salon = salon; }
+    void Inject(ISalonContainer& salon) { _salon = &salon; }
     /// The points under this object, in scene order.
     [[nodiscard]] std::vector<GemSpawnPoint*> Points() const;
     [[nodiscard]] std::vector<GemSpawnPoint*> EmptyPoints() const;

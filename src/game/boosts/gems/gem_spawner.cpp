@@ -68,7 +68,7 @@ std::vector<GemSpawnArea*> GemSpawner::AvailableAreas() const {
 }
 
 bool GemSpawner::PointInsideCamera(const GemSpawnPoint& point) const {
-    if (!_camera || !_application) return false;
+    if (!_camera) return false;
     const engine::Vec2 window = _application->FramebufferSize();
     const engine::Vec2 screen = _camera->WorldToScreen(point.GetNode().WorldPosition(), window);
     return screen.x >= 0 && screen.x <= window.x && screen.y >= 0 && screen.y <= window.y;

@@ -47,7 +47,7 @@ public:
     enum class LootKind { Gem, ManyGem };
 
     [[nodiscard]] const char* TypeName() const override { return "GemSpawner"; }
-    void Inject(engine::Application* application) { _application = application; }
+    void Inject(engine::Application& application) { _application = &application; }
     ~GemSpawner() override;
 
     [[nodiscard]] SerializedGemSpawner Serialize() const;

@@ -60,9 +60,7 @@ std::string ReplaceAll(std::string text, char mark, std::string_view with) {
 
 bool IsShop(const BaseWindow* window) { return window && window->GetWindowType() == WindowType::IAPStore; }
 
-bool IsUnderVip(const IBaffMultipliers* baffs) {
-    return baffs && baffs->IsUnderSpecialBaff(baff_kinds::SpecialVIP);
-}
+bool IsUnderVip(const IBaffMultipliers& baffs) { return baffs.IsUnderSpecialBaff(baff_kinds::SpecialVIP); }
 
 /// "<label> <color=#FAB52E>hh:mm": hours wrap at a day, as a clock would show them.
 std::string TimeOutsideText(std::int32_t minutes) {
@@ -73,16 +71,16 @@ std::string TimeOutsideText(std::int32_t minutes) {
 
 }  // namespace
 
-void IdleRewardWindow::Inject(IDeferredWindowsService* windowsService, IFormulasService* formulas,
-                              IBaffMultipliers* baffs, IBillsData* bills, ILootboxService* lootboxes,
-                              IFeaturesAvailabilityService* features, ISalonContainer* salon) {
-    DeferredWindow::Inject(*windowsService);
-    _salon = salon;
-    _featureService = features;
-    _formulasService = formulas;
-    _baffs = baffs;
-    _bills = bills;
-    _lootboxService = lootboxes;
+void IdleRewardWindow::Inject(IDeferredWindowsService& windowsService, IFormulasService& formulas,
+                              IBaffMultipliers& baffs, IBillsData& bills, ILootboxService& lootboxes,
+                              IFeaturesAvailabilityService& features, ISalonContainer& salon) {
+    DeferredWindow::Inject(windowsService);
+    _salon = &salon;
+    _featureService = &features;
+    _formulasService = &formulas;
+    _baffs = &baffs;
+    _bills = &bills;
+    _lootboxService = &lootboxes;
 }
 
 void IdleRewardWindow::OnCreate() {
@@ -113,15 +111,10 @@ std::string IdleRewardWindow::MaxTimeLabel(std::int32_t maxIdleMinutes, bool und
 }
 
 void IdleRewardWindow::Open(std::int32_t minutes) {
-    IBillsData* bills = _bills ? _bills : PlayerData::BillsInfo();
-    if (!bills) {
-        engine::log::Error("The offline income cannot be offered: the player's entitlements are missing");
-        return;
-    }
-    const std::int32_t maxMinutes = bills->MaxIdleMinutes();
+    const std::int32_t maxMinutes = _bills->MaxIdleMinutes();
     if (_maxTimeText)
         _maxTimeText->SetText(Localize("WELCOME_SCREEN_MAX_TIMER") + " " +
-                              MaxTimeLabel(maxMinutes, IsUnderVip(_baffs)));
+                              MaxTimeLabel(maxMinutes, IsUnderVip(*_baffs)));
     if (_slider) {
         _slider->SetRange(0, static_cast<float>(std::max(maxMinutes, 1)));
         _slider->SetValue(static_cast<float>(minutes));
@@ -146,17 +139,16 @@ void IdleRewardWindow::Open(std::int32_t minutes) {
         _adsButton->SetActive(true);
     }
     // The gem option promises its box only where lootboxes can be handed out.
-    if (_smallLootBoxIcon) _smallLootBoxIcon->GetNode().SetActive(_lootboxService != nullptr);
+    if (_smallLootBoxIcon) _smallLootBoxIcon->GetNode().SetActive(true);
     DeferredWindow::Open(fmt::format("OnCollect{}Minutes", minutes));
 }
 
 void IdleRewardWindow::CalculateIdle() {
     // Everything restored from the save counts by now, the influencers' multipliers too.
-    if (_salon) _salon->RecalculateIncomePerMinute();
+    _salon->RecalculateIncomePerMinute();
     const auto minutes = static_cast<float>(_minutes);
-    _currentMoney =
-        _formulasService ? std::max<std::int64_t>(0, _formulasService->GetOfflineReward(minutes)) : 0;
-    _currentExp = _formulasService ? std::max(0, _formulasService->GetOfflineRewardExp(minutes)) : 0;
+    _currentMoney = std::max<std::int64_t>(0, _formulasService->GetOfflineReward(minutes));
+    _currentExp = std::max(0, _formulasService->GetOfflineRewardExp(minutes));
     _calculated = true;
 }
 
@@ -166,8 +158,8 @@ void IdleRewardWindow::StartCounting() {
     _expCount.Kill();
     const std::int64_t money = _currentMoney;
     const std::int32_t exp = _currentExp;
-    const float coinMultiplier = _bills ? _bills->SoftMultiplier() : 1.0f;
-    const float expMultiplier = _bills ? _bills->ExperienceMultiplier() : 1.0f;
+    const float coinMultiplier = _bills->SoftMultiplier();
+    const float expMultiplier = _bills->ExperienceMultiplier();
     auto writeMoney = [this, money, coinMultiplier](const double& progress) {
         if (!_money) return;
         const auto shown = static_cast<std::int64_t>(std::llround(static_cast<double>(money) * progress));
@@ -204,8 +196,7 @@ void IdleRewardWindow::Hide() {
     const bool grants = !_claimed && !_inShopDetour;
     if (grants) GetReward(1);
     if (auto* lower = GetScene().FindComponent<LowerPanel>(true))
-        lower->GetNode().SetActive(!_featureService ||
-                                   _featureService->IsAvailable(FeatureType::HUD).Value());
+        lower->GetNode().SetActive(_featureService->IsAvailable(FeatureType::HUD).Value());
     DeferredWindow::Hide();
     if (grants) OnNeedsToSave::Invoke();
 }
@@ -248,11 +239,9 @@ void IdleRewardWindow::OnGems() {
         EventsHolder<OnFailedPurchase>::Invoke({.CurrencyType = CurrencyType::Hard, .PreviousWindow = this});
         return;
     }
-    if (_lootboxService) {
-        _lootboxService->Add(LootBoxType::Regular, TypeIdentity("IdleService"));
-        if (auto* flights = CurrenciesAnimationsController::Instance(); flights && _gemsButton)
-            flights->Play(CurrencyType::LootBox_Regular, _gemsButton->GetNode().WorldPosition());
-    }
+    _lootboxService->Add(LootBoxType::Regular, TypeIdentity("IdleService"));
+    if (auto* flights = CurrenciesAnimationsController::Instance(); flights && _gemsButton)
+        flights->Play(CurrencyType::LootBox_Regular, _gemsButton->GetNode().WorldPosition());
     Grant(kGemMultiplier, _gemsButton);
 }
 

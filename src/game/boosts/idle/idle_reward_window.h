@@ -39,9 +39,9 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "IdleRewardWindow"; }
     [[nodiscard]] Greeting GetGreeting() const override { return Greeting::WhenPrioritized; }
 
-    void Inject(IDeferredWindowsService* windowsService, IFormulasService* formulas, IBaffMultipliers* baffs,
-                IBillsData* bills, ILootboxService* lootboxes, IFeaturesAvailabilityService* features,
-                ISalonContainer* salon);
+    void Inject(IDeferredWindowsService& windowsService, IFormulasService& formulas, IBaffMultipliers& baffs,
+                IBillsData& bills, ILootboxService& lootboxes, IFeaturesAvailabilityService& features,
+                ISalonContainer& salon);
 
     using DeferredWindow::Open;
     /// Files the window with the queue for an absence of `minutes`.

@@ -23,20 +23,20 @@ constexpr std::int64_t kDay = 24 * 60 * kMinute;
 
 }  // namespace
 
-void IdleService::Inject(IdleRewardWindow* idleWindow, WelcomeBackPopup* welcomeBackPopup,
-                         IDevConfig* devConfig, IBaffMultipliers* baffs, IBillsData* billsData,
-                         IApplicationStateObserver* stateObserver, ILootboxService* lootboxService) {
-    _idleWindow = idleWindow;
-    _welcomeBackPopup = welcomeBackPopup;
-    _devConfig = devConfig;
-    _baffs = baffs;
-    _billsData = billsData;
-    _applicationStateObserver = stateObserver;
-    _lootboxService = lootboxService;
+void IdleService::Inject(IdleRewardWindow& idleWindow, WelcomeBackPopup& welcomeBackPopup,
+                         IDevConfig& devConfig, IBaffMultipliers& baffs, IBillsData& billsData,
+                         IApplicationStateObserver& stateObserver,
+                         engine::Optional<ILootboxService> lootboxService) {
+    _idleWindow = &idleWindow;
+    _welcomeBackPopup = &welcomeBackPopup;
+    _devConfig = &devConfig;
+    _baffs = &baffs;
+    _billsData = &billsData;
+    _applicationStateObserver = &stateObserver;
+    _lootboxService = lootboxService.Get();
 }
 
 void IdleService::Initialize() {
-    if (!_applicationStateObserver) return;
     _applicationStateObserver->IsFocused().SubscribeChanges(
         *this, [this](bool focused) { TryOpenIdleWindow(focused); });
 }
@@ -66,9 +66,9 @@ void IdleService::Deserialize(const SerializedIdleServiceData& data, std::int64_
         const auto away = AwayMilliseconds(GameClock::DateTimeNow());
         _hasWelcomeReward = !away || *away > WELCOME_THRESHOLD_DAYS * kDay;
     }
-    TryOpenIdleWindow(!_applicationStateObserver || _applicationStateObserver->IsFocused().Value());
+    TryOpenIdleWindow(_applicationStateObserver->IsFocused().Value());
     // The popup promises a box: it shows only where lootboxes can be handed out.
-    if (_hasWelcomeReward && _welcomeBackPopup && _lootboxService) _welcomeBackPopup->Open(std::string());
+    if (_hasWelcomeReward && _lootboxService) _welcomeBackPopup->Open(std::string());
 }
 
 std::optional<std::int64_t> IdleService::AwayMilliseconds(std::int64_t now) const {
@@ -77,8 +77,8 @@ std::optional<std::int64_t> IdleService::AwayMilliseconds(std::int64_t now) cons
 }
 
 std::int32_t IdleService::CapMinutes() const {
-    if (_baffs && _baffs->IsUnderSpecialBaff(baff_kinds::SpecialVIP)) return kVipCapMinutes;
-    if (_billsData && _billsData->MaxIdleMinutes() != 0) return _billsData->MaxIdleMinutes();
+    if (_baffs->IsUnderSpecialBaff(baff_kinds::SpecialVIP)) return kVipCapMinutes;
+    if (_billsData->MaxIdleMinutes() != 0) return _billsData->MaxIdleMinutes();
     return kDefaultCapMinutes;
 }
 
@@ -98,11 +98,11 @@ std::int32_t IdleService::IdleMinutes(std::optional<std::int64_t> last, std::int
 }
 
 void IdleService::TryOpenIdleWindow(bool focused) {
-    if (!_isDeserialized || !focused || !_idleWindow || !_idleWindow->IsHidden()) return;
+    if (!_isDeserialized || !focused || !_idleWindow->IsHidden()) return;
     const std::int64_t now = GameClock::DateTimeNow();
     const auto away = AwayMilliseconds(now);
     if (away && *away <= IDLE_THRESHOLD_MIN * kMinute) return;
-    if ((_devConfig && _devConfig->SkipWelcomeScreen()) || PlayerData::CurrentLevel() == 0) return;
+    if (_devConfig->SkipWelcomeScreen() || PlayerData::CurrentLevel() == 0) return;
     const std::int32_t minutes = IdleMinutes(_lastIdle, now, CapMinutes());
     if (minutes < IDLE_THRESHOLD_MIN) return;
     _idleWindow->Open(minutes);

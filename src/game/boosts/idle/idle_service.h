@@ -30,9 +30,10 @@ public:
     static constexpr std::int32_t kDefaultCapMinutes = 360;
     static constexpr std::int32_t kVipCapMinutes = 720;
 
-    void Inject(IdleRewardWindow* idleWindow, WelcomeBackPopup* welcomeBackPopup, IDevConfig* devConfig,
-                IBaffMultipliers* baffs, IBillsData* billsData, IApplicationStateObserver* stateObserver,
-                ILootboxService* lootboxService);
+    // lootboxService: where none are handed out, the welcome-back box waits in the save.
+    void Inject(IdleRewardWindow& idleWindow, WelcomeBackPopup& welcomeBackPopup, IDevConfig& devConfig,
+                IBaffMultipliers& baffs, IBillsData& billsData, IApplicationStateObserver& stateObserver,
+                engine::Optional<ILootboxService> lootboxService);
     void Initialize() override;
     void Dispose() override;
 

@@ -19,7 +19,7 @@ void WelcomeBackPopup::OnCreate() {
 }
 
 void WelcomeBackPopup::Hide() {
-    if (!IsHidden() && _idleService) _idleService->TryObtainWelcomeReward();
+    if (!IsHidden()) _idleService->TryObtainWelcomeReward();
     DeferredWindow::Hide();
 }
 

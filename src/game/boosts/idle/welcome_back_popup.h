@@ -14,9 +14,9 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "WelcomeBackPopup"; }
     [[nodiscard]] Greeting GetGreeting() const override { return Greeting::WhenPrioritized; }
 
-    void Inject(IDeferredWindowsService* windowsService, IIdleService* idleService) {
-        DeferredWindow::Inject(*windowsService);
-        _idleService = idleService;
+    void Inject(IDeferredWindowsService& windowsService, IIdleService& idleService) {
+        DeferredWindow::Inject(windowsService);
+        _idleService = &idleService;
     }
     void Hide() override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/inject/container.h"
 #include "engine/reactive/property.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
@@ -40,7 +41,9 @@ public:
     static constexpr float kArtSide = 300;
 
     [[nodiscard]] const char* TypeName() const override { return "LootboxCustomRewardSlot"; }
-    void Inject(ICurrencyFlights* flights) { _flights = flights; }
+    // flights: nothing in the game flies currencies through this seam yet; the card's coins then land
+    // unflown.
+    void Inject(engine::Optional<ICurrencyFlights> flights) { _flights = flights.Get(); }
 
     [[nodiscard]] RewardType GetRewardType() const { return _rewardType; }
     /// True once the card has finished growing in.

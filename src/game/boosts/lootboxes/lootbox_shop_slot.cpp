@@ -33,9 +33,9 @@ int LootboxIcon(LootBoxType type) {
     return type == LootBoxType::Epic ? 15 : type == LootBoxType::Rare ? 16 : 14;
 }
 
-void LootboxShopSlot::Inject(ILootboxService* lootboxes, ILootboxProducts* products) {
-    _lootboxService = lootboxes;
-    _products = products;
+void LootboxShopSlot::Inject(ILootboxService& lootboxes, ILootboxProducts& products) {
+    _lootboxService = &lootboxes;
+    _products = &products;
 }
 
 void LootboxShopSlot::OnCreate() {
@@ -78,8 +78,7 @@ void LootboxShopSlot::SetBadge(bool shown) {
 }
 
 void LootboxShopSlot::UpdateView() {
-    const std::int32_t counted =
-        _lootboxService ? _lootboxService->GetLootBoxAmountByRarity(_lootBoxType) : 0;
+    const std::int32_t counted = _lootboxService->GetLootBoxAmountByRarity(_lootBoxType);
     auto* buyNode = _buyButton ? &_buyButton->GetNode() : nullptr;
     if (counted > 0) {
         if (buyNode) buyNode->SetActive(true);
@@ -95,18 +94,18 @@ void LootboxShopSlot::UpdateView() {
         SetBadge(false);
         if (buyNode) buyNode->SetActive(true);
         if (_adsButton) _adsButton->SetActive(false);
-        if (_buyText && _products) _buyText->SetMarkup(_products->GetGemPriceTag(_lootBoxType));
+        if (_buyText) _buyText->SetMarkup(_products->GetGemPriceTag(_lootBoxType));
     }
 }
 
 void LootboxShopSlot::OnBuy() {
-    const bool counted = _lootboxService && _lootboxService->HasLootboxInQueue(_lootBoxType);
+    const bool counted = _lootboxService->HasLootboxInQueue(_lootBoxType);
     if (_notificator) SetBadge(counted);
     if (!_isFree || counted) {
         TryToGetAvailableLootBox();
         return;
     }
-    if (!_products || _coolDown.Value() > 0) return;
+    if (_coolDown.Value() > 0) return;
     _products->OnWatchAds(_product, [self = engine::Ref<LootboxShopSlot>(this)] {
         if (self) self->OnSuccessWatchingAds();
     });
@@ -117,11 +116,10 @@ void LootboxShopSlot::OnSuccessWatchingAds() {
 }
 
 void LootboxShopSlot::TryToGetAvailableLootBox() {
-    if (!_lootboxService) return;
     if (!_lootboxService->TryOpenLootboxFromQueue(_lootBoxType)) {
         std::int32_t price = 0;
         // A kind without a gem price is not for sale: buying it for nothing would give boxes without end.
-        if (_products && _products->TryGetProductGemPrice(_lootBoxType, price) && price > 0 &&
+        if (_products->TryGetProductGemPrice(_lootBoxType, price) && price > 0 &&
             PlayerData::TryPurchaseByHard(price, kSenderName,
                                           boost::describe::enum_to_string(_lootBoxType, ""), false, true,
                                           nullptr)) {

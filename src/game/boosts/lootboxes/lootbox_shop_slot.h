@@ -34,7 +34,7 @@ public:
     static constexpr std::string_view kSenderName = "Lootboxes::LootboxShopSlot";
 
     [[nodiscard]] const char* TypeName() const override { return "LootboxShopSlot"; }
-    void Inject(ILootboxService* lootboxes, ILootboxProducts* products);
+    void Inject(ILootboxService& lootboxes, ILootboxProducts& products);
 
     [[nodiscard]] LootBoxType GetLootBoxType() const { return _lootBoxType; }
     [[nodiscard]] const std::string& Product() const { return _product; }

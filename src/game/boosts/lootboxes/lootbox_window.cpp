@@ -150,16 +150,16 @@ bool LootBoxWindow::SetAttribute(std::string_view key, std::string_view value, e
     return false;
 }
 
-void LootBoxWindow::Inject(ILootboxService* lootboxes, ISalonContainer* salon, IDevConfig* devConfig,
-                           ILootboxProducts* products, ILootboxSlots* slots, const RigDataHolder* rigData,
+void LootBoxWindow::Inject(ILootboxService& lootboxes, ISalonContainer& salon, IDevConfig& devConfig,
+                           ILootboxProducts& products, ILootboxSlots& slots, const RigDataHolder& rigData,
                            engine::Named<engine::Camera, "mainCam"> mainCamera,
                            engine::Named<engine::Camera, "uiCam"> uiCamera) {
-    _lootboxService = lootboxes;
-    _salonContainer = salon;
-    _devConfig = devConfig;
-    _productService = products;
-    _shopWindow = slots;
-    _rigDataHolder = rigData;
+    _lootboxService = &lootboxes;
+    _salonContainer = &salon;
+    _devConfig = &devConfig;
+    _productService = &products;
+    _shopWindow = &slots;
+    _rigDataHolder = &rigData;
     _mainCam = mainCamera.value;
     _uiCam = uiCamera.value;
 }
@@ -190,11 +190,11 @@ void LootBoxWindow::CheckLootbox() {
 }
 
 bool LootBoxWindow::TryOpenLootbox() {
-    if (_devConfig && _devConfig->SkipLootboxes()) return false;
+    if (_devConfig->SkipLootboxes()) return false;
     // While the saved game is read, the influencers' part comes after this one and would overwrite the
     // cards a box grants; the loading's end opens it.
     if (!ProgressSerializer::IsReady().Value()) return false;
-    if (!_lootboxService || !_lootboxService->HasLootboxInQueue()) return false;
+    if (!_lootboxService->HasLootboxInQueue()) return false;
     std::vector<RewardConfig> rewards;
     LootBoxType type = LootBoxType::None;
     if (!_lootboxService->TryOpenLootboxFromQueue(rewards, type)) return false;
@@ -260,7 +260,7 @@ void LootBoxWindow::OpenLootBox(std::vector<RewardConfig> rewards, LootBoxType t
         if (_lootboxButton) _lootboxButton->GetNode().SetActive(false);
         OnOpenLootBox();
     } else {
-        const LootBoxRigData* rig = _rigDataHolder ? _rigDataHolder->GetLootBoxRigData(type, true) : nullptr;
+        const LootBoxRigData* rig = _rigDataHolder->GetLootBoxRigData(type, true);
         _idleAnimationName = rig ? rig->IdleKey : std::string();
         _openAnimationName = rig ? rig->OpenKey : std::string();
         _openIdleAnimationName = rig ? rig->IdleKey : std::string();
@@ -343,11 +343,10 @@ void LootBoxWindow::OnEndAnimation() {
 }
 
 void LootBoxWindow::ShowBuyBlock() {
-    LootboxShopSlot* slot =
-        _shopWindow ? _shopWindow->TryToGetLootBoxSlotByType(_currentLootboxType) : nullptr;
+    LootboxShopSlot* slot = _shopWindow->TryToGetLootBoxSlotByType(_currentLootboxType);
     if (_buyButtonBlock) _buyButtonBlock->GetNode().SetActive(slot != nullptr);
     if (!slot) return;
-    const bool counted = _lootboxService && _lootboxService->HasLootboxInQueue(_currentLootboxType);
+    const bool counted = _lootboxService->HasLootboxInQueue(_currentLootboxType);
     if (_buyButton) {
         _buyButton->GetNode().SetActive(!slot->IsFree() || counted);
         ButtonAction::Set(*_buyButton, [ref = engine::Ref<LootboxShopSlot>(slot)] {
@@ -375,7 +374,7 @@ void LootBoxWindow::ShowBuyBlock() {
                     *this, [this](const std::int64_t& seconds) { OnChangeCoolDown(seconds); });
             }
         }
-    } else if (_buyText && _productService) {
+    } else if (_buyText) {
         _buyText->SetMarkup(open + "\n" + _productService->GetGemPriceTag(_currentLootboxType));
     }
 }
@@ -433,8 +432,7 @@ void LootBoxWindow::ShowReward() {
             }
             case RewardType::Skin: {
                 if (!_secondPool) break;
-                IEquipment* equipment =
-                    _salonContainer ? _salonContainer->GetEquipment(reward.Data()) : nullptr;
+                IEquipment* equipment = _salonContainer->GetEquipment(reward.Data());
                 const ISkin* skin =
                     equipment ? equipment->Skins().GetSkinById(reward.AdditionalData()) : nullptr;
                 const std::string id = reward.Data();
@@ -481,7 +479,7 @@ void LootBoxWindow::Hide(bool showCurrencyAnimations) {
         }
     }
     _coolDownSubscription.Dispose();
-    if (_lootboxService && _lootboxService->HasLootboxInQueue() && TryOpenLootbox()) return;
+    if (_lootboxService->HasLootboxInQueue() && TryOpenLootbox()) return;
     if (IsHidden()) return;
     PopupWindow::Hide();
     for (LootboxCustomRewardSlot* slot : _openCustomRewardSlots.Items()) {

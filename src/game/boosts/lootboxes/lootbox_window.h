@@ -58,8 +58,8 @@ public:
     /// `boxes`, which keeps the skeleton lookup for the boxes that the design data names.
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
-    void Inject(ILootboxService* lootboxes, ISalonContainer* salon, IDevConfig* devConfig,
-                ILootboxProducts* products, ILootboxSlots* slots, const RigDataHolder* rigData,
+    void Inject(ILootboxService& lootboxes, ISalonContainer& salon, IDevConfig& devConfig,
+                ILootboxProducts& products, ILootboxSlots& slots, const RigDataHolder& rigData,
                 engine::Named<engine::Camera, "mainCam"> mainCamera,
                 engine::Named<engine::Camera, "uiCam"> uiCamera);
     /// How influencer cards are found; the collection is bound when the influencers are.

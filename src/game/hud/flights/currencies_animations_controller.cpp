@@ -110,9 +110,7 @@ void CurrenciesAnimationsController::Play(CurrencyType currency, engine::Vec2 st
                                           float scale, int spawnParticleNum, float delayBeforeFly,
                                           float flySpeed, bool singleFlyingParticle) {
     if (IsLootbox(currency)) {
-        if (_featuresAvailabilityService &&
-            !_featuresAvailabilityService->IsAvailable(FeatureType::Influencers).Value())
-            return;
+        if (!_featuresAvailabilityService->IsAvailable(FeatureType::Influencers).Value()) return;
         singleFlyingParticle = true;
     }
     engine::RectTransform* target = TargetOf(currency);

@@ -33,7 +33,7 @@ public:
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
 
-    void Inject(IFeaturesAvailabilityService* features) { _featuresAvailabilityService = features; }
+    void Inject(IFeaturesAvailabilityService& features) { _featuresAvailabilityService = &features; }
 
     /// The live controller, or null.
     [[nodiscard]] static CurrenciesAnimationsController* Instance();

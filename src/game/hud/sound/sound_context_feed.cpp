@@ -14,9 +14,9 @@ namespace veloria {
 
 VELORIA_COMPONENT(SoundContextFeed);
 
-void SoundContextFeed::Inject(IApplicationStateMachine* states, IDayNightService* dayNight) {
-    _states = states;
-    _dayNight = dayNight;
+void SoundContextFeed::Inject(IApplicationStateMachine& states, IDayNightService& dayNight) {
+    _states = &states;
+    _dayNight = &dayNight;
 }
 
 ApplicationMode SoundContextFeed::ModeOf(std::string_view stateName) {
@@ -39,12 +39,10 @@ ApplicationMode SoundContextFeed::ModeOf(std::string_view stateName) {
 void SoundContextFeed::OnStart() {
     auto* context = GetRuntime().Find<SoundContext>();
     if (!context) return;  // a game without sound
-    if (_states) {
-        _states->CurrentState().Subscribe(*this, [context](ApplicationState* state) {
-            if (state) context->SetMode(ModeOf(state->StateName()));
-        });
-    }
-    if (_dayNight) _dayNight->IsDay().Subscribe(*this, [context](bool isDay) { context->SetDay(isDay); });
+    _states->CurrentState().Subscribe(*this, [context](ApplicationState* state) {
+        if (state) context->SetMode(ModeOf(state->StateName()));
+    });
+    _dayNight->IsDay().Subscribe(*this, [context](bool isDay) { context->SetDay(isDay); });
     // Cleared as the reload begins, so the music waits for the next salon's save.
     ProgressSerializer::IsReady().Subscribe(*this, [context](bool ready) { context->SetReady(ready); });
 }

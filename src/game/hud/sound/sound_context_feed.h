@@ -15,7 +15,7 @@ enum class ApplicationMode : std::int32_t;
 class SoundContextFeed final : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "SoundContextFeed"; }
-    void Inject(IApplicationStateMachine* states, IDayNightService* dayNight);
+    void Inject(IApplicationStateMachine& states, IDayNightService& dayNight);
 
     /// The sound's name for an application state; `None` for states that sound does not tell apart.
     [[nodiscard]] static ApplicationMode ModeOf(std::string_view stateName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/inject/container.h"
 #include "engine/scene/component.h"
 
 #include <boost/describe/class.hpp>
@@ -17,8 +18,9 @@ class INotificationsObserver;
 class ConstructionHudButton final : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "ConstructionHudButton"; }
-    void Inject(INotificationsObserver* notificationsObserver) {
-        _notificationsObserver = notificationsObserver;
+    // A lower panel where nothing keeps unseen items (the HUD gallery) shows the button without its badge.
+    void Inject(engine::Optional<INotificationsObserver> notificationsObserver) {
+        _notificationsObserver = notificationsObserver.Get();
     }
 
 protected:

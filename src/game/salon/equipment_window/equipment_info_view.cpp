@@ -140,9 +140,9 @@ bool EquipmentInfoView::SetAttribute(std::string_view, std::string_view, engine:
     return false;
 }
 
-void EquipmentInfoView::Inject(IFormulasService* formulas, ISalonContainer* salon) {
-    _formulasService = formulas;
-    _salonContainer = salon;
+void EquipmentInfoView::Inject(IFormulasService& formulas, ISalonContainer& salon) {
+    _formulasService = &formulas;
+    _salonContainer = &salon;
 }
 
 void EquipmentInfoView::OnCreate() {
@@ -156,7 +156,6 @@ EquipmentPropertyView* EquipmentInfoView::ViewOf(EquipmentPropertyType type) con
 }
 
 float EquipmentInfoView::GapBonus(IEquipment& equipment) const {
-    if (!_formulasService) return 0;
     return _formulasService->GetGapBonus(equipment,
                                          HeaderKindOf(equipment.ID()) == EquipmentHeaderKind::Workplace);
 }
@@ -172,7 +171,7 @@ void EquipmentInfoView::ShowEquipment(IEquipment& equipment) {
         if (view->Type() == EquipmentPropertyType::Tips && kind != EquipmentHeaderKind::CashRegister) {
             // Every workplace shows the register's tips as they stand; the reception shows none.
             IEquipment* cashRegister =
-                _salonContainer && kind == EquipmentHeaderKind::Workplace
+                kind == EquipmentHeaderKind::Workplace
                     ? _salonContainer->GetEquipment([](const IEquipment& e) {
                           return HeaderKindOf(e.ID()) == EquipmentHeaderKind::CashRegister;
                       })

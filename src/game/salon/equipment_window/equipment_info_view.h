@@ -73,7 +73,7 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "EquipmentInfoView"; }
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
-    void Inject(IFormulasService* formulas, ISalonContainer* salon);
+    void Inject(IFormulasService& formulas, ISalonContainer& salon);
     void ShowEquipment(IEquipment& equipment);
 
 protected:

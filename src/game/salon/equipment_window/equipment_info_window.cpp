@@ -130,7 +130,7 @@ void EquipmentInfoWindow::FitToScreen() {
     // camera puts the item.
     if (!_canvas || !_rect) return;
     // A hidden canvas is not fitted to the window; it is fitted now, before it is measured.
-    if (_application) _canvas->FitScreen(_application->FramebufferSize());
+    _canvas->FitScreen(_application->FramebufferSize());
     const engine::Vec2 screen{_canvas->LocalRect().width, _canvas->LocalRect().height};
     const engine::Vec2 panel = _rect->SizeDelta();
     if (screen.y <= 0 || panel.y <= 0) return;
@@ -176,7 +176,6 @@ void EquipmentInfoWindow::ShowEquipment(IEquipment& equipment) {
 }
 
 void EquipmentInfoWindow::MoveCamera(IEquipment& equipment) {
-    if (!_inputController) return;
     if (_inputController->HasCachedPosition())
         _inputController->ResetCached(true, false);
     else
@@ -216,12 +215,12 @@ void EquipmentInfoWindow::SetContentHeight(float height, bool animate) {
 }
 
 void EquipmentInfoWindow::Hide() {
-    if (_inputController) _inputController->TryRestoreCachedPosition(kCameraTime, true, false);
+    _inputController->TryRestoreCachedPosition(kCameraTime, true, false);
     if (_tabsController) _tabsController->SelectTab(EquipmentInfoTab::None);
     if (IEquipmentInfoTab* current = _currentTab.Value()) current->Hide();
     if (IsHidden()) return;
     // Closing the window is looking at everything it showed of the item.
-    if (_notifications && _equipment) _notifications->MarkAsSeenAll(_equipment->ID());
+    if (_equipment) _notifications->MarkAsSeenAll(_equipment->ID());
     DefaultHide();
     FullscreenWindow::Hide();
 }

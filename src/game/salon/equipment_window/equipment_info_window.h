@@ -50,11 +50,11 @@ class EquipmentInfoWindow final : public FullscreenWindow, public IReturnableWin
 public:
     [[nodiscard]] const char* TypeName() const override { return "EquipmentInfoWindow"; }
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::EquipmentInfo; }
-    void Inject(IInputController* inputController, engine::Application* application,
-                INotificationsObserver* notifications) {
-        _inputController = inputController;
-        _application = application;
-        _notifications = notifications;
+    void Inject(IInputController& inputController, engine::Application& application,
+                INotificationsObserver& notifications) {
+        _inputController = &inputController;
+        _application = &application;
+        _notifications = &notifications;
     }
 
     EquipmentInfoWindow();

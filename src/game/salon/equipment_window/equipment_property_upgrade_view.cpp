@@ -176,7 +176,7 @@ bool EquipmentPropertyUpgradeView::TryUpgrade() {
 
 void EquipmentPropertyUpgradeView::OnPressEnded() {
     if (!_property) return;
-    if (_salonContainer) _salonContainer->RecalculateIncomePerMinute();
+    _salonContainer->RecalculateIncomePerMinute();
     SoundManager::SetDefaultSettings(SoundSourceType::LongTap);
 }
 

@@ -35,7 +35,7 @@ class LongPressButton;
 class EquipmentPropertyUpgradeView final : public engine::Component, public IEquipmentInfoSlot {
 public:
     [[nodiscard]] const char* TypeName() const override { return "EquipmentPropertyUpgradeView"; }
-    void Inject(ISalonContainer* salon) { _salonContainer = salon; }
+    void Inject(ISalonContainer& salon) { _salonContainer = &salon; }
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
 

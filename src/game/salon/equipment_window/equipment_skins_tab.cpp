@@ -77,7 +77,7 @@ void EquipmentSkinUI::Show(IEquipment& equipment, ISkin& skin,
     const SkinType type = skin.Type();
     // A new look is badged the first time its card shows; choosing the card takes the badge off.
     const ISkinsController& skins = equipment.Skins();
-    const bool badges = _notifications && _notifications->AreSkinNotificationsEnabled();
+    const bool badges = _notifications->AreSkinNotificationsEnabled();
     SetActive(_notificator, badges && &skin != skins.DefaultSkin() && !Owns(skins, skin) &&
                                 !_notifications->IsSeen(skin.FullId()));
     if (badges) _notifications->MarkAsSeen(skin.FullId());

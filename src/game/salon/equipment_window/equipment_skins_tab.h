@@ -38,7 +38,7 @@ public:
     using SkinAction = std::function<void(ISkin&)>;
 
     [[nodiscard]] const char* TypeName() const override { return "EquipmentSkinUI"; }
-    void Inject(INotificationsObserver* notifications) { _notifications = notifications; }
+    void Inject(INotificationsObserver& notifications) { _notifications = &notifications; }
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
 

@@ -73,7 +73,6 @@ void EquipmentsOrderView::Initialize() {
     _isInitialized = true;
     if (_previousEquipment) _previousEquipment->Clicked.Subscribe(*this, [this] { SwitchEquipment(-1); });
     if (_nextEquipment) _nextEquipment->Clicked.Subscribe(*this, [this] { SwitchEquipment(1); });
-    if (!_salonContainer) return;
     engine::Node& root = _dotsRoot ? _dotsRoot->GetNode() : GetNode();
     auto* templates = GetRuntime().Find<engine::ITemplateInstantiator>();
     std::vector<EquipmentDotView*> spare = root.GetComponentsInChildren<EquipmentDotView>(true);

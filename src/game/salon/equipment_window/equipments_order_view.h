@@ -52,7 +52,7 @@ private:
 class EquipmentsOrderView final : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "EquipmentsOrderView"; }
-    void Inject(ISalonContainer* salon) { _salonContainer = salon; }
+    void Inject(ISalonContainer& salon) { _salonContainer = &salon; }
 
     engine::Subject<IEquipment*>& OnEquipmentSwitched() { return _onEquipmentSwitched; }
     void RedrawDotsState(const std::string& selectedId);

@@ -94,7 +94,7 @@ void MarketPlaceSlot::UpdateView(const MarketOffer& offer, std::function<bool()>
 }
 
 void MarketPlaceSlot::Refresh() {
-    if (!_offer.item || !_salonContainer) return;
+    if (!_offer.item) return;
     CheckIndicator();
     IBuyable& item = *_offer.item;
     _state = DescribeMarketTile(_offer, *_salonContainer, PlayerData::CurrentLevel());
@@ -141,7 +141,7 @@ void MarketPlaceSlot::OnHardBuy() {
 }
 
 void MarketPlaceSlot::Pay(bool byGems) {
-    if (!_offer.item || !_salonContainer || !_state.interactable) return;
+    if (!_offer.item || !_state.interactable) return;
     IBuyable& item = *_offer.item;
     // Equipment without a free slot could not be handed over: nothing is charged.
     if (!CanDeliverMarketPurchase(*_salonContainer, item)) return;

@@ -33,7 +33,7 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "MarketPlaceSlot"; }
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
-    void Inject(ISalonContainer* salon) { _salonContainer = salon; }
+    void Inject(ISalonContainer& salon) { _salonContainer = &salon; }
 
     void UpdateView(const MarketOffer& offer, std::function<bool()> indicatorCheck, BuyAction onBuy);
     void CheckIndicator();

@@ -44,9 +44,9 @@ constexpr std::string_view kTileTemplate = "ui/market/market_tile";
 
 }  // namespace
 
-void MarketPlaceWindow::Inject(ISalonContainer* salon, INotificationsObserver* notifications) {
-    _salonContainer = salon;
-    _notifications = notifications;
+void MarketPlaceWindow::Inject(ISalonContainer& salon, INotificationsObserver& notifications) {
+    _salonContainer = &salon;
+    _notifications = &notifications;
 }
 
 void MarketPlaceWindow::OnCreate() {
@@ -73,7 +73,7 @@ void MarketPlaceWindow::OnCreate() {
 void MarketPlaceWindow::OnDestroy() { FullscreenWindow::OnDestroy(); }
 
 void MarketPlaceWindow::OnUpdate() {
-    if (IsHidden() || IsTweening() || !_notifications || !_scroll) return;
+    if (IsHidden() || IsTweening() || !_scroll) return;
     // The list's own rectangle clips it.
     const auto* viewport = _scroll->GetNode().GetComponent<engine::RectTransform>();
     if (!viewport) return;
@@ -129,7 +129,7 @@ void MarketPlaceWindow::MarkTabs() {
 }
 
 void MarketPlaceWindow::Reinitialize() {
-    if (IsHidden() || !_salonContainer) return;
+    if (IsHidden()) return;
     ReleaseTiles();
     for (const MarketOffer& offer : ListMarketOffers(*_salonContainer, _currentTab)) {
         if (_usedSlots.contains(offer.item)) continue;
@@ -138,7 +138,7 @@ void MarketPlaceWindow::Reinitialize() {
         tile->GetNode().SetAsLastSibling();
         const std::string id = offer.item->ID();
         tile->UpdateView(
-            offer, [this, id] { return _notifications && !_notifications->IsSeen(id); },
+            offer, [this, id] { return !_notifications->IsSeen(id); },
             [this](IBuyable& item, bool byGems) { OnPurchase(item, byGems); });
         _usedSlots[offer.item] = tile;
         _openTiles.push_back(tile);
@@ -195,7 +195,6 @@ float MarketPlaceWindow::CalculateOffsetForObjectInScrollView(const MarketPlaceS
 }
 
 void MarketPlaceWindow::OnPurchase(IBuyable& item, bool) {
-    if (!_salonContainer) return;
     if (DeliverMarketPurchase(*_salonContainer, item)) EventsHolder<OnBuyBuyable>::Invoke({&item});
     if (TileOf(item)) Reinitialize();
 }

@@ -31,7 +31,7 @@ public:
 
     [[nodiscard]] const char* TypeName() const override { return "MarketPlaceWindow"; }
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Construction; }
-    void Inject(ISalonContainer* salon, INotificationsObserver* notifications);
+    void Inject(ISalonContainer& salon, INotificationsObserver& notifications);
 
     /// Refused (null) while the tutorial keeps the market closed.
     BaseWindow* Open(std::string source) override;

@@ -3,6 +3,7 @@
 #include "engine/core/lifetime.h"
 #include "engine/core/ref.h"
 #include "engine/data/template_builder.h"
+#include "engine/inject/container.h"
 #include "engine/scene/component.h"
 #include "game/salon/construction/i_construction_service.h"
 
@@ -30,8 +31,8 @@ struct SalonPlan;
 class SalonMarkers : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "SalonMarkers"; }
-    /// Without construction mode no room offers its floor and walls to re-dress.
-    void Inject(IConstructionService* construction) { _construction = construction; }
+    /// Without construction mode no room offers its floor and walls to re-dress: the salon sandbox has none.
+    void Inject(engine::Optional<IConstructionService> construction) { _construction = construction.Get(); }
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
 

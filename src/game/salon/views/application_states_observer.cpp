@@ -38,7 +38,6 @@ void ApplicationStatesObserver::OnCreate() {
 void ApplicationStatesObserver::OnDestroy() { _cameraMove.Kill(); }
 
 bool ApplicationStatesObserver::EnterPresentation() {
-    if (!_stateMachine) return false;
     _previousState = _stateMachine->CurrentState().Value();
     _stateMachine->RunState<BuyablePresentApplicationState>();
     if (_renderCam) GetRuntime().GetTweens().KillTarget(&_renderCam->GetNode());
@@ -75,7 +74,7 @@ void ApplicationStatesObserver::PresentArea(BaseArea& area) {
 
 void ApplicationStatesObserver::ReturnToPreviousState() {
     ApplicationState* previous = std::exchange(_previousState, nullptr);
-    if (!_stateMachine || !previous) return;
+    if (!previous) return;
     if (_stateMachine->CurrentState().Value() == previous) return;
     _stateMachine->RunState(*previous);
 }

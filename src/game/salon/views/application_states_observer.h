@@ -25,7 +25,7 @@ struct OnBuyBuyable;
 class ApplicationStatesObserver : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "ApplicationStatesObserver"; }
-    void Inject(IApplicationStateMachine* stateMachine) { _stateMachine = stateMachine; }
+    void Inject(IApplicationStateMachine& stateMachine) { _stateMachine = &stateMachine; }
 
     virtual void OnBuySomething(const OnBuyBuyable& record);
 

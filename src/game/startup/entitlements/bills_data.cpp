@@ -12,6 +12,10 @@
 namespace veloria {
 
 bool BillsData::HasPremium() const {
+    // A running subscription is premium for as long as the store says so; the stored fields stay as bought.
+    if (_store && (_store->IsSubscriptionActive(std::string(PremiumSub)) ||
+                   _store->IsSubscriptionActive(std::string(PremiumSubTrial))))
+        return true;
     return _isAdsFree && _maxIdleMinutes >= 600 && _softMultiplier == 2.0f && _experienceMultiplier == 2.0f;
 }
 

@@ -209,6 +209,15 @@ void ProgressSerializer::OnGameplayTrigger() {
 
 void ProgressSerializer::SaveAfterStorePurchase() { Serialize(); }
 
+void ProgressSerializer::SaveHeld(std::function<void(bool written)> written) {
+    _holding = false;
+    if (!IsReady().Value() || !_services) {
+        if (written) written(false);
+        return;
+    }
+    _services->saves.Push(CreateJsonSnapshot(), std::move(written));
+}
+
 void ProgressSerializer::OnLateUpdate() {
     if (!std::exchange(_salonChanged, false)) return;
     if (_services && _services->hasPlaces && _services->hasPlaces()) Serialize();
@@ -219,7 +228,8 @@ void ProgressSerializer::OnCloseWindow(const veloria::OnCloseWindow& closed) {
 }
 
 void ProgressSerializer::Serialize() {
-    if (!IsReady().Value() || !_services) return;
+    // A held save is taken by the purchase's own save, which comes after every grant.
+    if (_holding || !IsReady().Value() || !_services) return;
     _services->saves.Push(CreateJsonSnapshot());
 }
 

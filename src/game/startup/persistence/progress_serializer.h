@@ -81,6 +81,12 @@ public:
     void Serialize();
     /// A successful store purchase: saved whatever the salon holds.
     void SaveAfterStorePurchase();
+    /// Saves asked for from now on wait until `SaveHeld`, so that a purchase is saved once, after every
+    /// grant.
+    void HoldSaves() { _holding = true; }
+    /// Saves now whatever the salon holds, lets the held saves go (this save includes them) and tells
+    /// `written` whether the local copy reached the disk.
+    void SaveHeld(std::function<void(bool written)> written);
     [[nodiscard]] std::string CreateJsonSnapshot();
     [[nodiscard]] SerializedInfo CreateSnapshot();
     /// A save that waits for its upload; false when offline (the local file is written all the same and the
@@ -123,6 +129,7 @@ private:
     /// In reading order, once gathered.
     std::vector<ISavedPart*> _parts;
     bool _salonChanged = false;
+    bool _holding = false;
 };
 
 }  // namespace veloria

@@ -158,11 +158,16 @@ std::filesystem::path RDBService::LocalCopyPath() const {
     return _services.dataFolder / (user + ".sv");
 }
 
-void RDBService::CreateLocalCopy(std::string json) {
+void RDBService::CreateLocalCopy(std::string json, std::function<void(bool written)> written) {
     const auto path = LocalCopyPath();
-    if (path.empty() || json.empty()) return;
+    if (path.empty() || json.empty()) {
+        if (written) written(false);
+        return;
+    }
     _services.files.Write(path, std::move(json),
-                          [this, life = GetLifetime().Weak()](const platform::FileResult& result) {
+                          [this, written = std::move(written),
+                           life = GetLifetime().Weak()](const platform::FileResult& result) {
+                              if (written) written(result.Ok());
                               if (!life || result.Ok()) return;
                               engine::log::Error("The local save was not written: {}", result.error);
                               if (result.status == platform::FileStatus::DiskFull) ShowDiskFullToast();

@@ -101,7 +101,8 @@ public:
     engine::Task<bool> PullSave();
 
     /// Writes the local copy (atomically: a failed write keeps the previous file).
-    void CreateLocalCopy(std::string json);
+    /// `written`, when given, learns whether the copy reached the disk.
+    void CreateLocalCopy(std::string json, std::function<void(bool written)> written = {});
     /// None when the file is missing, empty or does not read as a save. A file that is there but does not
     /// read is set aside (`<name>.bad-<time>`), so the next snapshot does not write over it. Without a file
     /// of the signed-in user, the newest readable save of an earlier player of this device is taken over: its

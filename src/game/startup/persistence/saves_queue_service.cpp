@@ -22,16 +22,19 @@ void SavesQueueService::Dispose() {
     EventsHolder<veloria::OnLoadingFinished>::Unsubscribe(*this, &SavesQueueService::OnLoadingFinished);
 }
 
-void SavesQueueService::TakeSnapshot(const std::string& json) {
-    _services.database.CreateLocalCopy(json);
+void SavesQueueService::TakeSnapshot(const std::string& json, std::function<void(bool written)> written) {
+    _services.database.CreateLocalCopy(json, std::move(written));
     if (auto parsed = ReadSave(json)) _currentlySave = std::move(parsed);
 }
 
-void SavesQueueService::Push(std::string json) {
-    if (_suspended || json.empty()) return;
+void SavesQueueService::Push(std::string json, std::function<void(bool written)> written) {
+    if (_suspended || json.empty()) {
+        if (written) written(false);
+        return;
+    }
     // A forced save waits for the newest state, not for the one it was asked with.
     if (_forceSaveData) _forceSaveData = json;
-    TakeSnapshot(json);
+    TakeSnapshot(json, std::move(written));
     _stack.push_back(std::move(json));
 }
 

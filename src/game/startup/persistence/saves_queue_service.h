@@ -41,7 +41,8 @@ public:
     explicit SavesQueueService(Services services);
     ~SavesQueueService() override;
 
-    void Push(std::string json);
+    /// `written`, when given, learns whether the local copy reached the disk.
+    void Push(std::string json, std::function<void(bool written)> written = {});
     /// Replaces every waiting snapshot and waits until `json`, or a snapshot pushed after it, is uploaded.
     engine::Task<> ForcePush(std::string json);
 
@@ -79,7 +80,7 @@ private:
     engine::Task<> ShowNoticeWhenFree(Cycle cycle, engine::CancellationToken token);
     void EndCycle();
     void OnLoadingFinished(const veloria::OnLoadingFinished&);
-    void TakeSnapshot(const std::string& json);
+    void TakeSnapshot(const std::string& json, std::function<void(bool written)> written = {});
 
     Services _services;
     std::vector<std::string> _stack;

@@ -40,9 +40,12 @@ struct SerializableShopData {
     bool HasUsedTrial = false;
     std::int64_t AdCoolDownExpiresAt = 0;
     std::vector<SerializableShopSlotData> SerializedSlots;
+    /// Store receipts whose purchases this save has granted; empty when absent.
+    std::vector<std::string> GrantedReceipts;
 };
 BOOST_DESCRIBE_STRUCT(SerializableShopData, (),
-                      (OfferData, PiggieBank, HasUsedTrial, AdCoolDownExpiresAt, SerializedSlots))
+                      (OfferData, PiggieBank, HasUsedTrial, AdCoolDownExpiresAt, SerializedSlots,
+                       GrantedReceipts))
 
 /// The offers service's part. Each offer's record (state, rewards, triggers) belongs to the offers service,
 /// which reads it; until then it is carried unchanged.

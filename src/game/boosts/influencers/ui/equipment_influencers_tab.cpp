@@ -76,11 +76,8 @@ EquipmentInfluencerSlotView& EquipmentInfluencerSlotView::Setup(
         UpdateBuyButton();
         if (available) ShowOccupant(nullptr);
     });
-    if (_influencersService)
-        _influencersService->GetInfluencerAssignedToSlot(slot.Data())
-            .Subscribe(*_disposables, [this](IInfluencer* const& occupant) { ShowOccupant(occupant); });
-    else
-        ShowOccupant(nullptr);
+    _influencersService->GetInfluencerAssignedToSlot(slot.Data())
+        .Subscribe(*_disposables, [this](IInfluencer* const& occupant) { ShowOccupant(occupant); });
     GetNode().SetSiblingIndex(static_cast<std::size_t>(std::max(0, slot.Data().SlotIndex - 1)));
     selectedSlot.Subscribe(*_disposables, [this](const EquipmentSlotData& selected) {
         SetSelected(_slot && selected == _slot->Data());
@@ -160,8 +157,7 @@ void EquipmentInfluencersSlotsContainer::Show(IEquipment& equipment, bool show) 
         start = open.front()->Data();
         std::vector<EquipmentInfluencerSlot*> free;
         for (auto* slot : open)
-            if (!_influencersService || !_influencersService->IsSlotAssigned(slot->Data()))
-                free.push_back(slot);
+            if (!_influencersService->IsSlotAssigned(slot->Data())) free.push_back(slot);
         if (free.size() == 1) start = free.front()->Data();
     }
     _selectedSlot.Set(start);
@@ -175,7 +171,7 @@ void EquipmentInfluencersSlotsContainer::Press(EquipmentInfluencerSlot& slot) {
 
 IInfluencer* EquipmentInfluencersSlotsContainer::GetInfluencerAssignedToSelectedSlot() const {
     const EquipmentSlotData& selected = _selectedSlot.Value();
-    if (selected.EquipmentId.empty() || !_influencersService) return nullptr;
+    if (selected.EquipmentId.empty()) return nullptr;
     return _influencersService->GetInfluencerAssignedToSlot(selected).Value();
 }
 
@@ -185,10 +181,10 @@ EquipmentInfluencersTab::EquipmentInfluencersTab() = default;
 
 EquipmentInfluencersTab::~EquipmentInfluencersTab() = default;
 
-void EquipmentInfluencersTab::Inject(IInfluencersService* influencersService,
-                                     InfluencerReassignPopup* reassignPopup) {
-    _influencersService = influencersService;
-    _influencerReassignPopup = reassignPopup;
+void EquipmentInfluencersTab::Inject(IInfluencersService& influencersService,
+                                     InfluencerReassignPopup& reassignPopup) {
+    _influencersService = &influencersService;
+    _influencerReassignPopup = &reassignPopup;
 }
 
 void EquipmentInfluencersTab::OnCreate() {
@@ -250,7 +246,7 @@ void EquipmentInfluencersTab::ShowEquipment(IEquipment& equipment) {
     if (_equipmentInfoView) _equipmentInfoView->ShowEquipment(equipment);
     Reset();
     if (_influencersSlots) _influencersSlots->Show(equipment, !equipment.GetInfluencersSlots().empty());
-    if (_influencersService && _pool) {
+    if (_pool) {
         for (IInfluencer* influencer : _influencersService->GetAllInfluencers()) {
             if (influencer->Level().Value() <= 0) continue;
             InfluencerView* card = _pool->Pop();
@@ -279,7 +275,7 @@ void EquipmentInfluencersTab::HandleSlot(InfluencerView& card, const EquipmentSl
         card.SetActionButton(
             "INFLUENCERS_REMOVE",
             [this, seat] {
-                if (_influencersService) _influencersService->UnassignEquipment(seat);
+                _influencersService->UnassignEquipment(seat);
                 RefreshSelectionFrames();
             },
             Colors::Orange);
@@ -295,15 +291,14 @@ void EquipmentInfluencersTab::HandleSlot(InfluencerView& card, const EquipmentSl
 }
 
 void EquipmentInfluencersTab::Assign(IInfluencer& influencer) {
-    if (!_influencersService || !_influencersSlots || !_equipment) return;
+    if (!_influencersSlots || !_equipment) return;
     const EquipmentSlotData target = _influencersSlots->SelectedSlot().Value();
     // Only open slots are ever selected; with none open there is nowhere to sit.
     if (target.EquipmentId.empty()) return;
     auto link = [service = _influencersService, target, &influencer] {
         service->AssignEquipment(target, influencer);
     };
-    if (!influencer.IsAssignedToEquipment() || !_influencersService->AskAboutInfluencerSwap() ||
-        !_influencerReassignPopup) {
+    if (!influencer.IsAssignedToEquipment() || !_influencersService->AskAboutInfluencerSwap()) {
         link();
         return;
     }

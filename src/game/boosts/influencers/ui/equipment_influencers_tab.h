@@ -38,7 +38,7 @@ class ChildrenPool;
 class EquipmentInfluencerSlotView final : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "EquipmentInfluencerSlotView"; }
-    void Inject(IInfluencersService* influencersService) { _influencersService = influencersService; }
+    void Inject(IInfluencersService& influencersService) { _influencersService = &influencersService; }
 
     EquipmentInfluencerSlotView& Setup(EquipmentInfluencerSlot& slot,
                                        const engine::ReadOnlyProperty<EquipmentSlotData>& selectedSlot,
@@ -84,7 +84,7 @@ public:
     EquipmentInfluencersSlotsContainer();
     ~EquipmentInfluencersSlotsContainer() override;
     [[nodiscard]] const char* TypeName() const override { return "EquipmentInfluencersSlotsContainer"; }
-    void Inject(IInfluencersService* influencersService) { _influencersService = influencersService; }
+    void Inject(IInfluencersService& influencersService) { _influencersService = &influencersService; }
 
     [[nodiscard]] const engine::ReadOnlyProperty<EquipmentSlotData>& SelectedSlot() const {
         return _selectedSlot;
@@ -116,7 +116,7 @@ public:
     EquipmentInfluencersTab();
     ~EquipmentInfluencersTab() override;
     [[nodiscard]] const char* TypeName() const override { return "EquipmentInfluencersTab"; }
-    void Inject(IInfluencersService* influencersService, InfluencerReassignPopup* reassignPopup);
+    void Inject(IInfluencersService& influencersService, InfluencerReassignPopup& reassignPopup);
 
     [[nodiscard]] EquipmentInfoTab Type() const override { return EquipmentInfoTab::Influencers; }
     [[nodiscard]] std::vector<IEquipmentInfoSlot*> Slots() const override;

@@ -91,10 +91,10 @@ engine::RectTransform* InfluencerLevelUpPopup::TutorialUpgradeButtonRect() const
 
 // ---- move
 
-void InfluencerReassignPopup::Inject(IInfluencersService* influencersService,
-                                     ISalonContainer* salonContainer) {
-    _influencersService = influencersService;
-    _salonContainer = salonContainer;
+void InfluencerReassignPopup::Inject(IInfluencersService& influencersService,
+                                     ISalonContainer& salonContainer) {
+    _influencersService = &influencersService;
+    _salonContainer = &salonContainer;
 }
 
 bool InfluencerReassignPopup::SetAttribute(std::string_view, std::string_view, engine::BuildContext& context,
@@ -117,11 +117,10 @@ void InfluencerReassignPopup::Open(IInfluencer& influencer, const std::string& t
                                    std::function<void()> onConfirm) {
     PopupWindow::Open("EquipmentInfoWindow");
     _callback = std::move(onConfirm);
-    if (_dontAskToggle && _influencersService)
-        _dontAskToggle->SetIsOn(!_influencersService->AskAboutInfluencerSwap());
+    if (_dontAskToggle) _dontAskToggle->SetIsOn(!_influencersService->AskAboutInfluencerSwap());
     if (_influencerView) _influencerView->Setup(influencer);
     const auto show = [this](const std::string& id, engine::Image* picture, engine::Label* name) {
-        IEquipment* equipment = _salonContainer && !id.empty() ? _salonContainer->GetEquipment(id) : nullptr;
+        IEquipment* equipment = !id.empty() ? _salonContainer->GetEquipment(id) : nullptr;
         if (picture && equipment && _sprites) {
             const std::string sprite = equipment->Sprite();
             if (const engine::SpriteFrame* frame = sprite.empty() ? nullptr : _sprites(sprite))
@@ -134,8 +133,7 @@ void InfluencerReassignPopup::Open(IInfluencer& influencer, const std::string& t
 }
 
 void InfluencerReassignPopup::OnConfirmed() {
-    if (_influencersService && _dontAskToggle)
-        _influencersService->SetAskAboutInfluencerSwap(!_dontAskToggle->IsOn().Value());
+    if (_dontAskToggle) _influencersService->SetAskAboutInfluencerSwap(!_dontAskToggle->IsOn().Value());
     auto callback = std::move(_callback);
     _callback = nullptr;
     if (callback) callback();

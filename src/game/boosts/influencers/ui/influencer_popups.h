@@ -73,7 +73,7 @@ class InfluencerReassignPopup final : public PopupWindow {
 public:
     [[nodiscard]] const char* TypeName() const override { return "InfluencerReassignPopup"; }
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Others; }
-    void Inject(IInfluencersService* influencersService, ISalonContainer* salonContainer);
+    void Inject(IInfluencersService& influencersService, ISalonContainer& salonContainer);
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
 

@@ -188,8 +188,7 @@ engine::RectTransform* InfluencerView::MainButtonRT() const {
 }
 
 InfluencerView& InfluencerView::Setup(std::string_view influencerId) {
-    IInfluencer* influencer =
-        _influencersService ? _influencersService->GetInfluencer(influencerId) : nullptr;
+    IInfluencer* influencer = _influencersService->GetInfluencer(influencerId);
     if (influencer) return Setup(*influencer);
     Reset();
     return *this;

@@ -92,7 +92,7 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "InfluencerView"; }
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
-    void Inject(IInfluencersService* influencersService) { _influencersService = influencersService; }
+    void Inject(IInfluencersService& influencersService) { _influencersService = &influencersService; }
 
     // IEquipmentInfoSlot
     [[nodiscard]] std::string ID() const override { return _influencer ? _influencer->Id() : std::string(); }

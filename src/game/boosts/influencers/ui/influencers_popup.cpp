@@ -45,12 +45,12 @@ InfluencersPopup::~InfluencersPopup() = default;
 
 void InfluencersPopup::Inject(engine::Named<engine::Camera, "mainCam"> mainCamera,
                               engine::Named<engine::Camera, "uiCam"> uiCamera,
-                              IInfluencersService* influencersService, IUITooltip* tooltip,
-                              InfluencerLevelUpPopup* levelUpPopup) {
+                              IInfluencersService& influencersService, IUITooltip& tooltip,
+                              InfluencerLevelUpPopup& levelUpPopup) {
     FullscreenWindow::Inject(mainCamera, uiCamera);
-    _influencersService = influencersService;
-    _uiTooltip = tooltip;
-    _levelUpPopup = levelUpPopup;
+    _influencersService = &influencersService;
+    _uiTooltip = &tooltip;
+    _levelUpPopup = &levelUpPopup;
 }
 
 void InfluencersPopup::OnCreate() {
@@ -68,7 +68,7 @@ void InfluencersPopup::OnCreate() {
 }
 
 BaseWindow* InfluencersPopup::Open(std::string source) {
-    if (!_influencersService || !_pool) return nullptr;
+    if (!_pool) return nullptr;
     if (!OpenThroughGates(std::move(source), [this] { DealCards(); }, [this] { Clear(); })) return nullptr;
     if (_scrollRect) _scrollRect->SetNormalizedPosition({0, 1});
     return this;
@@ -109,10 +109,9 @@ void InfluencersPopup::OnCardPressed(InfluencerView& card) {
     if (!influencer) return;
     if (!influencer->Exists()) {
         // Narrow enough to stay on screen over a card at the edge of the row.
-        if (_uiTooltip) _uiTooltip->Open(card.GetNode(), _notAvailableTip, {}, kTooltipWidth);
+        _uiTooltip->Open(card.GetNode(), _notAvailableTip, {}, kTooltipWidth);
         return;
     }
-    if (!_levelUpPopup) return;
     engine::Ref<InfluencerView> pressed(&card);
     _levelUpPopup->Open(*influencer, [influencer, pressed] {
         if (!influencer->TryUpgrade()) return;
@@ -204,11 +203,12 @@ engine::RectTransform* InfluencersPopup::GetTutorialInfluencerRect(std::string_v
 
 // ---- HUD button
 
-void InfluencersHudButton::Inject(IFeaturesAvailabilityService* features, IUITooltip* tooltip,
-                                  InfluencersPopup* popup, IInfluencersService* service) {
-    HudButton::Inject(features, tooltip);
-    _popup = popup;
-    _service = service;
+void InfluencersHudButton::Inject(IFeaturesAvailabilityService& features, IUITooltip& tooltip,
+                                  engine::Optional<InfluencersPopup> popup,
+                                  engine::Optional<IInfluencersService> service) {
+    HudButton::Inject(&features, &tooltip);
+    _popup = popup.Get();
+    _service = service.Get();
 }
 
 void InfluencersHudButton::Construct() {

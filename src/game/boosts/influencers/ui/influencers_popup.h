@@ -40,8 +40,8 @@ public:
     ~InfluencersPopup() override;
     [[nodiscard]] const char* TypeName() const override { return "InfluencersPopup"; }
     void Inject(engine::Named<engine::Camera, "mainCam"> mainCamera,
-                engine::Named<engine::Camera, "uiCam"> uiCamera, IInfluencersService* influencersService,
-                IUITooltip* tooltip, InfluencerLevelUpPopup* levelUpPopup);
+                engine::Named<engine::Camera, "uiCam"> uiCamera, IInfluencersService& influencersService,
+                IUITooltip& tooltip, InfluencerLevelUpPopup& levelUpPopup);
 
     BaseWindow* Open(std::string source) override;
     void Hide() override;
@@ -91,8 +91,9 @@ private:
 class InfluencersHudButton final : public HudButton {
 public:
     [[nodiscard]] const char* TypeName() const override { return "InfluencersHudButton"; }
-    void Inject(IFeaturesAvailabilityService* features, IUITooltip* tooltip, InfluencersPopup* popup,
-                IInfluencersService* service);
+    // popup, service: a lower panel without the collection window (the HUD gallery) offers no button.
+    void Inject(IFeaturesAvailabilityService& features, IUITooltip& tooltip,
+                engine::Optional<InfluencersPopup> popup, engine::Optional<IInfluencersService> service);
     [[nodiscard]] std::string NotAvailableTip() const override;
     [[nodiscard]] bool BadgeShown() const;
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/installers/base_installer.h"
+
+#include <boost/describe/class.hpp>
+
+#include <memory>
+
+namespace veloria {
+
+struct OffersServices;
+
+/// Fills the main scene's container with the offers: the catalogue from the design data and the service
+/// that runs one model per offer (a start-up module and a part of the save), whose timers move once a second
+/// of game time. Bound after the salon, whose formulas the offers price themselves with.
+class OffersInstaller final : public BaseInstaller {
+public:
+    OffersInstaller();
+    ~OffersInstaller() override;
+    void InstallBindings(engine::Container& container) override;
+    [[nodiscard]] const char* TypeName() const override { return "OffersInstaller"; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<OffersServices> _services;
+    BOOST_DESCRIBE_CLASS(OffersInstaller, (), (), (), ())
+};
+
+}  // namespace veloria
