@@ -527,6 +527,7 @@ bool Playtest::Run(std::string_view line, std::string& error) {
         if (words.size() < 2) return error = "reveal needs a target", false;
         // Drags the scroll view that holds the target, as a finger would, until it shows.
         constexpr int kMostDrags = 30;
+        engine::Vec2 lastTarget{0, 0};
         for (int attempt = 0; attempt < kMostDrags; ++attempt) {
             auto found = Find(words[1]);
             if (!found) return error = words[1] + " is nowhere on this screen", false;
@@ -538,7 +539,10 @@ bool Playtest::Run(std::string_view line, std::string& error) {
             const engine::Vec2 target{found->x + found->width / 2, found->y + found->height / 2};
             // Something in the salon under a button on the screen's edge is not yet in reach: a finger drags
             // it out from under, towards the middle. Once in the middle, whatever still covers it is a window.
-            const bool underTheEdge = inWorld && found->covered && glm::length(centre - target) > 20.0f;
+            // A camera at its limit moves it no more: then it is as far out as a finger gets it.
+            const bool underTheEdge = inWorld && found->covered && glm::length(centre - target) > 20.0f &&
+                                      (attempt == 0 || glm::length(target - lastTarget) > 1.0f);
+            lastTarget = target;
             if (!found->clipped && !underTheEdge) return true;
             std::string ignored;
             if (inWorld) {
