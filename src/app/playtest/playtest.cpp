@@ -537,8 +537,8 @@ bool Playtest::Run(std::string_view line, std::string& error) {
             const engine::Vec2 window = _application->FramebufferSize();
             const engine::Vec2 centre = window / 2.0f;
             const engine::Vec2 target{found->x + found->width / 2, found->y + found->height / 2};
-            // Something in the salon under a button on the screen's edge is not yet in reach: a finger drags
-            // it out from under, towards the middle. Once in the middle, whatever still covers it is a window.
+            // Something in the salon under a button on the screen's edge is not yet in reach: a finger
+            // drags it out from under, towards the middle. In the middle, whatever covers it is a window.
             // A camera at its limit moves it no more: then it is as far out as a finger gets it.
             const bool underTheEdge = inWorld && found->covered && glm::length(centre - target) > 20.0f &&
                                       (attempt == 0 || glm::length(target - lastTarget) > 1.0f);
