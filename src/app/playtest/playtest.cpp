@@ -527,19 +527,27 @@ bool Playtest::Run(std::string_view line, std::string& error) {
         if (words.size() < 2) return error = "reveal needs a target", false;
         // Drags the scroll view that holds the target, as a finger would, until it shows.
         constexpr int kMostDrags = 30;
+        engine::Vec2 lastTarget{0, 0};
         for (int attempt = 0; attempt < kMostDrags; ++attempt) {
             auto found = Find(words[1]);
             if (!found) return error = words[1] + " is nowhere on this screen", false;
-            if (!found->clipped) return true;
             engine::Node* scroller = found->node;
             while (scroller && !scroller->GetComponent<engine::ScrollView>()) scroller = scroller->Parent();
+            const bool inWorld = !scroller && InWorld(*found->node);
+            const engine::Vec2 window = _application->FramebufferSize();
+            const engine::Vec2 centre = window / 2.0f;
+            const engine::Vec2 target{found->x + found->width / 2, found->y + found->height / 2};
+            // Something in the salon under a button on the screen's edge is not yet in reach: a finger
+            // drags it out from under, towards the middle. In the middle, whatever covers it is a window.
+            // A camera at its limit moves it no more: then it is as far out as a finger gets it.
+            const bool underTheEdge = inWorld && found->covered && glm::length(centre - target) > 20.0f &&
+                                      (attempt == 0 || glm::length(target - lastTarget) > 1.0f);
+            lastTarget = target;
+            if (!found->clipped && !underTheEdge) return true;
             std::string ignored;
-            if (!scroller && InWorld(*found->node)) {
+            if (inWorld) {
                 // Something in the salon: drag the world under the camera, from the middle of the screen,
                 // at most a third of the screen a time.
-                const engine::Vec2 window = _application->FramebufferSize();
-                const engine::Vec2 centre = window / 2.0f;
-                const engine::Vec2 target{found->x + found->width / 2, found->y + found->height / 2};
                 const engine::Vec2 step = glm::clamp(centre - target, -window / 3.0f, window / 3.0f);
                 Run(fmt::format("drag {} {} {} {} 0.4", centre.x, centre.y, centre.x + step.x,
                                 centre.y + step.y),
@@ -550,8 +558,13 @@ bool Playtest::Run(std::string_view line, std::string& error) {
             if (!scroller) return error = words[1] + " is off screen and nothing scrolls it", false;
             const engine::Rect view = WindowRect(*scroller);
             const float targetY = found->y + found->height / 2;
-            const float from = view.y + view.height * (targetY > view.Center().y ? 0.8f : 0.2f);
-            const float to = view.y + view.height * (targetY > view.Center().y ? 0.2f : 0.8f);
+            const bool below = targetY > view.Center().y;
+            // As far as the target lies past the edge and a little more, at most most of the view: a full
+            // swipe flings a target just past the edge right past it, to the far end of the list.
+            const float past = below ? targetY - view.y - view.height : view.y - targetY;
+            const float reach = std::min(past + found->height / 2 + view.height * 0.1f, view.height * 0.6f);
+            const float from = view.y + view.height * (below ? 0.8f : 0.2f);
+            const float to = from + (below ? -reach : reach);
             const std::string drag =
                 fmt::format("drag {} {} {} {} 0.4", view.Center().x, from, view.Center().x, to);
             Run(drag, ignored);
