@@ -179,7 +179,8 @@ TEST(FortuneWheelScenario, TheFreeSpinWaitsAnHourAcrossRestartsAndTimeAwayAndThe
     std::string error;
     ASSERT_TRUE(playtest.StartFromSave(kMidgame, error)) << error;
     ASSERT_EQ(scenario::Play(playtest, "wait 2"), "");
-    const auto* hud = Find(playtest.Screen(), kHudFreeSpin);
+    const auto ready = playtest.Screen();
+    const auto* hud = Find(ready, kHudFreeSpin);
     ASSERT_NE(hud, nullptr) << "a free spin is ready and the salon has its cat bed";
     EXPECT_TRUE(hud->text.starts_with("01:5")) << "the HUD button counts its two minutes down: " << hud->text;
     ASSERT_EQ(scenario::Play(playtest, "wait 120"), "");

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace veloria {
 
@@ -95,19 +96,34 @@ void UpgradeEquipmentTutorialQuest::Count(engine::Subscription& other, engine::S
 
 void GainSoftQuest::Subscribe() {
     // An income below one coin a minute still asks for the tier's minutes.
-    _currentAverageBill = std::max<std::int64_t>(
-        1, _salon ? static_cast<std::int64_t>(_salon->IncomePerMinuteValue().Value()) : 1);
+    // The income is a float that may have grown past any whole number (or be no number at all).
+    const double income = _salon ? static_cast<double>(_salon->IncomePerMinuteValue().Value()) : 1.0;
+    constexpr double kLargest = 9.0e18;
+    _currentAverageBill = std::isnan(income) || income < 1 ? 1
+                          : income >= kLargest             ? static_cast<std::int64_t>(kLargest)
+                                                           : static_cast<std::int64_t>(income);
     // A restored completion is kept at the full target of the income it is now measured by.
     if (IsCompleted().Value()) SetCurrentValue(std::max(CurrentValue().Value(), MaxValue()));
     _prevSoft = PlayerData::SoftMoney();
     PlayerData::OnSoftMoneyUpdate().Subscribe(Listeners(), [this](const std::int64_t& balance) {
-        if (balance > _prevSoft) SetCurrentValue(CurrentValue().Value() + (balance - _prevSoft));
+        if (balance > _prevSoft) {
+            const std::int64_t gained = balance - _prevSoft;
+            const std::int64_t current = CurrentValue().Value();
+            constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+            SetCurrentValue(current > kLargest - gained ? kLargest : current + gained);
+        }
         _prevSoft = balance;
     });
     DailyQuestBase::Subscribe();
 }
 
-std::int64_t GainSoftQuest::MaxValue() const { return TierTarget() * _currentAverageBill; }
+std::int64_t GainSoftQuest::MaxValue() const {
+    // Minutes of an income near the largest figure saturate rather than wrap.
+    const std::int64_t minutes = TierTarget();
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    if (minutes > 0 && _currentAverageBill > kLargest / minutes) return kLargest;
+    return minutes * _currentAverageBill;
+}
 
 void GainHardQuest::Subscribe() {
     EventsHolder<OnGetReward>::Subscribe(Listeners(), [this](const OnGetReward& record) {
