@@ -80,7 +80,8 @@ TEST(FestivalKillScenario, AKillDuringAClaimNeverLosesItsGemsNorPaysThemTwice) {
         << "wait 1\ntap LeftHudPanel/BigEventButton/View/Slide/EventButton\nwait 1\nreveal ClaimButton\ntap "
            "\"Claim\"\nwait 600\n";
     std::mt19937 random(11);
-    std::uniform_real_distribution<double> lifetime(0.5, 4.0);
+    std::uniform_real_distribution<double> lifetime(0.5 * kill_support::kSlowdown,
+                                                    4.0 * kill_support::kSlowdown);
     std::int64_t next = start + 60'000;
     bool claimed = false;
     for (int kill = 0; kill < 6; ++kill) {

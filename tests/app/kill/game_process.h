@@ -16,6 +16,20 @@
 
 namespace kill_support {
 
+/// The sanitizers slow the game several times over; a kill waits as much longer, so that it still falls among
+/// the moments it is meant to test.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr double kSlowdown = 10;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr double kSlowdown = 10;
+#else
+inline constexpr double kSlowdown = 1;
+#endif
+#else
+inline constexpr double kSlowdown = 1;
+#endif
+
 namespace fs = std::filesystem;
 
 /// The playtest program beside this test, playing a script on a data folder, its output thrown away.

@@ -36,17 +36,7 @@ namespace {
 using kill_support::GameProcess;
 using kill_support::SaveFile;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double kSlowdown = 10;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr double kSlowdown = 10;
-#else
-constexpr double kSlowdown = 1;
-#endif
-#else
-constexpr double kSlowdown = 1;
-#endif
+using kill_support::kSlowdown;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
