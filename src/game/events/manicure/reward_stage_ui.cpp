@@ -9,6 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/events/bigevents/i_big_event.h"
+#include "game/events/bigevents/i_big_events_service.h"
 #include "game/events/manicure/manicure_mini_game.h"
 #include "game/events/manicure/mini_game_sound_manager.h"
 #include "game/events/manicure/nail_mesh_view.h"
@@ -49,10 +51,11 @@ std::int64_t NumberOf(const std::vector<RewardConfig>& rewards, RewardType type)
 }  // namespace
 
 void RewardStageUI::Inject(IMiniGamesService& miniGames, IMiniGameSoundManager& soundManager,
-                           IRewardedAdverts& adverts) {
+                           IRewardedAdverts& adverts, IBigEventsService& bigEvents) {
     _miniGames = &miniGames;
     _soundManager = &soundManager;
     _adverts = &adverts;
+    _bigEvents = &bigEvents;
 }
 
 std::vector<RewardConfig> RewardStageUI::RecalculateReward(const std::vector<RewardConfig>& rewards,
@@ -150,6 +153,9 @@ void RewardStageUI::Claim(int factor) {
     OnResourceAnalyticsEvent analytics;
     analytics.EventStars = static_cast<std::int32_t>(NumberOf(_rewards, RewardType::EventStars));
     analytics.Source = "Minigame_result";
+    // The running festival's stars, after this grant.
+    if (const IBigEvent* event = _bigEvents->GetEvent(BigEventState::Active))
+        analytics.SubSource = fmt::format("Total:{}", event->Stars().Value());
     EventsHolder<OnResourceAnalyticsEvent>::Invoke(analytics);
     // The paid gems, the reward and the run are saved together, so a game killed now has all or none.
     _miniGames->CountCurrentRun();

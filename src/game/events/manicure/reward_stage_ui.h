@@ -18,6 +18,7 @@ class Label;
 
 namespace veloria {
 
+class IBigEventsService;
 class IMiniGameSoundManager;
 class IMiniGamesService;
 class IRewardedAdverts;
@@ -35,7 +36,8 @@ public:
     static constexpr int kGemsFactor = 10;
 
     [[nodiscard]] const char* TypeName() const override { return "RewardStageUI"; }
-    void Inject(IMiniGamesService& miniGames, IMiniGameSoundManager& soundManager, IRewardedAdverts& adverts);
+    void Inject(IMiniGamesService& miniGames, IMiniGameSoundManager& soundManager, IRewardedAdverts& adverts,
+                IBigEventsService& bigEvents);
     /// Markup: `art="manicure"` looks the game's pictures up.
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
@@ -59,6 +61,7 @@ private:
     IMiniGamesService* _miniGames = nullptr;
     IMiniGameSoundManager* _soundManager = nullptr;
     IRewardedAdverts* _adverts = nullptr;
+    IBigEventsService* _bigEvents = nullptr;
     ManicureMiniGame* _root = nullptr;
     ManicureArt _art;
     std::vector<RewardConfig> _rewards;
