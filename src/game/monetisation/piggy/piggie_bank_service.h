@@ -3,6 +3,7 @@
 #include "engine/core/lifetime.h"
 #include "engine/reactive/subject.h"
 #include "game/monetisation/piggy/piggie_bank.h"
+#include "game/monetisation/shop/i_shop_record_part.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,7 @@ struct StoreProduct;
 
 /// Keeps the game's piggy bank: makes it from the shop's saved record, advances it with the real time of
 /// every frame, pays a bought bank and empties it. The shop's slot and the HUD button show it.
-class PiggieBankService final : public engine::Owner {
+class PiggieBankService final : public engine::Owner, public IShopRecordPart {
 public:
     PiggieBankService();
     ~PiggieBankService() override;
@@ -32,8 +33,8 @@ public:
     engine::Subject<PiggieBank::BankType> OnBought;
 
     /// The shop's record holds the bank's share.
-    void WriteTo(SerializableShopData& shop) const;
-    void ReadFrom(const SerializableShopData& shop);
+    void WriteTo(SerializableShopData& shop) const override;
+    void ReadFrom(const SerializableShopData& shop) override;
 
     void Advance(double realSeconds) { _bank->Advance(realSeconds); }
     /// The payout of the bank now, half or full.
