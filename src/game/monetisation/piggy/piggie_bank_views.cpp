@@ -113,7 +113,6 @@ void PiggieBankSlot::CheckSliderValue() {
     const bool full = _completionRatio >= 1.0f;
     if (_timer) _timer->GetNode().SetActive(offered);
     if (_button) _button->SetInteractable(offered);
-    if (_pig) _pig->GetNode().SetActive(true);
     if (!offered) {
         StopBlinking();
         light(_firstPImage, false);

@@ -80,7 +80,6 @@ private:
     engine::Image* _secondPImage = nullptr;
     engine::Label* _firstText = nullptr;
     engine::Label* _secondText = nullptr;
-    engine::Image* _pig = nullptr;
     const engine::SpriteFrame* _markerOn = nullptr;
     const engine::SpriteFrame* _markerOff = nullptr;
     float _activeTextSize = 1.2f;
@@ -92,7 +91,7 @@ private:
     engine::Tween _blink;
     float _completionRatio = 0;
     BOOST_DESCRIBE_CLASS(PiggieBankSlot, (PremiumShopSlot), (), (),
-                         (_slider, _firstPImage, _secondPImage, _firstText, _secondText, _pig, _activeTextSize,
+                         (_slider, _firstPImage, _secondPImage, _firstText, _secondText, _activeTextSize,
                           _gemsUpdateScale))
 };
 
