@@ -7,6 +7,7 @@
 #include "game/framework/seams/i_construction_mode.h"
 #include "game/framework/seams/i_day_night_service.h"
 #include "game/framework/seams/i_offers.h"
+#include "game/framework/seams/i_shop_navigation.h"
 #include "game/framework/seams/i_tutorial_visual_service.h"
 #include "game/framework/seams/store_purchases.h"
 #include "game/framework/services/actions/actions_queue.h"
@@ -15,23 +16,22 @@
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/framework/windows/fade_panel_interface.h"
 #include "game/goals/i_to_do_manager.h"
-#include "game/hud/popups/tooltip/i_ui_tooltip.h"
 #include "game/hud/popups/daynight/day_night_popup.h"
 #include "game/hud/popups/settings/settings_popup.h"
+#include "game/hud/popups/tooltip/i_ui_tooltip.h"
 #include "game/hud/top_panel/top_panel.h"
 #include "game/monetisation/chained/chained_rewards_configs_holder.h"
 #include "game/monetisation/chained/chained_rewards_popup.h"
 #include "game/monetisation/chained/chained_rewards_service.h"
 #include "game/monetisation/piggy/piggie_bank_service.h"
 #include "game/monetisation/piggy/piggie_bank_views.h"
-#include "game/framework/seams/i_shop_navigation.h"
 #include "game/monetisation/purchases/i_product_service.h"
 #include "game/salon/model/i_salon_container.h"
+#include "game/startup/design/design_asset_file.h"
 #include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/formulas/i_formulas_service.h"
-#include "game/startup/player/i_bills_data.h"
-#include "game/startup/design/design_asset_file.h"
 #include "game/startup/persistence/i_saved_part.h"
+#include "game/startup/player/i_bills_data.h"
 #include "game/startup/save/serialized_info.h"
 
 namespace veloria {
@@ -82,7 +82,8 @@ void ChainedRewardsInstaller::InstallBindings(engine::Container& container) {
     BindInstance<ChainedRewardsPopup, IChainedRewardsPopup>(container, _popup);
     // The popup brings the HUD's top bar over itself, and opens through the idle-time queue.
     if (!container.TryResolve<ITopPanel>())
-        if (auto* top = GetScene().FindComponent<TopPanel>(true)) BindInstance<TopPanel, ITopPanel>(container, top);
+        if (auto* top = GetScene().FindComponent<TopPanel>(true))
+            BindInstance<TopPanel, ITopPanel>(container, top);
     if (!container.TryResolve<IActionsQueue>())
         if (auto* queue = GetScene().FindComponent<ActionsQueue>(true))
             BindInstance<ActionsQueue, IActionsQueue>(container, queue);

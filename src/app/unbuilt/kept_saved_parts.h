@@ -25,7 +25,8 @@ private:
     T _kept{};
 };
 
-/// One kept part for each member of the document whose feature is not built; every member has its feature now.
+/// One kept part for each member of the document whose feature is not built; every member has its feature
+/// now.
 inline std::vector<std::unique_ptr<ISavedPart>> MakeKeptSavedParts() { return {}; }
 
 }  // namespace veloria

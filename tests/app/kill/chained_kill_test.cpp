@@ -27,7 +27,8 @@ fs::path SaleSave(const fs::path& folder) {
     auto json = engine::ParseJson(text);
     EXPECT_TRUE(json);
     const std::int64_t created = json->Find("CreatedAt")->AsInt64().value_or(0);
-    const std::string sale = R"({"State": 3, "StateEndTime": )" + std::to_string(created + 40LL * 3600 * 1000) +
+    const std::string sale = R"({"State": 3, "StateEndTime": )" +
+                             std::to_string(created + 40LL * 3600 * 1000) +
                              R"(, "Slots": [{"Index": 2, "State": 1, "Rewards": [3]},
                                 {"Index": 3, "State": 0, "Rewards": [3]}, {"Index": 4, "State": 0, "Rewards": [3]}]})";
     *json->Find("ChainedRewards") = *engine::ParseJson(sale);
@@ -61,7 +62,8 @@ TEST(ChainedSaleKillScenario, AKillDuringAPaidStepGrantsItsPurchaseOnceTheGameIs
     const std::int64_t start = 1'800'000'000'000;
     {
         std::ofstream(folder.Path() / "load.txt") << "wait 3\n";
-        GameProcess load(data, folder.Path() / "load.txt", start, {"--save", SaleSave(folder.Path()).string()});
+        GameProcess load(data, folder.Path() / "load.txt", start,
+                         {"--save", SaleSave(folder.Path()).string()});
         ASSERT_EQ(load.Wait(), 0) << "the sale's save did not load";
     }
     const auto before = ReadBought(data);
@@ -69,11 +71,13 @@ TEST(ChainedSaleKillScenario, AKillDuringAPaidStepGrantsItsPurchaseOnceTheGameIs
     ASSERT_FALSE(before->taken) << "the paid step waits to be bought";
 
     std::ofstream(folder.Path() / "buy.txt")
-        << "wait 1\ntap ChainedSaleHudPanel/ChainedSaleButton/View/Slide/SaleButton\nwait 1\ntap \"1.99 USD\"\n"
+        << "wait 1\ntap ChainedSaleHudPanel/ChainedSaleButton/View/Slide/SaleButton\nwait 1\ntap \"1.99 "
+           "USD\"\n"
            "until SimulatedPurchaseDialog/Window/Buttons/ConfirmPurchase 10\n"
            "tap SimulatedPurchaseDialog/Window/Buttons/ConfirmPurchase\nwait 600\n";
     std::mt19937 random(5);
-    std::uniform_real_distribution<double> lifetime(1.0 * kill_support::kSlowdown, 5.0 * kill_support::kSlowdown);
+    std::uniform_real_distribution<double> lifetime(1.0 * kill_support::kSlowdown,
+                                                    5.0 * kill_support::kSlowdown);
     std::int64_t next = start + 60'000;
     bool taken = false;
     for (int kill = 0; kill < 6 && !taken; ++kill) {
@@ -87,12 +91,14 @@ TEST(ChainedSaleKillScenario, AKillDuringAPaidStepGrantsItsPurchaseOnceTheGameIs
         const auto after = ReadBought(data);
         ASSERT_TRUE(after) << "the save does not read after the kill";
         taken = after->taken;
-        EXPECT_EQ(after->gems, before->gems + (taken ? 60 : 0)) << "the step's 60 gems are paid once, or not yet";
+        EXPECT_EQ(after->gems, before->gems + (taken ? 60 : 0))
+            << "the step's 60 gems are paid once, or not yet";
     }
     // The game comes back without a kill: what the store completed before the last kill is granted now, and
     // a step not bought yet is bought; either way the 60 gems are paid exactly once.
     std::ofstream(folder.Path() / "back.txt")
-        << "wait 3\ntap ChainedSaleHudPanel/ChainedSaleButton/View/Slide/SaleButton\nwait 1\ntap \"1.99 USD\"\n"
+        << "wait 3\ntap ChainedSaleHudPanel/ChainedSaleButton/View/Slide/SaleButton\nwait 1\ntap \"1.99 "
+           "USD\"\n"
            "until SimulatedPurchaseDialog/Window/Buttons/ConfirmPurchase 10\n"
            "tap SimulatedPurchaseDialog/Window/Buttons/ConfirmPurchase\nwait 4\n";
     {

@@ -22,17 +22,9 @@
 
 namespace {
 
-const veloria::Playtest::Visible* Find(const std::vector<veloria::Playtest::Visible>& screen,
-                                       std::string_view path, std::string_view text = {}) {
-    for (const auto& visible : screen)
-        if (visible.path.find(path) != std::string::npos && (text.empty() || visible.text == text) &&
-            !visible.covered)
-            return &visible;
-    return nullptr;
-}
-
 /// The grown salon's save (its player is past the sale's to-do list), changed by `edit`.
-std::filesystem::path MidgameSave(std::string_view name, const std::function<void(engine::JsonValue&)>& edit) {
+std::filesystem::path MidgameSave(std::string_view name,
+                                  const std::function<void(engine::JsonValue&)>& edit) {
     const auto source = std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json";
     std::ifstream in(source);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -63,19 +55,6 @@ veloria::IChainedRewardSlot* SlotOf(veloria::ChainedRewardsService& sale, std::i
     return nullptr;
 }
 
-/// Takes what greets a returning player (the income earned meanwhile, a new day's reward).
-void CloseGreetings(veloria::Playtest& playtest) {
-    for (int i = 0; i < 3; ++i) {
-        const auto screen = playtest.Screen();
-        if (Find(screen, "IdleRewardWindow/Window/TakeButton"))
-            EXPECT_EQ(scenario::Play(playtest, "tap IdleRewardWindow/Window/TakeButton\nwait 1"), "");
-        else if (Find(screen, "RewardWindow/Window/CloseButton"))
-            EXPECT_EQ(scenario::Play(playtest, "tap RewardWindow/Window/CloseButton\nwait 1"), "");
-        else
-            return;
-    }
-}
-
 }  // namespace
 
 TEST(ChainedSaleScenario, TheSaleStartsAndItsStepsAreTakenInOrderFreeThenPaidAndKeptAcrossARestart) {
@@ -91,24 +70,27 @@ TEST(ChainedSaleScenario, TheSaleStartsAndItsStepsAreTakenInOrderFreeThenPaidAnd
     EXPECT_EQ(sale->State().Value(), ChainedRewardsState::Delayed);
     ASSERT_EQ(scenario::Play(playtest, "wait 2\naway 601\nwait 3"), "");
     ASSERT_EQ(sale->State().Value(), ChainedRewardsState::Active);
-    CloseGreetings(playtest);
+    scenario::CloseGreetings(playtest);
     ASSERT_EQ(scenario::Play(playtest, "until ChainedRewardsPopup/Window/Header/Title 20\nwait 1"), "");
     auto screen = playtest.Screen();
-    EXPECT_NE(Find(screen, "ChainedSaleHudPanel/ChainedSaleButton/View/Slide/SaleButton"), nullptr);
+    EXPECT_NE(scenario::FindShown(screen, "ChainedSaleHudPanel/ChainedSaleButton/View/Slide/SaleButton"),
+              nullptr);
     EXPECT_EQ(ActualSlots(*sale), 6u);
 
     // A locked step explains itself and gives nothing.
     ASSERT_EQ(scenario::Play(playtest, "tap \"2.99 USD\"\nwait 0.5"), "");
-    EXPECT_NE(Find(playtest.Screen(), "", "Claim the previous gift first"), nullptr);
+    EXPECT_NE(scenario::FindShown(playtest.Screen(), "", "Claim the previous gift first"), nullptr);
     EXPECT_EQ(SlotOf(*sale, 3)->State().Value(), ChainedRewardSlotState::Locked);
 
     // The free step, then the paid one through the store's dialog.
     ASSERT_EQ(scenario::Play(playtest, "tap \"Free\"\nwait 3"), "");
     EXPECT_EQ(SlotOf(*sale, 2)->State().Value(), ChainedRewardSlotState::Current);
     const std::int32_t gems = veloria::PlayerData::HardMoney();
-    ASSERT_EQ(scenario::Play(playtest, "tap \"1.99 USD\"\nuntil SimulatedPurchaseDialog/Window/Buttons/ConfirmPurchase 10\n"
-                                       "tap SimulatedPurchaseDialog/Window/Buttons/ConfirmPurchase\nwait 4"),
-              "");
+    ASSERT_EQ(
+        scenario::Play(playtest,
+                       "tap \"1.99 USD\"\nuntil SimulatedPurchaseDialog/Window/Buttons/ConfirmPurchase 10\n"
+                       "tap SimulatedPurchaseDialog/Window/Buttons/ConfirmPurchase\nwait 4"),
+        "");
     EXPECT_EQ(veloria::PlayerData::HardMoney(), gems + 60);
     ASSERT_NE(SlotOf(*sale, 3), nullptr);
     EXPECT_EQ(SlotOf(*sale, 3)->State().Value(), ChainedRewardSlotState::Current);
@@ -132,37 +114,46 @@ TEST(ChainedSaleScenario, ThePiggyBankFillsWithPlayIsBoughtFromHalfFullAndEmptie
     const auto save = MidgameSave("piggy", [](engine::JsonValue& json) {
         if (auto* shop = json.Find("ShopData"))
             if (auto* piggy = shop->Find("PiggieBank"))
-                if (auto* fill = piggy->Find("CurrentSecondsAmount")) *fill = engine::JsonValue(1190);
+                if (auto* fill = piggy->Find("CurrentSecondsAmount"))
+                    *fill = engine::JsonValue(1190);
     });
     ASSERT_TRUE(playtest.StartFromSave(save, error)) << error;
     const auto errorsBefore = engine::log::ErrorCount();
-    CloseGreetings(playtest);
+    scenario::CloseGreetings(playtest);
     auto* piggy = Service<veloria::PiggieBankService>(playtest);
     ASSERT_NE(piggy, nullptr);
     EXPECT_EQ(piggy->Bank().Counter(), 0);
-    EXPECT_EQ(Find(playtest.Screen(), "PiggyBankHudPanel/PiggyBankButton/View/Slide/PiggyButton"), nullptr);
+    EXPECT_EQ(
+        scenario::FindShown(playtest.Screen(), "PiggyBankHudPanel/PiggyBankButton/View/Slide/PiggyButton"),
+        nullptr);
 
     // Ten seconds of play later it is half full: offered for two days, with its HUD button.
     ASSERT_EQ(scenario::Play(playtest, "wait 12"), "");
-    CloseGreetings(playtest);
+    scenario::CloseGreetings(playtest);
     EXPECT_GE(piggy->Bank().SecondsAmount(), 1200);
     EXPECT_GT(piggy->Bank().Counter(), 47LL * 3600 * 1000);
     EXPECT_EQ(piggy->Bank().CurrentProductID(), "talvenko.veloria.piggy_bank50");
-    ASSERT_EQ(scenario::Play(playtest, "until PiggyBankHudPanel/PiggyBankButton/View/Slide/PiggyButton 5\n"
-                                       "tap PiggyBankHudPanel/PiggyBankButton/View/Slide/PiggyButton\nwait 2"),
+    ASSERT_EQ(scenario::Play(playtest,
+                             "until PiggyBankHudPanel/PiggyBankButton/View/Slide/PiggyButton 5\n"
+                             "tap PiggyBankHudPanel/PiggyBankButton/View/Slide/PiggyButton\nwait 2"),
               "");
-    ASSERT_NE(Find(playtest.Screen(), "PiggieBankSlot/BuyButton/Price", "1.99 USD"), nullptr);
+    ASSERT_NE(scenario::FindShown(playtest.Screen(), "PiggieBankSlot/BuyButton/Price", "1.99 USD"), nullptr);
 
     // Bought through the store's dialog: 500 gems, and the bank empties and sells the later products.
     const std::int32_t gems = veloria::PlayerData::HardMoney();
-    ASSERT_EQ(scenario::Play(playtest, "tap PiggieBankSlot/BuyButton\nuntil SimulatedPurchaseDialog/Window/Buttons/ConfirmPurchase 10\n"
-                                       "tap SimulatedPurchaseDialog/Window/Buttons/ConfirmPurchase\nwait 3"),
-              "");
+    ASSERT_EQ(
+        scenario::Play(
+            playtest,
+            "tap PiggieBankSlot/BuyButton\nuntil SimulatedPurchaseDialog/Window/Buttons/ConfirmPurchase 10\n"
+            "tap SimulatedPurchaseDialog/Window/Buttons/ConfirmPurchase\nwait 3"),
+        "");
     EXPECT_EQ(veloria::PlayerData::HardMoney(), gems + 500);
     EXPECT_LT(piggy->Bank().SecondsAmount(), 10);
     EXPECT_EQ(piggy->Bank().Counter(), 0);
     EXPECT_EQ(piggy->Bank().CurrentProductID(), "talvenko.veloria.piggy2_bank50");
-    EXPECT_EQ(Find(playtest.Screen(), "PiggyBankHudPanel/PiggyBankButton/View/Slide/PiggyButton"), nullptr);
+    EXPECT_EQ(
+        scenario::FindShown(playtest.Screen(), "PiggyBankHudPanel/PiggyBankButton/View/Slide/PiggyButton"),
+        nullptr);
     ASSERT_EQ(scenario::Play(playtest, "restart\nwait 3"), "");
     piggy = Service<veloria::PiggieBankService>(playtest);
     ASSERT_NE(piggy, nullptr);

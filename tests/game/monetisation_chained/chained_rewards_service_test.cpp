@@ -1,3 +1,4 @@
+#include "game/monetisation/chained/chained_rewards_service.h"
 #include "engine/core/clock.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
@@ -6,7 +7,6 @@
 #include "game/framework/seams/store_purchases.h"
 #include "game/monetisation/chained/chained_reward_slot.h"
 #include "game/monetisation/chained/chained_rewards_configs_holder.h"
-#include "game/monetisation/chained/chained_rewards_service.h"
 #include "game/startup/driver/game_clock.h"
 
 #include "support/fake_features.h"
@@ -96,13 +96,14 @@ protected:
 
     void Start(const SerializedChainedRewards* record = nullptr) {
         service = std::make_unique<ChainedRewardsService>(random);
-        service->Construct({[this](std::string_view id) -> const engine::ReadOnlyProperty<OfferState>* {
-                                return id == "offer_trigger" && hasOffer ? &offer : nullptr;
-                            },
-                            [this](std::string_view id) { return completedLists.contains(std::string(id)); },
-                            configs, income, features, store,
-                            [](const std::string& id) { return id == "talvenko.veloria.chain_a" ? "1.99 USD" : "? USD"; },
-                            [this]() -> IChainedRewardsPopup& { return popup; }});
+        service->Construct(
+            {[this](std::string_view id) -> const engine::ReadOnlyProperty<OfferState>* {
+                 return id == "offer_trigger" && hasOffer ? &offer : nullptr;
+             },
+             [this](std::string_view id) { return completedLists.contains(std::string(id)); }, configs,
+             income, features, store,
+             [](const std::string& id) { return id == "talvenko.veloria.chain_a" ? "1.99 USD" : "? USD"; },
+             [this]() -> IChainedRewardsPopup& { return popup; }});
         service->Deserialize(record);
     }
     void Pass(std::int64_t milliseconds) {
@@ -130,7 +131,8 @@ protected:
     }
     std::vector<std::int32_t> States() {
         std::vector<std::int32_t> states;
-        for (IChainedRewardSlot* slot : service->Slots()) states.push_back(static_cast<int>(slot->State().Value()));
+        for (IChainedRewardSlot* slot : service->Slots())
+            states.push_back(static_cast<int>(slot->State().Value()));
         return states;
     }
 
@@ -291,7 +293,8 @@ TEST_F(ChainedRewardsTest, ALoadedRunThatEndedOrHasNoSlotsPausesFromNow) {
         std::int64_t endFromNow;
         bool withSlots;
     };
-    for (const Case& c : {Case{"ended while closed", -kHour, true}, Case{"no slots left", 10 * kHour, false}}) {
+    for (const Case& c :
+         {Case{"ended while closed", -kHour, true}, Case{"no slots left", 10 * kHour, false}}) {
         SCOPED_TRACE(c.name);
         SerializedChainedRewards saved;
         saved.State = 3;
@@ -314,7 +317,8 @@ TEST_F(ChainedRewardsTest, ShortOrBrokenDesignDataIsReportedAndSkipped) {
                                  &error))
         << error;
     EXPECT_EQ(shortDesign.GetProductId(2), "");
-    EXPECT_FALSE(shortDesign.Load(R"({"_configs": [{"Type": "Soft", "SlotIndex": 0, "RewardsCount": 1}]})", &error));
+    EXPECT_FALSE(
+        shortDesign.Load(R"({"_configs": [{"Type": "Soft", "SlotIndex": 0, "RewardsCount": 1}]})", &error));
     EXPECT_FALSE(shortDesign.Load(R"({"_configs": []})", &error));
     // A saved slot the design no longer has is left out.
     Start();
@@ -330,8 +334,9 @@ TEST_F(ChainedRewardsTest, ShortOrBrokenDesignDataIsReportedAndSkipped) {
 TEST_F(ChainedRewardsTest, WithoutTheInfluencersNoSlotDrawsALootbox) {
     features.Flag(FeatureType::Influencers).Set(false);
     for (int run = 0; run < 20; ++run) {
-        ChainedRewardSlot slot(5, configs, [](const std::string&) { return ""; }, random,
-                               [](const IChainedRewardSlot&) { return 0; });
+        ChainedRewardSlot slot(
+            5, configs, [](const std::string&) { return ""; }, random,
+            [](const IChainedRewardSlot&) { return 0; });
         slot.GenerateRewards(std::nullopt, nullptr, false);
         ASSERT_EQ(slot.Rewards().size(), 1u);
         EXPECT_EQ(slot.Rewards()[0]->Type, RewardType::Hard);

@@ -1,8 +1,8 @@
+#include "game/monetisation/piggy/piggie_bank.h"
 #include "engine/core/clock.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/seams/store_purchases.h"
-#include "game/monetisation/piggy/piggie_bank.h"
 #include "game/monetisation/piggy/piggie_bank_service.h"
 #include "game/startup/driver/game_clock.h"
 
@@ -126,7 +126,8 @@ TEST_F(PiggieBankTest, PayoutsFollowTheBankType) {
                           Case{PiggieBank::BankType::Exp, true, 10, RewardType::Experience, 50}}) {
         const RewardConfig paid = PiggieBank::Payout(c.type, c.full, 1000, c.width);
         EXPECT_EQ(paid.GetRewardType(), c.reward);
-        EXPECT_EQ(paid.NumData(), c.amount) << static_cast<int>(c.type) << " full " << c.full << " width " << c.width;
+        EXPECT_EQ(paid.NumData(), c.amount)
+            << static_cast<int>(c.type) << " full " << c.full << " width " << c.width;
     }
 }
 

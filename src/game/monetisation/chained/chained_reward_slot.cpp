@@ -37,28 +37,33 @@ IChainedRewardSlot& ChainedRewardSlot::GenerateRewards(std::optional<RewardType>
                                                        bool influencersUnlocked) {
     _rewards.clear();
     std::int32_t wanted = 0;
-    for (const ChainedRewardConfig* reward : _possibleRewards) wanted = std::max(wanted, reward->RewardsCount);
+    for (const ChainedRewardConfig* reward : _possibleRewards)
+        wanted = std::max(wanted, reward->RewardsCount);
     std::vector<ChainedRewardConfig*> candidates;
     for (ChainedRewardConfig* reward : _possibleRewards)
         if (reward->Type != RewardType::Lootbox || influencersUnlocked) candidates.push_back(reward);
     // Consecutive slots avoid repeating the type that ended the slot before, while enough remain.
     if (previous && static_cast<std::size_t>(wanted) < candidates.size())
-        std::erase_if(candidates, [&](const ChainedRewardConfig* reward) { return reward->Type == *previous; });
+        std::erase_if(candidates,
+                      [&](const ChainedRewardConfig* reward) { return reward->Type == *previous; });
     while (_rewards.size() < static_cast<std::size_t>(wanted) && !candidates.empty()) {
         std::vector<float> weights;
         for (const ChainedRewardConfig* reward : candidates) {
-            const bool disliked = disfavoured && std::ranges::find(*disfavoured, reward->Type) != disfavoured->end();
+            const bool disliked =
+                disfavoured && std::ranges::find(*disfavoured, reward->Type) != disfavoured->end();
             weights.push_back(disliked ? 0.5f : 1.0f);
         }
         const int picked = GetRandomItemIndex(std::span<const float>(weights), _random);
-        const auto at = static_cast<std::size_t>(std::clamp<int>(picked, 0, static_cast<int>(candidates.size()) - 1));
+        const auto at =
+            static_cast<std::size_t>(std::clamp<int>(picked, 0, static_cast<int>(candidates.size()) - 1));
         _rewards.push_back(candidates[at]);
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(at));
     }
     return *this;
 }
 
-IChainedRewardSlot& ChainedRewardSlot::SetIncomeValue(const engine::ReadOnlyProperty<float>& incomePerMinute) {
+IChainedRewardSlot& ChainedRewardSlot::SetIncomeValue(
+    const engine::ReadOnlyProperty<float>& incomePerMinute) {
     for (ChainedRewardConfig* reward : _rewards) reward->SetIncomeValue(incomePerMinute);
     return *this;
 }
@@ -68,7 +73,8 @@ std::optional<SerializedChainedRewardSlot> ChainedRewardSlot::Serialize() const 
     SerializedChainedRewardSlot record;
     record.Index = _index;
     record.State = static_cast<std::int32_t>(_state.Value());
-    for (const ChainedRewardConfig* reward : _rewards) record.Rewards.push_back(static_cast<std::int32_t>(reward->Type));
+    for (const ChainedRewardConfig* reward : _rewards)
+        record.Rewards.push_back(static_cast<std::int32_t>(reward->Type));
     return record;
 }
 
@@ -78,11 +84,12 @@ IChainedRewardSlot& ChainedRewardSlot::Deserialize(const SerializedChainedReward
     _rewards.clear();
     std::vector<ChainedRewardConfig*> left = _possibleRewards;
     for (const std::int32_t type : record.Rewards) {
-        const auto found = std::ranges::find_if(
-            left, [type](const ChainedRewardConfig* reward) { return static_cast<std::int32_t>(reward->Type) == type; });
+        const auto found = std::ranges::find_if(left, [type](const ChainedRewardConfig* reward) {
+            return static_cast<std::int32_t>(reward->Type) == type;
+        });
         if (found == left.end()) {
-            engine::log::Error("The chained sale's slot {} has no reward of type {} any more; it is left out", _index,
-                               type);
+            engine::log::Error("The chained sale's slot {} has no reward of type {} any more; it is left out",
+                               _index, type);
             continue;
         }
         _rewards.push_back(*found);

@@ -5,8 +5,8 @@
 
 #include <boost/describe/class.hpp>
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <optional>
 
 namespace veloria {
@@ -52,14 +52,14 @@ bool ChainedRewardsConfigsHolder::Load(std::string_view json, std::string* error
         const EntryRecord& entry = record->_configs[i];
         if (entry.SlotIndex < 1 || entry.RewardsCount < 1 || entry.Type == RewardType::None) {
             if (error)
-                *error = fmt::format("entry {} of _configs needs a SlotIndex and a RewardsCount of 1 or more "
-                                     "and a reward type",
-                                     i + 1);
+                *error = fmt::format(
+                    "entry {} of _configs needs a SlotIndex and a RewardsCount of 1 or more "
+                    "and a reward type",
+                    i + 1);
             return false;
         }
-        configs.push_back(std::make_unique<ChainedRewardConfig>(entry.Type, entry.NumFormula, entry.Rarity,
-                                                                entry.SlotIndex, entry.IsFree,
-                                                                entry.RewardsCount));
+        configs.push_back(std::make_unique<ChainedRewardConfig>(
+            entry.Type, entry.NumFormula, entry.Rarity, entry.SlotIndex, entry.IsFree, entry.RewardsCount));
     }
     for (const auto& config : _configs) config->Dispose();
     _triggerOffer = record->_triggerOffer;
@@ -77,6 +77,7 @@ std::int32_t ChainedRewardsConfigsHolder::MaxSlotIndex() const {
 
 std::vector<std::string> ChainedRewardsConfigsHolder::PaidProductsIds() const {
     std::vector<std::string> ids;
+    ids.reserve(_paidProductsIds.size());
     for (const std::string& suffix : _paidProductsIds) ids.push_back(std::string(kProductPrefix) + suffix);
     return ids;
 }

@@ -14,8 +14,8 @@ namespace veloria {
 class ChainedRewardConfig final : public CheckpointReward {
 public:
     ChainedRewardConfig() = default;
-    ChainedRewardConfig(RewardType type, std::string numFormula, veloria::Rarity rarity, std::int32_t slotIndex,
-                        bool isFree, std::int32_t rewardsCount)
+    ChainedRewardConfig(RewardType type, std::string numFormula, veloria::Rarity rarity,
+                        std::int32_t slotIndex, bool isFree, std::int32_t rewardsCount)
         : CheckpointReward(type, std::move(numFormula), rarity),
           SlotIndex(slotIndex),
           IsFree(isFree),

@@ -1,8 +1,8 @@
 #include "game/monetisation/chained/chained_rewards_popup.h"
 
 #include "engine/core/log.h"
-#include "engine/data/component_registry.h"
 #include "engine/core/ref.h"
+#include "engine/data/component_registry.h"
 #include "engine/data/template_instantiator.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -53,14 +53,17 @@ bool ParsePositions(std::string_view text, std::vector<engine::Vec2>& positions,
         const std::size_t end = text.find(';');
         std::string_view entry = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        while (!entry.empty() && std::isspace(static_cast<unsigned char>(entry.front()))) entry.remove_prefix(1);
-        while (!entry.empty() && std::isspace(static_cast<unsigned char>(entry.back()))) entry.remove_suffix(1);
+        while (!entry.empty() && std::isspace(static_cast<unsigned char>(entry.front())))
+            entry.remove_prefix(1);
+        while (!entry.empty() && std::isspace(static_cast<unsigned char>(entry.back())))
+            entry.remove_suffix(1);
         if (entry.empty()) continue;
         const std::size_t comma = entry.find(',');
         float x = 0;
         float y = 0;
         const std::string_view first = entry.substr(0, comma);
-        const std::string_view second = comma == std::string_view::npos ? std::string_view() : entry.substr(comma + 1);
+        const std::string_view second =
+            comma == std::string_view::npos ? std::string_view() : entry.substr(comma + 1);
         const auto a = std::from_chars(first.data(), first.data() + first.size(), x);
         const auto b = std::from_chars(second.data(), second.data() + second.size(), y);
         if (comma == std::string_view::npos || a.ec != std::errc() || b.ec != std::errc()) {
@@ -78,10 +81,11 @@ bool ParsePositions(std::string_view text, std::vector<engine::Vec2>& positions,
 
 void ChainedRewardSlotView::Inject(IUITooltip& tooltip) { _uiTooltip = &tooltip; }
 
-bool ChainedRewardSlotView::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
-                                         std::string& error) {
-    for (const auto& [name, field] : {std::pair{"freeCard", &_freeCard}, std::pair{"paidCard", &_paidCard},
-                                      std::pair{"claimedCard", &_claimedCard}, std::pair{"lockedCard", &_lockedCard}}) {
+bool ChainedRewardSlotView::SetAttribute(std::string_view key, std::string_view value,
+                                         engine::BuildContext& context, std::string& error) {
+    for (const auto& [name, field] :
+         {std::pair{"freeCard", &_freeCard}, std::pair{"paidCard", &_paidCard},
+          std::pair{"claimedCard", &_claimedCard}, std::pair{"lockedCard", &_lockedCard}}) {
         if (key != name) continue;
         *field = FindSprite(context, value, error);
         return *field != nullptr;
@@ -112,7 +116,8 @@ ChainedRewardSlotView& ChainedRewardSlotView::Setup(IChainedRewardSlot& slot,
     _slot = &slot;
     _onClaim = std::move(onClaim);
     _disposables = std::make_unique<engine::Lifetime>();
-    slot.State().Subscribe(*_disposables, [this](const ChainedRewardSlotState& state) { HandleSlotState(state); });
+    slot.State().Subscribe(*_disposables,
+                           [this](const ChainedRewardSlotState& state) { HandleSlotState(state); });
     const auto& rewards = slot.Rewards();
     for (std::size_t i = 0; i < rewards.size() && i < _rewards.size(); ++i) {
         _rewards[i]->GetNode().SetActive(true);
@@ -121,7 +126,8 @@ ChainedRewardSlotView& ChainedRewardSlotView::Setup(IChainedRewardSlot& slot,
     if (rewards.size() > _rewards.size())
         engine::log::Error("The chained sale's slot {} draws {} rewards; its view shows {}", slot.Index(),
                            rewards.size(), _rewards.size());
-    if (_button) _button->SetText(slot.IsFree() ? Localization::Instance()->GetText("FREE") : slot.PriceTag());
+    if (_button)
+        _button->SetText(slot.IsFree() ? Localization::Instance()->GetText("FREE") : slot.PriceTag());
     HandleSlotState();
     return *this;
 }
@@ -134,7 +140,8 @@ ChainedRewardSlotView& ChainedRewardSlotView::SetSlotPositions(const std::vector
 ChainedRewardSlotView& ChainedRewardSlotView::UpdatePlacement(bool newSlot) {
     if (!_slot || _slotsPositions.empty()) return *this;
     const std::int32_t place = std::max(_slot->ActualRelativeIndex(), 0) + (newSlot ? 1 : 0);
-    const auto at = static_cast<std::size_t>(std::min<std::int32_t>(place, static_cast<std::int32_t>(_slotsPositions.size()) - 1));
+    const auto at = static_cast<std::size_t>(
+        std::min<std::int32_t>(place, static_cast<std::int32_t>(_slotsPositions.size()) - 1));
     if (auto* rect = RectOf(*this)) rect->SetAnchoredPosition(_slotsPositions[at]);
     return *this;
 }
@@ -148,10 +155,10 @@ void ChainedRewardSlotView::HandleSlotState(std::optional<ChainedRewardSlotState
     if (_button) _button->GetNode().SetActive(state != ChainedRewardSlotState::Claimed);
     if (state == ChainedRewardSlotState::Claimed) SetFrameState(false);
     if (_card) {
-        const engine::SpriteFrame* card = state == ChainedRewardSlotState::Claimed ? _claimedCard
+        const engine::SpriteFrame* card = state == ChainedRewardSlotState::Claimed  ? _claimedCard
                                           : state == ChainedRewardSlotState::Locked ? _lockedCard
-                                          : _slot->IsFree()                          ? _freeCard
-                                                                                     : _paidCard;
+                                          : _slot->IsFree()                         ? _freeCard
+                                                                                    : _paidCard;
         if (card) _card->SetSprite(card);
     }
     const bool reached = state == ChainedRewardSlotState::Current || state == ChainedRewardSlotState::Claimed;
@@ -220,7 +227,8 @@ void ChainedRewardSlotView::PlayClaimAnimations(float delay, std::function<void(
         });
 }
 
-void ChainedRewardSlotView::PlayPositionsAnimations(std::function<void()> started, std::function<void()> done) {
+void ChainedRewardSlotView::PlayPositionsAnimations(std::function<void()> started,
+                                                    std::function<void()> done) {
     auto* rect = RectOf(*this);
     if (!_slot || !rect || _slotsPositions.empty()) {
         if (started) started();
@@ -228,10 +236,13 @@ void ChainedRewardSlotView::PlayPositionsAnimations(std::function<void()> starte
         return;
     }
     const std::int32_t place = std::max(_slot->ActualRelativeIndex(), 0);
-    const auto at = static_cast<std::size_t>(std::min<std::int32_t>(place, static_cast<std::int32_t>(_slotsPositions.size()) - 1));
+    const auto at = static_cast<std::size_t>(
+        std::min<std::int32_t>(place, static_cast<std::int32_t>(_slotsPositions.size()) - 1));
     auto& tweens = GetRuntime().GetTweens();
-    engine::tween::MoveAnchored(tweens, *rect, _slotsPositions[at], engine::Seconds(_positionAnimationDuration))
-        .SetDelay(engine::Seconds(_scaleAnimationDuration / 2 + _positionAnimationDelayPerSlot * static_cast<float>(place)))
+    engine::tween::MoveAnchored(tweens, *rect, _slotsPositions[at],
+                                engine::Seconds(_positionAnimationDuration))
+        .SetDelay(engine::Seconds(_scaleAnimationDuration / 2 +
+                                  _positionAnimationDelayPerSlot * static_cast<float>(place)))
         .SetEase(engine::Ease::InBack)
         .OnStart([started = std::move(started)] {
             if (started) started();
@@ -252,7 +263,8 @@ void ChainedRewardsPopup::Inject(IChainedRewardsService& service, ITopPanel& top
     service.State().Subscribe(*this, [this](const ChainedRewardsState& state) {
         _stateDisposables = std::make_unique<engine::Lifetime>();
         if (state != ChainedRewardsState::Active) return;
-        _service->LeftStateTime().Subscribe(*_stateDisposables, [this](const std::int32_t& left) { ShowTime(left); });
+        _service->LeftStateTime().Subscribe(*_stateDisposables,
+                                            [this](const std::int32_t& left) { ShowTime(left); });
     });
 }
 
@@ -304,9 +316,8 @@ void ChainedRewardsPopup::RefreshViews() {
     }
     for (IChainedRewardSlot* slot : _service->Slots()) {
         if (!slot->IsActual()) continue;
-        const bool shown = std::ranges::any_of(_views, [slot](const ChainedRewardSlotView* view) {
-            return view->Index() == slot->Index();
-        });
+        const bool shown = std::ranges::any_of(
+            _views, [slot](const ChainedRewardSlotView* view) { return view->Index() == slot->Index(); });
         if (!shown) SpawnView(*slot, false);
     }
 }
@@ -314,7 +325,9 @@ void ChainedRewardsPopup::RefreshViews() {
 ChainedRewardSlotView* ChainedRewardsPopup::SpawnView(IChainedRewardSlot& slot, bool newSlot) {
     if (!_slotsParent) return nullptr;
     const std::size_t count = slot.Rewards().size();
-    const std::string& name = count >= 3 ? _tripleRewardTemplate : count == 2 ? _doubleRewardTemplate : _singleRewardTemplate;
+    const std::string& name = count >= 3   ? _tripleRewardTemplate
+                              : count == 2 ? _doubleRewardTemplate
+                                           : _singleRewardTemplate;
     auto* instantiator = GetRuntime().Find<engine::ITemplateInstantiator>();
     engine::Node* node = instantiator ? instantiator->Instantiate(name, _slotsParent->GetNode()) : nullptr;
     auto* view = node ? node->GetComponent<ChainedRewardSlotView>() : nullptr;
@@ -388,7 +401,8 @@ void ChainedRewardsPopup::MoveViewsIntoPlace(std::size_t from) {
             started = [this, alive = GetLifetime().Weak()] {
                 if (!alive) return;
                 for (ChainedRewardSlotView* each : _views) {
-                    const bool current = each->Slot() && each->Slot()->State().Value() == ChainedRewardSlotState::Current;
+                    const bool current =
+                        each->Slot() && each->Slot()->State().Value() == ChainedRewardSlotState::Current;
                     if (current) each->SetFrameState(true);
                     each->HandleSlotState();
                 }
@@ -411,7 +425,8 @@ void ChainedRewardsPopup::FinishAnimations() {
 }
 
 void ChainedRewardsPopup::TryTriggerOpening(bool force) {
-    if (!force && _lastHideTime + _reopenDelayInMins * kMillisecondsPerMinute >= GameClock::DateTimeNow()) return;
+    if (!force && _lastHideTime + _reopenDelayInMins * kMillisecondsPerMinute >= GameClock::DateTimeNow())
+        return;
     _actions->Push(std::make_unique<GameAction>(
         [self = engine::Ref<ChainedRewardsPopup>(this)] {
             if (self && self->IsHidden()) self->Open("");

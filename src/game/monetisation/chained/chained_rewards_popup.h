@@ -42,7 +42,8 @@ public:
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
 
-    ChainedRewardSlotView& Setup(IChainedRewardSlot& slot, std::function<void(ChainedRewardSlotView&)> onClaim);
+    ChainedRewardSlotView& Setup(IChainedRewardSlot& slot,
+                                 std::function<void(ChainedRewardSlotView&)> onClaim);
     ChainedRewardSlotView& SetSlotPositions(const std::vector<engine::Vec2>& positions);
     /// At the slot's place on the path; a new slot one place further along, to move in with the others.
     ChainedRewardSlotView& UpdatePlacement(bool newSlot);
@@ -118,7 +119,8 @@ public:
 
     [[nodiscard]] const char* TypeName() const override { return "ChainedRewardsPopup"; }
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::ChainedRewards; }
-    void Inject(IChainedRewardsService& service, ITopPanel& topPanel, IUITooltip& tooltip, IActionsQueue& actions);
+    void Inject(IChainedRewardsService& service, ITopPanel& topPanel, IUITooltip& tooltip,
+                IActionsQueue& actions);
     /// "path" lists the steps' places, "x,y; x,y; ...", in rows of two from the top left.
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
@@ -134,7 +136,9 @@ public:
     [[nodiscard]] const std::vector<ChainedRewardSlotView*>& Views() const { return _views; }
     /// The places along the path, after the back-and-forth swap.
     [[nodiscard]] const std::vector<engine::Vec2>& SlotsPositions() const { return _slotsPositions; }
-    [[nodiscard]] bool IsPlayingAnimations() const { return _isPlayingClaimAnimations || _isPlayingPositionAnimations; }
+    [[nodiscard]] bool IsPlayingAnimations() const {
+        return _isPlayingClaimAnimations || _isPlayingPositionAnimations;
+    }
 
 protected:
     void OnCreate() override;
@@ -170,8 +174,9 @@ private:
     bool _isPlayingPositionAnimations = false;
     std::function<void()> _pendingComplete;
     BOOST_DESCRIBE_CLASS(ChainedRewardsPopup, (PopupWindow), (), (),
-                         (_reopenDelayInMins, _timerText, _interactionBlocker, _slotsParent, _singleRewardTemplate,
-                          _doubleRewardTemplate, _tripleRewardTemplate, _animationsDelay))
+                         (_reopenDelayInMins, _timerText, _interactionBlocker, _slotsParent,
+                          _singleRewardTemplate, _doubleRewardTemplate, _tripleRewardTemplate,
+                          _animationsDelay))
 };
 
 /// The sale's button among the HUD's offer buttons: shown while a run is on, with its time left; it opens

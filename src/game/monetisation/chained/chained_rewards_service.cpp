@@ -8,11 +8,11 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/events/window_events.h"
 #include "game/framework/seams/i_offers.h"
-#include "game/monetisation/purchases/i_product_service.h"
 #include "game/framework/seams/store_purchases.h"
 #include "game/goals/i_to_do_manager.h"
 #include "game/monetisation/chained/chained_reward_slot.h"
 #include "game/monetisation/chained/chained_rewards_configs_holder.h"
+#include "game/monetisation/purchases/i_product_service.h"
 #include "game/salon/equipment_window/equipment_info_window.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/startup/driver/game_clock.h"
@@ -52,10 +52,12 @@ void ChainedRewardsService::Inject(IOffersService& offers, const IChainedRewards
 }
 
 void ChainedRewardsService::Construct(Services services) {
-    _services.emplace(std::move(services));
+    _services = std::make_unique<Services>(std::move(services));
     // A purchase granted after a restart, or while the save was not ready, arrives as a delayed one.
-    StorePurchaseEvents::Success().Subscribe(*this, [this](const StoreProduct& product) { OnPurchase(product); });
-    StorePurchaseEvents::Delayed().Subscribe(*this, [this](const StoreProduct& product) { OnPurchase(product); });
+    StorePurchaseEvents::Success().Subscribe(*this,
+                                             [this](const StoreProduct& product) { OnPurchase(product); });
+    StorePurchaseEvents::Delayed().Subscribe(*this,
+                                             [this](const StoreProduct& product) { OnPurchase(product); });
 }
 
 void ChainedRewardsService::Dispose() {
@@ -75,7 +77,8 @@ void ChainedRewardsService::SetState(ChainedRewardsState state, std::int64_t end
 
 void ChainedRewardsService::UpdateStateTime() {
     if (_stateEndTime <= 0) return;
-    const auto left = static_cast<float>(static_cast<double>(_stateEndTime - GameClock::DateTimeNow()) / 1000.0);
+    const auto left =
+        static_cast<float>(static_cast<double>(_stateEndTime - GameClock::DateTimeNow()) / 1000.0);
     const float seconds = std::nearbyint(left);
     if (seconds <= 0) {
         if (_state.Value() == ChainedRewardsState::Active)
@@ -94,9 +97,10 @@ void ChainedRewardsService::HandleTriggersState() {
     const engine::ReadOnlyProperty<OfferState>* offer =
         configs.TriggerOffer().empty() ? nullptr : _services->offerState(configs.TriggerOffer());
     if (!offer)
-        engine::log::Error("The chained sale's trigger offer \"{}\" does not exist; the to-do list \"{}\" alone "
-                           "starts it",
-                           configs.TriggerOffer(), configs.TriggerToDoList());
+        engine::log::Error(
+            "The chained sale's trigger offer \"{}\" does not exist; the to-do list \"{}\" alone "
+            "starts it",
+            configs.TriggerOffer(), configs.TriggerToDoList());
     if ((offer && IsOver(offer->Value())) || _services->isToDoListCompleted(configs.TriggerToDoList())) {
         OnTriggered();
         return;
@@ -107,9 +111,10 @@ void ChainedRewardsService::HandleTriggersState() {
             if (IsOver(now)) OnTriggered();
         });
     }
-    EventsHolder<OnToDoListCompleted>::Subscribe(*_triggers, std::function([this](const OnToDoListCompleted&) {
-        if (_services->isToDoListCompleted(_services->configs.TriggerToDoList())) OnTriggered();
-    }));
+    EventsHolder<OnToDoListCompleted>::Subscribe(
+        *_triggers, std::function([this](const OnToDoListCompleted&) {
+            if (_services->isToDoListCompleted(_services->configs.TriggerToDoList())) OnTriggered();
+        }));
 }
 
 void ChainedRewardsService::OnTriggered() {
@@ -137,8 +142,8 @@ void ChainedRewardsService::OnStarted() {
         return;
     }
     _services->popup().TryTriggerOpening(true);
-    EventsHolder<OnCloseWindow>::Subscribe(*_stateLifetime,
-                                           std::function([this](const OnCloseWindow& closed) { OnWindowClosed(closed); }));
+    EventsHolder<OnCloseWindow>::Subscribe(
+        *_stateLifetime, std::function([this](const OnCloseWindow& closed) { OnWindowClosed(closed); }));
 }
 
 void ChainedRewardsService::OnWindowClosed(const OnCloseWindow& closed) {
@@ -188,9 +193,10 @@ ChainedRewardSlot* ChainedRewardsService::GenerateNewSlot() {
             disfavoured.push_back(reward->Type);
     auto made = MakeSlot(index + 1);
     if (!made->HasPossibleRewards() || (!made->IsFree() && made->ProductId().empty())) {
-        engine::log::Error("The chained sale's slot {} has no rewards or no product in its design; the chain ends "
-                           "before it",
-                           index + 1);
+        engine::log::Error(
+            "The chained sale's slot {} has no rewards or no product in its design; the chain ends "
+            "before it",
+            index + 1);
         return nullptr;
     }
     made->GenerateRewards(previous, _slots.size() >= 2 ? &disfavoured : nullptr, InfluencersUnlocked());
@@ -206,7 +212,8 @@ bool ChainedRewardsService::InfluencersUnlocked() const {
 }
 
 std::size_t ChainedRewardsService::ActualCount() const {
-    return static_cast<std::size_t>(std::ranges::count_if(_slots, [](const auto& slot) { return slot->IsActual(); }));
+    return static_cast<std::size_t>(
+        std::ranges::count_if(_slots, [](const auto& slot) { return slot->IsActual(); }));
 }
 
 void ChainedRewardsService::TryClaim(IChainedRewardSlot& chosen) {
@@ -264,13 +271,15 @@ void ChainedRewardsService::OnPurchase(const StoreProduct& product) {
         Grant(*slot);
         return;
     }
-    // The slot has moved on (the run ended, or the purchase completed after a restart): its rewards still pay.
+    // The slot has moved on (the run ended, or the purchase completed after a restart): its rewards still
+    // pay.
     if (slot && !slot->Rewards().empty()) {
         GiveRewards(slot->Rewards());
     } else {
         auto drawn = MakeSlot(index);
         if (!drawn->HasPossibleRewards()) {
-            engine::log::Error("A chained sale's purchase names slot {}, which the design does not have", index);
+            engine::log::Error("A chained sale's purchase names slot {}, which the design does not have",
+                               index);
             return;
         }
         drawn->GenerateRewards(std::nullopt, nullptr, InfluencersUnlocked());
@@ -312,9 +321,10 @@ void ChainedRewardsService::Deserialize(const SerializedChainedRewards* record) 
             if (FindSlot(saved.Index)) continue;
             auto slot = MakeSlot(saved.Index);
             if (!slot->HasPossibleRewards()) {
-                engine::log::Error("The saved chained sale holds slot {}, which the design does not have; it is "
-                                   "left out",
-                                   saved.Index);
+                engine::log::Error(
+                    "The saved chained sale holds slot {}, which the design does not have; it is "
+                    "left out",
+                    saved.Index);
                 continue;
             }
             slot->Deserialize(saved);

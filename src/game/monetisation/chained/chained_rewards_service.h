@@ -58,7 +58,9 @@ public:
     void Construct(Services services);
 
     [[nodiscard]] bool IsActive() const override { return _state.Value() == ChainedRewardsState::Active; }
-    [[nodiscard]] const engine::ReadOnlyProperty<ChainedRewardsState>& State() const override { return _state; }
+    [[nodiscard]] const engine::ReadOnlyProperty<ChainedRewardsState>& State() const override {
+        return _state;
+    }
     [[nodiscard]] const engine::ReadOnlyProperty<std::int32_t>& LeftStateTime() const override {
         return _leftStateTime;
     }
@@ -103,7 +105,7 @@ private:
     [[nodiscard]] bool InfluencersUnlocked() const;
 
     engine::Random& _random;
-    std::optional<Services> _services;
+    std::unique_ptr<Services> _services;
     engine::Property<ChainedRewardsState> _state{ChainedRewardsState::Waiting};
     engine::Property<std::int32_t> _leftStateTime{0};
     std::unique_ptr<engine::Lifetime> _triggers;

@@ -66,9 +66,11 @@ public:
     /// Shows a view for a slot that was just added to the chain.
     virtual void ShowNewSlot(IChainedRewardSlot& slot) = 0;
     /// Animates the claim of the slot just taken and moves the other views into place, then calls
-    /// `onComplete`; a popup that is not shown calls it at once, and one hidden meanwhile calls it as it hides.
+    /// `onComplete`; a popup that is not shown calls it at once, and one hidden meanwhile calls it as it
+    /// hides.
     virtual void PlayClaimAnimations(std::function<void()> onComplete) = 0;
-    /// Queues the popup's opening for an idle moment; without `force` only when it has been closed long enough.
+    /// Queues the popup's opening for an idle moment; without `force` only when it has been closed long
+    /// enough.
     virtual void TryTriggerOpening(bool force) = 0;
     /// Closes the popup if it is open.
     virtual void TryHide() = 0;

@@ -15,7 +15,8 @@ constexpr std::int32_t kMaxFill = static_cast<std::int32_t>(PiggieBank::MAX_SECO
 PiggieBank::PiggieBank(const SerializablePiggieBank& record)
     : _currentSecondsAmount(std::max(record.CurrentSecondsAmount, 0)),
       _wasEverPurchased(record.WasEverPurchased) {
-    if (record.ExpiresAt > 0) _counter = std::max<std::int64_t>(record.ExpiresAt - GameClock::DateTimeNow(), 0);
+    if (record.ExpiresAt > 0)
+        _counter = std::max<std::int64_t>(record.ExpiresAt - GameClock::DateTimeNow(), 0);
     // The saved type is not read back: every bank starts as a gems bank.
     _curBankType = BankType::Gems;
 }
@@ -121,12 +122,14 @@ SerializablePiggieBank PiggieBank::Serialize() const {
 RewardConfig PiggieBank::Payout(BankType type, bool full, std::int64_t softReward, std::int32_t levelWidth) {
     switch (type) {
         case BankType::Coins: {
-            const auto coins = full ? softReward : static_cast<std::int64_t>(0.65 * static_cast<double>(softReward));
+            const auto coins =
+                full ? softReward : static_cast<std::int64_t>(0.65 * static_cast<double>(softReward));
             return RewardConfig(RewardType::Soft, "", "", coins, 0, "", false);
         }
         case BankType::Exp: {
-            const auto experience = full ? std::max(levelWidth, 50)
-                                         : static_cast<std::int32_t>(0.65f * static_cast<float>(std::max(levelWidth, 32)));
+            const auto experience =
+                full ? std::max(levelWidth, 50)
+                     : static_cast<std::int32_t>(0.65f * static_cast<float>(std::max(levelWidth, 32)));
             return RewardConfig(RewardType::Experience, "", "", experience, 0, "", false);
         }
         case BankType::Gems:

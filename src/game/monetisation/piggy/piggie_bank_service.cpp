@@ -13,8 +13,10 @@ namespace veloria {
 
 PiggieBankService::PiggieBankService() : _bank(std::make_unique<PiggieBank>(SerializablePiggieBank{})) {
     // A purchase granted after a restart, or while the save was not ready, arrives as a delayed one.
-    StorePurchaseEvents::Success().Subscribe(*this, [this](const StoreProduct& product) { OnPurchase(product); });
-    StorePurchaseEvents::Delayed().Subscribe(*this, [this](const StoreProduct& product) { OnPurchase(product); });
+    StorePurchaseEvents::Success().Subscribe(*this,
+                                             [this](const StoreProduct& product) { OnPurchase(product); });
+    StorePurchaseEvents::Delayed().Subscribe(*this,
+                                             [this](const StoreProduct& product) { OnPurchase(product); });
 }
 
 PiggieBankService::~PiggieBankService() = default;

@@ -9,8 +9,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "game/framework/events/reward_events.h"
 #include "game/framework/events/events_holder.h"
+#include "game/framework/events/reward_events.h"
 #include "game/framework/helpers/short_numbers.h"
 #include "game/framework/helpers/time_texts.h"
 #include "game/framework/seams/i_shop_navigation.h"
@@ -32,7 +32,9 @@ VELORIA_COMPONENT(PiggieBankSlot);
 // --- PiggieBankButton ---
 
 void PiggieBankButton::Inject(PiggieBankService&, IShopNavigation& shop) {
-    if (_button) _button->Clicked.Subscribe(*this, [&shop] { shop.OpenShopAt(ShopBlock::PiggieSlot, "piggie_bank_button"); });
+    if (_button)
+        _button->Clicked.Subscribe(*this,
+                                   [&shop] { shop.OpenShopAt(ShopBlock::PiggieSlot, "piggie_bank_button"); });
 }
 
 void PiggieBankButton::Show(bool shown) {
@@ -117,7 +119,8 @@ void PiggieBankSlot::CheckSliderValue() {
         StopBlinking();
         light(_firstPImage, false);
         light(_secondPImage, false);
-        for (engine::Component* part : std::initializer_list<engine::Component*>{_firstPImage, _secondPImage, _firstText, _secondText})
+        for (engine::Component* part :
+             std::initializer_list<engine::Component*>{_firstPImage, _secondPImage, _firstText, _secondText})
             scaleOf(part, 1);
         _piggieBankButton->Show(false);
         return;

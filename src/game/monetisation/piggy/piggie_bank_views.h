@@ -48,8 +48,8 @@ class PiggieBankSlot final : public PremiumShopSlot {
 public:
     [[nodiscard]] const char* TypeName() const override { return "PiggieBankSlot"; }
     /// `button` is the HUD's piggy button, shown by this slot's stage.
-    void Inject(IProductService& products, IBillsData& bills, PiggieBankService& piggy, PiggieBankButton& button,
-                IStorePurchases& purchases);
+    void Inject(IProductService& products, IBillsData& bills, PiggieBankService& piggy,
+                PiggieBankButton& button, IStorePurchases& purchases);
     /// "markerOn" and "markerOff" name a payout mark's sprites, lit and not.
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
