@@ -114,8 +114,7 @@ TEST(ChainedSaleScenario, ThePiggyBankFillsWithPlayIsBoughtFromHalfFullAndEmptie
     const auto save = MidgameSave("piggy", [](engine::JsonValue& json) {
         if (auto* shop = json.Find("ShopData"))
             if (auto* piggy = shop->Find("PiggieBank"))
-                if (auto* fill = piggy->Find("CurrentSecondsAmount"))
-                    *fill = engine::JsonValue(1190);
+                if (auto* fill = piggy->Find("CurrentSecondsAmount")) *fill = engine::JsonValue(1190);
     });
     ASSERT_TRUE(playtest.StartFromSave(save, error)) << error;
     const auto errorsBefore = engine::log::ErrorCount();
