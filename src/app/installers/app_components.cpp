@@ -4,6 +4,7 @@
 #include "app/installers/boosts_installer.h"
 #include "app/installers/buffs_installer.h"
 #include "app/installers/campaigns_installer.h"
+#include "app/installers/chained_rewards_installer.h"
 #include "app/installers/configs_installer.h"
 #include "app/installers/customers_installer.h"
 #include "app/installers/daily_installer.h"
@@ -52,6 +53,7 @@
 #include "game/hud/popups/rewards/i_reward_feedback.h"
 #include "game/hud/popups/settings/settings_popup.h"
 #include "game/hud/popups/small/slider_info_window.h"
+#include "game/monetisation/chained/chained_rewards_popup.h"
 #include "game/salon/construction/construction_window.h"
 #include "game/salon/views/salon_view.h"
 #include "game/settings/privacy/privacy_policy_shower.h"
@@ -93,6 +95,7 @@ void RegisterAppComponents() {
     registry.Register<MiniGamesInstaller>("MiniGamesInstaller");
     registry.Register<OffersInstaller>("OffersInstaller");
     registry.Register<ShopInstaller>("ShopInstaller");
+    registry.Register<ChainedRewardsInstaller>("ChainedRewardsInstaller");
 }
 
 }  // namespace veloria

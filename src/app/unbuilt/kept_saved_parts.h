@@ -9,7 +9,7 @@
 
 namespace veloria {
 
-/// A member of the save document whose feature this game does not have yet (chained rewards): what the
+/// A member of the save document whose feature this game does not have yet: what the
 /// loaded save holds is written back unchanged, so nothing a save carries is lost.
 template <class T>
 class KeptSavedPart final : public ISavedPart {
@@ -25,14 +25,8 @@ private:
     T _kept{};
 };
 
-/// One kept part for each member of the document whose feature is not built.
-inline std::vector<std::unique_ptr<ISavedPart>> MakeKeptSavedParts() {
-    std::vector<std::unique_ptr<ISavedPart>> parts;
-    const auto keep = [&parts]<class T>(std::string_view member, T SerializedInfo::* field) {
-        parts.push_back(std::make_unique<KeptSavedPart<T>>(member, field));
-    };
-    keep("ChainedRewards", &SerializedInfo::ChainedRewards);
-    return parts;
-}
+/// One kept part for each member of the document whose feature is not built; every member has its feature
+/// now.
+inline std::vector<std::unique_ptr<ISavedPart>> MakeKeptSavedParts() { return {}; }
 
 }  // namespace veloria

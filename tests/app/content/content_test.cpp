@@ -162,10 +162,10 @@ std::string Upper(std::string text) {
 TEST(Content, EveryTextKeyOfTheDesignDataIsDefined) {
     const auto keys = DefinedKeys();
     ASSERT_GT(keys.size(), 100u);
-    // A field's name comes along, so that identifiers ("ID": "TODOLIST_0", "RequireComplete": ...) that
-    // merely look like keys are told apart from the texts.
+    // A field's name comes along, so that identifiers ("ID": "TODOLIST_0", "RequireComplete",
+    // "_triggerToDoList": ...) that merely look like keys are told apart from the texts.
     const std::regex quotedKey(R"re((?:"(\w+)"\s*:\s*)?"([A-Z][A-Z0-9]*(?:_[A-Z0-9]+)+)")re");
-    const std::regex identifierField(R"re((?:.*(?:Id|ID|_id))|RequireComplete)re");
+    const std::regex identifierField(R"re((?:.*(?:Id|ID|_id|ToDoList))|RequireComplete)re");
     std::vector<std::string> missing;
     for (const auto& file : FilesBelow(kSourceContent / "design", ".json")) {
         std::ifstream in(kSourceContent / "design" / file);

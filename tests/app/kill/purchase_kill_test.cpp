@@ -14,11 +14,28 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <thread>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The grown salon's save with the chained sale paused for a month, so that its popup keeps out of the shop's
+/// way while the runs add up their minutes.
+fs::path QuietSave(const fs::path& folder) {
+    std::ifstream in(fs::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto json = engine::ParseJson(text);
+    EXPECT_TRUE(json);
+    const std::int64_t created = json->Find("CreatedAt")->AsInt64().value_or(0);
+    const std::string sale = R"({"State": 2, "StateEndTime": )" +
+                             std::to_string(created + 30LL * 24 * 3600 * 1000) + R"(, "Slots": []})";
+    *json->Find("ChainedRewards") = *engine::ParseJson(sale);
+    const fs::path path = folder / "midgame.json";
+    std::ofstream(path) << engine::WriteJson(*json);
+    return path;
+}
 using kill_support::GameProcess;
 
 constexpr const char* kProduct = "talvenko.veloria.gems_item1";
@@ -96,7 +113,7 @@ TEST(PurchaseKillScenario, AKillAtEveryStepOfAPurchaseGrantsEachRecordedPurchase
     std::ofstream(folder.Path() / "settle.txt") << "wait 10\n";
     {
         GameProcess load(data, folder.Path() / "settle.txt", now,
-                         {"--save", (fs::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json").string()});
+                         {"--save", QuietSave(folder.Path()).string()});
         ASSERT_EQ(load.Wait(), 0) << "the saved game did not load";
     }
     const auto start = ReadSaved(data);

@@ -17,29 +17,6 @@
 
 namespace {
 
-const veloria::Playtest::Visible* Find(const std::vector<veloria::Playtest::Visible>& screen,
-                                       std::string_view path, std::string_view text = {}) {
-    for (const auto& visible : screen)
-        if (visible.path.find(path) != std::string::npos && (text.empty() || visible.text == text) &&
-            !visible.covered)
-            return &visible;
-    return nullptr;
-}
-
-/// Puts away what greets a returning player (the income earned meanwhile, a new day's daily reward), so the
-/// festival's own popups can come up.
-void CloseGreetings(veloria::Playtest& playtest) {
-    for (int i = 0; i < 3; ++i) {
-        const auto screen = playtest.Screen();
-        if (Find(screen, "IdleRewardWindow/Window", "Take"))
-            EXPECT_EQ(scenario::Play(playtest, "tap IdleRewardWindow/Window/TakeButton\nwait 1"), "");
-        else if (Find(screen, "RewardWindow/Window/CloseButton"))
-            EXPECT_EQ(scenario::Play(playtest, "tap RewardWindow/Window/CloseButton\nwait 1"), "");
-        else
-            return;
-    }
-}
-
 /// The stars of a round of the manicure game, as its result screen grants them.
 void RoundStars(std::int64_t stars) {
     veloria::EventsHolder<veloria::OnGetReward>::Invoke(
@@ -60,30 +37,32 @@ TEST(BigEventScenario, TheFestivalRunsItsWholeLifeByTapsAndTheClock) {
     // Announced at once, with its popup and its HUD button.
     ASSERT_EQ(scenario::Play(playtest, "until EventAnnouncementPopup/Window/Header/Title 20\nwait 0.5"), "");
     auto screen = playtest.Screen();
-    ASSERT_NE(Find(screen, "EventAnnouncementPopup/Window/StatePill/State", "Soon"), nullptr);
-    ASSERT_NE(Find(screen, "EventAnnouncementPopup/Window/Timer"), nullptr);
+    ASSERT_NE(scenario::FindShown(screen, "EventAnnouncementPopup/Window/StatePill/State", "Soon"), nullptr);
+    ASSERT_NE(scenario::FindShown(screen, "EventAnnouncementPopup/Window/Timer"), nullptr);
     // A tap beside the window puts it away.
     ASSERT_EQ(scenario::Play(playtest, "tap 12 900\nwait 1"), "");
     screen = playtest.Screen();
-    EXPECT_EQ(Find(screen, "EventAnnouncementPopup/Window/Header/Title"), nullptr);
-    ASSERT_NE(Find(screen, "BigEventButton/View/Slide/StatePill/State", "Soon"), nullptr);
+    EXPECT_EQ(scenario::FindShown(screen, "EventAnnouncementPopup/Window/Header/Title"), nullptr);
+    ASSERT_NE(scenario::FindShown(screen, "BigEventButton/View/Slide/StatePill/State", "Soon"), nullptr);
     ASSERT_EQ(scenario::Festival(playtest)->State().Value(), BigEventState::Announced);
 
     // A day later the announcement is over: BEGIN, and the festival's window opens with a full stock.
     ASSERT_EQ(scenario::Play(playtest, "away 86401\nwait 2"), "");
-    CloseGreetings(playtest);
+    scenario::CloseGreetings(playtest);
     ASSERT_EQ(scenario::Play(playtest, "until \"Begin\" 10\nwait 0.5"), "");
     screen = playtest.Screen();
-    EXPECT_EQ(Find(screen, "EventAnnouncementPopup/Window/CloseButton"), nullptr) << "only BEGIN goes on";
+    EXPECT_EQ(scenario::FindShown(screen, "EventAnnouncementPopup/Window/CloseButton"), nullptr)
+        << "only BEGIN goes on";
     ASSERT_EQ(scenario::Play(playtest, "tap 12 900\nwait 1"), "");
-    EXPECT_NE(Find(playtest.Screen(), "EventAnnouncementPopup/Window/BeginButton"), nullptr)
+    EXPECT_NE(scenario::FindShown(playtest.Screen(), "EventAnnouncementPopup/Window/BeginButton"), nullptr)
         << "nor a tap beside";
     ASSERT_EQ(scenario::Play(playtest, "tap \"Begin\"\nuntil ActiveEventWindow/Window/PlayButton 10\nwait 1"),
               "");
     veloria::IBigEvent* festival = scenario::Festival(playtest);
     ASSERT_EQ(festival->State().Value(), BigEventState::Active);
     screen = playtest.Screen();
-    ASSERT_NE(Find(screen, "ActiveEventWindow/Window/Resources/Tickets/TicketsText", "5"), nullptr);
+    ASSERT_NE(scenario::FindShown(screen, "ActiveEventWindow/Window/Resources/Tickets/TicketsText", "5"),
+              nullptr);
 
     // A round's stars reach the first checkpoint: its claim pays once.
     RoundStars(4);
@@ -96,7 +75,7 @@ TEST(BigEventScenario, TheFestivalRunsItsWholeLifeByTapsAndTheClock) {
     EXPECT_TRUE(veloria::PlayerData::HardMoney() > gems || veloria::PlayerData::SoftMoney() > coins)
         << "the claim paid";
     screen = playtest.Screen();
-    EXPECT_EQ(Find(screen, "ClaimButton", "Claim"), nullptr) << "nothing more to claim";
+    EXPECT_EQ(scenario::FindShown(screen, "ClaimButton", "Claim"), nullptr) << "nothing more to claim";
 
     // A restart brings the festival back as it was.
     ASSERT_EQ(scenario::Play(playtest, "restart\nwait 5"), "");
@@ -111,10 +90,12 @@ TEST(BigEventScenario, TheFestivalRunsItsWholeLifeByTapsAndTheClock) {
     RoundStars(5);
     ASSERT_EQ(festival->Checkpoints()[1]->Status().Value(), veloria::CheckpointStatus::Reached);
     ASSERT_EQ(scenario::Play(playtest, "away 259300\nwait 2"), "");
-    CloseGreetings(playtest);
+    scenario::CloseGreetings(playtest);
     ASSERT_EQ(scenario::Play(playtest, "until CompletedEventPopup/Window/ClaimButton 10\nwait 1"), "");
     screen = playtest.Screen();
-    ASSERT_NE(Find(screen, "CompletedEventPopup/Window/Info", "Rewards you have not claimed yet:"), nullptr);
+    ASSERT_NE(
+        scenario::FindShown(screen, "CompletedEventPopup/Window/Info", "Rewards you have not claimed yet:"),
+        nullptr);
     ASSERT_EQ(scenario::Play(playtest, "tap CompletedEventPopup/Window/ClaimButton\nwait 2"), "");
     EXPECT_EQ(festival->CompleteCount(), 1);
     EXPECT_EQ(festival->State().Value(), BigEventState::Announced) << "announced again right after";

@@ -34,6 +34,12 @@ inline std::filesystem::path FestivalSave() {
     if (!json) return source;
     if (auto* daily = json->Find("DailyRewardsData"))
         if (auto* collected = daily->Find("CollectedRewards")) *collected = engine::JsonValue(1);
+    // The chained sale pauses for a month, so that its popup keeps out of the festival's way.
+    if (auto* sale = json->Find("ChainedRewards"); sale && json->Find("CreatedAt")) {
+        *sale->Find("State") = engine::JsonValue(2);
+        *sale->Find("StateEndTime") = engine::JsonValue(
+            std::int64_t{json->Find("CreatedAt")->AsInt64().value_or(0) + 30LL * 24 * 3600 * 1000});
+    }
     const auto path = std::filesystem::temp_directory_path() /
                       ("veloria-festival-save-" + std::to_string(::getpid()) + ".json");
     std::ofstream(path) << engine::WriteJson(*json);

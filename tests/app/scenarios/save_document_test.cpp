@@ -97,6 +97,15 @@ engine::JsonValue WithoutPayerFlag(engine::JsonValue save) {
     return save;
 }
 
+/// The save without the piggy bank's fill, which grows with every second of play.
+engine::JsonValue WithoutPiggyFill(engine::JsonValue save) {
+    if (auto* shop = save.Find("ShopData"))
+        if (auto* piggy = shop->Find("PiggieBank"); piggy && piggy->AsObject())
+            std::erase_if(*piggy->AsObject(),
+                          [](const auto& member) { return member.first == "CurrentSecondsAmount"; });
+    return save;
+}
+
 const std::string kSettings = "tap HUD/TopPanel/Settings\nwait 1\n";
 const std::string kCloseSettings = "tap SettingsPopup/Window/CloseButton\nwait 1\n";
 
@@ -198,11 +207,11 @@ TEST(SaveDocumentScenario, EveryMemberHoldsWhatTheGameHoldsAndComesBackAfterARes
     ASSERT_EQ(Play(playtest, "restart 2\nwait 8"), "");
     EXPECT_FLOAT_EQ(veloria::SoundManager::GeneralSoundVolume().Value(), soundVolume);
     EXPECT_FLOAT_EQ(veloria::SoundManager::GetMusicManager()->Volume(), musicVolume);
-    const engine::JsonValue second = WithoutPayerFlag(SaveAndRead(playtest));
+    const engine::JsonValue second = WithoutPiggyFill(WithoutPayerFlag(SaveAndRead(playtest)));
     const std::set<std::string, std::less<>> moments{
         "Salt",      "CreatedAt",           "LatestReward", "AnalyticsData", "DirtManager", "IdleServiceData",
         "BaffsData", "DayNightServiceData", "GemSpawner"};
-    const engine::JsonValue before = WithoutPayerFlag(first);
+    const engine::JsonValue before = WithoutPiggyFill(WithoutPayerFlag(first));
     ASSERT_TRUE(before.AsObject() && second.AsObject());
     for (const auto& [name, value] : *before.AsObject()) {
         if (moments.contains(name)) continue;

@@ -10,6 +10,8 @@
 #include "engine/scene/runtime.h"
 #include "salon_script.h"
 
+#include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -72,6 +74,30 @@ inline std::string Play(veloria::Playtest& playtest, std::string_view script) {
     std::string failure;
     playtest.RunScript(script, failure);
     return failure;
+}
+
+/// The first uncovered thing on screen whose path holds `path` (and whose text is `text`, when given).
+inline const veloria::Playtest::Visible* FindShown(const std::vector<veloria::Playtest::Visible>& screen,
+                                                   std::string_view path, std::string_view text = {}) {
+    for (const auto& visible : screen)
+        if (visible.path.find(path) != std::string::npos && (text.empty() || visible.text == text) &&
+            !visible.covered)
+            return &visible;
+    return nullptr;
+}
+
+/// Puts away what greets a returning player (the income earned meanwhile, a new day's daily reward), so the
+/// popups that wait for an idle player can come up.
+inline void CloseGreetings(veloria::Playtest& playtest) {
+    for (int i = 0; i < 3; ++i) {
+        const auto screen = playtest.Screen();
+        if (FindShown(screen, "IdleRewardWindow/Window/TakeButton"))
+            EXPECT_EQ(Play(playtest, "tap IdleRewardWindow/Window/TakeButton\nwait 1"), "");
+        else if (FindShown(screen, "RewardWindow/Window/CloseButton"))
+            EXPECT_EQ(Play(playtest, "tap RewardWindow/Window/CloseButton\nwait 1"), "");
+        else
+            return;
+    }
 }
 
 }  // namespace scenario

@@ -6,6 +6,7 @@
 #include "game/framework/helpers/reward_kinds.h"
 #include "game/framework/localization/localization.h"
 #include "game/framework/seams/i_offers.h"
+#include "game/monetisation/piggy/piggie_bank.h"
 #include "game/monetisation/purchases/product_handler.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/player/i_bills_data.h"
@@ -225,7 +226,10 @@ void ProductService::OnPurchase(const StoreProduct& product) {
     const bool free = IsProductFree(id);
     // Live and delayed purchases alike: the entitlement or the payer mark, then the row.
     const bool entitled = !free && _bills->TryPurchase(id);
-    if (!Grant(id) && !entitled && !free)
+    // An offer's, a chain step's (both named by the payload) and the piggy bank's purchases are paid by their
+    // own features.
+    const bool paidElsewhere = !product.Payload.empty() || PiggieBank::IsPiggyProduct(id);
+    if (!Grant(id) && !entitled && !free && !paidElsewhere)
         engine::log::Error("The purchase of {} granted nothing: the product table has no rewards for it", id);
 }
 
