@@ -12,6 +12,7 @@
 #include "game/goals/level_up/level_up_popup.h"
 #include "game/goals/todo/to_do_list.h"
 #include "game/monetisation/offers/offer_config.h"
+#include "game/framework/helpers/text_helpers.h"
 #include "game/framework/seams/store_purchases.h"
 #include "game/framework/windows/base_window.h"
 #include "game/salon/construction/construction_window.h"
@@ -271,7 +272,7 @@ void CompleteEntityTrigger::Subscribe() {
     *subscription = EventsHolder<OnToDoEntityCompleted>::Subscribe(
         *this, [this, subscription](const OnToDoEntityCompleted& record) {
             if (!record.Entity || record.Entity->Action != _entityType) return;
-            if (!EqualsIgnoringCase(record.Entity->AdditionalArgs, _entityArgs)) return;
+            if (!SafeEquals(record.Entity->AdditionalArgs, _entityArgs)) return;
             subscription->Dispose();
             SetIsActive(true);
         });

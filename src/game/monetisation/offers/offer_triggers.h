@@ -2,7 +2,14 @@
 
 #include "game/monetisation/offers/offer_trigger.h"
 
+#include "game/goals/i_to_do_manager.h"
 #include "game/goals/todo/to_do_entity.h"
+#include "game/salon/equipment/equipment_configs.h"
+#include "game/salon/equipment/equipment_prefabs_container.h"
+#include "game/salon/model/i_salon_container.h"
+#include "game/salon/services/i_customers_services_dispatcher.h"
+#include "game/startup/persistence/rdb_service.h"
+#include "game/startup/player/i_bills_data.h"
 
 #include <boost/describe/class.hpp>
 
@@ -14,15 +21,8 @@ namespace veloria {
 
 class BaseArea;
 class EquipmentView;
-class ICustomersServicesDispatcher;
-class IBillsData;
 class IEquipment;
-class IEquipmentPrefabsContainer;
-class IEquipmentsConfigs;
 class IOffersService;
-class ISalonContainer;
-class IToDoManager;
-class RDBService;
 struct OnAddArea;
 struct OnCloseWindow;
 struct OnFailedPurchase;
