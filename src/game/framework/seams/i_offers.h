@@ -151,4 +151,13 @@ public:
     [[nodiscard]] virtual bool IsProductRelativeToOffer(std::string_view storeProductId) const = 0;
 };
 
+/// The offer popup, for the HUD buttons, the shop's slots, the shortage confirmation and the equipment window
+/// that show an offer at once.
+class IOfferPopup {
+public:
+    virtual ~IOfferPopup() = default;
+    /// Shows `offer` at once, announced with `source`.
+    virtual void OpenOfferFromSource(std::string source, IOfferModel& offer) = 0;
+};
+
 }  // namespace veloria

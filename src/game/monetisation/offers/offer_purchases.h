@@ -1,16 +1,14 @@
 #pragma once
 
 #include "engine/core/lifetime.h"
+#include "game/framework/seams/i_offers.h"
+#include "game/framework/seams/store_purchases.h"
 
 #include <string>
 #include <string_view>
 
 namespace veloria {
 
-class IOfferModel;
-class IOffersService;
-class IStorePurchases;
-struct StoreProduct;
 
 /// Buys offers and grants them. Every store purchase of an offer carries "offer:" and the offer's id as its
 /// payload, and this one handler, alive as long as the scene, grants the offer the payload names when the
