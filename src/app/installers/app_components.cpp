@@ -48,6 +48,7 @@
 #include "game/goals/daily/reward_window.h"
 #include "game/goals/level_up/level_up_popup.h"
 #include "game/monetisation/offers/generic_offer.h"
+#include "game/monetisation/offers/offer_windows.h"
 #include "game/hud/popups/cleaning/clean_reward_popup.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
 #include "game/hud/popups/settings/settings_popup.h"

@@ -8,6 +8,7 @@
 #include "game/monetisation/offers/generic_offer.h"
 #include "game/monetisation/offers/offer_config.h"
 #include "game/monetisation/offers/offer_purchases.h"
+#include "game/monetisation/offers/offer_windows.h"
 #include "game/monetisation/offers/offers_service.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/formulas/i_formulas_container.h"
@@ -49,11 +50,14 @@ void OffersInstaller::InstallBindings(engine::Container& container) {
         .As<IOffersService, IBaseDynamicModule, IDynamicLoadableModule, ISavedPart>();
     container.Inject(services->service, container);
     container.Bind<OfferPurchases>().FromInstance(services->purchases);
-    if (_genericOffer) {
-        container.Bind<GenericOffer>().FromInstance(*_genericOffer).WithoutInjection().As<IOfferPopup>();
-    } else {
-        engine::log::Error("{}: the offers need the genericOffer of the scene", GetNode().Name());
-    }
+    // The popups are the scene's own; what asks for a missing one then names it at load.
+    if (_genericOffer) container.Bind<GenericOffer>().FromInstance(*_genericOffer).WithoutInjection().As<IOfferPopup>();
+    if (_vipOfferPopup) container.Bind<VIPOfferPopup>().FromInstance(*_vipOfferPopup).WithoutInjection();
+    if (_influencerOfferPopup)
+        container.Bind<InfluencerOfferPopup>().FromInstance(*_influencerOfferPopup).WithoutInjection();
+    if (!_genericOffer || !_vipOfferPopup || !_influencerOfferPopup)
+        engine::log::Error("{}: the offers need the genericOffer, vipOfferPopup and influencerOfferPopup of the scene",
+                           GetNode().Name());
 
     OffersService& service = services->service;
     engine::Interval(GetRuntime().GetScheduler(), *this, std::chrono::seconds(1),
