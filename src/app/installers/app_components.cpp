@@ -18,6 +18,7 @@
 #include "app/installers/mini_games_installer.h"
 #include "app/installers/notifications_installer.h"
 #include "app/installers/offers_installer.h"
+#include "app/installers/shop_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/quests_installer.h"
 #include "app/installers/salon_installer.h"
@@ -93,6 +94,7 @@ void RegisterAppComponents() {
     registry.Register<MiniGamesServiceInstaller>("MiniGamesServiceInstaller");
     registry.Register<MiniGamesInstaller>("MiniGamesInstaller");
     registry.Register<OffersInstaller>("OffersInstaller");
+    registry.Register<ShopInstaller>("ShopInstaller");
 }
 
 }  // namespace veloria

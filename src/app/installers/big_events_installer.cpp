@@ -1,7 +1,6 @@
 #include "app/installers/big_events_installer.h"
 
 #include "app/game_options.h"
-#include "app/unbuilt/lootbox_shop_window.h"
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/runtime.h"
@@ -20,6 +19,7 @@
 #include "game/framework/windows/fade_panel_interface.h"
 #include "game/goals/daily/i_daily_rewards_service.h"
 #include "game/goals/i_to_do_manager.h"
+#include "game/monetisation/shop/shop_window.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/features/i_features_availability_service.h"

@@ -1,11 +1,10 @@
 #include "app/installers/lootboxes_installer.h"
 
 #include "app/game_options.h"
-#include "app/unbuilt/lootbox_products.h"
-#include "app/unbuilt/lootbox_shop_window.h"
 #include "engine/core/random.h"
 #include "engine/graphics/camera.h"
 #include "game/boosts/influencers/i_influencer.h"
+#include "game/boosts/lootboxes/i_lootbox_products.h"
 #include "game/boosts/lootboxes/lootbox_service.h"
 #include "game/boosts/lootboxes/lootbox_service_handler.h"
 #include "game/boosts/lootboxes/lootbox_window.h"
@@ -14,7 +13,6 @@
 #include "game/framework/states/dynamic_modules.h"
 #include "game/framework/windows/fullscreen_window.h"
 #include "game/framework/windows/popup_window.h"
-#include "game/hud/panels/lower_panel.h"
 #include "game/salon/equipment/influencer_slots.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/salon/model/salon_container.h"
@@ -43,23 +41,6 @@ public:
 
 private:
     LootboxService& _service;
-};
-
-/// The shop's slot records, which so far only the free box's cooldown fills.
-class ShopSlotsSavedPart final : public ISavedPart {
-public:
-    [[nodiscard]] std::string_view Member() const override { return "ShopData"; }
-    explicit ShopSlotsSavedPart(ShopWindow& shop) : _shop(shop) {}
-    void WriteTo(SerializedInfo& save) const override {
-        if (!save.ShopData) save.ShopData = SerializableShopData{};
-        _shop.WriteTo(*save.ShopData);
-    }
-    void ReadFrom(const SerializedInfo& save) override {
-        _shop.ReadFrom(save.ShopData ? *save.ShopData : SerializableShopData{});
-    }
-
-private:
-    ShopWindow& _shop;
 };
 
 /// Skins rolled in a box go to the salon, which grants those its items have.
@@ -146,9 +127,7 @@ struct LootboxesServices {
     LootboxServiceHandler configs;
     RigDataHolder rigData;
     LootboxService service;
-    std::optional<LootboxProducts> products;
     std::unique_ptr<LootboxSavedPart> savedPart;
-    std::unique_ptr<ShopSlotsSavedPart> shopPart;
     std::unique_ptr<LootboxesModule> module;
 };
 
@@ -172,14 +151,6 @@ void LootboxesInstaller::InstallBindings(engine::Container& container) {
 
     auto* window = GetScene().FindComponent<LootBoxWindow>(true);
     if (!window) engine::log::Error("The main scene has no lootbox window");
-    auto* shop = GetScene().FindComponent<ShopWindow>(true);
-    if (!shop) engine::log::Error("The main scene has no shop window");
-
-    services->products.emplace([&container] { return container.TryResolve<IFormulasService>(); });
-    container.Bind<LootboxProducts>()
-        .FromInstance(*services->products)
-        .WithoutInjection()
-        .As<ILootboxProducts>();
     services->savedPart = std::make_unique<LootboxSavedPart>(services->service);
     services->module = std::make_unique<LootboxesModule>(services->service, services->configs, container,
                                                          window, GetRuntime().GetRandom());
@@ -201,16 +172,6 @@ void LootboxesInstaller::InstallBindings(engine::Container& container) {
         .NotAsSelf()
         .As<ISavedPart>();
     if (window) BindInstance<LootBoxWindow>(container, window);
-    if (shop) {
-        BindInstance<ShopWindow, ILootboxSlots>(container, shop);
-        services->shopPart = std::make_unique<ShopSlotsSavedPart>(*shop);
-        container.Bind<ShopSlotsSavedPart>()
-            .FromInstance(*services->shopPart)
-            .WithoutInjection()
-            .NotAsSelf()
-            .As<ISavedPart>();
-        if (auto* panel = GetScene().FindComponent<LowerPanel>(true)) panel->SetShopWindow(shop);
-    }
     _services = std::move(services);
 }
 

@@ -12,7 +12,7 @@ struct LootboxesServices;
 
 /// Fills the main scene's container with the lootboxes: their contents and animations from the design data,
 /// the service that keeps and opens the boxes (a start-up module, a reward handler and a part of the save),
-/// the box window, and the shop that holds the lootbox slots, which the lower panel's shop button opens.
+/// and the box window.
 /// Bound before the salon, whose installer gathers the saved parts.
 class LootboxesInstaller final : public BaseInstaller {
 public:

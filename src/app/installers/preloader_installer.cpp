@@ -3,10 +3,16 @@
 #include "app/game_options.h"
 #include "app/installers/startup_road.h"
 #include "engine/app/application.h"
+#include "engine/core/log.h"
+#include "engine/core/ref.h"
 #include "game/boosts/consumables/consumable_service.h"
 #include "game/framework/services/analytics/analytics_activator.h"
 #include "game/framework/services/consent/custom_application_initializer.h"
 #include "game/framework/windows/in_game_toast_message.h"
+#include "game/monetisation/purchases/delayed_purchases_file.h"
+#include "game/monetisation/purchases/granted_receipts.h"
+#include "game/monetisation/purchases/iap_manager.h"
+#include "game/monetisation/purchases/scene_purchase_saves.h"
 #include "game/startup/adverts/ad_mediation_handler.h"
 #include "game/startup/analytics/analytics_stat.h"
 #include "game/startup/connectivity/connection_checker.h"
@@ -24,6 +30,7 @@
 #include "platform/services.h"
 #include "platform/simulated_adverts.h"
 #include "platform/simulated_consent.h"
+#include "platform/simulated_store.h"
 #include "platform/store.h"
 #include "platform/web_client.h"
 
@@ -39,7 +46,40 @@
 
 namespace veloria {
 
+/// The purchases of the whole run: they outlive every reload of the main scene, so a purchase the store
+/// answers meanwhile is held until the next main scene has started.
+struct PurchasesCore {
+    GrantedReceipts receipts;
+    std::optional<DelayedPurchasesFile> delayed;
+    std::optional<ScenePurchaseSaves> saves;
+    IAPManager* manager = nullptr;
+};
+
 PreloaderInstaller::PreloaderInstaller() = default;
+
+void PreloaderInstaller::InstallPurchases(engine::Container& container, platform::Services& platform,
+                                          const std::filesystem::path& dataDir) {
+    auto core = std::make_unique<PurchasesCore>();
+    core->delayed.emplace(platform.Files(), dataDir);
+    core->saves.emplace(_road->Database());
+    auto& manager = GetScene().CreateRoot("Purchases").AddComponent<IAPManager>();
+    manager.Inject(platform.Store(), *core->saves, core->receipts, *core->delayed, _road->GetCredentials(),
+                   _toastMessage);
+    core->manager = &manager;
+    container.Bind<GrantedReceipts>().FromInstance(core->receipts);
+    container.Bind<ScenePurchaseSaves>().FromInstance(*core->saves).As<IPurchaseSaves>();
+    container.Bind<IAPManager>().FromInstance(manager).WithoutInjection().As<IStorePurchases>();
+    // The store delivers the purchases of earlier runs that were never confirmed; the manager holds them
+    // until the main scene's saved game is ready.
+    platform.Store().Initialize(
+        [manager = engine::Ref<IAPManager>(&manager)](const platform::StoreStart& start) {
+            if (!start.result.Ok()) engine::log::Error("The store did not start: {}", start.result.error);
+            if (!manager) return;
+            for (const platform::Purchase& purchase : start.unconfirmed)
+                manager->OnUnconfirmedPurchase(purchase);
+        });
+    _purchases = std::move(core);
+}
 
 void PreloaderInstaller::InstallAdverts(platform::Services& platform) {
     if (!_adverts) return;
@@ -102,6 +142,7 @@ void PreloaderInstaller::InstallBindings(engine::Container& container) {
         _loadingScreen->WatchMemory(application->LowMemory);
         InstallAnalytics(container, *platform, *application);
         InstallAdverts(*platform);
+        InstallPurchases(container, *platform, options->dataDir);
         // Asked at the start of the run; the form sits in this scene, above the privacy note and the loading
         // screen.
         CustomApplicationInitializer::CreateGDPRRequest(platform->Consent(), platform->Adverts());
@@ -112,7 +153,6 @@ void PreloaderInstaller::InstallBindings(engine::Container& container) {
         engine::log::Error("The start-up road cannot be built: the platform services are missing");
     }
     container.Bind<ConsumableService>().As<IConsumableService>();
-    // The product service binds here as IProductService.
     // The paid entitlements bind here as IBillsData and IRewardHandler.
     container.Bind<BillsData>().As<IBillsData>();
     // The player's data is handed the levels asset that the start-up driver holds: the shared design assets.

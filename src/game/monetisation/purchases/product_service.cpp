@@ -76,7 +76,7 @@ std::int32_t ProductHandler::GetFreeProductCoolDown(const std::string& productNa
 }
 
 ProductService::ProductService() {
-    // Made at process start, so it grants before any listener of the main scene reacts to the purchase.
+    // Every completed purchase, live or delayed, for as long as the main scene keeps this service.
     StorePurchaseEvents::Success().Subscribe(*this, [this](const StoreProduct& p) { OnPurchase(p); });
     StorePurchaseEvents::Delayed().Subscribe(*this, [this](const StoreProduct& p) { OnPurchase(p); });
 }
