@@ -102,8 +102,9 @@ void StarterPackGenericOffer::SetActive(bool active) {
 
 void StarterPackGenericOffer::UpdateTimer(const std::string& text) { SetLabel(_timer, text); }
 
-void GenericOffer::Inject(IOffersService& offersService, IProductService& productService,
-                          OfferPurchases& purchases) {
+void GenericOffer::Inject(IDeferredWindowsService& windowsService, IOffersService& offersService,
+                          IProductService& productService, OfferPurchases& purchases) {
+    DeferredWindow::Inject(windowsService);
     _offersService = &offersService;
     _productService = &productService;
     _purchases = &purchases;

@@ -5,6 +5,7 @@
 #include "engine/ui/pointer_events.h"
 #include "game/framework/seams/i_offers.h"
 #include "game/framework/windows/deferred_window.h"
+#include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/monetisation/offers/offer_purchases.h"
 #include "game/monetisation/purchases/i_product_service.h"
 
@@ -78,7 +79,8 @@ public:
     static constexpr std::size_t kMainCards = 4;
 
     [[nodiscard]] const char* TypeName() const override { return "GenericOffer"; }
-    void Inject(IOffersService& offersService, IProductService& productService, OfferPurchases& purchases);
+    void Inject(IDeferredWindowsService& windowsService, IOffersService& offersService, IProductService& productService,
+                OfferPurchases& purchases);
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
 

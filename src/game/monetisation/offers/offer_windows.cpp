@@ -37,7 +37,9 @@ namespace {
 constexpr TimeIcon kClock{.show = true, .spriteIndex = 2, .sizePercent = 100, .spaceAfter = false};
 }  // namespace
 
-void OfferWindowBase::Inject(IOffersService& offersService, OfferPurchases& purchases) {
+void OfferWindowBase::Inject(IDeferredWindowsService& windowsService, IOffersService& offersService,
+                             OfferPurchases& purchases) {
+    DeferredWindow::Inject(windowsService);
     _offersService = &offersService;
     _purchases = &purchases;
 }
@@ -73,8 +75,10 @@ void OfferWindowBase::OnPurchaseAnswered(const StoreProduct& product) {
     Hide();
 }
 
-void VIPOfferPopup::Inject(IProductService& productService, IStorePurchases& store, IBillsData& bills,
-                           ILegalPages& pages) {
+void VIPOfferPopup::Inject(IDeferredWindowsService& windowsService, IOffersService& offersService,
+                           OfferPurchases& purchases, IProductService& productService, IStorePurchases& store,
+                           IBillsData& bills, ILegalPages& pages) {
+    OfferWindowBase::Inject(windowsService, offersService, purchases);
     _productService = &productService;
     _store = &store;
     _bills = &bills;

@@ -4,6 +4,7 @@
 #include "game/framework/seams/i_offers.h"
 #include "game/framework/seams/store_purchases.h"
 #include "game/framework/windows/deferred_window.h"
+#include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/hud/panels/offer_hud_button.h"
 #include "game/hud/popups/settings/i_legal_pages.h"
 #include "game/monetisation/offers/offer_purchases.h"
@@ -33,7 +34,7 @@ struct OnOfferStateChanged;
 /// answered.
 class OfferWindowBase : public DeferredWindow {
 public:
-    void Inject(IOffersService& offersService, OfferPurchases& purchases);
+    void Inject(IDeferredWindowsService& windowsService, IOffersService& offersService, OfferPurchases& purchases);
 
     /// Queues the window and marks it seen.
     BaseWindow* Open(std::string source) override;
@@ -72,7 +73,8 @@ public:
     static constexpr float kTallScreenRatio = 1.8f;
 
     [[nodiscard]] const char* TypeName() const override { return "VIPOfferPopup"; }
-    void Inject(IProductService& productService, IStorePurchases& store, IBillsData& bills, ILegalPages& pages);
+    void Inject(IDeferredWindowsService& windowsService, IOffersService& offersService, OfferPurchases& purchases,
+                IProductService& productService, IStorePurchases& store, IBillsData& bills, ILegalPages& pages);
 
     BaseWindow* OnOpenFromQueue(std::string forcedSource) override;
     void Hide() override;
@@ -137,7 +139,11 @@ private:
 class InfluencerOfferPopup final : public OfferWindowBase {
 public:
     [[nodiscard]] const char* TypeName() const override { return "InfluencerOfferPopup"; }
-    void Inject(IProductService& productService) { _productService = &productService; }
+    void Inject(IDeferredWindowsService& windowsService, IOffersService& offersService, OfferPurchases& purchases,
+                IProductService& productService) {
+        OfferWindowBase::Inject(windowsService, offersService, purchases);
+        _productService = &productService;
+    }
 
     BaseWindow* OnOpenFromQueue(std::string forcedSource) override;
     /// The first influencer card among `offer`'s rewards, or empty.
