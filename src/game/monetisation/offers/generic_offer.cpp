@@ -100,7 +100,9 @@ void StarterPackGenericOffer::SetActive(bool active) {
     if (_root) _root->GetNode().SetActive(active);
 }
 
-void StarterPackGenericOffer::UpdateTimer(const std::string& text) { SetLabel(_timer, text); }
+void StarterPackGenericOffer::UpdateTimer(const std::string& text) {
+    if (_timer) _timer->SetMarkup(text);
+}
 
 void GenericOffer::Inject(IDeferredWindowsService& windowsService, IOffersService& offersService,
                           IProductService& productService, OfferPurchases& purchases) {

@@ -208,7 +208,8 @@ void ProductService::OnPurchase(const StoreProduct& product) {
     const bool free = IsProductFree(id);
     // Live and delayed purchases alike: the entitlement or the payer mark, then the row.
     const bool entitled = !free && _bills->TryPurchase(id);
-    if (!Grant(id) && !entitled && !free)
+    // A purchase made for an offer or a chain slot is granted by the one its payload names.
+    if (!Grant(id) && !entitled && !free && product.Payload.empty())
         engine::log::Error("The purchase of {} granted nothing: the product table has no rewards for it", id);
 }
 
