@@ -49,8 +49,8 @@ public:
     const std::string& Id() const override { return _config.Id(); }
     const IOfferConfig& Config() const override { return _config; }
     const engine::ReadOnlyProperty<OfferState>& State() const override { return state; }
-    std::int64_t StateStartTime() const override { return 0; }
-    const engine::ReadOnlyProperty<std::int32_t>& LeftDuration() const override { return _left; }
+    std::int64_t StateStartTime() const override { return startTime; }
+    const engine::ReadOnlyProperty<std::int32_t>& LeftDuration() const override { return left; }
     bool IsAtShowingCoolDown() const override { return false; }
     const std::vector<RewardConfig>& Rewards() override { return _rewards; }
     std::int32_t PurchasedCount() const override { return 0; }
@@ -65,10 +65,11 @@ public:
     void StartShowingCooldown() override {}
     void Dispose() override {}
     engine::Property<OfferState> state{OfferState::Waiting};
+    engine::Property<std::int32_t> left{0};
+    std::int64_t startTime = 0;
 
 private:
     FakeOfferConfig _config;
-    engine::Property<std::int32_t> _left{0};
     std::vector<RewardConfig> _rewards;
 };
 
@@ -82,6 +83,15 @@ public:
     bool IsProductRelativeToOffer(std::string_view) const override { return false; }
     std::vector<IOfferModel*> active;
     engine::Property<bool> initialized{false};
+};
+
+/// Records which offer a button asked to show.
+class FakePopup final : public IOfferPopup {
+public:
+    void OpenOfferFromSource(std::string source, IOfferModel& offer) override {
+        opened.emplace_back(std::move(source), &offer);
+    }
+    std::vector<std::pair<std::string, IOfferModel*>> opened;
 };
 
 class FakeObserver final : public INotificationsObserver {
@@ -128,6 +138,7 @@ protected:
     SidePanelTest() {
         container.Bind<FakeOffers>().As<IOffersService>().FromInstance(offers);
         container.Bind<FakeObserver>().As<INotificationsObserver>().FromInstance(observer);
+        container.Bind<FakePopup>().As<IOfferPopup>().FromInstance(popup);
         container.Build();
     }
     engine::Node& BuildMarkup(const std::string& text) {
@@ -152,9 +163,9 @@ protected:
                     influencersHudButton="influencer"/>
           <Image id="back" name="Back" size="200,600"/>
           <Column id="group" name="Group" size="200,600">
-            <Button id="starter" name="Starter" size="150,150" active="false"><GenericOfferButton positionInGroup="0"/></Button>
-            <Button id="influencer" name="Influencer" size="150,150" active="false"><GenericOfferButton positionInGroup="1"/></Button>
-            <Button name="Pooled" size="150,150" active="false"><GenericOfferButton positionInGroup="2"/></Button>
+            <Button id="starter" name="Starter" size="150,150" active="false"><GenericOfferButton positionInGroup="0" timer="" art="" starterPackIcon=""/></Button>
+            <Button id="influencer" name="Influencer" size="150,150" active="false"><GenericOfferButton positionInGroup="1" timer="" art="" starterPackIcon=""/></Button>
+            <Button name="Pooled" size="150,150" active="false"><GenericOfferButton positionInGroup="2" timer="" art="" starterPackIcon=""/></Button>
             <Button name="Spin" size="150,150" active="false"><HudButton positionInGroup="3"/></Button>
           </Column></Canvas>)");
         panel = side.GetComponent<HUDPanel>();
@@ -177,6 +188,7 @@ protected:
 
     FakeOffers offers;
     FakeObserver observer;
+    FakePopup popup;
     HUDPanel* panel = nullptr;
     int made = 0;
 };
@@ -238,6 +250,41 @@ TEST_F(SidePanelTest, AnOfferWithoutAHudButtonGetsNone) {
     EventsHolder<OnOfferStateChanged>::Invoke({&quiet, OfferState::Waiting});
     EXPECT_EQ(ButtonOf(side, "Pooled").Offer(), nullptr);
     EXPECT_FALSE(BackShown(side));
+}
+
+TEST_F(SidePanelTest, OfferButtonsCountDownOpenTheirOfferAndStandNewestFirst) {
+    auto& root = BuildMarkup(R"(<Canvas name="Hud"><Column id="column" name="Column" size="200,600">
+        <OfferHudButtonsContainer/>
+        <Button name="First" size="150,150" active="false"><GenericOfferButton timer="firstTimer" art="" starterPackIcon=""/>
+          <Label id="firstTimer" name="FirstTimer" text="" size="150,40"/></Button>
+        <Button name="Second" size="150,150" active="false"><GenericOfferButton timer="secondTimer" art="" starterPackIcon=""/>
+          <Label id="secondTimer" name="SecondTimer" text="" size="150,40"/></Button>
+        </Column></Canvas>)");
+    FakeOffer early("offer_early"), late("offer_late");
+    early.startTime = 1000;
+    late.startTime = 2000;
+    for (FakeOffer* offer : {&early, &late}) offer->state.Set(OfferState::Active);
+    auto& first = ButtonOf(root, "First");
+    auto& second = ButtonOf(root, "Second");
+    first.Initialize(early);
+    second.Initialize(late);
+    Frame();
+    const auto& children = root.FindDeep("Column")->Children();
+    EXPECT_EQ(children[0].get(), root.FindDeep("Second")) << "the offer that began last stands first";
+
+    early.left.Set(90);
+    EXPECT_EQ(root.FindDeep("FirstTimer")->GetComponent<engine::Label>()->PlainText(), "01:30");
+    root.FindDeep("First")->GetComponent<engine::Button>()->Clicked.Raise();
+    ASSERT_EQ(popup.opened.size(), 1u);
+    EXPECT_EQ(popup.opened[0].first, "hud_button");
+    EXPECT_EQ(popup.opened[0].second, &early);
+
+    // Bought or over: the button goes within the same event and forgets its offer.
+    early.state.Set(OfferState::Cooldown);
+    EventsHolder<OnOfferStateChanged>::Invoke({&early, OfferState::Active});
+    EXPECT_FALSE(root.FindDeep("First")->ActiveSelf());
+    EXPECT_EQ(first.Offer(), nullptr);
+    EXPECT_FALSE(first.IsOfferActive());
 }
 
 TEST_F(SidePanelTest, BadgeFollowsItsOwnItemsOnly) {
