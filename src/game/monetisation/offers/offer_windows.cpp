@@ -92,6 +92,7 @@ void VIPOfferPopup::OnCreate() {
     if (_privacyBtn) ButtonAction::Set(*_privacyBtn, [this] { _pages->ShowPrivacy(); });
     if (_termsBtn) ButtonAction::Set(*_termsBtn, [this] { _pages->ShowTerms(); });
     EventsHolder<veloria::OnOfferStateChanged>::Subscribe(*this, &VIPOfferPopup::OnOfferStateChanged);
+    EventsHolder<veloria::OnGoTo>::Subscribe(*this, &VIPOfferPopup::OnGoTo);
     OfferWindowBase::OnCreate();
 }
 
@@ -101,6 +102,7 @@ void VIPOfferPopup::Initialize() {
 
 void VIPOfferPopup::OnDestroy() {
     EventsHolder<veloria::OnOfferStateChanged>::Unsubscribe(*this, &VIPOfferPopup::OnOfferStateChanged);
+    EventsHolder<veloria::OnGoTo>::Unsubscribe(*this, &VIPOfferPopup::OnGoTo);
     OfferWindowBase::OnDestroy();
 }
 
@@ -154,6 +156,11 @@ void VIPOfferPopup::Hide() {
     OfferWindowBase::Hide();
     if (IReturnableWindow* previous = std::exchange(_previousWindow, nullptr))
         previous->OpenAsReturnable("VIPOfferPopup");
+}
+
+void VIPOfferPopup::OnGoTo(const veloria::OnGoTo& request) {
+    // The shop's VIP card and the wheel's offer panel show the popup at once, over the window they sit in.
+    if (request.WindowType.Name() == TypeName()) OnOpenFromQueue(request.Source);
 }
 
 void VIPOfferPopup::OnOfferStateChanged(const veloria::OnOfferStateChanged& record) {

@@ -27,6 +27,7 @@ namespace veloria {
 
 class InfluencerView;
 struct OnCloseWindow;
+struct OnGoTo;
 struct OnOfferStateChanged;
 
 /// The base of the offer windows with a layout of their own: the offer it sells, its countdown, and a buy
@@ -89,6 +90,7 @@ protected:
 
 private:
     void OnOfferStateChanged(const veloria::OnOfferStateChanged& record);
+    void OnGoTo(const veloria::OnGoTo& request);
     void OnSuccessPurchase(const StoreProduct& product);
     void FitContent();
 
