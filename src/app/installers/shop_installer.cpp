@@ -11,7 +11,6 @@
 #include "game/framework/seams/i_tutorial_service.h"
 #include "game/framework/states/dynamic_modules.h"
 #include "game/framework/windows/returnable_window.h"
-#include "game/hud/panels/lower_panel.h"
 #include "game/monetisation/purchases/granted_receipts.h"
 #include "game/monetisation/purchases/iap_manager.h"
 #include "game/monetisation/purchases/product_handler.h"
@@ -108,7 +107,6 @@ void ShopInstaller::InstallBindings(engine::Container& container) {
         .WithoutInjection()
         .NotAsSelf()
         .As<IBaseDynamicModule, IDynamicLoadableModule>();
-    if (auto* panel = GetScene().FindComponent<LowerPanel>(true)) panel->SetShopWindow(shop);
     _services = std::move(services);
 }
 

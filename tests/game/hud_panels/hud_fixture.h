@@ -17,6 +17,7 @@
 #include "game/startup/player/player_data.h"
 #include "support/fake_bills.h"
 #include "support/fake_features.h"
+#include "support/fake_shop_navigation.h"
 
 #include <memory>
 #include <string>
@@ -68,6 +69,7 @@ protected:
         container.Bind<FakeTooltip>().As<IUITooltip>().FromInstance(tooltip);
         container.Bind<FakeSalonTips>().As<ISalonTips>().FromInstance(salon);
         container.Bind<ColorsHolder>().FromInstance(colors);
+        container.Bind<FakeShopNavigation>().As<IShopNavigation>().FromInstance(shop);
         container.Bind<IdentifiedObjectsContainer>().As<IIdentifiedObjectsContainer>().FromInstance(
             identified);
         container.Build();
@@ -98,6 +100,7 @@ protected:
 
     FakeFeatures features;
     FakeBills bills;
+    FakeShopNavigation shop;
     FakeDayNight dayNight;
     FakeTooltip tooltip;
     FakeSalonTips salon;

@@ -23,10 +23,15 @@ protected:
     engine::Node* bar = nullptr;
 };
 
-TEST_F(LowerPanelTest, ButtonsWithoutTheirWindowsAreNotOffered) {
-    for (const char* name : {"Quests", "Build", "Market", "Shop"})
+TEST_F(LowerPanelTest, ButtonsWithoutTheirWindowsAreNotOfferedAndTheShopAlwaysIs) {
+    for (const char* name : {"Quests", "Build", "Market"})
         EXPECT_FALSE(bar->FindDeep(name)->ActiveSelf()) << name;
-    EXPECT_FALSE(bar->FindDeep("Bar")->ActiveSelf());
+    ASSERT_TRUE(bar->FindDeep("Shop")->ActiveSelf());
+    Play(0.1f);
+    Tap(*bar->FindDeep("Shop"));
+    ASSERT_EQ(shop.requests.size(), 1u);
+    EXPECT_EQ(shop.requests[0].block, ShopBlock::Premium);
+    EXPECT_EQ(shop.requests[0].source, "button");
 }
 
 TEST_F(LowerPanelTest, AFailedPurchaseExplainsTheShortage) {
@@ -39,10 +44,25 @@ TEST_F(LowerPanelTest, AFailedPurchaseExplainsTheShortage) {
     // A shortage is a notice, not the popup's usual question.
     EXPECT_EQ(popupRoot->FindDeep("titleText")->GetComponent<engine::Label>()->Markup(),
               "FAILED_PURCHASE_TITLE");
-    EXPECT_FALSE(popupRoot->FindDeep("cancelButton")->ActiveSelf());  // no shop to offer: one button
-    // ... that acknowledges the notice rather than answering a question nobody asked.
-    auto* confirm = popupRoot->FindDeep("confirmButton")->GetComponentInChildren<engine::Label>(true);
-    EXPECT_EQ(confirm->Markup(), "OK");
+    // Confirming goes to the shop's block that sells the missing currency: gems in the resources.
+    Tap(*popupRoot->FindDeep("confirmButton"));
+    Play(0.5f);
+    ASSERT_EQ(shop.requests.size(), 1u);
+    EXPECT_EQ(shop.requests[0].block, ShopBlock::Resources);
+    EXPECT_EQ(shop.requests[0].source, "confirmation_popup");
+}
+
+TEST_F(LowerPanelTest, AShortageOfCoinsGoesToTheCoinsAndDecliningGoesNowhere) {
+    EXPECT_FALSE(PlayerData::TryPurchaseBySoft(1'000'000'000, "test"));
+    Play(0.5f);
+    Tap(*popupRoot->FindDeep("confirmButton"));
+    Play(0.5f);
+    EXPECT_FALSE(PlayerData::TryPurchaseBySoft(1'000'000'000, "test"));
+    Play(0.5f);
+    Tap(*popupRoot->FindDeep("cancelButton"));
+    Play(0.5f);
+    ASSERT_EQ(shop.requests.size(), 1u);
+    EXPECT_EQ(shop.requests[0].block, ShopBlock::Coins);
 }
 
 TEST_F(LowerPanelTest, StepsAsideWhileAFullScreenWindowShows) {

@@ -80,6 +80,18 @@ TEST_F(TopPanelTest, ControlsThatLeadToNoWindowStayHidden) {
     EXPECT_FALSE(hud.FindDeep("SkipNight")->ActiveSelf());
 }
 
+TEST_F(TopPanelTest, TheCountersOpenTheShopAtWhatTheySell) {
+    Tap(*hud.FindDeep("softButton"));
+    Tap(*hud.FindDeep("hardButton"));
+    ASSERT_EQ(shop.requests.size(), 2u);
+    EXPECT_EQ(shop.requests[0].block, ShopBlock::Coins);
+    EXPECT_EQ(shop.requests[1].block, ShopBlock::Resources);
+    for (const auto& request : shop.requests) {
+        EXPECT_EQ(request.source, "top_panel");
+        EXPECT_EQ(request.returnTo, nullptr);  // no offline income was showing
+    }
+}
+
 class ClockTest : public TopPanelTest {
 protected:
     DayNightClock& clock = Find<DayNightClock>(hud, "Clock");

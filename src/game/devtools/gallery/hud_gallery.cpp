@@ -1,5 +1,7 @@
 #include "game/devtools/gallery/hud_gallery.h"
 
+#include "engine/core/log.h"
+
 #include "engine/data/component_registry.h"
 #include "engine/inject/container.h"
 #include "engine/scene/node.h"
@@ -52,6 +54,11 @@ void GalleryAdverts::ShowRewarded(std::function<void()> onSuccess, std::function
     if (onSuccess) onSuccess();
 }
 
+bool GalleryShop::OpenShopAt(ShopBlock block, const std::string& source, IReturnableWindow*) {
+    engine::log::Info("The gallery has no shop to open at block {} for {}", static_cast<int>(block), source);
+    return false;
+}
+
 void GalleryDayNight::Advance(double seconds) {
     _left -= seconds;
     if (_left <= 0) {
@@ -70,6 +77,7 @@ void HudGallery::OnCreate() {
     container.Bind<GalleryBills>().As<IBillsData>().FromInstance(_bills);
     container.Bind<GalleryDayNight>().As<IDayNightService>().FromInstance(_dayNight);
     container.Bind<GalleryAdverts>().As<IRewardedAdverts>().FromInstance(_adverts);
+    container.Bind<GalleryShop>().As<IShopNavigation>().FromInstance(_shop);
     if (auto* confirmation = GetScene().FindComponent<ConfirmationPopup>(true))
         container.Bind<ConfirmationPopup>().FromInstance(*confirmation);
     container.Build();

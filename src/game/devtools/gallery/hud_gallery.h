@@ -5,6 +5,7 @@
 #include "game/framework/rewards/reward_type.h"
 #include "game/framework/seams/i_day_night_service.h"
 #include "game/framework/seams/i_rewarded_adverts.h"
+#include "game/framework/seams/i_shop_navigation.h"
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/player/i_bills_data.h"
@@ -73,6 +74,12 @@ private:
     IBillsData& _bills;
 };
 
+/// The gallery holds no shop: the counters and the shop button say so in the log and stay where they are.
+class GalleryShop final : public IShopNavigation {
+public:
+    bool OpenShopAt(ShopBlock block, const std::string& source, IReturnableWindow* returnTo) override;
+};
+
 /// A short day and night that run on the frame clock, so the clock can be watched through both.
 class GalleryDayNight final : public IDayNightService {
 public:
@@ -107,6 +114,7 @@ private:
     GalleryBills _bills;
     GalleryDayNight _dayNight;
     GalleryAdverts _adverts{_bills};
+    GalleryShop _shop;
     LevelsHandler _levels{{5, 20, 50, 100, 180, 300, 480, 720, 1000, 1400, 1900, 2500}};
     PlayerData _player;
     engine::Button* _addCoins = nullptr;

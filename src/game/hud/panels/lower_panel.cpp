@@ -11,20 +11,20 @@
 #include "game/framework/helpers/rich_text_tags.h"
 #include "game/framework/rewards/reward_type.h"
 #include "game/framework/seams/i_construction_mode.h"
+#include "game/framework/seams/i_shop_navigation.h"
 #include "game/framework/windows/base_window.h"
 #include "game/framework/windows/confirmation_popup.h"
 #include "game/framework/windows/fullscreen_window.h"
 #include "game/framework/windows/returnable_window.h"
 #include "game/startup/features/i_features_availability_service.h"
 
-#include <typeinfo>
-
 namespace veloria {
 
 VELORIA_COMPONENT(LowerPanel);
 
 void LowerPanel::Inject(IFeaturesAvailabilityService* features, IConstructionMode* construction,
-                        ConfirmationPopup* confirmation) {
+                        ConfirmationPopup* confirmation, IShopNavigation& shop) {
+    _shop = &shop;
     _featuresAvailabilityService = features;
     _constructionService = construction;
     if (!_confirmationPopupWindow) _confirmationPopupWindow = confirmation;
@@ -52,8 +52,7 @@ void LowerPanel::OnStart() {
         button->Clicked.Subscribe(*this, std::move(action));
     };
     wire(_questButton, _questWindow != nullptr, [this] { OpenFromBar(_questWindow); });
-    wire(_shopButton, _shopWindow != nullptr || _barShopWindow != nullptr,
-         [this] { OpenFromBar(_shopWindow ? _shopWindow : _barShopWindow); });
+    wire(_shopButton, true, [this] { OpenShopFromBar(); });
     wire(_marketButton, _marketPlaceWindow != nullptr, [this] { OpenFromBar(_marketPlaceWindow); });
     wire(_vipButton, _vipOfferPopup != nullptr, [this] { _vipOfferPopup->Open("button"); });
     wire(_constructionButton, _constructionService != nullptr, [this] { OnClickConstruction(); });
@@ -80,6 +79,13 @@ void LowerPanel::OpenFromBar(FullscreenWindow* window) {
     window->Open("button");
 }
 
+void LowerPanel::OpenShopFromBar() {
+    const FullscreenWindow* current = FullscreenWindow::CurrentWindow();
+    if (current && current->GetWindowType() == WindowType::IAPStore && !current->IsHidden()) return;
+    if (_constructionService) _constructionService->TryExitConstructionMode();
+    _shop->OpenShopAt(ShopBlock::Premium, "button");
+}
+
 void LowerPanel::OnClickConstruction() {
     if (!_constructionService) return;
     if (_constructionService->IsOn()) {
@@ -99,24 +105,21 @@ void LowerPanel::OnFailedPurchase(const veloria::OnFailedPurchase& record) {
     request.specialSymbol = ToCurrencyIcon(record.CurrencyType);
     request.source = "no_resources";
     request.sortingOrder = ConfirmationPopup::kShownSortingOrder;
-    // Without a shop in the scene, the popup only explains the shortage.
-    if (_shopWindow) {
-        request.onConfirm = [this, previous] { GoToShop(previous); };
-    } else {
-        request.oneButton = true;
-        request.confirmKey = "OK";
-    }
+    request.onConfirm = [this, missing = record.CurrencyType, previous] { GoToShop(missing, previous); };
     _confirmationPopupWindow->RequestConfirm(std::move(request));
     _confirmationPopupWindow->Open("no_resources");
 }
 
-void LowerPanel::GoToShop(IReturnableWindow* previous) {
+void LowerPanel::GoToShop(CurrencyType missing, IReturnableWindow* previous) {
     if (_constructionService) _constructionService->TryExitConstructionMode();
-    BaseWindow::HideAll(&typeid(*_shopWindow));
+    const FullscreenWindow* current = FullscreenWindow::CurrentWindow();
+    if (!current || current->GetWindowType() != WindowType::IAPStore) BaseWindow::HideAll();
     if (previous) {
         if (BaseWindow* back = previous->WindowToReturn(); back && !back->IsHidden()) back->Hide();
     }
-    _shopWindow->Open("confirmation_popup");
+    // Coins are sold at the bottom of the shop; gems and the rest in its resources block.
+    _shop->OpenShopAt(missing == CurrencyType::Soft ? ShopBlock::Coins : ShopBlock::Resources,
+                      "confirmation_popup", previous);
 }
 
 void LowerPanel::OnPressClose(const OnPressCloseFullScreenWindow&) {

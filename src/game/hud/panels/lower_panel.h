@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/framework/rewards/reward_type.h"
+#include "game/framework/seams/i_shop_navigation.h"
 
 #include <boost/describe/class.hpp>
 
@@ -18,25 +20,24 @@ class FullscreenWindow;
 class IConstructionMode;
 class IFeaturesAvailabilityService;
 class IReturnableWindow;
+
 struct OnFailedPurchase;
 struct OnPressCloseFullScreenWindow;
 
 /// The bar along the bottom of the main screen: quests, shop, market, premium offer and construction. It
 /// steps aside while a full-screen window covers the screen, and it answers every failed purchase in the game
-/// by explaining the shortage and offering the shop.
+/// by explaining the shortage and offering the shop, open at the block that sells what was missing.
 class LowerPanel final : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "LowerPanel"; }
     /// The confirmation popup comes from scene data, or else from the windows the scene binds.
     void Inject(IFeaturesAvailabilityService* features, IConstructionMode* construction,
-                ConfirmationPopup* confirmation);
+                ConfirmationPopup* confirmation, IShopNavigation& shop);
 
     [[nodiscard]] engine::Button* ShopButton() const { return _shopButton; }
     /// The market lives beside the panel's template in the scene; its installer hands it over before start.
     void SetMarketPlaceWindow(FullscreenWindow* window) { _marketPlaceWindow = window; }
     void SetQuestWindow(FullscreenWindow* window) { _questWindow = window; }
-    /// The shop so far sells no currency, so a shortage is only explained and not sent there.
-    void SetShopWindow(FullscreenWindow* window) { _barShopWindow = window; }
     void DisableCanvas();
     void EnableCanvas();
     void OnClickConstruction();
@@ -47,7 +48,8 @@ protected:
 private:
     void OpenFromBar(FullscreenWindow* window);
     void OnFailedPurchase(const veloria::OnFailedPurchase& record);
-    void GoToShop(IReturnableWindow* previous);
+    void GoToShop(CurrencyType missing, IReturnableWindow* previous);
+    void OpenShopFromBar();
     void OnPressClose(const OnPressCloseFullScreenWindow& record);
 
     IFeaturesAvailabilityService* _featuresAvailabilityService = nullptr;
@@ -57,8 +59,7 @@ private:
     ConfirmationPopup* _confirmationPopupWindow = nullptr;
     FullscreenWindow* _marketPlaceWindow = nullptr;
     FullscreenWindow* _questWindow = nullptr;
-    FullscreenWindow* _shopWindow = nullptr;
-    FullscreenWindow* _barShopWindow = nullptr;
+    IShopNavigation* _shop = nullptr;
     BaseWindow* _vipOfferPopup = nullptr;
     engine::Button* _shopButton = nullptr;
     engine::Button* _questButton = nullptr;
@@ -67,7 +68,7 @@ private:
     engine::Button* _constructionButton = nullptr;
     BOOST_DESCRIBE_CLASS(LowerPanel, (), (), (),
                          (_canvas, _bar, _confirmationPopupWindow, _marketPlaceWindow, _questWindow,
-                          _shopWindow, _vipOfferPopup, _shopButton, _questButton, _vipButton, _marketButton,
+                          _vipOfferPopup, _shopButton, _questButton, _vipButton, _marketButton,
                           _constructionButton))
 };
 

@@ -12,7 +12,9 @@
 #include "game/framework/helpers/short_numbers.h"
 #include "game/framework/seams/i_construction_mode.h"
 #include "game/framework/seams/i_day_night_service.h"
+#include "game/framework/seams/i_shop_navigation.h"
 #include "game/framework/windows/base_window.h"
+#include "game/framework/windows/deferred_window.h"
 #include "game/hud/clock/day_night_clock.h"
 #include "game/hud/popups/daynight/day_night_popup.h"
 #include "game/hud/popups/settings/settings_popup.h"
@@ -34,7 +36,9 @@ constexpr int kFrontSortingOrder = 10;
 }  // namespace
 
 void TopPanel::Inject(IFeaturesAvailabilityService* features, IBillsData* bills, IDayNightService* dayNight,
-                      IConstructionMode* construction, SettingsPopup* settings, DayNightPopup* nightPopup) {
+                      IConstructionMode* construction, SettingsPopup* settings, DayNightPopup* nightPopup,
+                      IShopNavigation& shop) {
+    _shop = &shop;
     _featuresAvailabilityService = features;
     if (!_settingsPopup) _settingsPopup = settings;
     if (!_dayNightPopup) _dayNightPopup = nightPopup;
@@ -165,10 +169,15 @@ void TopPanel::HandleDayNightFeature(bool available) {
 }
 
 void TopPanel::OpenShop(bool coins) {
-    (void)coins;  // the shop scrolls to its coins or resources block once it has them
-    if (!_shopWindow) return;
     if (_constructionService) _constructionService->TryExitConstructionMode();
-    OpenWindow(_shopWindow, "top_panel");
+    // The offline income waits while the player visits the shop from its counters, and comes back after.
+    IReturnableWindow* returnTo = nullptr;
+    if (DeferredWindow* shown = DeferredWindow::CurrentWindow();
+        shown && std::string_view(shown->TypeName()) == "IdleRewardWindow") {
+        shown->Hide();
+        returnTo = shown;
+    }
+    _shop->OpenShopAt(coins ? ShopBlock::Coins : ShopBlock::Resources, "top_panel", returnTo);
 }
 
 void TopPanel::OpenWindow(BaseWindow* window, const char* source) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "game/framework/seams/i_shop_navigation.h"
 #include "game/startup/features/i_features_availability_service.h"
 // Injected by their full types.
 #include "game/hud/popups/daynight/day_night_popup.h"
@@ -46,7 +47,8 @@ public:
 
     /// The settings and day/night popups come from scene data, or else from the windows the scene binds.
     void Inject(IFeaturesAvailabilityService* features, IBillsData* bills, IDayNightService* dayNight,
-                IConstructionMode* construction, SettingsPopup* settings, DayNightPopup* nightPopup);
+                IConstructionMode* construction, SettingsPopup* settings, DayNightPopup* nightPopup,
+                IShopNavigation& shop);
 
     [[nodiscard]] veloria::FeatureType GetFeatureType() const override { return veloria::FeatureType::HUD; }
     void SetupFeatureAvailability(const engine::ReadOnlyProperty<bool>& available) override;
@@ -90,7 +92,7 @@ private:
     engine::RectTransform* _maxMark = nullptr;
     BaseWindow* _settingsPopup = nullptr;
     BaseWindow* _dayNightPopup = nullptr;
-    BaseWindow* _shopWindow = nullptr;
+    IShopNavigation* _shop = nullptr;
     Counter _soft, _hard, _tickets;
     float _sliderMin = 0;
     float _sliderMax = 0;
@@ -100,7 +102,7 @@ private:
     BOOST_DESCRIBE_CLASS(TopPanel, (), (), (),
                          (_canvas, _softText, _softButton, _hardText, _hardButton, _ticketsText,
                           _ticketsPanel, _dayNightClock, _skipNightButton, _settingsButton, _lvlText,
-                          _sliderText, _sliderFill, _maxMark, _settingsPopup, _dayNightPopup, _shopWindow))
+                          _sliderText, _sliderFill, _maxMark, _settingsPopup, _dayNightPopup))
 };
 
 }  // namespace veloria

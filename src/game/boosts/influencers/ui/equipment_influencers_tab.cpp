@@ -18,6 +18,7 @@
 #include "game/boosts/influencers/ui/influencer_view.h"
 #include "game/framework/localization/localize.h"
 #include "game/framework/pools/children_pool.h"
+#include "game/framework/seams/i_shop_navigation.h"
 #include "game/framework/windows/button_action.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment_window/equipment_info_view.h"
@@ -182,7 +183,8 @@ EquipmentInfluencersTab::EquipmentInfluencersTab() = default;
 EquipmentInfluencersTab::~EquipmentInfluencersTab() = default;
 
 void EquipmentInfluencersTab::Inject(IInfluencersService& influencersService,
-                                     InfluencerReassignPopup& reassignPopup) {
+                                     InfluencerReassignPopup& reassignPopup, IShopNavigation& shop) {
+    _shop = &shop;
     _influencersService = &influencersService;
     _influencerReassignPopup = &reassignPopup;
 }
@@ -212,8 +214,9 @@ void EquipmentInfluencersTab::OnCreate() {
                 });
         }
     }
-    // The shop sells the boxes that bring cards; until it opens, its button stays away.
-    if (_shopButton) _shopButton->GetNode().SetActive(false);
+    // The shop sells the boxes that bring cards.
+    if (_shopButton)
+        ButtonAction::Set(*_shopButton, [this] { _shop->OpenShopAt(ShopBlock::VeloriaBoxes, ""); });
     if (_influencersSlots) {
         _influencersSlots->SelectedSlot().SubscribeChanges(
             *this, [this](const EquipmentSlotData&) { RefreshSelectionFrames(); });

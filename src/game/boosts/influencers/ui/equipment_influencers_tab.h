@@ -4,6 +4,7 @@
 #include "engine/reactive/subject.h"
 #include "engine/render/draw_types.h"
 #include "engine/scene/component.h"
+#include "game/framework/seams/i_shop_navigation.h"
 #include "game/salon/equipment/influencer_slots.h"
 #include "game/salon/equipment_window/i_equipment_info_tab.h"
 
@@ -116,7 +117,8 @@ public:
     EquipmentInfluencersTab();
     ~EquipmentInfluencersTab() override;
     [[nodiscard]] const char* TypeName() const override { return "EquipmentInfluencersTab"; }
-    void Inject(IInfluencersService& influencersService, InfluencerReassignPopup& reassignPopup);
+    void Inject(IInfluencersService& influencersService, InfluencerReassignPopup& reassignPopup,
+                IShopNavigation& shop);
 
     [[nodiscard]] EquipmentInfoTab Type() const override { return EquipmentInfoTab::Influencers; }
     [[nodiscard]] std::vector<IEquipmentInfoSlot*> Slots() const override;
@@ -140,6 +142,7 @@ private:
     void Centre(InfluencerView& card);
 
     IInfluencersService* _influencersService = nullptr;
+    IShopNavigation* _shop = nullptr;
     InfluencerReassignPopup* _influencerReassignPopup = nullptr;
     float _customHeight = 1048;
     std::vector<InfluencerView*> _influencers;
