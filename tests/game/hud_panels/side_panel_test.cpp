@@ -9,90 +9,13 @@
 #include "game/hud/panels/offer_hud_button.h"
 #include "game/hud/panels/resources_panel.h"
 #include "game/hud_panels/hud_fixture.h"
+#include "support/fake_offers.h"
 
 #include <algorithm>
 #include <set>
 
 namespace veloria::testing {
 namespace {
-
-class FakeOfferConfig final : public IOfferConfig {
-public:
-    FakeOfferConfig(std::string id, bool showInHud) : _id(std::move(id)), _showInHud(showInHud) {}
-    const std::string& Id() const override { return _id; }
-    std::int32_t ArtVariant() const override { return 0; }
-    std::int32_t Duration() const override { return 0; }
-    bool HasCustomWindow() const override { return false; }
-    bool RequireNoVIP() const override { return false; }
-    OfferCooldownType CooldownType() const override { return OfferCooldownType::None; }
-    std::int32_t CooldownDuration() const override { return 0; }
-    const std::vector<RewardConfig>& Rewards() const override { return _rewards; }
-    std::vector<std::unique_ptr<OfferTrigger>> TriggersCopies() const override { return {}; }
-    OfferPriceTier PriceTier() const override { return OfferPriceTier::first_tier; }
-    OfferShowingType ShowingType() const override { return OfferShowingType::None; }
-    bool HasShowingCooldown() const override { return false; }
-    std::int32_t ShowingCooldown() const override { return 0; }
-    std::int32_t ActivationCyclesNum() const override { return -1; }
-    bool HasFormulas() const override { return false; }
-    bool ShowInHUD() const override { return _showInHud; }
-    void ApplyFormulasToOffer(IFormulasService&, IFormulasContainer&) override {}
-
-private:
-    std::string _id;
-    bool _showInHud;
-    std::vector<RewardConfig> _rewards;
-};
-
-class FakeOffer final : public IOfferModel {
-public:
-    FakeOffer(std::string id, bool showInHud = true) : _config(std::move(id), showInHud) {}
-    const std::string& Id() const override { return _config.Id(); }
-    const IOfferConfig& Config() const override { return _config; }
-    const engine::ReadOnlyProperty<OfferState>& State() const override { return state; }
-    std::int64_t StateStartTime() const override { return startTime; }
-    const engine::ReadOnlyProperty<std::int32_t>& LeftDuration() const override { return left; }
-    bool IsAtShowingCoolDown() const override { return false; }
-    const std::vector<RewardConfig>& Rewards() override { return _rewards; }
-    std::int32_t PurchasedCount() const override { return 0; }
-    void CheckTimings() override {}
-    std::string GetInfo() const override { return {}; }
-    std::string GetStoreProductName() const override { return {}; }
-    void OnPurchase() override {}
-    void TryForceTimings() override {}
-    void TryForceActivation() override {}
-    void TryFinishTimer() override {}
-    void TryCancel() override {}
-    void StartShowingCooldown() override {}
-    void Dispose() override {}
-    engine::Property<OfferState> state{OfferState::Waiting};
-    engine::Property<std::int32_t> left{0};
-    std::int64_t startTime = 0;
-
-private:
-    FakeOfferConfig _config;
-    std::vector<RewardConfig> _rewards;
-};
-
-class FakeOffers final : public IOffersService {
-public:
-    std::vector<IOfferModel*> ActiveOffers() const override { return active; }
-    const engine::ReadOnlyProperty<bool>& IsInitialized() const override { return initialized; }
-    IOfferModel* GetOffer(std::string_view) const override { return nullptr; }
-    IOfferModel* GetAvailableOfferWithShowingType(OfferShowingType) const override { return nullptr; }
-    void TryForceTimings(const std::vector<OfferState>&) override {}
-    bool IsProductRelativeToOffer(std::string_view) const override { return false; }
-    std::vector<IOfferModel*> active;
-    engine::Property<bool> initialized{false};
-};
-
-/// Records which offer a button asked to show.
-class FakePopup final : public IOfferPopup {
-public:
-    void OpenOfferFromSource(std::string source, IOfferModel& offer) override {
-        opened.emplace_back(std::move(source), &offer);
-    }
-    std::vector<std::pair<std::string, IOfferModel*>> opened;
-};
 
 class FakeObserver final : public INotificationsObserver {
 public:
@@ -136,9 +59,7 @@ private:
 class SidePanelTest : public HudTest {
 protected:
     SidePanelTest() {
-        container.Bind<FakeOffers>().As<IOffersService>().FromInstance(offers);
         container.Bind<FakeObserver>().As<INotificationsObserver>().FromInstance(observer);
-        container.Bind<FakePopup>().As<IOfferPopup>().FromInstance(popup);
         container.Build();
     }
     engine::Node& BuildMarkup(const std::string& text) {
@@ -186,9 +107,7 @@ protected:
         return side.FindDeep("Back")->GetComponent<engine::Image>()->Enabled();
     }
 
-    FakeOffers offers;
     FakeObserver observer;
-    FakePopup popup;
     HUDPanel* panel = nullptr;
     int made = 0;
 };
@@ -275,9 +194,9 @@ TEST_F(SidePanelTest, OfferButtonsCountDownOpenTheirOfferAndStandNewestFirst) {
     early.left.Set(90);
     EXPECT_EQ(root.FindDeep("FirstTimer")->GetComponent<engine::Label>()->PlainText(), "01:30");
     root.FindDeep("First")->GetComponent<engine::Button>()->Clicked.Raise();
-    ASSERT_EQ(popup.opened.size(), 1u);
-    EXPECT_EQ(popup.opened[0].first, "hud_button");
-    EXPECT_EQ(popup.opened[0].second, &early);
+    ASSERT_EQ(offerPopup.opened.size(), 1u);
+    EXPECT_EQ(offerPopup.opened[0].first, "hud_button");
+    EXPECT_EQ(offerPopup.opened[0].second, &early);
 
     // Bought or over: the button goes within the same event and forgets its offer.
     early.state.Set(OfferState::Cooldown);
