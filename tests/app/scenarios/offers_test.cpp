@@ -3,12 +3,17 @@
 // it once, also after a restart; a cancelled purchase grants nothing.
 #include "app/playtest/playtest.h"
 #include "engine/core/log.h"
+#include "engine/data/json_value.h"
 #include "game/startup/player/player_data.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -45,6 +50,21 @@ std::vector<std::string> OfferButtons(veloria::Playtest& playtest) {
     return names;
 }
 
+/// The midgame save of a player who has seen no offer yet: the starter pack, the influencer and the VIP status
+/// all come up as the salon opens.
+std::filesystem::path FreshOffersSave() {
+    const auto source = std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json";
+    std::ifstream in(source);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto json = engine::ParseJson(text);
+    if (!json) return source;
+    if (auto* offers = json->Find("OffersService")) *offers = *engine::ParseJson(R"({"Offers": []})");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("veloria-offers-save-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(path) << engine::WriteJson(*json);
+    return path;
+}
+
 /// Closes the offer popups that open by themselves at a start: the influencer's, then the VIP status.
 void CloseGreetingOffers(veloria::Playtest& playtest) {
     ASSERT_EQ(scenario::Play(playtest, std::string("until ") + kInfluencerClose + " 30\nwait 1\ntap " +
@@ -58,8 +78,7 @@ void CloseGreetingOffers(veloria::Playtest& playtest) {
 TEST(OffersScenario, OffersPopUpCountDownOnTheHudAndABoughtPackIsGrantedOnce) {
     veloria::Playtest playtest(scenario::Options("offers"));
     std::string error;
-    ASSERT_TRUE(playtest.StartFromSave(std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json", error))
-        << error;
+    ASSERT_TRUE(playtest.StartFromSave(FreshOffersSave(), error)) << error;
     const auto errorsBefore = engine::log::ErrorCount();
 
     // The influencer offer activates from its to-do list and pops up with its card, countdown and price; the VIP

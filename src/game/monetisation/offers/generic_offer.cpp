@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/events/window_events.h"
 #include "game/framework/helpers/short_numbers.h"
 #include "game/framework/helpers/text_helpers.h"
 #include "game/framework/helpers/time_texts.h"
@@ -22,6 +23,7 @@
 #include "game/monetisation/offers/offer_purchases.h"
 #include "game/monetisation/offers/offer_reward_slot.h"
 #include "game/monetisation/purchases/i_product_service.h"
+#include "game/salon/equipment_window/equipment_info_window.h"
 
 #include <fmt/format.h>
 
@@ -130,6 +132,7 @@ void GenericOffer::OnCreate() {
     _initialized = _offersService->IsInitialized().Subscribe(*this, [this](const bool& initialized) {
         if (!initialized) return;
         EventsHolder<veloria::OnOfferStateChanged>::Subscribe(*this, &GenericOffer::OnOfferStateChanged);
+        EventsHolder<veloria::OnCloseWindow>::Subscribe(*this, &GenericOffer::OnCloseWindow);
         _initialized.Dispose();
     });
     StorePurchaseEvents::Success().Subscribe(*this, [this](const StoreProduct& p) { OnPurchaseAnswered(p, true); });
@@ -140,6 +143,7 @@ void GenericOffer::OnCreate() {
 void GenericOffer::OnDestroy() {
     _initialized.Dispose();
     EventsHolder<veloria::OnOfferStateChanged>::Unsubscribe(*this, &GenericOffer::OnOfferStateChanged);
+    EventsHolder<veloria::OnCloseWindow>::Unsubscribe(*this, &GenericOffer::OnCloseWindow);
     DeferredWindow::OnDestroy();
 }
 
@@ -151,6 +155,13 @@ void GenericOffer::OnOfferStateChanged(const veloria::OnOfferStateChanged& recor
     // A popup that shows an offer keeps it: the buyer pays for what is on screen.
     SetOffer(*offer);
     if (config.HasShowingCooldown() && !offer->IsAtShowingCoolDown()) Open("offer");
+}
+
+void GenericOffer::OnCloseWindow(const veloria::OnCloseWindow& record) {
+    if (!dynamic_cast<EquipmentInfoWindow*>(record.Window) || !IsHidden()) return;
+    if (IOfferModel* offer =
+            _offersService->GetAvailableOfferWithShowingType(OfferShowingType::OnCloseEquipmentInfoWindow))
+        OpenOfferFromSource("equipment_window", *offer);
 }
 
 void GenericOffer::SetOffer(IOfferModel& offer) {

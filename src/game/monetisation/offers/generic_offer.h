@@ -29,6 +29,7 @@ namespace veloria {
 
 class GenericOfferRewardSlot;
 class GenericOfferRewardSlotsPool;
+struct OnCloseWindow;
 struct OnOfferStateChanged;
 struct StoreProduct;
 
@@ -69,8 +70,8 @@ private:
 
 /// The popup of an active offer: its title and description, its art, its rewards as cards, its countdown and
 /// a button with the store price (or a claim button for a free offer). It opens by itself when an offer that
-/// asks for it becomes active, and at once from the HUD buttons, the shop's slots, a shortage and the
-/// equipment window. It keeps the offer it shows until it hides; buying goes through the offers' purchase
+/// asks for it becomes active, and at once from the HUD buttons, the shop's slots, a declined shortage and
+/// the closing of the equipment window. It keeps the offer it shows until it hides; buying goes through the offers' purchase
 /// handler, and the popup only plays the flights and closes when that purchase completes.
 class GenericOffer final : public DeferredWindow, public IOfferPopup, public engine::PointerDownHandler {
 public:
@@ -106,6 +107,7 @@ protected:
 
 private:
     void OnOfferStateChanged(const veloria::OnOfferStateChanged& record);
+    void OnCloseWindow(const veloria::OnCloseWindow& record);
     void InitializeView(IOfferModel& offer);
     void ResetPools();
     void ShowArt(const IOfferConfig& config);
