@@ -22,6 +22,7 @@
 #include "game/hud/flights/currencies_animations_controller.h"
 #include "game/monetisation/offers/offer_purchases.h"
 #include "game/monetisation/offers/offer_reward_slot.h"
+#include "game/monetisation/offers/offer_view_texts.h"
 #include "game/monetisation/purchases/i_product_service.h"
 #include "game/salon/equipment_window/equipment_info_window.h"
 
@@ -37,20 +38,6 @@ VELORIA_COMPONENT(GenericOffer);
 
 namespace {
 
-constexpr TimeIcon kClock{.show = true, .spriteIndex = 2, .sizePercent = 100, .spaceAfter = false};
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    std::ranges::transform(out, out.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return out;
-}
-
-/// "#" in a description is a line break.
-std::string WithLineBreaks(std::string text) {
-    std::ranges::replace(text, '#', '\n');
-    return text;
-}
-
 void SetLabel(engine::Label* label, const std::string& text) {
     if (label) label->SetText(text);
 }
@@ -58,14 +45,6 @@ void SetLabel(engine::Label* label, const std::string& text) {
 void SetButtonCaption(engine::Button* button, const std::string& caption) {
     if (!button) return;
     if (auto* label = button->GetNode().GetComponentInChildren<engine::Label>(true)) label->SetText(caption);
-}
-
-std::vector<RewardConfig> VisibleRewards(IOfferModel& offer) {
-    std::vector<RewardConfig> visible;
-    for (const RewardConfig& reward : offer.Rewards()) {
-        if (!reward.HideInView()) visible.push_back(reward);
-    }
-    return visible;
 }
 
 }  // namespace
@@ -79,9 +58,8 @@ std::string StarterPackGenericOffer::ColumnValue(const std::vector<RewardConfig>
 
 void StarterPackGenericOffer::UpdateView(IOfferModel& offer, const std::string& buyLabel,
                                          std::function<void()> close, std::function<void()> buy) {
-    const std::string id = Upper(offer.Id());
-    SetLabel(_title, Localize(id + "_TITLE"));
-    SetLabel(_description, WithLineBreaks(Localize(id + "_DESCRIPTION")));
+    SetLabel(_title, Localize(UpperCase(offer.Id()) + "_TITLE"));
+    SetLabel(_description, OfferDescription(offer));
     SetLabel(_leftRewardTitle, Localize("OFFER_NOADS_TICKET_TITLE"));
     if (_leftRewardTitle)
         _leftRewardTitle->SetMarkup(Localize("OFFER_NOADS_TICKET_TITLE") + "\n<size=32><color=white>" +
@@ -213,15 +191,13 @@ void GenericOffer::InitializeView(IOfferModel& offer) {
         if (_buyButton) _buyButton->GetNode().SetActive(false);
         _starterPack->UpdateView(offer, BuyLabel(offer), [this] { Hide(); }, [this] { ClaimReward(); });
         KeepWhileShown(offer.LeftDuration().Subscribe(*this, [this](const std::int32_t& left) {
-            _starterPack->UpdateTimer(TimeSpanToFormattedTime(std::chrono::seconds(left), kClock));
+            _starterPack->UpdateTimer(TimeSpanToFormattedTime(std::chrono::seconds(left), kOfferClock));
         }));
         return;
     }
     if (_mainBlockGO) _mainBlockGO->GetNode().SetActive(true);
     if (_starterPack) _starterPack->SetActive(false);
-    const std::string id = Upper(offer.Id());
-    SetLabel(_title, Localize(id + "_TITLE"));
-    std::string description = WithLineBreaks(Localize(id + "_DESCRIPTION"));
+    SetLabel(_title, Localize(UpperCase(offer.Id()) + "_TITLE"));
     if (_buyButton) SetButtonView(*_buyButton, BuyLabel(offer), [this] { ClaimReward(); });
     ShowArt(offer.Config());
     if (_additionalSlotsPool) _additionalSlotsPool->GetNode().SetActive(false);
@@ -232,20 +208,15 @@ void GenericOffer::InitializeView(IOfferModel& offer) {
     for (std::size_t i = 0; i < visible.size(); ++i) {
         GenericOfferRewardSlotsPool* pool = i < mainCards ? _mainSlotsPool : _additionalSlotsPool;
         if (GenericOfferRewardSlot* slot = pool ? pool->Get() : nullptr) slot->UpdateView(visible[i], 0, false);
-        if (visible[i].GetRewardType() == RewardType::Equipment) {
-            const std::string name = Localize(Upper(visible[i].Data()));
-            for (auto at = description.find('*'); at != std::string::npos; at = description.find('*', at + name.size()))
-                description.replace(at, 1, name);
-        }
     }
     if (_manyRewards && _mainSlotsPool) {
         // The place of the rewards that do not fit: shown while the popup is held.
         if (GenericOfferRewardSlot* slot = _mainSlotsPool->Get()) slot->UpdateView(visible.front(), 0, true);
     }
-    SetLabel(_description, description);
+    SetLabel(_description, OfferDescription(offer));
     if (_description) _description->GetNode().SetActive(true);
     KeepWhileShown(offer.LeftDuration().Subscribe(*this, [this](const std::int32_t& left) {
-        if (_timer) _timer->SetMarkup(SecondsToFormattedTime(left, kClock));
+        if (_timer) _timer->SetMarkup(SecondsToFormattedTime(left, kOfferClock));
     }));
 }
 

@@ -14,8 +14,10 @@
 #include "game/boosts/lootboxes/lootbox_config.h"
 #include "game/framework/helpers/reward_kinds.h"
 #include "game/framework/helpers/short_numbers.h"
+#include "game/framework/helpers/text_helpers.h"
 #include "game/framework/localization/localize.h"
 #include "game/hud/markup_lookups.h"
+#include "game/monetisation/offers/offer_view_texts.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/skin_type.h"
 #include "game/salon/equipment/skins_controller.h"
@@ -35,16 +37,6 @@ VELORIA_COMPONENT(GenericOfferRewardSlot);
 VELORIA_COMPONENT(GenericOfferRewardSlotsPool);
 
 namespace {
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    std::ranges::transform(out, out.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return out;
-}
-
-bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
-    return Upper(text).find(Upper(part)) != std::string::npos;
-}
 
 void SetShown(engine::Component* part, bool shown) {
     if (part) part->SetEnabled(shown);
@@ -122,7 +114,7 @@ std::string GenericOfferRewardSlot::AmountText(const RewardConfig& reward, std::
 const engine::SpriteFrame* GenericOfferRewardSlot::IconOf(const RewardConfig& reward) const {
     const RewardType type = reward.GetRewardType();
     const bool skin = type == RewardType::Skin ||
-                      (type == RewardType::Equipment && ContainsIgnoringCase(reward.AdditionalData(), "pomella"));
+                      (type == RewardType::Equipment && SafeContains(reward.AdditionalData(), "pomella"));
     if (skin) {
         // The equipment's own look in gold and pink.
         if (IEquipment* equipment = _salonContainer->GetEquipment(reward.Data())) {
@@ -135,7 +127,7 @@ const engine::SpriteFrame* GenericOfferRewardSlot::IconOf(const RewardConfig& re
         }
     }
     const std::string name = std::string(boost::describe::enum_to_string(SimplifyRewardType(type), "None"));
-    return Sprite(_sheet + ":REWARD_" + Upper(name));
+    return Sprite(_sheet + ":REWARD_" + UpperCase(name));
 }
 
 void GenericOfferRewardSlot::SetIcon(const engine::SpriteFrame* sprite) {
@@ -199,7 +191,7 @@ void GenericOfferRewardSlot::UpdateView(const LootBoxReward& line, bool isSmallV
     SetTextColor(_nativeTextColor);
     if (line.RewardType == RewardType::InfluencerCard) {
         const std::string rarity = std::string(boost::describe::enum_to_string(line.Rarity, "None"));
-        SetIcon(Sprite(_sheet + ":INFLUENCER_" + Upper(rarity) + (isSmallView ? "_SMALL" : "_BIG")));
+        SetIcon(Sprite(_sheet + ":INFLUENCER_" + UpperCase(rarity) + (isSmallView ? "_SMALL" : "_BIG")));
         return;
     }
     SetIcon(config->AdditionalArt);

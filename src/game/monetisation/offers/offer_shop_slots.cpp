@@ -18,6 +18,7 @@
 #include "game/framework/localization/localize.h"
 #include "game/framework/windows/button_action.h"
 #include "game/monetisation/offers/offer_reward_slot.h"
+#include "game/monetisation/offers/offer_view_texts.h"
 #include "game/monetisation/shop/shop_window.h"
 
 #include <fmt/format.h>
@@ -34,12 +35,6 @@ VELORIA_COMPONENT(InfluencerShopSlot);
 namespace {
 
 constexpr std::string_view kStarterPack = "offer_starterPack";
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    std::ranges::transform(out, out.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return out;
-}
 
 }  // namespace
 
@@ -92,10 +87,7 @@ void GenericOfferShop::InitializeView(IOfferModel& offer) {
     ResetPool();
     _currentOffer = &offer;
     _countdown = offer.LeftDuration().Subscribe(*this, [this](const std::int32_t& left) { UpdateTimer(left); });
-    const std::string id = Upper(offer.Id());
-    if (_title) _title->SetText(Localize(id + "_TITLE"));
-    std::string description = Localize(id + "_DESCRIPTION");
-    std::ranges::replace(description, '#', ' ');
+    if (_title) _title->SetText(Localize(UpperCase(offer.Id()) + "_TITLE"));
     if (_art) {
         const std::string name = fmt::format("{}:SLOT_MAIN_{}", _artSheet, offer.Config().ArtVariant());
         const engine::SpriteFrame* sprite = _sprites ? _sprites(name) : nullptr;
@@ -103,21 +95,13 @@ void GenericOfferShop::InitializeView(IOfferModel& offer) {
         _art->SetSprite(sprite);
     }
 
-    std::vector<RewardConfig> visible;
-    for (const RewardConfig& reward : offer.Rewards()) {
-        if (!reward.HideInView()) visible.push_back(reward);
-    }
+    const std::vector<RewardConfig> visible = VisibleRewards(offer);
     _manyRewards = visible.size() > kCards;
     const std::size_t cards = _manyRewards ? kCards - 1 : visible.size();
     auto* templates = GetRuntime().Find<engine::ITemplateInstantiator>();
     for (std::size_t i = 0; i < visible.size(); ++i) {
         if (i < cards && _mainSlotsPool) {
             if (GenericOfferRewardSlot* card = _mainSlotsPool->Get()) card->UpdateView(visible[i], 0, false);
-        }
-        if (visible[i].GetRewardType() == RewardType::Equipment) {
-            const std::string name = Localize(Upper(visible[i].Data()));
-            for (auto at = description.find('*'); at != std::string::npos; at = description.find('*', at + name.size()))
-                description.replace(at, 1, name);
         }
         // The marks follow the rewards, not the cards, so the place-holder has its marks too.
         if (i + 1 < std::min(visible.size(), kCards) && templates && _mainSlotsPool) {
@@ -137,7 +121,8 @@ void GenericOfferShop::InitializeView(IOfferModel& offer) {
             if (i < _separators.size()) _separators[i]->SetSiblingIndex(place++);
         }
     }
-    if (_description) _description->SetText(description);
+    // The slot is too narrow for the popup's line breaks.
+    if (_description) _description->SetText(OfferDescription(offer, ' '));
 }
 
 void GenericOfferShop::OpenPopup() {

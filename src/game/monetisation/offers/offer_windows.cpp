@@ -21,6 +21,7 @@
 #include "game/framework/windows/fullscreen_window.h"
 #include "game/framework/windows/popup_window.h"
 #include "game/hud/flights/currencies_animations_controller.h"
+#include "game/monetisation/offers/offer_view_texts.h"
 #include "game/hud/popups/tooltip/i_ui_tooltip.h"
 #include "game/startup/features/i_features_availability_service.h"
 #include "game/salon/equipment_window/equipment_info_window.h"
@@ -32,10 +33,6 @@ VELORIA_COMPONENT(VIPOfferPopup);
 VELORIA_COMPONENT(VIPMiniBlock);
 VELORIA_COMPONENT(InfluencerOfferPopup);
 VELORIA_COMPONENT(InfluencerOfferHudButton);
-
-namespace {
-constexpr TimeIcon kClock{.show = true, .spriteIndex = 2, .sizePercent = 100, .spaceAfter = false};
-}  // namespace
 
 void OfferWindowBase::Inject(IDeferredWindowsService& windowsService, IOffersService& offersService,
                              OfferPurchases& purchases) {
@@ -250,7 +247,7 @@ void InfluencerOfferPopup::StartCountdown() {
     _timerDisposable.Dispose();
     if (!_currentOffer) return;
     _timerDisposable = _currentOffer->LeftDuration().Subscribe(*this, [this](const std::int32_t& left) {
-        if (_timerText) _timerText->SetMarkup(SecondsToFormattedTime(left, kClock));
+        if (_timerText) _timerText->SetMarkup(SecondsToFormattedTime(left, kOfferClock));
     });
 }
 
