@@ -1,5 +1,7 @@
 #include "engine/render/gl_renderer.h"
 
+#include "engine/render/texture_loader.h"
+
 #include "engine/core/log.h"
 #include "engine/render/frame_hash.h"
 #include "engine/render/texture_bytes.h"
@@ -183,9 +185,12 @@ Program LinkProgram(const char* sampling, const char* fragmentMain, std::string*
     return program;
 }
 
-void SetSampling(GLuint texture, bool mipmaps, TextureWrap wrap) {
+/// A graphics card blends two mipmap levels for free; a software rasteriser would fetch every texel twice, so
+/// it takes the nearer level, which costs a shrinking sprite a barely seen step between sizes.
+void SetSampling(GLuint texture, bool mipmaps, TextureWrap wrap, bool software) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    const GLint shrunk = !mipmaps ? GL_LINEAR : software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
@@ -328,7 +333,7 @@ TextureId GlRenderer::Create(int width, int height, PixelFormat format, bool mip
     texture.mipmaps = mipmaps;
     texture.bytes = TextureByteSize(width, height, format, mipmaps);
     glGenTextures(1, &texture.id);
-    SetSampling(texture.id, mipmaps, TextureWrap::Clamp);
+    SetSampling(texture.id, mipmaps, TextureWrap::Clamp, _software);
     if (format == PixelFormat::Alpha8) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
         // Read as premultiplied white of that coverage, so an alpha texture draws like any sprite.
@@ -428,7 +433,35 @@ void GlRenderer::SetMipmapLevels(TextureId id, std::span<const Bitmap> levels) {
     NoteChanged(id);
 }
 
+TextureId GlRenderer::CreateWhenDrawn(MakePicture make, bool mipmaps, TextureWrap wrap) {
+    const TextureId id = Add(Texture{});
+    _whenDrawn.emplace(id, WhenDrawn{std::move(make), mipmaps, wrap});
+    return id;
+}
+
+void GlRenderer::MakeFirstDrawnTextures() {
+    if (_whenDrawn.empty()) return;
+    for (const DrawList::Batch& batch : _drawList.Batches()) {
+        for (int slot = 0; slot < batch.textureCount; ++slot) {
+            const TextureId id = batch.textures[static_cast<std::size_t>(slot)];
+            const auto waiting = _whenDrawn.find(id);
+            if (waiting == _whenDrawn.end()) continue;
+            const WhenDrawn made = std::move(waiting->second);
+            _whenDrawn.erase(waiting);
+            const std::optional<Bitmap> picture = made.make();
+            if (!picture) continue;
+            // Uploaded under a new id, then moved into the slot the draws already name.
+            const TextureId uploaded = UploadTexture(*picture, *this, made.mipmaps, made.wrap);
+            if (uploaded == 0) continue;
+            _textures[id] = std::exchange(_textures[uploaded], Texture{});
+            if (_textures[id].mipmapsPending) _mipmapsToBuild.push_back(id);
+            NoteChanged(id);
+        }
+    }
+}
+
 void GlRenderer::Destroy(TextureId id) {
+    _whenDrawn.erase(id);
     Texture* texture = Find(id);
     if (!texture || id == 0) return;
     glDeleteTextures(1, &texture->id);
@@ -446,7 +479,7 @@ Vec2 GlRenderer::Size(TextureId id) const {
 }
 
 void GlRenderer::SetWrap(TextureId id, TextureWrap wrap) {
-    if (Texture* texture = Find(id)) SetSampling(texture->id, texture->mipmaps, wrap);
+    if (Texture* texture = Find(id)) SetSampling(texture->id, texture->mipmaps, wrap, _software);
     NoteChanged(id);
 }
 
@@ -598,6 +631,7 @@ void GlRenderer::ShowCanvas() {
 
 void GlRenderer::Flush() {
     _drawList.Build();
+    MakeFirstDrawnTextures();
     for (TextureId id : _mipmapsToBuild) {
         if (Texture* texture = Find(id); texture && texture->mipmapsPending) {
             glBindTexture(GL_TEXTURE_2D, texture->id);
