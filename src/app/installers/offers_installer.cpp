@@ -51,13 +51,15 @@ void OffersInstaller::InstallBindings(engine::Container& container) {
     container.Inject(services->service, container);
     container.Bind<OfferPurchases>().FromInstance(services->purchases);
     // The popups are the scene's own; what asks for a missing one then names it at load.
-    if (_genericOffer) container.Bind<GenericOffer>().FromInstance(*_genericOffer).WithoutInjection().As<IOfferPopup>();
+    if (_genericOffer)
+        container.Bind<GenericOffer>().FromInstance(*_genericOffer).WithoutInjection().As<IOfferPopup>();
     if (_vipOfferPopup) container.Bind<VIPOfferPopup>().FromInstance(*_vipOfferPopup).WithoutInjection();
     if (_influencerOfferPopup)
         container.Bind<InfluencerOfferPopup>().FromInstance(*_influencerOfferPopup).WithoutInjection();
     if (!_genericOffer || !_vipOfferPopup || !_influencerOfferPopup)
-        engine::log::Error("{}: the offers need the genericOffer, vipOfferPopup and influencerOfferPopup of the scene",
-                           GetNode().Name());
+        engine::log::Error(
+            "{}: the offers need the genericOffer, vipOfferPopup and influencerOfferPopup of the scene",
+            GetNode().Name());
 
     OffersService& service = services->service;
     engine::Interval(GetRuntime().GetScheduler(), *this, std::chrono::seconds(1),

@@ -50,8 +50,8 @@ std::vector<std::string> OfferButtons(veloria::Playtest& playtest) {
     return names;
 }
 
-/// The midgame save of a player who has seen no offer yet: the starter pack, the influencer and the VIP status
-/// all come up as the salon opens.
+/// The midgame save of a player who has seen no offer yet: the starter pack, the influencer and the VIP
+/// status all come up as the salon opens.
 std::filesystem::path FreshOffersSave() {
     const auto source = std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json";
     std::ifstream in(source);
@@ -59,8 +59,8 @@ std::filesystem::path FreshOffersSave() {
     auto json = engine::ParseJson(text);
     if (!json) return source;
     if (auto* offers = json->Find("OffersService")) *offers = *engine::ParseJson(R"({"Offers": []})");
-    const auto path =
-        std::filesystem::temp_directory_path() / ("veloria-offers-save-" + std::to_string(::getpid()) + ".json");
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("veloria-offers-save-" + std::to_string(::getpid()) + ".json");
     std::ofstream(path) << engine::WriteJson(*json);
     return path;
 }
@@ -70,7 +70,8 @@ void CloseGreetingOffers(veloria::Playtest& playtest) {
     ASSERT_EQ(scenario::Play(playtest, std::string("until ") + kInfluencerClose + " 30\nwait 1\ntap " +
                                            kInfluencerClose + "\nwait 1"),
               "");
-    if (Find(playtest, kVipClose)) ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kVipClose + "\nwait 1"), "");
+    if (Find(playtest, kVipClose))
+        ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kVipClose + "\nwait 1"), "");
 }
 
 }  // namespace
@@ -81,17 +82,19 @@ TEST(OffersScenario, OffersPopUpCountDownOnTheHudAndABoughtPackIsGrantedOnce) {
     ASSERT_TRUE(playtest.StartFromSave(FreshOffersSave(), error)) << error;
     const auto errorsBefore = engine::log::ErrorCount();
 
-    // The influencer offer activates from its to-do list and pops up with its card, countdown and price; the VIP
-    // offer follows for a player without premium.
+    // The influencer offer activates from its to-do list and pops up with its card, countdown and price; the
+    // VIP offer follows for a player without premium.
     ASSERT_EQ(scenario::Play(playtest, std::string("until ") + kInfluencerClose + " 30\nwait 1"), "");
     EXPECT_TRUE(Shows(playtest, "Legendary influencer"));
     EXPECT_TRUE(Shows(playtest, "23h 59m") || Shows(playtest, "1d"));
-    ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kInfluencerClose + "\nuntil " + kVipClose + " 10\nwait 1"),
+    ASSERT_EQ(scenario::Play(playtest,
+                             std::string("tap ") + kInfluencerClose + "\nuntil " + kVipClose + " 10\nwait 1"),
               "");
     EXPECT_TRUE(Shows(playtest, "VIP salon"));
     ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kVipClose + "\nwait 6"), "");
 
-    // Every active offer that asks for one has a HUD button counting down; the offer that began last is on top.
+    // Every active offer that asks for one has a HUD button counting down; the offer that began last is on
+    // top.
     const auto buttons = OfferButtons(playtest);
     ASSERT_GE(buttons.size(), 3u);
     EXPECT_EQ(buttons.front(), "OfferButton") << "the shortage offer began last, five seconds in";
@@ -104,9 +107,10 @@ TEST(OffersScenario, OffersPopUpCountDownOnTheHudAndABoughtPackIsGrantedOnce) {
 
     // A cancelled purchase grants nothing and closes the popup.
     const std::int32_t gemsBefore = veloria::PlayerData::HardMoney();
-    ASSERT_EQ(scenario::Play(playtest, "tap OfferHudButtons/OfferButtons/OfferButton\nwait 1\n"
-                                       "tap GenericOffer/Window/BuyButton\nuntil CancelPurchase 5\n"
-                                       "tap CancelPurchase\nwait 1"),
+    ASSERT_EQ(scenario::Play(playtest,
+                             "tap OfferHudButtons/OfferButtons/OfferButton\nwait 1\n"
+                             "tap GenericOffer/Window/BuyButton\nuntil CancelPurchase 5\n"
+                             "tap CancelPurchase\nwait 1"),
               "");
     EXPECT_EQ(veloria::PlayerData::HardMoney(), gemsBefore);
     EXPECT_FALSE(Find(playtest, "GenericOffer/Window/BuyButton"));
@@ -115,8 +119,9 @@ TEST(OffersScenario, OffersPopUpCountDownOnTheHudAndABoughtPackIsGrantedOnce) {
     ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kStarterButton + "\nwait 1"), "");
     EXPECT_TRUE(Shows(playtest, "Starter pack"));
     EXPECT_TRUE(Shows(playtest, "+100"));
-    ASSERT_EQ(scenario::Play(playtest, "tap GenericOffer/Window/StarterPack/BuyButton\nuntil ConfirmPurchase 5\n"
-                                       "tap ConfirmPurchase\nwait 2"),
+    ASSERT_EQ(scenario::Play(playtest,
+                             "tap GenericOffer/Window/StarterPack/BuyButton\nuntil ConfirmPurchase 5\n"
+                             "tap ConfirmPurchase\nwait 2"),
               "");
     EXPECT_EQ(veloria::PlayerData::HardMoney(), gemsBefore + 100);
     EXPECT_FALSE(Find(playtest, kStarterButton)) << "a bought starter pack is over";

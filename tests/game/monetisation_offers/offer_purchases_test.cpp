@@ -98,7 +98,8 @@ TEST_F(OfferPurchasesTest, APurchaseCompletedAfterTheActivePeriodIsPaidWithoutMo
 }
 
 TEST_F(OfferPurchasesTest, AFreeOfferIsGrantedWithoutTheStore) {
-    StartWith(R"({"_id": "gift", "_duration": 9, "_tier": "free", "_rewards": [{"_type": "Soft", "_numData": 5}]})");
+    StartWith(
+        R"({"_id": "gift", "_duration": 9, "_tier": "free", "_rewards": [{"_type": "Soft", "_numData": 5}]})");
     ASSERT_TRUE(purchases.Buy(Model("gift"), "offer_popup", "GenericOffer"));
     EXPECT_TRUE(store.requests.empty());
     EXPECT_EQ(grants.size(), 1u);

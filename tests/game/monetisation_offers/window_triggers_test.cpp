@@ -30,7 +30,8 @@ T& AddTrigger(OfferConfig& config, const char* fields = "{}") {
     return added;
 }
 
-constexpr const char* kOffer = R"({"_id": "o", "_duration": 9, "_rewards": [{"_type": "Hard", "_numData": 5}]})";
+constexpr const char* kOffer =
+    R"({"_id": "o", "_duration": 9, "_rewards": [{"_type": "Hard", "_numData": 5}]})";
 
 TEST_F(OffersTest, ClosingTheShopWithoutAStorePurchaseActivatesTheOffer) {
     struct Case {
@@ -75,8 +76,10 @@ TEST_F(OffersTest, ExperienceCloseToTheEndOfALevelActivatesTheOffer) {
 }
 
 TEST_F(OffersTest, TheWorkplaceTriggerPersonalisesOnlyOnceItHasChosen) {
-    const RewardConfig equipment(RewardType::Equipment, "placeholder", std::nullopt, 0, 0, std::nullopt, false);
-    const RewardConfig service(RewardType::UpdateService, "placeholder", std::nullopt, 3, 0, std::nullopt, false);
+    const RewardConfig equipment(RewardType::Equipment, "placeholder", std::nullopt, 0, 0, std::nullopt,
+                                 false);
+    const RewardConfig service(RewardType::UpdateService, "placeholder", std::nullopt, 3, 0, std::nullopt,
+                               false);
     RewardConfig granted;
     CannotAffordEquipmentTrigger empty;
     EXPECT_FALSE(empty.TryHandleReward(equipment, granted));
@@ -94,10 +97,11 @@ TEST(OfferTriggerKinds, EveryTriggerKindIsMadeFromItsWrapperName) {
     for (const char* name :
          {"AlwaysTrueTriggerWrapper", "AnalyzeActivityInGameTriggerWrapper", "BuyAnyServiceTriggerWrapper",
           "BuyEquipmentTriggerWrapper", "BuySingleSkinTriggerWrapper", "CalmScandalistsTriggerWrapper",
-          "CannotAffordEquipmentTriggerWrapper", "CannotBuyInAppTriggerWrapper", "CompleteEntityTriggerWrapper",
-          "EquipNewAreaTriggerWrapper", "FailedToBuySkinTriggerWrapper", "FinishToDoListTriggerWrapper",
-          "GetCertainOffersTriggerWrapper", "NeedToGetExpTriggerWrapper", "PlaceEquipmentAtAreaTriggerWrapper",
-          "ReachCertainLevelTriggerWrapper", "ReachTodoListTriggerWrapper", "RewardedAdTriggerWrapper"}) {
+          "CannotAffordEquipmentTriggerWrapper", "CannotBuyInAppTriggerWrapper",
+          "CompleteEntityTriggerWrapper", "EquipNewAreaTriggerWrapper", "FailedToBuySkinTriggerWrapper",
+          "FinishToDoListTriggerWrapper", "GetCertainOffersTriggerWrapper", "NeedToGetExpTriggerWrapper",
+          "PlaceEquipmentAtAreaTriggerWrapper", "ReachCertainLevelTriggerWrapper",
+          "ReachTodoListTriggerWrapper", "RewardedAdTriggerWrapper"}) {
         EXPECT_NE(MakeOfferTrigger(name), nullptr) << name;
     }
 }

@@ -136,11 +136,10 @@ protected:
             ++delayedGrants;
             ++saves.grants;
         });
-        failed =
-            IAPManager::OnPurchaseFail().Subscribe(listeners, [this](const StoreProduct& p) {
-                ++failures;
-                failedPayloads.push_back(p.Payload);
-            });
+        failed = IAPManager::OnPurchaseFail().Subscribe(listeners, [this](const StoreProduct& p) {
+            ++failures;
+            failedPayloads.push_back(p.Payload);
+        });
         Start();
     }
     void TearDown() override {
@@ -205,7 +204,8 @@ TEST_F(IAPManagerTest, AFailureOrAnImmediateAnswerNeverLeavesTheGameWaiting) {
     store.Answer(kGems, false);
     EXPECT_TRUE(manager->IsDone());
     EXPECT_EQ(failures, 1);
-    EXPECT_EQ(failedPayloads, std::vector<std::string>{"offer:offer_shortage"}) << "the buyer knows its failure";
+    EXPECT_EQ(failedPayloads, std::vector<std::string>{"offer:offer_shortage"})
+        << "the buyer knows its failure";
     EXPECT_TRUE(granted.empty());
     EXPECT_EQ(saves.saves, 0);
 

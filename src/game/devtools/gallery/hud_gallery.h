@@ -84,10 +84,14 @@ public:
 /// The gallery runs no offers: none is ever active, so declining a shortage shows none.
 class GalleryOffers final : public IOffersService, public IOfferPopup {
 public:
-    [[nodiscard]] const engine::ReadOnlyProperty<bool>& IsInitialized() const override { return _initialized; }
+    [[nodiscard]] const engine::ReadOnlyProperty<bool>& IsInitialized() const override {
+        return _initialized;
+    }
     [[nodiscard]] std::vector<IOfferModel*> ActiveOffers() const override { return {}; }
     [[nodiscard]] IOfferModel* GetOffer(std::string_view) const override { return nullptr; }
-    [[nodiscard]] IOfferModel* GetAvailableOfferWithShowingType(OfferShowingType) const override { return nullptr; }
+    [[nodiscard]] IOfferModel* GetAvailableOfferWithShowingType(OfferShowingType) const override {
+        return nullptr;
+    }
     void TryForceTimings(const std::vector<OfferState>&) override {}
     [[nodiscard]] bool IsProductRelativeToOffer(std::string_view) const override { return false; }
     void OpenOfferFromSource(std::string, IOfferModel&) override {}

@@ -38,7 +38,8 @@ bool HUDPanel::IsInfluencersAvailable() const {
 void HUDPanel::OnStart() {
     if (!_genericOfferButtonPool && !_buttonTemplate.empty()) {
         auto* instantiator = GetRuntime().Find<engine::ITemplateInstantiator>();
-        _genericOfferButtonPool = [instantiator, name = _buttonTemplate](engine::Node& group) -> GenericOfferButton* {
+        _genericOfferButtonPool = [instantiator,
+                                   name = _buttonTemplate](engine::Node& group) -> GenericOfferButton* {
             engine::Node* node = instantiator ? instantiator->Instantiate(name, group) : nullptr;
             return node ? node->GetComponent<GenericOfferButton>() : nullptr;
         };

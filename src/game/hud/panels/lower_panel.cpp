@@ -110,7 +110,8 @@ void LowerPanel::OnFailedPurchase(const veloria::OnFailedPurchase& record) {
     request.sortingOrder = ConfirmationPopup::kShownSortingOrder;
     request.onConfirm = [this, missing = record.CurrencyType, previous] { GoToShop(missing, previous); };
     request.onCancel = [this] {
-        if (IOfferModel* offer = _offers->GetAvailableOfferWithShowingType(OfferShowingType::OnFailedPurchase))
+        if (IOfferModel* offer =
+                _offers->GetAvailableOfferWithShowingType(OfferShowingType::OnFailedPurchase))
             _offerPopup->OpenOfferFromSource("no_resources", *offer);
     };
     _confirmationPopupWindow->RequestConfirm(std::move(request));

@@ -25,7 +25,8 @@ namespace veloria {
 VELORIA_COMPONENT(GenericOfferButton);
 VELORIA_COMPONENT(OfferHudButtonsContainer);
 
-void GenericOfferButton::Inject(IFeaturesAvailabilityService* features, IUITooltip* tooltip, IOfferPopup& popup) {
+void GenericOfferButton::Inject(IFeaturesAvailabilityService* features, IUITooltip* tooltip,
+                                IOfferPopup& popup) {
     HudButton::Inject(features, tooltip);
     _genericOfferPopup = &popup;
 }
@@ -45,7 +46,8 @@ std::int64_t GenericOfferButton::StartTime() const {
 
 void GenericOfferButton::Initialize(IOfferModel& offer) {
     if (!_listening) {
-        EventsHolder<veloria::OnOfferStateChanged>::Subscribe(*this, &GenericOfferButton::OnOfferStateChanged);
+        EventsHolder<veloria::OnOfferStateChanged>::Subscribe(*this,
+                                                              &GenericOfferButton::OnOfferStateChanged);
         _listening = true;
     }
     _offer = &offer;
@@ -71,7 +73,8 @@ void GenericOfferButton::ShowArt() {
     if (starterPack && _starterPackIcon) return;
     const std::string name = fmt::format("{}:hud_button_{}", _artSheet, _offer->Config().ArtVariant());
     const engine::SpriteFrame* sprite = _sprites ? _sprites(name) : nullptr;
-    if (!sprite) engine::log::Error("{}: no offer button art \"{}\" for {}", GetNode().Name(), name, _offer->Id());
+    if (!sprite)
+        engine::log::Error("{}: no offer button art \"{}\" for {}", GetNode().Name(), name, _offer->Id());
     _art->SetSprite(sprite);
 }
 
@@ -92,7 +95,8 @@ void GenericOfferButton::OnEnable() {
     ShowArt();
     StartCountdown();
     if (!_hudButtonsContainer) {
-        for (engine::Node* parent = GetNode().Parent(); parent && !_hudButtonsContainer; parent = parent->Parent())
+        for (engine::Node* parent = GetNode().Parent(); parent && !_hudButtonsContainer;
+             parent = parent->Parent())
             _hudButtonsContainer = parent->GetComponent<OfferHudButtonsContainer>();
     }
     if (_hudButtonsContainer) _hudButtonsContainer->OnOfferButtonEnabled();
@@ -106,7 +110,8 @@ void GenericOfferButton::OnDisable() {
 void GenericOfferButton::OnDestroy() {
     _countdown.Dispose();
     if (_listening)
-        EventsHolder<veloria::OnOfferStateChanged>::Unsubscribe(*this, &GenericOfferButton::OnOfferStateChanged);
+        EventsHolder<veloria::OnOfferStateChanged>::Unsubscribe(*this,
+                                                                &GenericOfferButton::OnOfferStateChanged);
     HudButton::OnDestroy();
 }
 

@@ -39,8 +39,9 @@ public:
     virtual void OnOfferButtonEnabled() = 0;
 };
 
-/// The HUD button of one offer: its art, the time it has left, and a tap that shows the offer's popup at once.
-/// Bound to an offer, it shows while the offer is active and hides itself when the offer leaves that state.
+/// The HUD button of one offer: its art, the time it has left, and a tap that shows the offer's popup at
+/// once. Bound to an offer, it shows while the offer is active and hides itself when the offer leaves that
+/// state.
 class GenericOfferButton : public HudButton, public IOfferHudButton {
 public:
     static constexpr std::string_view kStarterPackId = "offer_starterPack";

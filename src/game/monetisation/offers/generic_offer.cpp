@@ -92,7 +92,8 @@ void GenericOffer::Inject(IDeferredWindowsService& windowsService, IOffersServic
     _purchases = &purchases;
 }
 
-bool GenericOffer::SetAttribute(std::string_view, std::string_view, engine::BuildContext& context, std::string&) {
+bool GenericOffer::SetAttribute(std::string_view, std::string_view, engine::BuildContext& context,
+                                std::string&) {
     // Each offer names its art variant at run time, so the popup keeps the scene's sprite lookup.
     _sprites = context.lookup.sprite;
     return false;
@@ -113,9 +114,12 @@ void GenericOffer::OnCreate() {
         EventsHolder<veloria::OnCloseWindow>::Subscribe(*this, &GenericOffer::OnCloseWindow);
         _initialized.Dispose();
     });
-    StorePurchaseEvents::Success().Subscribe(*this, [this](const StoreProduct& p) { OnPurchaseAnswered(p, true); });
-    StorePurchaseEvents::Delayed().Subscribe(*this, [this](const StoreProduct& p) { OnPurchaseAnswered(p, true); });
-    StorePurchaseEvents::Fail().Subscribe(*this, [this](const StoreProduct& p) { OnPurchaseAnswered(p, false); });
+    StorePurchaseEvents::Success().Subscribe(*this,
+                                             [this](const StoreProduct& p) { OnPurchaseAnswered(p, true); });
+    StorePurchaseEvents::Delayed().Subscribe(*this,
+                                             [this](const StoreProduct& p) { OnPurchaseAnswered(p, true); });
+    StorePurchaseEvents::Fail().Subscribe(*this,
+                                          [this](const StoreProduct& p) { OnPurchaseAnswered(p, false); });
 }
 
 void GenericOffer::OnDestroy() {
@@ -207,7 +211,8 @@ void GenericOffer::InitializeView(IOfferModel& offer) {
     const std::size_t mainCards = MainCardsFor(visible.size());
     for (std::size_t i = 0; i < visible.size(); ++i) {
         GenericOfferRewardSlotsPool* pool = i < mainCards ? _mainSlotsPool : _additionalSlotsPool;
-        if (GenericOfferRewardSlot* slot = pool ? pool->Get() : nullptr) slot->UpdateView(visible[i], 0, false);
+        if (GenericOfferRewardSlot* slot = pool ? pool->Get() : nullptr)
+            slot->UpdateView(visible[i], 0, false);
     }
     if (_manyRewards && _mainSlotsPool) {
         // The place of the rewards that do not fit: shown while the popup is held.
@@ -233,7 +238,8 @@ void GenericOffer::ClaimReward() {
 }
 
 void GenericOffer::OnPurchaseAnswered(const StoreProduct& product, bool completed) {
-    if (!_awaitingPurchase || !_currentOffer || !OfferPurchases::IsPurchaseOf(product, *_currentOffer)) return;
+    if (!_awaitingPurchase || !_currentOffer || !OfferPurchases::IsPurchaseOf(product, *_currentOffer))
+        return;
     _awaitingPurchase = false;
     if (completed) return OnBought();
     Hide();

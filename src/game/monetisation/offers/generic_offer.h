@@ -71,8 +71,8 @@ private:
 /// The popup of an active offer: its title and description, its art, its rewards as cards, its countdown and
 /// a button with the store price (or a claim button for a free offer). It opens by itself when an offer that
 /// asks for it becomes active, and at once from the HUD buttons, the shop's slots, a declined shortage and
-/// the closing of the equipment window. It keeps the offer it shows until it hides; buying goes through the offers' purchase
-/// handler, and the popup only plays the flights and closes when that purchase completes.
+/// the closing of the equipment window. It keeps the offer it shows until it hides; buying goes through the
+/// offers' purchase handler, and the popup only plays the flights and closes when that purchase completes.
 class GenericOffer final : public DeferredWindow, public IOfferPopup, public engine::PointerDownHandler {
 public:
     static constexpr std::string_view kStarterPackId = "offer_starterPack";
@@ -80,8 +80,8 @@ public:
     static constexpr std::size_t kMainCards = 4;
 
     [[nodiscard]] const char* TypeName() const override { return "GenericOffer"; }
-    void Inject(IDeferredWindowsService& windowsService, IOffersService& offersService, IProductService& productService,
-                OfferPurchases& purchases);
+    void Inject(IDeferredWindowsService& windowsService, IOffersService& offersService,
+                IProductService& productService, OfferPurchases& purchases);
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
 

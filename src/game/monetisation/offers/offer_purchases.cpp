@@ -45,8 +45,8 @@ void OfferPurchases::OnCompleted(const StoreProduct& product) {
     const std::string_view id = std::string_view(product.Payload).substr(kPayloadPrefix.size());
     IOfferModel* offer = _offers->GetOffer(id);
     if (!offer) {
-        engine::log::Error("The store completed {} for the offer {}, which the game no longer has", product.Id(),
-                           id);
+        engine::log::Error("The store completed {} for the offer {}, which the game no longer has",
+                           product.Id(), id);
         return;
     }
     Grant(*offer);

@@ -9,7 +9,6 @@
 
 namespace veloria {
 
-
 /// Buys offers and grants them. Every store purchase of an offer carries "offer:" and the offer's id as its
 /// payload, and this one handler, alive as long as the scene, grants the offer the payload names when the
 /// store completes it: so a purchase is granted once to the offer that was bought, whichever window showed

@@ -134,7 +134,8 @@ void GenericOfferRewardSlot::SetIcon(const engine::SpriteFrame* sprite) {
     if (!_icon) return;
     _icon->SetSprite(sprite);
     if (!sprite) return;
-    if (auto* rect = _icon->GetNode().GetComponent<engine::RectTransform>()) rect->SetSizeDelta(FitIcon(sprite->size));
+    if (auto* rect = _icon->GetNode().GetComponent<engine::RectTransform>())
+        rect->SetSizeDelta(FitIcon(sprite->size));
 }
 
 void GenericOfferRewardSlot::SetTextColor(engine::Color color) {
@@ -143,7 +144,8 @@ void GenericOfferRewardSlot::SetTextColor(engine::Color color) {
     }
 }
 
-void GenericOfferRewardSlot::UpdateView(const RewardConfig& reward, std::int64_t rewardsCount, bool lockedView) {
+void GenericOfferRewardSlot::UpdateView(const RewardConfig& reward, std::int64_t rewardsCount,
+                                        bool lockedView) {
     _rewardType = reward.GetRewardType();
     SetShown(_icon, !lockedView);
     SetShown(_text, !lockedView);
@@ -177,7 +179,8 @@ void GenericOfferRewardSlot::UpdateView(const LootBoxReward& line, bool isSmallV
     std::string subtitle;
     if (line.RewardType == RewardType::InfluencerCard) subtitle = Localize("INFLUENCER_CARD_SUBTITLE");
     if (line.RewardType == RewardType::AdTickets) subtitle = Localize("OFFER_NOADS_TICKET_TITLE_1");
-    std::ranges::transform(subtitle, subtitle.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(subtitle, subtitle.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (_subtitle) {
         _subtitle->SetText(subtitle);
         _subtitle->SetEnabled(!subtitle.empty());

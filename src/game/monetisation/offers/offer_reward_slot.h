@@ -2,10 +2,10 @@
 
 #include "engine/render/draw_types.h"
 #include "engine/scene/component.h"
-#include "game/framework/pools/generic_pool.h"
-#include "game/framework/rewards/reward_config.h"
 #include "game/boosts/i_lootbox_service.h"
+#include "game/framework/pools/generic_pool.h"
 #include "game/framework/rewards/rarity.h"
+#include "game/framework/rewards/reward_config.h"
 #include "game/salon/model/i_salon_container.h"
 
 #include <boost/describe/class.hpp>

@@ -86,7 +86,8 @@ void GenericOfferShop::ResetPool() {
 void GenericOfferShop::InitializeView(IOfferModel& offer) {
     ResetPool();
     _currentOffer = &offer;
-    _countdown = offer.LeftDuration().Subscribe(*this, [this](const std::int32_t& left) { UpdateTimer(left); });
+    _countdown =
+        offer.LeftDuration().Subscribe(*this, [this](const std::int32_t& left) { UpdateTimer(left); });
     if (_title) _title->SetText(Localize(UpperCase(offer.Id()) + "_TITLE"));
     if (_art) {
         const std::string name = fmt::format("{}:SLOT_MAIN_{}", _artSheet, offer.Config().ArtVariant());
@@ -105,7 +106,8 @@ void GenericOfferShop::InitializeView(IOfferModel& offer) {
         }
         // The marks follow the rewards, not the cards, so the place-holder has its marks too.
         if (i + 1 < std::min(visible.size(), kCards) && templates && _mainSlotsPool) {
-            if (engine::Node* separator = templates->Instantiate(_separatorTemplate, _mainSlotsPool->GetNode()))
+            if (engine::Node* separator =
+                    templates->Instantiate(_separatorTemplate, _mainSlotsPool->GetNode()))
                 _separators.push_back(separator);
         }
     }
@@ -130,7 +132,8 @@ void GenericOfferShop::OpenPopup() {
 }
 
 void GenericOfferShop::CheckState(const veloria::OnOfferStateChanged& record) {
-    if (!_currentOffer || !record.Offer || record.Offer->Id() != _currentOffer->Id() || record.Offer->IsActive())
+    if (!_currentOffer || !record.Offer || record.Offer->Id() != _currentOffer->Id() ||
+        record.Offer->IsActive())
         return;
     _currentOffer = nullptr;
     Hide();
@@ -156,7 +159,8 @@ void GenericOfferShopSlotHandler::OnCreate() {
     }
     _initialized = _offersService->IsInitialized().Subscribe(*this, [this](const bool& initialized) {
         if (!initialized) return;
-        EventsHolder<veloria::OnOfferStateChanged>::Subscribe(*this, &GenericOfferShopSlotHandler::OfferStateChanged);
+        EventsHolder<veloria::OnOfferStateChanged>::Subscribe(
+            *this, &GenericOfferShopSlotHandler::OfferStateChanged);
         for (IOfferModel* offer : _offersService->ActiveOffers()) {
             if (offer && !HasOwnSlot(offer->Id())) Show(*offer);
         }
@@ -166,7 +170,8 @@ void GenericOfferShopSlotHandler::OnCreate() {
 
 void GenericOfferShopSlotHandler::OnDestroy() {
     _initialized.Dispose();
-    EventsHolder<veloria::OnOfferStateChanged>::Unsubscribe(*this, &GenericOfferShopSlotHandler::OfferStateChanged);
+    EventsHolder<veloria::OnOfferStateChanged>::Unsubscribe(*this,
+                                                            &GenericOfferShopSlotHandler::OfferStateChanged);
 }
 
 void GenericOfferShopSlotHandler::OfferStateChanged(const veloria::OnOfferStateChanged& record) {
@@ -176,7 +181,8 @@ void GenericOfferShopSlotHandler::OfferStateChanged(const veloria::OnOfferStateC
 GenericOfferShop* GenericOfferShopSlotHandler::NewSlot() {
     auto* templates = GetRuntime().Find<engine::ITemplateInstantiator>();
     engine::RectTransform* block = _shop->PremiumBlock();
-    engine::Node* node = templates && block ? templates->Instantiate(_slotTemplate, block->GetNode()) : nullptr;
+    engine::Node* node =
+        templates && block ? templates->Instantiate(_slotTemplate, block->GetNode()) : nullptr;
     auto* slot = node ? node->GetComponent<GenericOfferShop>() : nullptr;
     if (!slot) engine::log::Error("{}: no offer slot could be made from {}", GetNode().Name(), _slotTemplate);
     return slot;

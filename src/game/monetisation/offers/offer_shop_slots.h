@@ -4,8 +4,8 @@
 #include "engine/ui/pointer_events.h"
 #include "game/framework/seams/i_offers.h"
 #include "game/monetisation/offers/offer_windows.h"
-#include "game/monetisation/shop/premium_shop_slot.h"
 #include "game/monetisation/purchases/i_product_service.h"
+#include "game/monetisation/shop/premium_shop_slot.h"
 #include "game/startup/player/i_bills_data.h"
 
 #include <boost/describe/class.hpp>

@@ -7,14 +7,14 @@
 #include "game/framework/events/salon_events.h"
 #include "game/framework/events/simulation_events.h"
 #include "game/framework/events/window_events.h"
+#include "game/framework/helpers/text_helpers.h"
 #include "game/framework/seams/i_offers.h"
+#include "game/framework/seams/store_purchases.h"
+#include "game/framework/windows/base_window.h"
 #include "game/goals/i_to_do_manager.h"
 #include "game/goals/level_up/level_up_popup.h"
 #include "game/goals/todo/to_do_list.h"
 #include "game/monetisation/offers/offer_config.h"
-#include "game/framework/helpers/text_helpers.h"
-#include "game/framework/seams/store_purchases.h"
-#include "game/framework/windows/base_window.h"
 #include "game/salon/construction/construction_window.h"
 #include "game/salon/equipment/equipment_config.h"
 #include "game/salon/equipment/equipment_configs.h"
@@ -22,15 +22,15 @@
 #include "game/salon/equipment/equipment_view_template.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment_window/equipment_info_window.h"
-#include "game/salon/services/i_customers_services_dispatcher.h"
-#include "game/salon/views/equipment_view.h"
-#include "game/startup/analytics/analytics_stat.h"
-#include "game/startup/persistence/rdb_service.h"
 #include "game/salon/market/market_place_window.h"
 #include "game/salon/model/area.h"
 #include "game/salon/model/i_salon_container.h"
+#include "game/salon/services/i_customers_services_dispatcher.h"
 #include "game/salon/services/service_data.h"
+#include "game/salon/views/equipment_view.h"
+#include "game/startup/analytics/analytics_stat.h"
 #include "game/startup/persistence/progress_serializer.h"
+#include "game/startup/persistence/rdb_service.h"
 #include "game/startup/player/i_bills_data.h"
 #include "game/startup/player/player_data.h"
 
@@ -38,10 +38,10 @@
 
 #include <algorithm>
 #include <any>
-#include <limits>
-#include <set>
 #include <functional>
+#include <limits>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace veloria {
@@ -280,11 +280,13 @@ void CompleteEntityTrigger::Subscribe() {
 }
 
 void NeedToGetExpTrigger::Subscribe() {
-    RegisterDisposable(PlayerData::OnLevelUpdate().Subscribe(*this, [this](std::int32_t lower, std::int32_t upper) {
-        _lower = lower;
-        _upper = upper;
-    }));
-    RegisterDisposable(PlayerData::OnExperienceUpdate().Subscribe(*this, [this](std::int32_t) { OnExperience(); }));
+    RegisterDisposable(
+        PlayerData::OnLevelUpdate().Subscribe(*this, [this](std::int32_t lower, std::int32_t upper) {
+            _lower = lower;
+            _upper = upper;
+        }));
+    RegisterDisposable(
+        PlayerData::OnExperienceUpdate().Subscribe(*this, [this](std::int32_t) { OnExperience(); }));
 }
 
 void NeedToGetExpTrigger::OnExperience() {
@@ -324,9 +326,10 @@ void BuySingleSkinTrigger::Dispose() {
 
 void BuySingleSkinTrigger::OnOpen(const OnOpenWindow& record) {
     if (!dynamic_cast<EquipmentInfoWindow*>(record.Window) || !_skinChanges.Empty()) return;
-    _skinChanges = EventsHolder<OnChangeEquipmentSkin>::Subscribe(*this, [this](const OnChangeEquipmentSkin& e) {
-        if (e.Equipment) _equipment = e.Equipment->ID();
-    });
+    _skinChanges =
+        EventsHolder<OnChangeEquipmentSkin>::Subscribe(*this, [this](const OnChangeEquipmentSkin& e) {
+            if (e.Equipment) _equipment = e.Equipment->ID();
+        });
 }
 
 void BuySingleSkinTrigger::OnClose(const OnCloseWindow& record) {
@@ -379,8 +382,8 @@ void CannotAffordEquipmentTrigger::OnClose(const OnCloseWindow& record) {
     if (!dynamic_cast<ConstructionWindow*>(record.Window) || PlayerData::CurrentLevel() < 10) return;
     if (_salon->GainedEquipments().size() == _currentEqCount) {
         std::vector<IEquipment*> purchasable;
-        for (EquipmentType type : {EquipmentType::Workplace, EquipmentType::Decor, EquipmentType::WorkplaceDecor,
-                                   EquipmentType::FunctionalEquipment}) {
+        for (EquipmentType type : {EquipmentType::Workplace, EquipmentType::Decor,
+                                   EquipmentType::WorkplaceDecor, EquipmentType::FunctionalEquipment}) {
             for (IEquipment* equipment : _salon->GetAvailableEquipmentForPurchase(type, nullptr))
                 if (equipment) purchasable.push_back(equipment);
         }
@@ -421,8 +424,8 @@ bool CannotAffordEquipmentTrigger::TryHandleReward(const RewardConfig& raw, Rewa
         return true;
     }
     if (raw.GetRewardType() == RewardType::UpdateService && !_serviceId.empty()) {
-        reward = RewardConfig(RewardType::UpdateService, _serviceId, std::nullopt, raw.NumData(), 0.0, std::nullopt,
-                              false);
+        reward = RewardConfig(RewardType::UpdateService, _serviceId, std::nullopt, raw.NumData(), 0.0,
+                              std::nullopt, false);
         return true;
     }
     return false;
@@ -436,9 +439,8 @@ void CannotBuyInAppTrigger::Subscribe() {
     _listening.push_back(EventsHolder<OnOpenWindow>::Subscribe(*this, [this](const OnOpenWindow& record) {
         if (IsShop(record.Window)) _hasPurchased = false;
     }));
-    _listening.push_back(StorePurchaseEvents::Success().Subscribe(*this, [this](const StoreProduct&) {
-        _hasPurchased = true;
-    }));
+    _listening.push_back(StorePurchaseEvents::Success().Subscribe(
+        *this, [this](const StoreProduct&) { _hasPurchased = true; }));
     _listening.push_back(EventsHolder<OnCloseWindow>::Subscribe(*this, [this](const OnCloseWindow& record) {
         if (!IsShop(record.Window) || _hasPurchased) return;
         SetIsActive(true);
@@ -465,12 +467,15 @@ std::unique_ptr<OfferTrigger> MakeOfferTrigger(std::string_view wrapperName) {
         {"BuyAnyServiceTriggerWrapper", [] { return std::make_unique<BuyAnyServiceTrigger>(); }},
         {"BuyEquipmentTriggerWrapper", [] { return std::make_unique<BuyEquipmentTrigger>(); }},
         {"EquipNewAreaTriggerWrapper", [] { return std::make_unique<EquipNewAreaTrigger>(); }},
-        {"AnalyzeActivityInGameTriggerWrapper", [] { return std::make_unique<AnalyzeActivityInGameTrigger>(); }},
+        {"AnalyzeActivityInGameTriggerWrapper",
+         [] { return std::make_unique<AnalyzeActivityInGameTrigger>(); }},
         {"CompleteEntityTriggerWrapper", [] { return std::make_unique<CompleteEntityTrigger>(); }},
         {"NeedToGetExpTriggerWrapper", [] { return std::make_unique<NeedToGetExpTrigger>(); }},
-        {"PlaceEquipmentAtAreaTriggerWrapper", [] { return std::make_unique<PlaceEquipmentAtAreaTrigger>(); }},
+        {"PlaceEquipmentAtAreaTriggerWrapper",
+         [] { return std::make_unique<PlaceEquipmentAtAreaTrigger>(); }},
         {"BuySingleSkinTriggerWrapper", [] { return std::make_unique<BuySingleSkinTrigger>(); }},
-        {"CannotAffordEquipmentTriggerWrapper", [] { return std::make_unique<CannotAffordEquipmentTrigger>(); }},
+        {"CannotAffordEquipmentTriggerWrapper",
+         [] { return std::make_unique<CannotAffordEquipmentTrigger>(); }},
         {"CannotBuyInAppTriggerWrapper", [] { return std::make_unique<CannotBuyInAppTrigger>(); }},
     };
     const auto found = kKinds.find(wrapperName);

@@ -238,7 +238,8 @@ private:
     std::int32_t _accumulationPercent = 0;
     std::int32_t _lower = 0;
     std::int32_t _upper = 0;
-    BOOST_DESCRIBE_CLASS(NeedToGetExpTrigger, (), (), (), (_targetLvl, _thresholdPercent, _accumulationPercent))
+    BOOST_DESCRIBE_CLASS(NeedToGetExpTrigger, (), (), (),
+                         (_targetLvl, _thresholdPercent, _accumulationPercent))
 };
 
 /// Active when equipment placed in the named area leaves it with enough installed workplaces.

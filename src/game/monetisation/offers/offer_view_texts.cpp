@@ -10,7 +10,8 @@ namespace veloria {
 
 std::string UpperCase(std::string_view text) {
     std::string out(text);
-    std::ranges::transform(out, out.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::ranges::transform(out, out.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return out;
 }
 
@@ -28,7 +29,8 @@ std::string OfferDescription(IOfferModel& offer, char lineBreak) {
     for (const RewardConfig& reward : VisibleRewards(offer)) {
         if (reward.GetRewardType() != RewardType::Equipment) continue;
         const std::string name = Localize(UpperCase(reward.Data()));
-        for (auto at = description.find('*'); at != std::string::npos; at = description.find('*', at + name.size()))
+        for (auto at = description.find('*'); at != std::string::npos;
+             at = description.find('*', at + name.size()))
             description.replace(at, 1, name);
     }
     return description;

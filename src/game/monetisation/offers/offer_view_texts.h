@@ -14,7 +14,8 @@ class IOfferModel;
 // What every view of an offer (its popup, its shop slot, its reward cards) shows alike.
 
 /// The clock icon in front of an offer's countdown.
-inline constexpr TimeIcon kOfferClock{.show = true, .spriteIndex = 2, .sizePercent = 100, .spaceAfter = false};
+inline constexpr TimeIcon kOfferClock{
+    .show = true, .spriteIndex = 2, .sizePercent = 100, .spaceAfter = false};
 
 /// Text keys are written in capitals: "offer_vip" reads "OFFER_VIP".
 [[nodiscard]] std::string UpperCase(std::string_view text);

@@ -21,10 +21,10 @@
 #include "game/framework/windows/fullscreen_window.h"
 #include "game/framework/windows/popup_window.h"
 #include "game/hud/flights/currencies_animations_controller.h"
-#include "game/monetisation/offers/offer_view_texts.h"
 #include "game/hud/popups/tooltip/i_ui_tooltip.h"
-#include "game/startup/features/i_features_availability_service.h"
+#include "game/monetisation/offers/offer_view_texts.h"
 #include "game/salon/equipment_window/equipment_info_window.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/persistence/progress_serializer.h"
 
 namespace veloria {
@@ -68,7 +68,8 @@ void OfferWindowBase::ClaimReward() {
 }
 
 void OfferWindowBase::OnPurchaseAnswered(const StoreProduct& product) {
-    if (!_awaitingPurchase || !_currentOffer || !OfferPurchases::IsPurchaseOf(product, *_currentOffer)) return;
+    if (!_awaitingPurchase || !_currentOffer || !OfferPurchases::IsPurchaseOf(product, *_currentOffer))
+        return;
     Hide();
 }
 
@@ -116,11 +117,12 @@ BaseWindow* VIPOfferPopup::OnOpenFromQueue(std::string forcedSource) {
     const std::string forText = Localize("VIP_OFFER_FOR") + " ";
     if (_subscriptionButtonText_1) _subscriptionButtonText_1->SetText(Localize("VIP_OFFER_SUBSCRIBE_SHORT"));
     if (_subscriptionButtonText_2)
-        _subscriptionButtonText_2->SetText(forText +
-                                           _productService->GetProductPriceAsString(std::string(kSubscriptionId)));
+        _subscriptionButtonText_2->SetText(
+            forText + _productService->GetProductPriceAsString(std::string(kSubscriptionId)));
     if (_foreverButtonText_1) _foreverButtonText_1->SetText(Localize("VIP_OFFER_FOREVER_SHORT"));
     if (_foreverButtonText_2)
-        _foreverButtonText_2->SetText(forText + _productService->GetProductPriceAsString(std::string(kPremiumId)));
+        _foreverButtonText_2->SetText(forText +
+                                      _productService->GetProductPriceAsString(std::string(kPremiumId)));
     FitContent();
     // An empty source keeps the one the popup was opened with.
     DeferredWindow::OnOpenFromQueue(forcedSource.empty() ? CurrentSource() : std::move(forcedSource));
@@ -215,7 +217,8 @@ void InfluencerOfferPopup::OnCreate() {
 void InfluencerOfferPopup::OnDestroy() {
     _timerDisposable.Dispose();
     _ready.Dispose();
-    EventsHolder<veloria::OnOfferStateChanged>::Unsubscribe(*this, &InfluencerOfferPopup::OnOfferStateChanged);
+    EventsHolder<veloria::OnOfferStateChanged>::Unsubscribe(*this,
+                                                            &InfluencerOfferPopup::OnOfferStateChanged);
     EventsHolder<veloria::OnCloseWindow>::Unsubscribe(*this, &InfluencerOfferPopup::OnCloseWindow);
     OfferWindowBase::OnDestroy();
 }
@@ -255,7 +258,8 @@ BaseWindow* InfluencerOfferPopup::OnOpenFromQueue(std::string forcedSource) {
     if (!_currentOffer || !_currentOffer->IsActive()) return nullptr;
     const std::string influencer = InfluencerOf(*_currentOffer);
     if (influencer.empty()) {
-        engine::log::Error("{}: the offer {} has no influencer card to show", GetNode().Name(), _currentOffer->Id());
+        engine::log::Error("{}: the offer {} has no influencer card to show", GetNode().Name(),
+                           _currentOffer->Id());
         return nullptr;
     }
     if (_influencerView) _influencerView->Setup(influencer);

@@ -35,7 +35,8 @@ struct OnOfferStateChanged;
 /// answered.
 class OfferWindowBase : public DeferredWindow {
 public:
-    void Inject(IDeferredWindowsService& windowsService, IOffersService& offersService, OfferPurchases& purchases);
+    void Inject(IDeferredWindowsService& windowsService, IOffersService& offersService,
+                OfferPurchases& purchases);
 
     /// Queues the window and marks it seen.
     BaseWindow* Open(std::string source) override;
@@ -74,8 +75,9 @@ public:
     static constexpr float kTallScreenRatio = 1.8f;
 
     [[nodiscard]] const char* TypeName() const override { return "VIPOfferPopup"; }
-    void Inject(IDeferredWindowsService& windowsService, IOffersService& offersService, OfferPurchases& purchases,
-                IProductService& productService, IStorePurchases& store, IBillsData& bills, ILegalPages& pages);
+    void Inject(IDeferredWindowsService& windowsService, IOffersService& offersService,
+                OfferPurchases& purchases, IProductService& productService, IStorePurchases& store,
+                IBillsData& bills, ILegalPages& pages);
 
     BaseWindow* OnOpenFromQueue(std::string forcedSource) override;
     void Hide() override;
@@ -109,8 +111,9 @@ private:
     engine::Button* _termsBtn = nullptr;
     IReturnableWindow* _previousWindow = nullptr;
     BOOST_DESCRIBE_CLASS(VIPOfferPopup, (OfferWindowBase), (), (),
-                         (_contentBoxRT, _subscriptionButton, _subscriptionButtonText_1, _subscriptionButtonText_2,
-                          _foreverButton, _foreverButtonText_1, _foreverButtonText_2, _privacyBtn, _termsBtn))
+                         (_contentBoxRT, _subscriptionButton, _subscriptionButtonText_1,
+                          _subscriptionButtonText_2, _foreverButton, _foreverButtonText_1,
+                          _foreverButtonText_2, _privacyBtn, _termsBtn))
 };
 
 /// The small premium advertisement inside other popups: a title, the cat, a sparkle and a button that shows
@@ -141,8 +144,8 @@ private:
 class InfluencerOfferPopup final : public OfferWindowBase {
 public:
     [[nodiscard]] const char* TypeName() const override { return "InfluencerOfferPopup"; }
-    void Inject(IDeferredWindowsService& windowsService, IOffersService& offersService, OfferPurchases& purchases,
-                IProductService& productService) {
+    void Inject(IDeferredWindowsService& windowsService, IOffersService& offersService,
+                OfferPurchases& purchases, IProductService& productService) {
         OfferWindowBase::Inject(windowsService, offersService, purchases);
         _productService = &productService;
     }
