@@ -55,9 +55,11 @@ TEST(LootboxesScenario, TheShopsSlotsGiveSellAndOpenBoxesThatPayOnce) {
 
     // The free box, after its advert: the window shows the closed box, the tap opens it.
     const std::int64_t gems = veloria::PlayerData::HardMoney();
-    ASSERT_EQ(scenario::Play(playtest, std::string("tap RegularSlot/AdsButton/Watch\n") + kAdvert +
-                                           "wait 0.4\nshot lootbox_closed.png"),
-              "");
+    ASSERT_EQ(
+        scenario::Play(playtest,
+                       std::string("reveal RegularSlot/AdsButton/Watch\ntap RegularSlot/AdsButton/Watch\n") +
+                           kAdvert + "wait 0.4\nshot lootbox_closed.png"),
+        "");
     ASSERT_FALSE(window->IsHidden());
     EXPECT_EQ(window->CurrentLootboxType(), veloria::LootBoxType::Regular);
     EXPECT_TRUE(window->IsBoxShown());
@@ -80,7 +82,7 @@ TEST(LootboxesScenario, TheShopsSlotsGiveSellAndOpenBoxesThatPayOnce) {
 
     // A rare box for gems opens at once while the shop is on screen, and is not counted.
     veloria::PlayerData::SetHard(500);
-    ASSERT_EQ(scenario::Play(playtest, "tap RareSlot/BuyButton\nwait 0.5\n"), "");
+    ASSERT_EQ(scenario::Play(playtest, "reveal RareSlot/BuyButton\ntap RareSlot/BuyButton\nwait 0.5\n"), "");
     ASSERT_FALSE(window->IsHidden());
     EXPECT_EQ(window->CurrentLootboxType(), veloria::LootBoxType::Rare);
     EXPECT_EQ(veloria::PlayerData::HardMoney(), 500 - 150 + Shown(*window, veloria::RewardType::Hard));
@@ -94,7 +96,7 @@ TEST(LootboxesScenario, TheShopsSlotsGiveSellAndOpenBoxesThatPayOnce) {
     GrantBoxes("Epic", 2);
     ASSERT_EQ(scenario::Play(playtest, "tap \"Shop\"\nwait 1\nshot lootbox_counted.png"), "");
     EXPECT_TRUE(window->IsHidden()) << "counted boxes wait for the player";
-    ASSERT_EQ(scenario::Play(playtest, "tap EpicSlot/BuyButton\nwait 0.5\n"), "");
+    ASSERT_EQ(scenario::Play(playtest, "reveal EpicSlot/BuyButton\ntap EpicSlot/BuyButton\nwait 0.5\n"), "");
     EXPECT_EQ(window->CurrentLootboxType(), veloria::LootBoxType::Epic);
     ASSERT_EQ(scenario::Play(playtest, std::string(kOpenBox) + "shot lootbox_epic.png"), "");
     const std::int64_t before = veloria::PlayerData::HardMoney();

@@ -158,8 +158,13 @@ TEST_F(ProductServiceTest, PricesAndValues) {
 TEST_F(ProductServiceTest, AFreeProductWaitsByItsFormulaAndIsFreeInAnyCase) {
     EXPECT_TRUE(service.IsProductFree("FREE_COINS"));
     std::int32_t minutes = 0;
-    service.OnWatchAds("free_coins", [&](std::int32_t m) { minutes = m; });
+    std::size_t grantedBeforeCooldown = 0;
+    service.OnWatchAds("free_coins", [&](std::int32_t m) {
+        minutes = m;
+        grantedBeforeCooldown = given.size();
+    });
     EXPECT_EQ(minutes, 12) << "halves go to the even minute";
+    EXPECT_EQ(grantedBeforeCooldown, 1u) << "the cooldown's save holds what the advert paid";
     ASSERT_EQ(given.size(), 1u);
     EXPECT_EQ(given[0].Rewards[0].NumData(), 500);
     service.OnWatchAds("other", [&](std::int32_t m) { minutes = m; });

@@ -23,6 +23,10 @@ const char* ToastTextKey(InGameToastMessage::MessageType type) {
             return "CONNECTION_LOST";
         case InGameToastMessage::MessageType::LowMemory:
             return "LOW_MEMORY";
+        case InGameToastMessage::MessageType::PurchaseCancelled:
+            return "PURCHASE_CANCELLED";
+        case InGameToastMessage::MessageType::PurchaseFailed:
+            return "PURCHASE_FAILED";
     }
     return nullptr;
 }

@@ -23,7 +23,13 @@ namespace veloria {
 /// is not repeated.
 class InGameToastMessage : public engine::Component {
 public:
-    enum class MessageType : std::int32_t { DiskIsFull = 0, ConnectionLost = 1, LowMemory = 2 };
+    enum class MessageType : std::int32_t {
+        DiskIsFull = 0,
+        ConnectionLost = 1,
+        LowMemory = 2,
+        PurchaseCancelled = 3,
+        PurchaseFailed = 4,
+    };
     static constexpr int kPriorityOrder = -100;
     static constexpr engine::Seconds kSlideTime{0.3f};
 

@@ -45,8 +45,8 @@ public:
     /// The store's entry for the product, or none while the store does not know it.
     [[nodiscard]] virtual std::optional<platform::Product> GetProduct(const std::string& productId) const = 0;
     [[nodiscard]] virtual const ProductConfig* GetProductConfig(const std::string& productId) const = 0;
-    /// A free product's advert has played: `onCooldown` gets its cooldown in minutes (-1 without a free
-    /// row), then the product's rewards are granted.
+    /// A free product's advert has played: the product's rewards are granted, then `onCooldown` gets its
+    /// cooldown in minutes (-1 without a free row).
     virtual void OnWatchAds(const std::string& productId, std::function<void(std::int32_t)> onCooldown) = 0;
 };
 

@@ -93,6 +93,15 @@ void IAPManager::OnPurchaseResult(const platform::PurchaseResult& result) {
         failed.Definition = *known;
     engine::log::Info("The purchase of {} did not complete: {}", failed.Id(),
                       result.error.empty() ? std::string("cancelled") : result.error);
+    // The player is told why nothing was bought: cancelled, no room on the disk, or the store failed.
+    if (_toast) {
+        using Message = InGameToastMessage::MessageType;
+        const Message message =
+            result.outcome == platform::PurchaseOutcome::Cancelled  ? Message::PurchaseCancelled
+            : result.failure == platform::PurchaseFailure::DiskFull ? Message::DiskIsFull
+                                                                    : Message::PurchaseFailed;
+        _toast->ShowMessage(message, engine::Seconds(3));
+    }
     OnPurchaseFail().Raise(failed);
 }
 

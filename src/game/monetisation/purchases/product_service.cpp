@@ -198,8 +198,10 @@ const ProductConfig* ProductService::GetProductConfig(const std::string& product
 
 void ProductService::OnWatchAds(const std::string& productId, std::function<void(std::int32_t)> onCooldown) {
     const std::int32_t minutes = _handler->GetFreeProductCoolDown(productId, _formulas);
-    if (onCooldown) onCooldown(minutes);
+    // Granted before the cooldown starts: the slot saves as its cooldown starts, and that save must hold
+    // what the advert paid.
     Grant(productId);
+    if (onCooldown) onCooldown(minutes);
 }
 
 void ProductService::OnPurchase(const StoreProduct& product) {

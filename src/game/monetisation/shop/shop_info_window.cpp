@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/component_registry.h"
+#include "engine/data/value_parse.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -16,6 +17,7 @@
 #include "game/boosts/lootboxes/lootbox_config.h"
 #include "game/boosts/lootboxes/lootbox_service_handler.h"
 #include "game/boosts/lootboxes/lootbox_shop_slot.h"
+#include "game/framework/helpers/reward_kinds.h"
 #include "game/framework/helpers/short_numbers.h"
 #include "game/framework/helpers/time_texts.h"
 #include "game/framework/localization/localize.h"
@@ -26,6 +28,7 @@
 #include "game/framework/windows/button_action.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/hud/ads_button/ads_button.h"
+#include "game/hud/markup_lookups.h"
 #include "game/monetisation/purchases/granted_receipts.h"
 #include "game/monetisation/purchases/i_product_service.h"
 #include "game/monetisation/purchases/product_handler.h"
@@ -60,6 +63,25 @@ void ShopInfoWindow::Inject(IProductService& products, ILootboxServiceHandler& l
     _productService = &products;
     _lootboxServiceHandler = &lootboxes;
     _salonContainer = &salon;
+}
+
+bool ShopInfoWindow::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
+                                  std::string& error) {
+    if (key == "cardArt") return ReadRewardIcons(value, context, _cardArt, error);
+    if (key != "influencerCards") return false;
+    for (std::string_view entry : SplitFields(value, ';')) {
+        if (entry.empty()) continue;
+        const auto fields = SplitFields(entry, ',');
+        const auto rarity = fields.size() == 2 ? engine::ParseValue<Rarity>(fields[0]) : std::nullopt;
+        if (!rarity) {
+            error = "an influencer card is \"Rarity,sprite\", not \"" + std::string(entry) + "\"";
+            return false;
+        }
+        const engine::SpriteFrame* sprite = FindSprite(context, fields[1], error);
+        if (!sprite) return false;
+        _influencerArt.emplace_back(*rarity, sprite);
+    }
+    return true;
 }
 
 void ShopInfoWindow::OnCreate() {
@@ -103,11 +125,15 @@ void ShopInfoWindow::Open(ShopSlotHorizontal& slot) {
             if (reward.GetRewardType() == RewardType::InfluencerCard) continue;
             std::int64_t value = 0;
             _productService->TryGetProductValue(product, value);
-            ShowCard(reward.GetRewardType(), "x" + GetShortNumber(value, 10000));
+            ShowCard(reward.GetRewardType(), Rarity::None, "x" + GetShortNumber(value, 10000));
         }
     } else {
         engine::log::Error("The shop's product {} has no row to describe", product);
     }
+    // The big picture is the product's first reward.
+    if (_productIcon && !_shown.empty())
+        if (const engine::SpriteFrame* art = IconOf(_cardArt, SimplifyRewardType(_shown.front())))
+            _productIcon->SetSprite(art);
     if (_vipMiniBlock) _vipMiniBlock->GetNode().SetActive(false);
     Present("Shop" + product);
 }
@@ -142,7 +168,7 @@ void ShopInfoWindow::ShowLootboxContents(LootBoxType type) {
     const LootboxConfig& contents = _lootboxServiceHandler->GetConfig(type, true);
     for (const LootBoxReward& line : contents.LootboxRewards()) {
         if (line.RewardType == RewardType::Skin && !_salonContainer->HasAvailableSkinsForPurchase()) continue;
-        ShowCard(line.RewardType, "");
+        ShowCard(line.RewardType, line.Rarity, "");
     }
     ShowBoxArt(&type);
     if (_vipMiniBlock) _vipMiniBlock->GetNode().SetActive(type == LootBoxType::Regular);
@@ -164,33 +190,34 @@ void ShopInfoWindow::ClearCards() {
     for (const auto& card : _cards->GetNode().Children()) card->SetActive(false);
 }
 
-void ShopInfoWindow::ShowCard(RewardType type, const std::string& amount) {
+void ShopInfoWindow::ShowCard(RewardType type, Rarity rarity, const std::string& amount) {
     if (!_cards) return;
-    const std::string sprite = "REWARD_" + Upper(RewardTypeName(type));
+    const engine::SpriteFrame* art = nullptr;
+    if (type == RewardType::InfluencerCard) {
+        const auto found =
+            std::ranges::find(_influencerArt, rarity, &std::pair<Rarity, const engine::SpriteFrame*>::first);
+        art = found == _influencerArt.end() ? nullptr : found->second;
+    } else {
+        art = IconOf(_cardArt, SimplifyRewardType(type));
+    }
+    if (!art) {
+        engine::log::Error("The shop's detail popup has no card for {}", RewardTypeName(type));
+        return;
+    }
     const auto& cards = _cards->GetNode().Children();
     if (_shown.size() >= cards.size()) {
-        engine::log::Error("The shop's detail popup has no room for a card of {}", sprite);
+        engine::log::Error("The shop's detail popup has no room for a card of {}", RewardTypeName(type));
         return;
     }
     engine::Node& card = *cards[_shown.size()];
     card.SetActive(true);
-    if (auto* icon = card.FindDeep("Icon")) {
-        if (auto* image = icon->GetComponent<engine::Image>()) {
-            const auto* resources = GetRuntime().Find<engine::UiResources>();
-            const engine::SpriteFrame* frame = resources ? resources->FindSprite("shop", sprite) : nullptr;
-            if (!frame)
-                engine::log::Error("The shop sheet has no reward card {}", sprite);
-            else
-                image->SetSprite(frame);
-        }
+    if (engine::Node* icon = card.FindDeep("Icon"))
+        if (auto* image = icon->GetComponent<engine::Image>()) image->SetSprite(art);
+    if (engine::Node* label = card.FindDeep("Amount")) {
+        label->SetActive(!amount.empty());
+        if (auto* text = label->GetComponent<engine::Label>()) text->SetMarkup(amount);
     }
-    if (auto* label = card.FindDeep("Amount")) {
-        if (auto* text = label->GetComponent<engine::Label>()) {
-            text->GetNode().SetActive(!amount.empty());
-            text->SetMarkup(amount);
-        }
-    }
-    _shown.push_back(sprite);
+    _shown.push_back(type);
 }
 
 void ShopInfoWindow::Present(const std::string& source) {
@@ -203,8 +230,6 @@ void ShopInfoWindow::Hide() {
     _coolDown.Dispose();
     DeferredWindow::Hide();
 }
-
-std::vector<std::string> ShopInfoWindow::ShownCards() const { return _shown; }
 
 bool ShopInfoWindow::VipBlockShown() const { return _vipMiniBlock && _vipMiniBlock->GetNode().ActiveSelf(); }
 

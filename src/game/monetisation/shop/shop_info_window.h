@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/reactive/subscription.h"
+#include "game/framework/rewards/rarity.h"
 #include "game/framework/windows/deferred_window.h"
+#include "game/hud/popups/rewards/reward_icons.h"
 
 #include <boost/describe/class.hpp>
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -15,7 +19,8 @@ class Image;
 class Label;
 class Node;
 class RectTransform;
-class UiResources;
+struct BuildContext;
+struct SpriteFrame;
 }  // namespace engine
 
 namespace veloria {
@@ -27,7 +32,6 @@ class ISalonContainer;
 class ShopSlotHorizontal;
 class LootboxShopSlot;
 enum class LootBoxType : std::uint8_t;
-enum class RewardType : std::int32_t;
 
 /// The detail popup of one shop product: its title, a card for each thing it grants (for a box, each kind of
 /// thing the box may hold, under the box's own hopping art), and the buy, claim or advert button, which
@@ -36,21 +40,25 @@ class ShopInfoWindow final : public DeferredWindow {
 public:
     [[nodiscard]] const char* TypeName() const override { return "ShopInfoWindow"; }
     void Inject(IProductService& products, ILootboxServiceHandler& lootboxes, ISalonContainer& salon);
+    /// Markup: the picture of each kind of reward ("cardArt", as "Soft,shop:REWARD_SOFT; ...") and of an
+    /// influencer card by rarity ("influencerCards", as "Rare,shop:INFLUENCER_RARE_SMALL; ...").
+    bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
+                      std::string& error);
 
     using DeferredWindow::Open;
     void Open(ShopSlotHorizontal& slot);
     void Open(LootboxShopSlot& slot);
     void Hide() override;
 
-    /// The cards shown now, as "REWARD_<TYPE>" picture names, for whoever checks what the player sees.
-    [[nodiscard]] std::vector<std::string> ShownCards() const;
+    /// The kinds of the cards shown now, for whoever checks what the player sees.
+    [[nodiscard]] const std::vector<RewardType>& ShownCards() const { return _shown; }
     [[nodiscard]] bool VipBlockShown() const;
 
 protected:
     void OnCreate() override;
 
 private:
-    void ShowCard(RewardType type, const std::string& amount);
+    void ShowCard(RewardType type, Rarity rarity, const std::string& amount);
     void ClearCards();
     void ShowBoxArt(const LootBoxType* type);
     void ShowLootboxContents(LootBoxType type);
@@ -76,7 +84,9 @@ private:
     ShopSlotHorizontal* _currentSlot = nullptr;
     LootboxShopSlot* _currentBoxSlot = nullptr;
     engine::Subscription _coolDown;
-    std::vector<std::string> _shown;
+    std::vector<RewardType> _shown;
+    RewardIcons _cardArt;
+    std::vector<std::pair<Rarity, const engine::SpriteFrame*>> _influencerArt;
 
     BOOST_DESCRIBE_CLASS(ShopInfoWindow, (DeferredWindow), (), (),
                          (_claimReward, _claimText, _buyButtonAds, _title, _sparks, _vipMiniBlock, _cards,
