@@ -19,7 +19,8 @@ inline std::string CloseOfferPopups(veloria::Playtest& playtest) {
         for (const auto& item : playtest.Screen()) {
             for (const char* button : kCloseButtons) {
                 if (item.path != button || !item.tappable || item.covered) continue;
-                if (std::string failure = Play(playtest, std::string("tap ") + button + "\nwait 1"); !failure.empty())
+                if (std::string failure = Play(playtest, std::string("tap ") + button + "\nwait 1");
+                    !failure.empty())
                     return failure;
                 closed = true;
                 break;
