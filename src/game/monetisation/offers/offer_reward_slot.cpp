@@ -237,6 +237,7 @@ void GenericOfferRewardSlotsPool::SortSlots() {
     };
     // Ranked with their place as the tie-break, so equal types keep their order.
     std::vector<std::pair<std::ptrdiff_t, std::size_t>> order;
+    order.reserve(open.size());
     for (std::size_t i = 0; i < open.size(); ++i) order.emplace_back(rank(open[i]), i);
     std::ranges::sort(order);
     for (std::size_t i = 0; i < order.size(); ++i) open[order[i].second]->GetNode().SetSiblingIndex(i);

@@ -125,7 +125,8 @@ BaseWindow* VIPOfferPopup::OnOpenFromQueue(std::string forcedSource) {
                                       _productService->GetProductPriceAsString(std::string(kPremiumId)));
     FitContent();
     // An empty source keeps the one the popup was opened with.
-    DeferredWindow::OnOpenFromQueue(forcedSource.empty() ? CurrentSource() : std::move(forcedSource));
+    if (forcedSource.empty()) forcedSource = CurrentSource();
+    DeferredWindow::OnOpenFromQueue(std::move(forcedSource));
     return this;
 }
 
