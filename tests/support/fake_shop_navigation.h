@@ -19,7 +19,9 @@ public:
         requests.push_back({block, source, returnTo});
         return opens;
     }
+    [[nodiscard]] bool HasShop() const override { return present; }
     std::vector<Request> requests;
+    bool present = true;
     bool opens = true;
 };
 

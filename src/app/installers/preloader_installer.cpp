@@ -60,14 +60,13 @@ PreloaderInstaller::PreloaderInstaller() = default;
 void PreloaderInstaller::InstallPurchases(engine::Container& container, platform::Services& platform,
                                           const std::filesystem::path& dataDir) {
     auto core = std::make_unique<PurchasesCore>();
-    core->delayed.emplace(platform.Files(), dataDir);
-    core->saves.emplace(_road->Database());
+    DelayedPurchasesFile& delayed = core->delayed.emplace(platform.Files(), dataDir);
+    ScenePurchaseSaves& saves = core->saves.emplace(_road->Database());
     auto& manager = GetScene().CreateRoot("Purchases").AddComponent<IAPManager>();
-    manager.Inject(platform.Store(), *core->saves, core->receipts, *core->delayed, _road->GetCredentials(),
-                   _toastMessage);
+    manager.Inject(platform.Store(), saves, core->receipts, delayed, _road->GetCredentials(), _toastMessage);
     core->manager = &manager;
     container.Bind<GrantedReceipts>().FromInstance(core->receipts);
-    container.Bind<ScenePurchaseSaves>().FromInstance(*core->saves).As<IPurchaseSaves>();
+    container.Bind<ScenePurchaseSaves>().FromInstance(saves).As<IPurchaseSaves>();
     container.Bind<IAPManager>().FromInstance(manager).WithoutInjection().As<IStorePurchases>();
     // The store delivers the purchases of earlier runs that were never confirmed; the manager holds them
     // until the main scene's saved game is ready.

@@ -102,10 +102,12 @@ TEST(PurchaseKillScenario, AKillAtEveryStepOfAPurchaseGrantsEachRecordedPurchase
     const auto start = ReadSaved(data);
     ASSERT_TRUE(start);
     std::ofstream(folder.Path() / "buy.txt")
-        << "wait 1\ntap \"Shop\"\nwait 1\ntap gems_item1/BuyButton\nuntil ConfirmPurchase 10\n"
+        << "wait 1\ntap \"Shop\"\nwait 1\nreveal gems_item1/BuyButton\ntap gems_item1/BuyButton\nuntil "
+           "ConfirmPurchase 10\n"
            "wait 0.5\ntap ConfirmPurchase\nwait 600\n";
     std::ofstream(folder.Path() / "ask.txt")
-        << "wait 1\ntap \"Shop\"\nwait 1\ntap gems_item1/BuyButton\nuntil ConfirmPurchase 10\nwait 600\n";
+        << "wait 1\ntap \"Shop\"\nwait 1\nreveal gems_item1/BuyButton\ntap gems_item1/BuyButton\nuntil "
+           "ConfirmPurchase 10\nwait 600\n";
 
     int hitBetween = 0;
     for (KillAt at :

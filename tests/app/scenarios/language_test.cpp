@@ -224,7 +224,8 @@ TEST(LanguageScenario, TheLargestFiguresKeepTheirShortFormInsideTheirBoxes) {
         EXPECT_GT(upgrades, 0);
         ASSERT_EQ(scenario::Play(playtest,
                                  "tap EquipmentInfoWindow/Window/CloseButton\nwait 1\ntap Shop\nwait 1\n"
-                                 "reveal RareSlot/BuyButton\ntap RareSlot/BuyButton\nwait 0.5\ntap LootBoxWindow/Window/Box\nwait 2.5"),
+                                 "reveal RareSlot/BuyButton\ntap RareSlot/BuyButton\nwait 0.5\ntap "
+                                 "LootBoxWindow/Window/Box\nwait 2.5"),
                   "");
         look();
         for (const auto& label : overflowing) ADD_FAILURE() << label << " runs past its box";

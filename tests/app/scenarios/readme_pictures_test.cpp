@@ -34,7 +34,8 @@ std::string ReadmeScript(const std::filesystem::path& folder) {
     script += "tap \"Market\"\nwait 1.5\ntap \"Equipment\"\nwait 1\n" + shot("market") +
               "tap MarketPlaceWindow/Slide/Window/CloseButton\nwait 1\n";
     script +=
-        "tap \"Shop\"\nwait 1\nreveal RegularSlot/AdsButton/Watch\ntap RegularSlot/AdsButton/Watch\nuntil CloseAdvert 5\nwait 16\ntap "
+        "tap \"Shop\"\nwait 1\nreveal RegularSlot/AdsButton/Watch\ntap RegularSlot/AdsButton/Watch\nuntil "
+        "CloseAdvert 5\nwait 16\ntap "
         "CloseAdvert\n";
     script += "wait 0.6\ntap LootBoxWindow/Window/Box\nwait 2.5\n" + shot("lootbox");
     return script;

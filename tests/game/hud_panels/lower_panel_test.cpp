@@ -11,7 +11,8 @@ namespace {
 
 class LowerPanelTest : public HudTest {
 protected:
-    LowerPanelTest() {
+    explicit LowerPanelTest(bool withShop = true) {
+        shop.present = withShop;
         popupRoot = &Build("ui/confirmation_popup");
         popup = popupRoot->GetComponent<ConfirmationPopup>();
         container.Bind<ConfirmationPopup>().FromInstance(*popup);
@@ -88,6 +89,21 @@ TEST_F(LowerPanelTest, DecliningAShortageShowsTheOfferMeantForIt) {
     Tap(*popupRoot->FindDeep("cancelButton"));
     Play(0.5f);
     EXPECT_EQ(offerPopup.opened.size(), 1u);
+}
+
+class LowerPanelWithoutAShopTest : public LowerPanelTest {
+protected:
+    LowerPanelWithoutAShopTest() : LowerPanelTest(false) {}
+};
+
+TEST_F(LowerPanelWithoutAShopTest, OffersNoShopAndOnlyExplainsAShortage) {
+    EXPECT_FALSE(bar->FindDeep("Shop")->ActiveSelf());
+    EXPECT_FALSE(PlayerData::TryPurchaseByHard(10, "test"));
+    Play(0.5f);
+    ASSERT_FALSE(popup->IsHidden());
+    EXPECT_FALSE(popupRoot->FindDeep("cancelButton")->ActiveSelf()) << "no shop to offer: one button";
+    auto* confirm = popupRoot->FindDeep("confirmButton")->GetComponentInChildren<engine::Label>(true);
+    EXPECT_EQ(confirm->Markup(), "OK");
 }
 
 TEST_F(LowerPanelTest, StepsAsideWhileAFullScreenWindowShows) {

@@ -75,10 +75,11 @@ private:
     IBillsData& _bills;
 };
 
-/// The gallery holds no shop: the counters and the shop button say so in the log and stay where they are.
+/// The gallery holds no shop: the lower panel offers none, and the counters say so in the log.
 class GalleryShop final : public IShopNavigation {
 public:
     bool OpenShopAt(ShopBlock block, const std::string& source, IReturnableWindow* returnTo) override;
+    [[nodiscard]] bool HasShop() const override { return false; }
 };
 
 /// The gallery runs no offers: none is ever active, so declining a shortage shows none.

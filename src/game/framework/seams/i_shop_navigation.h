@@ -18,6 +18,8 @@ public:
     /// allow the shop now. `returnTo`, when given, is reopened once the shop hides.
     virtual bool OpenShopAt(ShopBlock block, const std::string& source,
                             IReturnableWindow* returnTo = nullptr) = 0;
+    /// The scene holds a shop to go to; a way to a shop that is not there is not offered.
+    [[nodiscard]] virtual bool HasShop() const = 0;
 };
 
 }  // namespace veloria

@@ -55,7 +55,7 @@ void LowerPanel::OnStart() {
         button->Clicked.Subscribe(*this, std::move(action));
     };
     wire(_questButton, _questWindow != nullptr, [this] { OpenFromBar(_questWindow); });
-    wire(_shopButton, true, [this] { OpenShopFromBar(); });
+    wire(_shopButton, _shop->HasShop(), [this] { OpenShopFromBar(); });
     wire(_marketButton, _marketPlaceWindow != nullptr, [this] { OpenFromBar(_marketPlaceWindow); });
     wire(_vipButton, _vipOfferPopup != nullptr, [this] { _vipOfferPopup->Open("button"); });
     wire(_constructionButton, _constructionService != nullptr, [this] { OnClickConstruction(); });
@@ -108,12 +108,18 @@ void LowerPanel::OnFailedPurchase(const veloria::OnFailedPurchase& record) {
     request.specialSymbol = ToCurrencyIcon(record.CurrencyType);
     request.source = "no_resources";
     request.sortingOrder = ConfirmationPopup::kShownSortingOrder;
-    request.onConfirm = [this, missing = record.CurrencyType, previous] { GoToShop(missing, previous); };
-    request.onCancel = [this] {
-        if (IOfferModel* offer =
-                _offers->GetAvailableOfferWithShowingType(OfferShowingType::OnFailedPurchase))
-            _offerPopup->OpenOfferFromSource("no_resources", *offer);
-    };
+    // Without a shop in the scene, the popup only explains the shortage.
+    if (_shop->HasShop()) {
+        request.onConfirm = [this, missing = record.CurrencyType, previous] { GoToShop(missing, previous); };
+        request.onCancel = [this] {
+            if (IOfferModel* offer =
+                    _offers->GetAvailableOfferWithShowingType(OfferShowingType::OnFailedPurchase))
+                _offerPopup->OpenOfferFromSource("no_resources", *offer);
+        };
+    } else {
+        request.oneButton = true;
+        request.confirmKey = "OK";
+    }
     _confirmationPopupWindow->RequestConfirm(std::move(request));
     _confirmationPopupWindow->Open("no_resources");
 }

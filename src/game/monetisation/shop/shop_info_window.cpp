@@ -34,6 +34,7 @@
 #include "game/monetisation/purchases/product_handler.h"
 #include "game/monetisation/shop/i_shop_record_part.h"
 #include "game/monetisation/shop/shop_slot_horizontal.h"
+#include "game/salon/market/shop_parts.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/player/i_bills_data.h"
@@ -50,11 +51,7 @@ VELORIA_COMPONENT(ShopInfoWindow);
 
 namespace {
 
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
+using shop_parts::Upper;
 
 }  // namespace
 

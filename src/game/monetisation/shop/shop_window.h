@@ -65,6 +65,7 @@ public:
     BaseWindow* OpenFromRequest(IReturnableWindow* returnTo, std::string source);
     bool OpenShopAt(ShopBlock block, const std::string& source,
                     IReturnableWindow* returnTo = nullptr) override;
+    [[nodiscard]] bool HasShop() const override { return true; }
     void Hide() override;
     void OnGoToReceive(const OnGoTo& request) override;
 

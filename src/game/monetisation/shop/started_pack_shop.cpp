@@ -16,6 +16,7 @@
 #include "game/framework/windows/fullscreen_window.h"
 #include "game/hud/flights/currencies_animations_controller.h"
 #include "game/monetisation/purchases/i_product_service.h"
+#include "game/salon/market/shop_parts.h"
 #include "game/startup/player/i_bills_data.h"
 
 #include <algorithm>
@@ -27,12 +28,7 @@ VELORIA_COMPONENT(StartedPackShop);
 
 namespace {
 
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    std::ranges::transform(upper, upper.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper;
-}
+using shop_parts::Upper;
 
 bool SameId(std::string_view a, std::string_view b) { return Upper(a) == Upper(b); }
 

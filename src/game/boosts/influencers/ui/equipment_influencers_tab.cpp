@@ -274,10 +274,9 @@ void EquipmentInfluencersTab::HandleSlot(InfluencerView& card, const EquipmentSl
     IInfluencer* influencer = card.Influencer();
     if (!influencer || !_equipment) return;
     if (slot.EquipmentId == _equipment->ID()) {
-        const EquipmentSlotData seat = slot;
         card.SetActionButton(
             "INFLUENCERS_REMOVE",
-            [this, seat] {
+            [this, seat = slot] {
                 _influencersService->UnassignEquipment(seat);
                 RefreshSelectionFrames();
             },
@@ -319,7 +318,7 @@ void EquipmentInfluencersTab::RefreshSelectionFrames() {
 }
 
 void EquipmentInfluencersTab::OnSlotPressed(EquipmentInfluencerSlot& slot) {
-    const EquipmentSlotData data = slot.Data();
+    const EquipmentSlotData& data = slot.Data();
     auto it = std::ranges::find_if(_influencers, [&](const InfluencerView* card) {
         return card->Influencer() && card->Influencer()->AssignedSlot().Value() == data;
     });
