@@ -54,6 +54,8 @@
 #include "game/hud/popups/settings/settings_popup.h"
 #include "game/hud/popups/small/slider_info_window.h"
 #include "game/monetisation/chained/chained_rewards_popup.h"
+#include "game/monetisation/offers/generic_offer.h"
+#include "game/monetisation/offers/offer_windows.h"
 #include "game/salon/construction/construction_window.h"
 #include "game/salon/views/salon_view.h"
 #include "game/settings/privacy/privacy_policy_shower.h"

@@ -4,7 +4,11 @@
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/tasks/timers.h"
+#include "game/framework/seams/store_purchases.h"
+#include "game/monetisation/offers/generic_offer.h"
 #include "game/monetisation/offers/offer_config.h"
+#include "game/monetisation/offers/offer_purchases.h"
+#include "game/monetisation/offers/offer_windows.h"
 #include "game/monetisation/offers/offers_service.h"
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/formulas/i_formulas_container.h"
@@ -18,6 +22,8 @@ namespace veloria {
 struct OffersServices {
     OffersServiceConfig catalogue;
     OffersService service;
+    /// Made before any window of the scene, so an offer is granted before a window reacts to its purchase.
+    OfferPurchases purchases;
 };
 
 OffersInstaller::OffersInstaller() = default;
@@ -43,6 +49,17 @@ void OffersInstaller::InstallBindings(engine::Container& container) {
         .WithoutInjection()
         .As<IOffersService, IBaseDynamicModule, IDynamicLoadableModule, ISavedPart>();
     container.Inject(services->service, container);
+    container.Bind<OfferPurchases>().FromInstance(services->purchases);
+    // The popups are the scene's own; what asks for a missing one then names it at load.
+    if (_genericOffer)
+        container.Bind<GenericOffer>().FromInstance(*_genericOffer).WithoutInjection().As<IOfferPopup>();
+    if (_vipOfferPopup) container.Bind<VIPOfferPopup>().FromInstance(*_vipOfferPopup).WithoutInjection();
+    if (_influencerOfferPopup)
+        container.Bind<InfluencerOfferPopup>().FromInstance(*_influencerOfferPopup).WithoutInjection();
+    if (!_genericOffer || !_vipOfferPopup || !_influencerOfferPopup)
+        engine::log::Error(
+            "{}: the offers need the genericOffer, vipOfferPopup and influencerOfferPopup of the scene",
+            GetNode().Name());
 
     OffersService& service = services->service;
     engine::Interval(GetRuntime().GetScheduler(), *this, std::chrono::seconds(1),

@@ -8,11 +8,15 @@
 
 namespace veloria {
 
+class GenericOffer;
+class InfluencerOfferPopup;
+class VIPOfferPopup;
 struct OffersServices;
 
 /// Fills the main scene's container with the offers: the catalogue from the design data and the service
 /// that runs one model per offer (a start-up module and a part of the save), whose timers move once a second
-/// of game time. Bound after the salon, whose formulas the offers price themselves with.
+/// of game time, the one handler that grants every offer bought from the store, and the scene's offer popups.
+/// Bound after the salon, whose formulas the offers price themselves with.
 class OffersInstaller final : public BaseInstaller {
 public:
     OffersInstaller();
@@ -25,7 +29,10 @@ protected:
 
 private:
     std::unique_ptr<OffersServices> _services;
-    BOOST_DESCRIBE_CLASS(OffersInstaller, (), (), (), ())
+    GenericOffer* _genericOffer = nullptr;
+    VIPOfferPopup* _vipOfferPopup = nullptr;
+    InfluencerOfferPopup* _influencerOfferPopup = nullptr;
+    BOOST_DESCRIBE_CLASS(OffersInstaller, (), (), (), (_genericOffer, _vipOfferPopup, _influencerOfferPopup))
 };
 
 }  // namespace veloria

@@ -3,6 +3,7 @@
 // (as it is, doubled after an advert, tenfold for gems); the next list of the chain is taken at once, and so
 // on from "TODOLIST_0" to past "TODOLIST_9", across a restart. Tasks that need hours of play are completed as
 // the developer tools complete them; every claim is a tap.
+#include "offers_script.h"
 #include "scenario.h"
 #include "to_do_script.h"
 
@@ -165,6 +166,7 @@ TEST(QuestsWindowScenario, TasksAndListsOfTheChainAreClaimedByTapsOncePerClaimAc
             // Halfway along, the game starts again and the chain goes on from the same list.
             ASSERT_EQ(scenario::Play(playtest, "tap CloseButton\nwait 1\nrestart\nuntil Quests 60\nwait 1\n"),
                       "");
+            ASSERT_EQ(scenario::CloseOfferPopups(playtest), "");
             todo = ToDo(playtest);
             ASSERT_EQ(CurrentId(playtest), id);
             ASSERT_EQ(scenario::Play(playtest, kOpenQuests), "");

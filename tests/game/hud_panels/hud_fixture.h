@@ -17,6 +17,7 @@
 #include "game/startup/player/player_data.h"
 #include "support/fake_bills.h"
 #include "support/fake_features.h"
+#include "support/fake_offers.h"
 #include "support/fake_shop_navigation.h"
 
 #include <memory>
@@ -70,6 +71,8 @@ protected:
         container.Bind<FakeSalonTips>().As<ISalonTips>().FromInstance(salon);
         container.Bind<ColorsHolder>().FromInstance(colors);
         container.Bind<FakeShopNavigation>().As<IShopNavigation>().FromInstance(shop);
+        container.Bind<FakeOffers>().As<IOffersService>().FromInstance(offers);
+        container.Bind<FakePopup>().As<IOfferPopup>().FromInstance(offerPopup);
         container.Bind<IdentifiedObjectsContainer>().As<IIdentifiedObjectsContainer>().FromInstance(
             identified);
         container.Build();
@@ -101,6 +104,8 @@ protected:
     FakeFeatures features;
     FakeBills bills;
     FakeShopNavigation shop;
+    FakeOffers offers;
+    FakePopup offerPopup;
     FakeDayNight dayNight;
     FakeTooltip tooltip;
     FakeSalonTips salon;

@@ -66,6 +66,31 @@ TEST_F(LowerPanelTest, AShortageOfCoinsGoesToTheCoinsAndDecliningGoesNowhere) {
     EXPECT_EQ(shop.requests[0].block, ShopBlock::Coins);
 }
 
+TEST_F(LowerPanelTest, DecliningAShortageShowsTheOfferMeantForIt) {
+    FakeOffer other("offer_other"), meant("offer_shortage");
+    meant.config().showingType = OfferShowingType::OnFailedPurchase;
+    other.config().showingType = OfferShowingType::OnActivation;
+    for (FakeOffer* offer : {&other, &meant}) {
+        offer->state.Set(OfferState::Active);
+        offers.active.push_back(offer);
+    }
+    EXPECT_FALSE(PlayerData::TryPurchaseByHard(10, "test"));
+    Play(0.5f);
+    Tap(*popupRoot->FindDeep("cancelButton"));
+    Play(0.5f);
+    ASSERT_EQ(offerPopup.opened.size(), 1u);
+    EXPECT_EQ(offerPopup.opened[0].second, &meant);
+    EXPECT_TRUE(shop.requests.empty());
+
+    // Once that offer is over, declining goes nowhere again.
+    meant.state.Set(OfferState::Cooldown);
+    EXPECT_FALSE(PlayerData::TryPurchaseByHard(10, "test"));
+    Play(0.5f);
+    Tap(*popupRoot->FindDeep("cancelButton"));
+    Play(0.5f);
+    EXPECT_EQ(offerPopup.opened.size(), 1u);
+}
+
 class LowerPanelWithoutAShopTest : public LowerPanelTest {
 protected:
     LowerPanelWithoutAShopTest() : LowerPanelTest(false) {}

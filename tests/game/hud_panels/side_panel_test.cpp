@@ -9,80 +9,13 @@
 #include "game/hud/panels/offer_hud_button.h"
 #include "game/hud/panels/resources_panel.h"
 #include "game/hud_panels/hud_fixture.h"
+#include "support/fake_offers.h"
 
 #include <algorithm>
 #include <set>
 
 namespace veloria::testing {
 namespace {
-
-class FakeOfferConfig final : public IOfferConfig {
-public:
-    FakeOfferConfig(std::string id, bool showInHud) : _id(std::move(id)), _showInHud(showInHud) {}
-    const std::string& Id() const override { return _id; }
-    std::int32_t ArtVariant() const override { return 0; }
-    std::int32_t Duration() const override { return 0; }
-    bool HasCustomWindow() const override { return false; }
-    bool RequireNoVIP() const override { return false; }
-    OfferCooldownType CooldownType() const override { return OfferCooldownType::None; }
-    std::int32_t CooldownDuration() const override { return 0; }
-    const std::vector<RewardConfig>& Rewards() const override { return _rewards; }
-    std::vector<std::unique_ptr<OfferTrigger>> TriggersCopies() const override { return {}; }
-    OfferPriceTier PriceTier() const override { return OfferPriceTier::first_tier; }
-    OfferShowingType ShowingType() const override { return OfferShowingType::None; }
-    bool HasShowingCooldown() const override { return false; }
-    std::int32_t ShowingCooldown() const override { return 0; }
-    std::int32_t ActivationCyclesNum() const override { return -1; }
-    bool HasFormulas() const override { return false; }
-    bool ShowInHUD() const override { return _showInHud; }
-    void ApplyFormulasToOffer(IFormulasService&, IFormulasContainer&) override {}
-
-private:
-    std::string _id;
-    bool _showInHud;
-    std::vector<RewardConfig> _rewards;
-};
-
-class FakeOffer final : public IOfferModel {
-public:
-    FakeOffer(std::string id, bool showInHud = true) : _config(std::move(id), showInHud) {}
-    const std::string& Id() const override { return _config.Id(); }
-    const IOfferConfig& Config() const override { return _config; }
-    const engine::ReadOnlyProperty<OfferState>& State() const override { return state; }
-    std::int64_t StateStartTime() const override { return 0; }
-    const engine::ReadOnlyProperty<std::int32_t>& LeftDuration() const override { return _left; }
-    bool IsAtShowingCoolDown() const override { return false; }
-    const std::vector<RewardConfig>& Rewards() override { return _rewards; }
-    std::int32_t PurchasedCount() const override { return 0; }
-    void CheckTimings() override {}
-    std::string GetInfo() const override { return {}; }
-    std::string GetStoreProductName() const override { return {}; }
-    void OnPurchase() override {}
-    void TryForceTimings() override {}
-    void TryForceActivation() override {}
-    void TryFinishTimer() override {}
-    void TryCancel() override {}
-    void StartShowingCooldown() override {}
-    void Dispose() override {}
-    engine::Property<OfferState> state{OfferState::Waiting};
-
-private:
-    FakeOfferConfig _config;
-    engine::Property<std::int32_t> _left{0};
-    std::vector<RewardConfig> _rewards;
-};
-
-class FakeOffers final : public IOffersService {
-public:
-    std::vector<IOfferModel*> ActiveOffers() const override { return active; }
-    const engine::ReadOnlyProperty<bool>& IsInitialized() const override { return initialized; }
-    IOfferModel* GetOffer(std::string_view) const override { return nullptr; }
-    IOfferModel* GetAvailableOfferWithShowingType(OfferShowingType) const override { return nullptr; }
-    void TryForceTimings(const std::vector<OfferState>&) override {}
-    bool IsProductRelativeToOffer(std::string_view) const override { return false; }
-    std::vector<IOfferModel*> active;
-    engine::Property<bool> initialized{false};
-};
 
 class FakeObserver final : public INotificationsObserver {
 public:
@@ -126,7 +59,6 @@ private:
 class SidePanelTest : public HudTest {
 protected:
     SidePanelTest() {
-        container.Bind<FakeOffers>().As<IOffersService>().FromInstance(offers);
         container.Bind<FakeObserver>().As<INotificationsObserver>().FromInstance(observer);
         container.Build();
     }
@@ -152,9 +84,9 @@ protected:
                     influencersHudButton="influencer"/>
           <Image id="back" name="Back" size="200,600"/>
           <Column id="group" name="Group" size="200,600">
-            <Button id="starter" name="Starter" size="150,150" active="false"><GenericOfferButton positionInGroup="0"/></Button>
-            <Button id="influencer" name="Influencer" size="150,150" active="false"><GenericOfferButton positionInGroup="1"/></Button>
-            <Button name="Pooled" size="150,150" active="false"><GenericOfferButton positionInGroup="2"/></Button>
+            <Button id="starter" name="Starter" size="150,150" active="false"><GenericOfferButton positionInGroup="0" timer="" art="" starterPackIcon=""/></Button>
+            <Button id="influencer" name="Influencer" size="150,150" active="false"><GenericOfferButton positionInGroup="1" timer="" art="" starterPackIcon=""/></Button>
+            <Button name="Pooled" size="150,150" active="false"><GenericOfferButton positionInGroup="2" timer="" art="" starterPackIcon=""/></Button>
             <Button name="Spin" size="150,150" active="false"><HudButton positionInGroup="3"/></Button>
           </Column></Canvas>)");
         panel = side.GetComponent<HUDPanel>();
@@ -175,7 +107,6 @@ protected:
         return side.FindDeep("Back")->GetComponent<engine::Image>()->Enabled();
     }
 
-    FakeOffers offers;
     FakeObserver observer;
     HUDPanel* panel = nullptr;
     int made = 0;
@@ -238,6 +169,41 @@ TEST_F(SidePanelTest, AnOfferWithoutAHudButtonGetsNone) {
     EventsHolder<OnOfferStateChanged>::Invoke({&quiet, OfferState::Waiting});
     EXPECT_EQ(ButtonOf(side, "Pooled").Offer(), nullptr);
     EXPECT_FALSE(BackShown(side));
+}
+
+TEST_F(SidePanelTest, OfferButtonsCountDownOpenTheirOfferAndStandNewestFirst) {
+    auto& root = BuildMarkup(R"(<Canvas name="Hud"><Column id="column" name="Column" size="200,600">
+        <OfferHudButtonsContainer/>
+        <Button name="First" size="150,150" active="false"><GenericOfferButton timer="firstTimer" art="" starterPackIcon=""/>
+          <Label id="firstTimer" name="FirstTimer" text="" size="150,40"/></Button>
+        <Button name="Second" size="150,150" active="false"><GenericOfferButton timer="secondTimer" art="" starterPackIcon=""/>
+          <Label id="secondTimer" name="SecondTimer" text="" size="150,40"/></Button>
+        </Column></Canvas>)");
+    FakeOffer early("offer_early"), late("offer_late");
+    early.startTime = 1000;
+    late.startTime = 2000;
+    for (FakeOffer* offer : {&early, &late}) offer->state.Set(OfferState::Active);
+    auto& first = ButtonOf(root, "First");
+    auto& second = ButtonOf(root, "Second");
+    first.Initialize(early);
+    second.Initialize(late);
+    Frame();
+    const auto& children = root.FindDeep("Column")->Children();
+    EXPECT_EQ(children[0].get(), root.FindDeep("Second")) << "the offer that began last stands first";
+
+    early.left.Set(90);
+    EXPECT_EQ(root.FindDeep("FirstTimer")->GetComponent<engine::Label>()->PlainText(), "01:30");
+    root.FindDeep("First")->GetComponent<engine::Button>()->Clicked.Raise();
+    ASSERT_EQ(offerPopup.opened.size(), 1u);
+    EXPECT_EQ(offerPopup.opened[0].first, "hud_button");
+    EXPECT_EQ(offerPopup.opened[0].second, &early);
+
+    // Bought or over: the button goes within the same event and forgets its offer.
+    early.state.Set(OfferState::Cooldown);
+    EventsHolder<OnOfferStateChanged>::Invoke({&early, OfferState::Active});
+    EXPECT_FALSE(root.FindDeep("First")->ActiveSelf());
+    EXPECT_EQ(first.Offer(), nullptr);
+    EXPECT_FALSE(first.IsOfferActive());
 }
 
 TEST_F(SidePanelTest, BadgeFollowsItsOwnItemsOnly) {

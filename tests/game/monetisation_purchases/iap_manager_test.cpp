@@ -136,8 +136,10 @@ protected:
             ++delayedGrants;
             ++saves.grants;
         });
-        failed =
-            IAPManager::OnPurchaseFail().Subscribe(listeners, [this](const StoreProduct&) { ++failures; });
+        failed = IAPManager::OnPurchaseFail().Subscribe(listeners, [this](const StoreProduct& p) {
+            ++failures;
+            failedPayloads.push_back(p.Payload);
+        });
         Start();
     }
     void TearDown() override {
@@ -177,6 +179,7 @@ protected:
     std::map<std::string, int> granted;
     int delayedGrants = 0;
     int failures = 0;
+    std::vector<std::string> failedPayloads;
 };
 
 TEST_F(IAPManagerTest, ACompletedPurchaseIsGrantedPerUnitSavedOnceAndThenConfirmed) {
@@ -197,10 +200,12 @@ TEST_F(IAPManagerTest, ACompletedPurchaseIsGrantedPerUnitSavedOnceAndThenConfirm
 
 TEST_F(IAPManagerTest, AFailureOrAnImmediateAnswerNeverLeavesTheGameWaiting) {
     manager->OnSavesReady();
-    manager->InitializePurchase(kGems, "shop", 1);
+    manager->InitializePurchase(kGems, "shop", 1, "offer:offer_shortage");
     store.Answer(kGems, false);
     EXPECT_TRUE(manager->IsDone());
     EXPECT_EQ(failures, 1);
+    EXPECT_EQ(failedPayloads, std::vector<std::string>{"offer:offer_shortage"})
+        << "the buyer knows its failure";
     EXPECT_TRUE(granted.empty());
     EXPECT_EQ(saves.saves, 0);
 

@@ -78,6 +78,7 @@ void HudGallery::OnCreate() {
     container.Bind<GalleryDayNight>().As<IDayNightService>().FromInstance(_dayNight);
     container.Bind<GalleryAdverts>().As<IRewardedAdverts>().FromInstance(_adverts);
     container.Bind<GalleryShop>().As<IShopNavigation>().FromInstance(_shop);
+    container.Bind<GalleryOffers>().As<IOffersService, IOfferPopup>().FromInstance(_offers);
     if (auto* confirmation = GetScene().FindComponent<ConfirmationPopup>(true))
         container.Bind<ConfirmationPopup>().FromInstance(*confirmation);
     container.Build();

@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "game/framework/rewards/reward_type.h"
 #include "game/framework/seams/i_day_night_service.h"
+#include "game/framework/seams/i_offers.h"
 #include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/framework/seams/i_shop_navigation.h"
 #include "game/startup/design/levels_handler.h"
@@ -81,6 +82,25 @@ public:
     [[nodiscard]] bool HasShop() const override { return false; }
 };
 
+/// The gallery runs no offers: none is ever active, so declining a shortage shows none.
+class GalleryOffers final : public IOffersService, public IOfferPopup {
+public:
+    [[nodiscard]] const engine::ReadOnlyProperty<bool>& IsInitialized() const override {
+        return _initialized;
+    }
+    [[nodiscard]] std::vector<IOfferModel*> ActiveOffers() const override { return {}; }
+    [[nodiscard]] IOfferModel* GetOffer(std::string_view) const override { return nullptr; }
+    [[nodiscard]] IOfferModel* GetAvailableOfferWithShowingType(OfferShowingType) const override {
+        return nullptr;
+    }
+    void TryForceTimings(const std::vector<OfferState>&) override {}
+    [[nodiscard]] bool IsProductRelativeToOffer(std::string_view) const override { return false; }
+    void OpenOfferFromSource(std::string, IOfferModel&) override {}
+
+private:
+    engine::Property<bool> _initialized{true};
+};
+
 /// A short day and night that run on the frame clock, so the clock can be watched through both.
 class GalleryDayNight final : public IDayNightService {
 public:
@@ -116,6 +136,7 @@ private:
     GalleryDayNight _dayNight;
     GalleryAdverts _adverts{_bills};
     GalleryShop _shop;
+    GalleryOffers _offers;
     LevelsHandler _levels{{5, 20, 50, 100, 180, 300, 480, 720, 1000, 1400, 1900, 2500}};
     PlayerData _player;
     engine::Button* _addCoins = nullptr;

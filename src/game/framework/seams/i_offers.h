@@ -45,6 +45,23 @@ BOOST_DESCRIBE_ENUM(OfferCooldownType, None, Delayed, Single)
 enum class OfferPriceTier : std::int32_t { first_tier = 0, second_tier = 1, starter_pack = 2, free = 3 };
 BOOST_DESCRIBE_ENUM(OfferPriceTier, first_tier, second_tier, starter_pack, free)
 
+/// The store's product id that sells an offer of `tier` to a player who has (`payer`) or has not paid before;
+/// "free" for the free tier, which the store never sees.
+[[nodiscard]] inline std::string OfferStoreProductId(OfferPriceTier tier, bool payer) {
+    constexpr std::string_view kPrefix = "talvenko.veloria.";
+    switch (tier) {
+        case OfferPriceTier::free:
+            return "free";
+        case OfferPriceTier::starter_pack:
+            return std::string(kPrefix) + (payer ? "starter_pack_paid" : "starter_pack");
+        case OfferPriceTier::second_tier:
+            return std::string(kPrefix) + (payer ? "offer_second_tier_payer" : "offer_second_tier_nonpayer");
+        case OfferPriceTier::first_tier:
+            break;
+    }
+    return std::string(kPrefix) + (payer ? "offer_first_tier_payer" : "offer_first_tier_nonpayer");
+}
+
 /// One offer as the designers describe it: its rewards, its triggers, how long it lasts, what follows it, its
 /// price tier and when its window opens by itself.
 class IOfferConfig {
@@ -132,6 +149,15 @@ public:
     virtual void TryForceTimings(const std::vector<OfferState>& states) = 0;
     /// The store product id (with its prefix) is one that an offer sells.
     [[nodiscard]] virtual bool IsProductRelativeToOffer(std::string_view storeProductId) const = 0;
+};
+
+/// The offer popup, for the HUD buttons, the shop's slots, the shortage confirmation and the equipment window
+/// that show an offer at once.
+class IOfferPopup {
+public:
+    virtual ~IOfferPopup() = default;
+    /// Shows `offer` at once, announced with `source`.
+    virtual void OpenOfferFromSource(std::string source, IOfferModel& offer) = 0;
 };
 
 }  // namespace veloria

@@ -2,7 +2,9 @@
 
 #include "engine/core/ref.h"
 #include "engine/data/component_registry.h"
+#include "engine/data/template_instantiator.h"
 #include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -34,6 +36,14 @@ bool HUDPanel::IsInfluencersAvailable() const {
 }
 
 void HUDPanel::OnStart() {
+    if (!_genericOfferButtonPool && !_buttonTemplate.empty()) {
+        auto* instantiator = GetRuntime().Find<engine::ITemplateInstantiator>();
+        _genericOfferButtonPool = [instantiator,
+                                   name = _buttonTemplate](engine::Node& group) -> GenericOfferButton* {
+            engine::Node* node = instantiator ? instantiator->Instantiate(name, group) : nullptr;
+            return node ? node->GetComponent<GenericOfferButton>() : nullptr;
+        };
+    }
     if (_featuresAvailabilityService) {
         _featuresAvailabilityService->IsAvailable(FeatureType::HUD).Subscribe(*this, [this](bool on) {
             GetNode().SetActive(on);

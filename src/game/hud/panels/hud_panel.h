@@ -6,6 +6,7 @@
 #include <boost/describe/class.hpp>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -55,12 +56,14 @@ private:
     GenericOfferButton* _starterPackButton = nullptr;
     GenericOfferButton* _influencersHudButton = nullptr;
     OfferButtonFactory _genericOfferButtonPool;
+    /// The template new offer buttons are made from, when no factory is set.
+    std::string _buttonTemplate;
     std::vector<HudButton*> _closeHudButtons;
     std::vector<HudButton*> _openHudButtons;
     engine::CancellationSource _cts;
     BOOST_DESCRIBE_CLASS(HUDPanel, (), (), (),
                          (_verticalGroup, _genericOfferButtonPoolBackground, _starterPackButton,
-                          _influencersHudButton))
+                          _influencersHudButton, _buttonTemplate))
 };
 
 }  // namespace veloria

@@ -23,8 +23,11 @@ namespace veloria {
 VELORIA_COMPONENT(LowerPanel);
 
 void LowerPanel::Inject(IFeaturesAvailabilityService* features, IConstructionMode* construction,
-                        ConfirmationPopup* confirmation, IShopNavigation& shop) {
+                        ConfirmationPopup* confirmation, IShopNavigation& shop, IOffersService& offers,
+                        IOfferPopup& offerPopup) {
     _shop = &shop;
+    _offers = &offers;
+    _offerPopup = &offerPopup;
     _featuresAvailabilityService = features;
     _constructionService = construction;
     if (!_confirmationPopupWindow) _confirmationPopupWindow = confirmation;
@@ -108,6 +111,11 @@ void LowerPanel::OnFailedPurchase(const veloria::OnFailedPurchase& record) {
     // Without a shop in the scene, the popup only explains the shortage.
     if (_shop->HasShop()) {
         request.onConfirm = [this, missing = record.CurrencyType, previous] { GoToShop(missing, previous); };
+        request.onCancel = [this] {
+            if (IOfferModel* offer =
+                    _offers->GetAvailableOfferWithShowingType(OfferShowingType::OnFailedPurchase))
+                _offerPopup->OpenOfferFromSource("no_resources", *offer);
+        };
     } else {
         request.oneButton = true;
         request.confirmKey = "OK";

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "game/framework/rewards/reward_type.h"
+#include "game/framework/seams/i_offers.h"
 #include "game/framework/seams/i_shop_navigation.h"
 
 #include <boost/describe/class.hpp>
@@ -26,13 +27,15 @@ struct OnPressCloseFullScreenWindow;
 
 /// The bar along the bottom of the main screen: quests, shop, market, premium offer and construction. It
 /// steps aside while a full-screen window covers the screen, and it answers every failed purchase in the game
-/// by explaining the shortage and offering the shop, open at the block that sells what was missing.
+/// by explaining the shortage and offering the shop, open at the block that sells what was missing; declining
+/// shows the active offer meant for a shortage, if there is one.
 class LowerPanel final : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "LowerPanel"; }
     /// The confirmation popup comes from scene data, or else from the windows the scene binds.
     void Inject(IFeaturesAvailabilityService* features, IConstructionMode* construction,
-                ConfirmationPopup* confirmation, IShopNavigation& shop);
+                ConfirmationPopup* confirmation, IShopNavigation& shop, IOffersService& offers,
+                IOfferPopup& offerPopup);
 
     [[nodiscard]] engine::Button* ShopButton() const { return _shopButton; }
     /// The market lives beside the panel's template in the scene; its installer hands it over before start.
@@ -60,6 +63,8 @@ private:
     FullscreenWindow* _marketPlaceWindow = nullptr;
     FullscreenWindow* _questWindow = nullptr;
     IShopNavigation* _shop = nullptr;
+    IOffersService* _offers = nullptr;
+    IOfferPopup* _offerPopup = nullptr;
     BaseWindow* _vipOfferPopup = nullptr;
     engine::Button* _shopButton = nullptr;
     engine::Button* _questButton = nullptr;

@@ -243,6 +243,7 @@ void OfferModel::RefreshRewards() {
 }
 
 void OfferModel::OnPurchase() {
+    const bool wasActive = IsActive();
     ++_purchasedCount;
     EventsHolder<OnOfferPurchased>::Invoke({this});
     RefreshRewards();
@@ -252,22 +253,13 @@ void OfferModel::OnPurchase() {
         grant.Sender = TypeIdentity("GenericOffer");
         EventsHolder<OnGetReward>::Invoke(grant);
     }
-    SwitchToNextState();
+    // A purchase that completes after the active period ended (the store took its time, or the game
+    // restarted) is paid for: it grants and counts, but the offer's timing stays where it is.
+    if (wasActive) SwitchToNextState();
 }
 
 std::string OfferModel::GetStoreProductName() const {
-    const bool payer = _billsData->IsPayer().Value();
-    switch (_config.PriceTier()) {
-        case OfferPriceTier::free:
-            return "free";
-        case OfferPriceTier::starter_pack:
-            return std::string(STORE_PRODUCT_PREFIX) + "starter_pack" + (payer ? "_paid" : "");
-        case OfferPriceTier::first_tier:
-            return std::string(STORE_PRODUCT_PREFIX) + "offer_first_tier" + (payer ? "_payer" : "_nonpayer");
-        case OfferPriceTier::second_tier:
-            return std::string(STORE_PRODUCT_PREFIX) + "offer_second_tier" + (payer ? "_payer" : "_nonpayer");
-    }
-    return "free";
+    return OfferStoreProductId(_config.PriceTier(), _billsData->IsPayer().Value());
 }
 
 std::string OfferModel::GetInfo() const {

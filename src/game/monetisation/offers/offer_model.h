@@ -28,8 +28,6 @@ class IBillsData;
 /// across restarts.
 class OfferModel final : public IOfferModel, public engine::Owner {
 public:
-    static constexpr std::string_view STORE_PRODUCT_PREFIX = "talvenko.veloria.";
-
     /// The save record of one offer.
     struct Serialized {
         std::string Id;

@@ -37,8 +37,6 @@ public:
     [[nodiscard]] virtual std::string GetProductPriceAsString(const std::string& productId) const = 0;
     /// The price of the product that sells `offer` for its price tier and the player's payer mark.
     [[nodiscard]] virtual std::string GetProductPriceAsString(const IOfferModel* offer) const = 0;
-    /// The store id that sells `offer` now: its tier's id for payers or non-payers.
-    [[nodiscard]] virtual std::string GetOfferProductId(const IOfferModel& offer) const = 0;
     /// The first reward of the product's row, valued (shop lots by the formulas).
     virtual bool TryGetProductValue(const std::string& productId, std::int64_t& value) const = 0;
     virtual bool TryGetProductGemPrice(const std::string& productId, std::int32_t& price) const = 0;

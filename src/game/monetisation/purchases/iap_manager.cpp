@@ -66,7 +66,7 @@ void IAPManager::InitializePurchase(const std::string& productId, const std::str
     }
     // The wait is set before the store is asked, so an answer that comes at once ends it.
     _awaitingResponse = true;
-    _awaited = Awaited{productId, source, std::max(quantity, 1)};
+    _awaited = Awaited{productId, source, std::max(quantity, 1), payload};
     AsyncOperationIndicator::ShowLoading(AsyncOperationIndicator::Condition([this] { return IsDone(); }));
     ExpressionsHolder::InvokeFunction("PauseTheGame");
     _store->Buy(productId, payload,
@@ -87,6 +87,8 @@ void IAPManager::OnPurchaseResult(const platform::PurchaseResult& result) {
     }
     StoreProduct failed;
     failed.Definition.id = awaited ? awaited->productId : std::string();
+    // The buyer tells its own failure from others' by the payload it gave.
+    if (awaited) failed.Payload = awaited->payload;
     if (const platform::Product* known = _store->FindProduct(failed.Definition.id))
         failed.Definition = *known;
     engine::log::Info("The purchase of {} did not complete: {}", failed.Id(),

@@ -85,6 +85,7 @@ private:
         std::string productId;
         std::string source;
         std::int32_t quantity = 1;
+        std::string payload;
     };
 
     struct Held {

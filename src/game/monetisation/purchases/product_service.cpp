@@ -141,24 +141,9 @@ std::string ProductService::GetProductPriceAsString(const std::string& productId
     return std::string(kUnknownPrice);
 }
 
-std::string ProductService::GetOfferProductId(const IOfferModel& offer) const {
-    const bool payer = _bills->IsPayer().Value();
-    switch (offer.Config().PriceTier()) {
-        case OfferPriceTier::free:
-            return offer.Id();
-        case OfferPriceTier::starter_pack:
-            return Full(payer ? "starter_pack_paid" : "starter_pack");
-        case OfferPriceTier::second_tier:
-            return Full(payer ? "offer_second_tier_payer" : "offer_second_tier_nonpayer");
-        case OfferPriceTier::first_tier:
-            break;
-    }
-    return Full(payer ? "offer_first_tier_payer" : "offer_first_tier_nonpayer");
-}
-
 std::string ProductService::GetProductPriceAsString(const IOfferModel* offer) const {
     if (!offer || offer->Id().empty() || !_store->IsInitialized()) return std::string(kUnknownPrice);
-    return GetProductPriceAsString(GetOfferProductId(*offer));
+    return GetProductPriceAsString(offer->GetStoreProductName());
 }
 
 std::int64_t ProductService::RewardValue(const RewardConfig& reward) const {

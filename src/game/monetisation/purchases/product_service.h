@@ -35,7 +35,6 @@ public:
     [[nodiscard]] std::string GetLootBoxProductId(LootBoxType type) const override;
     [[nodiscard]] std::string GetProductPriceAsString(const std::string& productId) const override;
     [[nodiscard]] std::string GetProductPriceAsString(const IOfferModel* offer) const override;
-    [[nodiscard]] std::string GetOfferProductId(const IOfferModel& offer) const override;
     bool TryGetProductValue(const std::string& productId, std::int64_t& value) const override;
     bool TryGetProductGemPrice(const std::string& productId, std::int32_t& price) const override;
     bool TryGetProductGemPrice(LootBoxType type, std::int32_t& price) const override;

@@ -103,8 +103,7 @@ void StartedPackShop::OnClick() {
         Hide();
         return;
     }
-    _purchases->InitializePurchase(_productService->GetOfferProductId(*offer), "offer_shop", 1,
-                                   OfferPayload());
+    _purchases->InitializePurchase(offer->GetStoreProductName(), "offer_shop", 1, OfferPayload());
 }
 
 void StartedPackShop::OnPurchased(const StoreProduct& product) {
