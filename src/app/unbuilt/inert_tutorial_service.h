@@ -50,12 +50,23 @@ private:
     SerializedTutorialData _record;
 };
 
-/// Stands for the tutorial's guidance until it is built: the advisor is never on screen.
+/// Stands for the tutorial's guidance until it is built: no target, and the advisor is never on screen.
 class InertTutorialVisualService final : public ITutorialVisualService {
 public:
+    [[nodiscard]] const engine::ReadOnlyProperty<TutorialVisualTargetPtr>& CurrentTarget() const override {
+        return _noTarget;
+    }
+    [[nodiscard]] const engine::ReadOnlyProperty<bool>& ShowingPointer() const override { return _noAvatar; }
     [[nodiscard]] const engine::ReadOnlyProperty<bool>& HasActiveAvatar() const override { return _noAvatar; }
+    void ForceSetTarget(TutorialVisualTargetPtr) override {}
+    void ForceRecalculateTarget() override {}
+    void ShowAvatar(std::function<void()>, std::function<void()>, float, std::vector<AvatarKey>) override {}
+    void ShowAvatar(std::function<void()>, std::function<void()>, Emotions, float,
+                    const std::vector<std::string>&) override {}
+    void ForceMoveCameraToTarget(bool) override {}
 
 private:
+    engine::Property<TutorialVisualTargetPtr> _noTarget;
     engine::Property<bool> _noAvatar{false};
 };
 
