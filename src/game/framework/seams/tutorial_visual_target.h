@@ -64,7 +64,8 @@ public:
     /// A target for something with a coin price; `T` is an equipment or an area.
     template <class T>
     static std::shared_ptr<TutorialVisualTarget> MakeBuyable(T& object) {
-        auto target = std::make_shared<TutorialVisualTarget>(TutorialObserveType::Buyable, Object(&object), 0);
+        auto target =
+            std::make_shared<TutorialVisualTarget>(TutorialObserveType::Buyable, Object(&object), 0);
         target->_buyable = &static_cast<IBuyable&>(object);
         target->_readCost = [&object] { return object.Cost(); };
         target->UpdateCost();

@@ -15,7 +15,8 @@ public:
     virtual ~ITutorialAvatar() = default;
     /// Plays the lines (at least one); `onFinish` runs once, after the last line was confirmed and the
     /// advisor has left. `closeDelay` locks the first line's confirm button for that many seconds.
-    virtual void PlayAvatar(std::function<void()> onFinish, float closeDelay, std::vector<AvatarKey> keys) = 0;
+    virtual void PlayAvatar(std::function<void()> onFinish, float closeDelay,
+                            std::vector<AvatarKey> keys) = 0;
     /// The same with the first line's `StartDelay` as the lock.
     void PlayAvatar(std::function<void()> onFinish, std::vector<AvatarKey> keys) {
         const float delay = keys.empty() ? 0.0f : keys.front().StartDelay;
