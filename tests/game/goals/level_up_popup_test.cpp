@@ -6,25 +6,17 @@
 #include "engine/ui/label.h"
 #include "game/framework/events/window_events.h"
 #include "game/framework/helpers/dev_config.h"
-#include "game/framework/seams/i_tutorial_service.h"
 #include "game/startup/save/serialized_goals.h"
+#include "support/free_tutorial.h"
 
 namespace {
 
 using idle_test::Lootboxes;
 using idle_test::Queue;
 
-class Tutorial final : public veloria::ITutorialService {
+class Tutorial final : public veloria::testing::FreeTutorial {
 public:
-    bool HasActiveStep() const override { return false; }
     bool IsAbleToOpen(const veloria::BaseWindow&) const override { return open; }
-    veloria::SerializedTutorialData Serialize() const override { return {}; }
-    void Deserialize(const std::optional<veloria::SerializedTutorialData>&) override {}
-    void StopTutorial() override {}
-    void TryToStartTutorial(std::string_view) override {}
-    std::optional<std::string> GetTutorialEnablingFeature(veloria::FeatureType) const override { return {}; }
-    bool IsCurrentNodeEqualsTo(std::string_view) const override { return false; }
-    bool HasActiveTutorialWithState(std::string_view) const override { return false; }
     bool open = true;
 };
 
