@@ -51,9 +51,10 @@ TEST(CustomerPoolTest, CustomersInTheSalonBeforeThePoolIsMadeStayInUseInOrder) {
     PoolFixture pool(3);
     pool.paths.AddPath("ToSalonFromWest", {{0, 0}, {400, 0}});
     pool.paths.AddPath("ToSalonFromEast", {{0, 0}, {400, 0}});
-    Customer* led = pool.fabric->GetNearReception();
+    Customer* led = pool.fabric->Get();
     led->OnPause();
     Customer* next = pool.fabric->Get();
+    ASSERT_NE(led, next) << "both are still walking in";
     pool.fabric->Initialize();
     EXPECT_EQ(pool.fabric->ActiveCustomers(), (std::vector<Customer*>{led, next}));
     EXPECT_TRUE(led->IsPaused()) << "making the pool leaves her paused";
