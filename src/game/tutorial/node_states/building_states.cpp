@@ -39,6 +39,7 @@ using Action = ToDoEntity::TargetAction;
 using node_states::ClearPointer;
 using node_states::CompletedTask;
 using node_states::MandatoryTask;
+using node_states::Served;
 using node_states::WhileAlive;
 
 /// A relative zoom of 45 is clamped to the widest view.
@@ -53,12 +54,6 @@ constexpr float kWidestZoom = 45;
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
     return out;
-}
-
-template <TutorialNodeType... Types>
-std::span<const TutorialNodeType> Served() {
-    static constexpr std::array<TutorialNodeType, sizeof...(Types)> kTypes{Types...};
-    return kTypes;
 }
 
 }  // namespace

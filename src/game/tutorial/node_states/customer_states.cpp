@@ -40,6 +40,7 @@ namespace veloria {
 namespace {
 
 using node_states::CompletedTask;
+using node_states::Served;
 using node_states::WhileAlive;
 using Action = ToDoEntity::TargetAction;
 
@@ -58,12 +59,6 @@ constexpr float kRestedWorkFactor = 0.33f;
     Customer* mine = held.Get();
     return customer == static_cast<const void*>(static_cast<const ICustomer*>(mine)) ||
            customer == static_cast<const void*>(mine);
-}
-
-template <TutorialNodeType... Types>
-std::span<const TutorialNodeType> Served() {
-    static constexpr std::array<TutorialNodeType, sizeof...(Types)> kTypes{Types...};
-    return kTypes;
 }
 
 engine::Task<> UntilMainMode(IApplicationStateMachine& machine) {

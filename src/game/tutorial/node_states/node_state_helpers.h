@@ -6,8 +6,10 @@
 
 #include "engine/core/ref.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -23,6 +25,13 @@ class ITutorialVisualService;
 class TutorialPointer;
 
 namespace node_states {
+
+/// The node types a state serves, as a list that lives as long as the program.
+template <TutorialNodeType... Types>
+[[nodiscard]] std::span<const TutorialNodeType> Served() {
+    static constexpr std::array<TutorialNodeType, sizeof...(Types)> kTypes{Types...};
+    return kTypes;
+}
 
 /// The scene object of a placed equipment's view; null while it is not placed.
 [[nodiscard]] engine::Node* ViewNode(const IEquipment* equipment);

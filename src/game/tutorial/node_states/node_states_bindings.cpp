@@ -1,6 +1,8 @@
 #include "game/tutorial/node_states/node_states_bindings.h"
 
 #include "engine/inject/container.h"
+#include "game/boosts/buffs/baffs_container.h"
+#include "game/boosts/cleaning/clean_manager.h"
 #include "game/framework/input/i_input_controller.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/goals/i_to_do_manager.h"
@@ -12,8 +14,10 @@
 #include "game/simulation/runtime/runtime_manager.h"
 #include "game/startup/features/i_features_availability_service.h"
 #include "game/tutorial/core/tutorial_camera.h"
+#include "game/tutorial/node_states/boost_states.h"
 #include "game/tutorial/node_states/building_states.h"
 #include "game/tutorial/node_states/customer_states.h"
+#include "platform/preferences.h"
 
 namespace veloria {
 
@@ -34,6 +38,11 @@ void BindNodeStates(engine::Container& container) {
     BindState<RestEmployeeTutorialState>(container);
     BindState<ScandalistTutorialState>(container);
     BindState<TipsTutorialState>(container);
+    // Buffs and cleaning.
+    BindState<BonusTutorialState>(container);
+    BindState<DebaffAllTutorialState>(container);
+    BindState<CleanAreaTutorialState>(container);
+    BindState<CleanAllAreasTutorialState>(container);
     // Building, upgrading and skins.
     BindState<BuyBuyableTutorialState>(container);
     BindState<ForceBuyAreaTutorialState>(container);
