@@ -25,6 +25,7 @@
 #include "app/installers/staff_installer.h"
 #include "app/installers/stations_installer.h"
 #include "app/installers/to_do_installer.h"
+#include "app/installers/tutorial_installer.h"
 #include "app/installers/tutorial_guidance_installer.h"
 #include "game/tutorial/guidance/tutorial_avatar.h"
 #include "game/tutorial/guidance/tutorial_circle_controller.h"
@@ -91,6 +92,7 @@ void RegisterAppComponents() {
     registry.Register<LootboxesInstaller>("LootboxesInstaller");
     registry.Register<InfluencersInstaller>("InfluencersInstaller");
     registry.Register<EventsInstaller>("EventsInstaller");
+    registry.Register<TutorialInstaller>("TutorialInstaller");
     registry.Register<TutorialGuidanceInstaller>("TutorialGuidanceInstaller");
     registry.Register<MiniGamesServiceInstaller>("MiniGamesServiceInstaller");
     registry.Register<MiniGamesInstaller>("MiniGamesInstaller");
