@@ -25,6 +25,9 @@
 #include "app/installers/staff_installer.h"
 #include "app/installers/stations_installer.h"
 #include "app/installers/to_do_installer.h"
+#include "app/installers/tutorial_guidance_installer.h"
+#include "game/tutorial/guidance/tutorial_avatar.h"
+#include "game/tutorial/guidance/tutorial_circle_controller.h"
 #include "app/installers/ui_installer.h"
 #include "engine/data/component_registry.h"
 // Scene files bind the installers' reference fields, which needs the full types.
@@ -88,6 +91,7 @@ void RegisterAppComponents() {
     registry.Register<LootboxesInstaller>("LootboxesInstaller");
     registry.Register<InfluencersInstaller>("InfluencersInstaller");
     registry.Register<EventsInstaller>("EventsInstaller");
+    registry.Register<TutorialGuidanceInstaller>("TutorialGuidanceInstaller");
     registry.Register<MiniGamesServiceInstaller>("MiniGamesServiceInstaller");
     registry.Register<MiniGamesInstaller>("MiniGamesInstaller");
     registry.Register<OffersInstaller>("OffersInstaller");

@@ -14,6 +14,9 @@
 #include "game/startup/features/features_availability_observer.h"
 #include "game/startup/features/features_availability_service.h"
 #include "game/startup/formulas/i_formulas_service.h"
+#include "game/tutorial/guidance/i_tutorial_avatar.h"
+#include "game/tutorial/guidance/tutorial_target_registry.h"
+#include "game/tutorial/guidance/tutorial_visual_service.h"
 
 namespace veloria {
 
@@ -30,7 +33,7 @@ void BaseSceneInstaller::InstallCommon(engine::Container& container) {
     // loader, progress serializer, tutorial visuals, cleaning manager, customers factory, top and lower
     // panels bind here as their owners add them.
     BindModule<InertTutorialService, ITutorialService>(container);
-    BindModule<InertTutorialVisualService, ITutorialVisualService>(container);
+    BindModule<TutorialVisualService, ITutorialVisualService>(container);
     BindInstance<InputController, IInputController>(container, _inputController);
 
     // Services the container creates, in binding order; the feature availability, random-events roll,
@@ -41,6 +44,7 @@ void BaseSceneInstaller::InstallCommon(engine::Container& container) {
         .FromFactory([&scheduler] { return std::make_unique<DeferredWindowsService>(scheduler); })
         .As<IDeferredWindowsService>();
     BindModule<IdentifiedObjectsContainer, IIdentifiedObjectsContainer>(container);
+    BindModule<TutorialTargetRegistry, ITutorialTargetRegistry>(container);
     BindModule<FeaturesAvailabilityObserver>(container);
     BindModule<FeaturesAvailabilityService, IFeaturesAvailabilityService>(container);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/framework/seams/i_tutorial_service.h"
-#include "game/framework/seams/i_tutorial_visual_service.h"
 #include "game/startup/save/serialized_goals.h"
 
 #include <array>
@@ -61,26 +60,6 @@ private:
     IFormulasService* _formulas = nullptr;
     std::function<void(std::string_view)> _switchOn;
     SerializedTutorialData _record;
-};
-
-/// Stands for the tutorial's guidance until it is built: no target, and the advisor is never on screen.
-class InertTutorialVisualService final : public ITutorialVisualService {
-public:
-    [[nodiscard]] const engine::ReadOnlyProperty<TutorialVisualTargetPtr>& CurrentTarget() const override {
-        return _noTarget;
-    }
-    [[nodiscard]] const engine::ReadOnlyProperty<bool>& ShowingPointer() const override { return _noAvatar; }
-    [[nodiscard]] const engine::ReadOnlyProperty<bool>& HasActiveAvatar() const override { return _noAvatar; }
-    void ForceSetTarget(TutorialVisualTargetPtr) override {}
-    void ForceRecalculateTarget() override {}
-    void ShowAvatar(std::function<void()>, std::function<void()>, float, std::vector<AvatarKey>) override {}
-    void ShowAvatar(std::function<void()>, std::function<void()>, Emotions, float,
-                    const std::vector<std::string>&) override {}
-    void ForceMoveCameraToTarget(bool) override {}
-
-private:
-    engine::Property<TutorialVisualTargetPtr> _noTarget;
-    engine::Property<bool> _noAvatar{false};
 };
 
 }  // namespace veloria

@@ -1,6 +1,6 @@
 #include "game/tutorial/core/tutorial_camera.h"
 
-#include "engine/scene/component.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/node.h"
 #include "engine/tasks/scheduler.h"
 #include "game/framework/input/i_input_controller.h"
@@ -8,57 +8,52 @@
 namespace veloria {
 
 namespace {
-
-engine::Node* CameraNode(IInputController* input) {
-    auto* component = dynamic_cast<engine::Component*>(input);
-    return component ? &component->GetNode() : nullptr;
-}
-
+/// How long a glide to an object takes.
+constexpr float kGlideSeconds = 0.7f;
 }  // namespace
 
-void TutorialCamera::Inject(IInputController& inputController, engine::Scheduler& scheduler) {
+void TutorialCamera::Inject(IInputController& inputController,
+                            engine::Named<engine::Camera, "mainCam"> camera) {
     _inputController = &inputController;
-    _scheduler = &scheduler;
+    _camera = camera.value;
 }
-
-engine::Vec2 TutorialCamera::Position() const {
-    engine::Node* camera = CameraNode(_inputController);
-    return camera ? camera->WorldPosition() : engine::Vec2{0, 0};
-}
-
-bool TutorialCamera::IsFollowing() const { return _follow && !_follow->Ended(); }
 
 void TutorialCamera::FixCameraOnTransform(engine::Node& target, float, float duration,
                                           std::function<void()> onDone) {
-    if (_follow) _follow->End();
     _follow = std::make_unique<engine::Lifetime>();
-    _cameraTarget = &target;
-    auto follow = [](TutorialCamera& camera) -> engine::Task<> {
+    _cameraTarget = engine::Ref<engine::Node>(&target);
+    engine::LifetimeRef follow = _follow->Weak();
+    auto loop = [](TutorialCamera& camera) -> engine::Task<> {
         while (true) {
             co_await engine::NextFrame();
             engine::Node* followed = camera._cameraTarget.Get();
-            if (followed == nullptr) {
+            if (!followed) {
+                // What was followed is gone: the follow ends and the player has the camera back.
                 camera.UnfixCamera();
                 co_return;
             }
             camera._inputController->ForceMoveCameraToTransform(*followed, true, {}, 0);
         }
     };
-    auto done = [this, run = _follow->Weak(), onDone = std::move(onDone), follow] {
-        if (onDone) onDone();
-        if (run.Alive() && _follow) _scheduler->Start(*_follow, follow(*this));
-    };
-    _inputController->ForceMoveCameraToTransform(target, true, std::move(done), duration);
+    _inputController->ForceMoveCameraToTransform(
+        target, true,
+        [this, follow, loop, onDone = std::move(onDone)] {
+            if (onDone) onDone();
+            if (follow && _follow) _scheduler->Start(*_follow, loop(*this));
+        },
+        duration);
 }
 
 void TutorialCamera::UnfixCamera() {
     _scheduler->Start(*this, _inputController->UnlockCamera(0, false));
-    _cameraTarget = nullptr;
-    if (_follow) _follow->End();
+    _inputController->TryStopSliding();
+    _cameraTarget = {};
+    _follow.reset();
 }
 
 void TutorialCamera::MoveCameraToObject(engine::Node& target, std::function<void()> onDone) {
-    _inputController->ForceMoveCameraToPosition(target.WorldPosition(), false, std::move(onDone), 0.7f);
+    _follow.reset();
+    _inputController->ForceMoveCameraToTransform(target, false, std::move(onDone), kGlideSeconds);
 }
 
 void TutorialCamera::MoveCameraToObjectInstantly(engine::Node& target) {
@@ -66,8 +61,15 @@ void TutorialCamera::MoveCameraToObjectInstantly(engine::Node& target) {
     _inputController->ForceMoveCameraToPosition(target.WorldPosition(), false, {}, 0);
 }
 
+engine::Vec2 TutorialCamera::Position() const {
+    return _camera ? _camera->GetNode().WorldPosition() : engine::Vec2{};
+}
+
+bool TutorialCamera::IsFollowing() const { return _follow != nullptr; }
+
 void TutorialCamera::Dispose() {
-    if (_follow) _follow->End();
+    _inputController->TryStopSliding();
+    _follow.reset();
 }
 
 }  // namespace veloria
