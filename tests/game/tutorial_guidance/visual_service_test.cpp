@@ -4,13 +4,12 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/goal_events.h"
 #include "game/framework/input/i_input_controller.h"
-#include "game/framework/seams/i_tutorial_service.h"
-#include "game/startup/save/serialized_goals.h"
 #include "game/goals/todo/to_do_entity.h"
 #include "game/startup/player/player_data.h"
 #include "game/tutorial/guidance/i_tutorial_avatar.h"
 #include "game/tutorial/guidance/tutorial_target.h"
 #include "game/tutorial/guidance/tutorial_target_registry.h"
+#include "support/free_tutorial.h"
 #include "support/still_camera.h"
 
 #include "engine/scene/node.h"
@@ -29,22 +28,13 @@ namespace {
 using Action = ToDoEntity::TargetAction;
 
 /// The tutorial as the guidance asks about it: a step may run, on a node of a given type.
-class StepTutorial final : public ITutorialService {
+class StepTutorial final : public FreeTutorial {
 public:
     [[nodiscard]] bool HasActiveStep() const override { return activeStep; }
-    [[nodiscard]] bool IsAbleToOpen(const BaseWindow&) const override { return true; }
-    [[nodiscard]] SerializedTutorialData Serialize() const override { return {}; }
-    void Deserialize(const std::optional<SerializedTutorialData>&) override {}
-    void StopTutorial() override {}
-    void TryToStartTutorial(std::string_view) override {}
-    [[nodiscard]] std::optional<std::string> GetTutorialEnablingFeature(FeatureType) const override {
-        return std::nullopt;
-    }
-    [[nodiscard]] bool IsCurrentNodeEqualsTo(std::string_view type) const override { return type == node; }
-    [[nodiscard]] bool HasActiveTutorialWithState(std::string_view) const override { return false; }
+    [[nodiscard]] TutorialNodeType GetCurrentNodeType() const override { return node; }
 
     bool activeStep = false;
-    std::string node;
+    TutorialNodeType node = TutorialNodeType::None;
 };
 
 /// The advisor, played by hand: each playing waits until the test finishes it.
@@ -155,11 +145,11 @@ TEST_F(GuidanceTest, TakingAListClearsTheListTargetExceptWhileAWindowIsToBeOpene
         return std::make_shared<TutorialVisualTarget>(TutorialObserveType::ToDoList, TutorialVisualTarget::Object{},
                                                       0);
     };
-    tutorial.node = "OpenWindow";
+    tutorial.node = TutorialNodeType::OpenWindow;
     guidance.ForceSetTarget(listTarget());
     EventsHolder<OnToDoListTaken>::Invoke(OnToDoListTaken{});
     EXPECT_NE(guidance.CurrentTarget().Value(), nullptr);
-    tutorial.node = "TodoListTake";
+    tutorial.node = TutorialNodeType::TodoListTake;
     EventsHolder<OnToDoListCompleted>::Invoke(OnToDoListCompleted{});
     EXPECT_EQ(guidance.CurrentTarget().Value(), nullptr);
 }

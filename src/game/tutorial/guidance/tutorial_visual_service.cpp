@@ -118,7 +118,7 @@ void TutorialVisualService::OnEntityComplete(const OnToDoEntityCompleted& event)
 void TutorialVisualService::OnToDoListTakenOrCompleted(ToDoList*) {
     const TutorialVisualTargetPtr& target = _target.Value();
     if (!target || target->ObserveType() != TutorialObserveType::ToDoList) return;
-    if (_tutorial->IsCurrentNodeEqualsTo({TutorialNodeType::OpenWindow})) return;
+    if (_tutorial->GetCurrentNodeType() == TutorialNodeType::OpenWindow) return;
     _target.Set(nullptr);
     ForceRecalculateTarget();
 }

@@ -2,7 +2,9 @@
 
 #include "engine/inject/container.h"
 #include "game/boosts/buffs/baffs_container.h"
+#include "game/boosts/campaigns/social_companies_window.h"
 #include "game/boosts/cleaning/clean_manager.h"
+#include "game/boosts/i_lootbox_service.h"
 #include "game/framework/input/i_input_controller.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/goals/i_to_do_manager.h"
@@ -17,6 +19,7 @@
 #include "game/tutorial/node_states/boost_states.h"
 #include "game/tutorial/node_states/building_states.h"
 #include "game/tutorial/node_states/customer_states.h"
+#include "game/tutorial/node_states/feature_states.h"
 #include "platform/preferences.h"
 
 namespace veloria {
@@ -43,6 +46,13 @@ void BindNodeStates(engine::Container& container) {
     BindState<DebaffAllTutorialState>(container);
     BindState<CleanAreaTutorialState>(container);
     BindState<CleanAllAreasTutorialState>(container);
+    // Influencers, campaigns, the fortune wheel and the festival.
+    BindState<GetInfluencerTutorialState>(container);
+    BindState<AssignInfluencerTutorialState>(container);
+    BindState<CampaignTutorialState>(container);
+    BindState<FortuneSpinnerTutorialState>(container);
+    BindState<FinishBigEventCheckpointTutorialState>(container);
+    BindState<StartDuzuzovuvudeTutorialState>(container);
     // Building, upgrading and skins.
     BindState<BuyBuyableTutorialState>(container);
     BindState<ForceBuyAreaTutorialState>(container);
