@@ -5,6 +5,7 @@
 #include "game/framework/helpers/dev_config.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/framework/input/input_controller.h"
+#include "game/framework/seams/i_tutorial_service.h"
 #include "game/framework/states/application_state_machine.h"
 #include "game/framework/time/time_service.h"
 #include "game/framework/widgets/identified_objects_container.h"
