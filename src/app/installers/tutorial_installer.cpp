@@ -93,6 +93,7 @@ void TutorialInstaller::InstallBindings(engine::Container& container) {
     if (!services->steps.Load(design, &error))
         engine::log::Error("The tutorial's steps cannot be read: {}", error);
 
+    services->service.SetGuided(options->tutorial);
     services->intro.controller = _intro;
     if (_intro) {
         if (auto* application = container.TryResolve<engine::Application>())
