@@ -25,8 +25,6 @@
 #include "game/tutorial/core/tutorial_node.h"
 #include "game/tutorial/node_states/node_state_helpers.h"
 
-#include <boost/describe/enum_to_string.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -690,8 +688,7 @@ void BuySkinTutorialState::SelectSkin() {
     auto* tab = dynamic_cast<EquipmentSkinsTab*>(_window->CurrentTab().Value());
     if (tab == nullptr) return;
     tab->SelectedSkin().Subscribe(_selection.GetLifetime(), [this](const SkinType& type) {
-        const char* name = boost::describe::enum_to_string(type, "");
-        if (_skin == nullptr || _skin->Id() != name || _window->CurrentEquipment() != _equipment) return;
+        if (_skin == nullptr || _skin->Type() != type || _window->CurrentEquipment() != _equipment) return;
         Visual().ShowAvatar(
             {}, WhileAlive(NodeLifetime(), [this] { _selection.Clear(); }), 0.0f,
             {AvatarKey{"SKIN_TUT_4", Emotions::wonder}, AvatarKey{"SKIN_TUT_5", Emotions::satisfaction}});

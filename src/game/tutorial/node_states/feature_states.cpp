@@ -33,6 +33,7 @@
 #include "game/framework/windows/popup_window.h"
 #include "game/goals/i_to_do_manager.h"
 #include "game/goals/quests_window/quest_window.h"
+#include "game/goals/todo/to_do_list.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment_window/equipment_info_window.h"
 #include "game/salon/equipment_window/i_equipment_info_tab.h"
@@ -371,7 +372,10 @@ std::span<const TutorialNodeType> FortuneSpinnerTutorialState::ServedTypes() con
 }
 
 void FortuneSpinnerTutorialState::Execute(const TutorialNode&) {
-    const ToDoEntity* task = node_states::MandatoryTask(*_toDoManager, Action::FortuneSpinner);
+    // The designers list the wheel as an extra task of its list: either kind teaches it.
+    const ToDoList* list = _toDoManager->CurrentList().Value();
+    const ToDoEntity* task = list ? list->GetEntityByAction(Action::FortuneSpinner, false) : nullptr;
+    if (task == nullptr && list != nullptr) task = list->GetEntityByAction(Action::FortuneSpinner, true);
     if (task == nullptr || task->IsCompleted()) {
         if (task == nullptr) engine::log::Error("The current to-do list has no fortune wheel task");
         FinishNode();
