@@ -66,7 +66,7 @@ public:
 }  // namespace
 
 struct TutorialServices {
-    explicit TutorialServices(engine::Scheduler& scheduler) : camera(scheduler), runner(scheduler) {}
+    explicit TutorialServices(engine::Scheduler& scheduler) : camera(scheduler), runner(scheduler, ProgressSerializer::IsReady()) {}
     TutorialNodeContainerHandler steps;
     TutorialCamera camera;
     ModularTutorialRunner runner;
