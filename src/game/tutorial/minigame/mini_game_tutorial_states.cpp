@@ -81,10 +81,7 @@ public:
     void StartState() override {
         const SharpenSide side = SideNamed(_config.DesirableSide);
         if (NailInputBridge* bridge = _scene.Bridge()) bridge->SetTutorialSide(side);
-        if (BezierTutorialPointer* pointer = _scene.NailPointer()) {
-            pointer->SetPointer(static_cast<NailSide>(side));
-            pointer->ShowPointer(true);
-        }
+        if (BezierTutorialPointer* pointer = _scene.NailPointer()) pointer->SetPointer(static_cast<NailSide>(side));
         _scene.Frames().Start(*this, Watch(side));
     }
     void StopState() override {
@@ -99,6 +96,9 @@ public:
 
 private:
     engine::Task<> Watch(SharpenSide side) {
+        // The hand's waypoints were moved to the side: they are laid out by the next frame.
+        co_await engine::NextFrame();
+        if (BezierTutorialPointer* pointer = _scene.NailPointer()) pointer->ShowPointer(true);
         co_await engine::WaitUntil([this, side] {
             const NailDeformationHandler* handler = _scene.Handler();
             return handler && (handler->IsSideFiled(side) || handler->IsSideCloseToLimit(side));
