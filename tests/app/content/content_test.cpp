@@ -168,6 +168,8 @@ TEST(Content, EveryTextKeyOfTheDesignDataIsDefined) {
     const std::regex identifierField(R"re((?:.*(?:Id|ID|_id))|RequireComplete)re");
     std::vector<std::string> missing;
     for (const auto& file : FilesBelow(kSourceContent / "design", ".json")) {
+        // The list of tutorial steps holds step ids only.
+        if (file.filename() == "TutorialNodeContainerHandler.json") continue;
         std::ifstream in(kSourceContent / "design" / file);
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {

@@ -2,12 +2,14 @@
 
 #include "engine/core/lifetime.h"
 #include "engine/core/ref.h"
+#include "engine/inject/container.h"
 #include "engine/render/draw_types.h"
 
 #include <functional>
 #include <memory>
 
 namespace engine {
+class Camera;
 class Node;
 class Scheduler;
 }  // namespace engine
@@ -20,7 +22,8 @@ class IInputController;
 /// The runner ends every move and follow when a step stops.
 class TutorialCamera final : public engine::Owner {
 public:
-    void Inject(IInputController& inputController, engine::Scheduler& scheduler);
+    explicit TutorialCamera(engine::Scheduler& scheduler) : _scheduler(&scheduler) {}
+    void Inject(IInputController& inputController, engine::Named<engine::Camera, "mainCam"> camera);
 
     /// Moves to `target` over `duration` seconds with the camera blocked for the player, then follows it each
     /// frame; `onDone` runs when the move ends. Replaces a follow in progress. When the target goes away the
@@ -42,6 +45,7 @@ public:
 
 private:
     IInputController* _inputController = nullptr;
+    engine::Camera* _camera = nullptr;
     engine::Scheduler* _scheduler = nullptr;
     engine::Ref<engine::Node> _cameraTarget;
     std::unique_ptr<engine::Lifetime> _follow;
