@@ -1,11 +1,11 @@
 #include "app/installers/base_scene_installer.h"
 
-#include "app/unbuilt/inert_tutorial_service.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/runtime.h"
 #include "game/framework/helpers/dev_config.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/framework/input/input_controller.h"
+#include "game/framework/seams/i_tutorial_service.h"
 #include "game/framework/states/application_state_machine.h"
 #include "game/framework/time/time_service.h"
 #include "game/framework/widgets/identified_objects_container.h"
@@ -30,9 +30,8 @@ void BaseSceneInstaller::InstallCommon(engine::Container& container) {
 
     // Objects of the scene, in binding order. The daily quests handler, modifiers, salon container, customer
     // queue, boosts container and visualiser, paths controller, notifications observer, remote resources
-    // loader, progress serializer, tutorial visuals, cleaning manager, customers factory, top and lower
+    // loader, progress serializer, tutorial, tutorial visuals, cleaning manager, customers factory, top and lower
     // panels bind here as their owners add them.
-    BindModule<InertTutorialService, ITutorialService>(container);
     BindModule<TutorialVisualService, ITutorialVisualService>(container);
     BindInstance<InputController, IInputController>(container, _inputController);
 

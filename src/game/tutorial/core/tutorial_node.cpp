@@ -2,6 +2,7 @@
 
 #include "engine/data/json_describe.h"
 #include "game/framework/helpers/text_helpers.h"
+#include "game/startup/design/design_asset_file.h"
 
 #include <algorithm>
 #include <set>
@@ -60,18 +61,59 @@ const TutorialNode* TutorialNodeContainer::TryGetNextNode(const TutorialNode* no
     return node + 1;
 }
 
-bool TutorialNodeContainerHandler::Load(std::string_view json, std::string* error) {
-    auto record = engine::FromJsonText<TutorialNodeContainerHandler>(json, error);
-    if (!record) return false;
-    for (const auto* steps : {&record->_containers, &record->_triggeringConfigs}) {
-        for (const TutorialNodeContainer& step : *steps) {
-            if (std::string reason = Malformed(step); !reason.empty()) {
-                if (error) *error = std::move(reason);
-                return false;
-            }
-        }
+namespace {
+
+/// The order of the steps, as the handler's file names them.
+struct StepNames {
+    std::vector<std::string> _containers;
+    std::vector<std::string> _triggeringConfigs;
+};
+BOOST_DESCRIBE_STRUCT(StepNames, (), (_containers, _triggeringConfigs))
+
+bool Fail(std::string* error, std::string reason) {
+    if (error) *error = std::move(reason);
+    return false;
+}
+
+bool ReadSteps(const std::filesystem::path& folder, const std::vector<std::string>& names,
+               std::vector<TutorialNodeContainer>& steps, std::string* error) {
+    for (const std::string& name : names) {
+        const auto file = folder / (name + ".json");
+        std::string reason;
+        const auto text = ReadDesignFile(file, &reason);
+        if (!text) return Fail(error, file.string() + ": " + reason);
+        auto step = engine::FromJsonText<TutorialNodeContainer>(*text, &reason);
+        if (!step) return Fail(error, file.string() + ": " + reason);
+        if (step->Id() != name) return Fail(error, file.string() + ": the step's id is " + step->Id());
+        steps.push_back(std::move(*step));
     }
-    *this = std::move(*record);
+    return true;
+}
+
+}  // namespace
+
+bool TutorialNodeContainerHandler::Load(const std::filesystem::path& designDir, std::string* error) {
+    const auto handlerFile = designDir / "TutorialNodeContainerHandler.json";
+    std::string reason;
+    const auto text = ReadDesignFile(handlerFile, &reason);
+    if (!text) return Fail(error, handlerFile.string() + ": " + reason);
+    auto names = engine::FromJsonText<StepNames>(*text, &reason);
+    if (!names) return Fail(error, handlerFile.string() + ": " + reason);
+    std::vector<TutorialNodeContainer> containers, triggering;
+    const auto folder = designDir / "tutorial";
+    if (!ReadSteps(folder, names->_containers, containers, error) ||
+        !ReadSteps(folder, names->_triggeringConfigs, triggering, error))
+        return false;
+    return Set(std::move(containers), std::move(triggering), error);
+}
+
+bool TutorialNodeContainerHandler::Set(std::vector<TutorialNodeContainer> containers,
+                                       std::vector<TutorialNodeContainer> triggering, std::string* error) {
+    for (const auto* steps : {&containers, &triggering})
+        for (const TutorialNodeContainer& step : *steps)
+            if (std::string reason = Malformed(step); !reason.empty()) return Fail(error, std::move(reason));
+    _containers = std::move(containers);
+    _triggeringConfigs = std::move(triggering);
     return true;
 }
 

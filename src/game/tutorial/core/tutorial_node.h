@@ -7,6 +7,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -87,9 +88,14 @@ BOOST_DESCRIBE_STRUCT(TutorialNodeContainer, (),
 /// Every tutorial step: those started by name, and the trigger-driven ones.
 class TutorialNodeContainerHandler {
 public:
-    /// Reads the design file; false, with the reason, when it does not parse or a step is malformed (an
-    /// empty step id, a node id that is empty or repeated within its step, an unknown trigger kind).
-    bool Load(std::string_view json, std::string* error);
+    /// Reads the steps from the design folder: `TutorialNodeContainerHandler.json` names the steps in order
+    /// (`_containers`, `_triggeringConfigs`), and `tutorial/<step>.json` holds each. False, with the file and
+    /// the reason, when a file is missing or does not parse, or a step is malformed (no id, an id other than
+    /// its file's, two nodes with one id, an unknown trigger kind).
+    bool Load(const std::filesystem::path& designDir, std::string* error);
+    /// Checks steps given directly (tests and tools) as `Load` checks those it reads.
+    bool Set(std::vector<TutorialNodeContainer> containers, std::vector<TutorialNodeContainer> triggering,
+             std::string* error);
 
     /// The first step whose id equals `id` ignoring case, or null.
     [[nodiscard]] const TutorialNodeContainer* GetContainer(std::string_view id) const;
@@ -101,9 +107,9 @@ public:
         return _triggeringConfigs;
     }
 
+private:
     std::vector<TutorialNodeContainer> _containers;
     std::vector<TutorialNodeContainer> _triggeringConfigs;
 };
-BOOST_DESCRIBE_STRUCT(TutorialNodeContainerHandler, (), (_containers, _triggeringConfigs))
 
 }  // namespace veloria

@@ -190,6 +190,7 @@ bool TutorialService::TryToStartTutorial(std::string_view stepName) {
 }
 
 bool TutorialService::Start(std::string_view stepName) {
+    if (!_guided) return true;
     if (_miniGames->IsRunning() || _devConfig->SkipTutorial() || _currentStep || _runner->HoldsStep())
         return false;
     const TutorialNodeContainer* step = _steps->GetContainer(stepName);
@@ -273,7 +274,7 @@ void TutorialService::OnSaveReady() {
     // What every completed step switched on is on again, whatever the load switched off.
     for (const std::string& name : _completedSteps)
         if (const TutorialNodeContainer* step = _steps->GetContainer(name)) EnableFeaturesOf(*step);
-    if (_isTutorialRewardGained && _completedSteps.empty() && PlayerData::CurrentLevel() >= 1)
+    if (!_guided || (_isTutorialRewardGained && _completedSteps.empty() && PlayerData::CurrentLevel() >= 1))
         for (FeatureType feature : kFinishedTutorialFeatures) _features->AffectAvailability(feature, true);
 
     for (const TutorialNodeContainer& step : _steps->TriggeringConfigs()) {
@@ -295,6 +296,10 @@ void TutorialService::OnSaveReady() {
 }
 
 void TutorialService::RunFirstStart() {
+    if (!_guided) {
+        GiveFirstReward();
+        return;
+    }
     if (_isTutorialRewardGained) {
         _intro->Hide();
         return;

@@ -96,6 +96,9 @@ public:
     void WriteTo(SerializedInfo& save) const override;
     void ReadFrom(const SerializedInfo& save) override;
 
+    /// Off: no step ever starts, and the first run is only the welcome reward, with every feature a lesson
+    /// opens switched on.
+    void SetGuided(bool guided) { _guided = guided; }
     /// The saved game was applied (or a new game set up): held requests are handled and the first run plays.
     void OnSaveReady();
     /// The completed steps, in the order they were completed.
@@ -139,6 +142,7 @@ private:
     bool _isRewardedAfterUpdate = false;
     /// The saved game has been applied: requests are handled as they come.
     bool _ready = false;
+    bool _guided = true;
     /// Requests made before the saved game was applied, in the order they were made.
     std::vector<std::string> _held;
 };
