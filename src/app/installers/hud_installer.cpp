@@ -8,6 +8,7 @@
 #include "game/framework/input/i_input_controller.h"
 #include "game/framework/seams/i_salon_tips.h"
 #include "game/framework/states/i_application_state_machine.h"
+#include "game/hud/flights/currencies_animations_controller.h"
 #include "game/hud/popups/i_game_saving.h"
 #include "game/hud/popups/settings/i_legal_pages.h"
 #include "game/hud/popups/settings/settings_config.h"
@@ -109,6 +110,7 @@ struct HudServices {
     std::unique_ptr<ProgressSaving> saving;
     std::unique_ptr<SalonTips> tips;
     std::unique_ptr<SettingsSavedPart> settingsPart;
+    std::unique_ptr<CurrencyFlights> flights;
     RewardedAdverts adverts;
     SettingsConfig settings{VELORIA_VERSION, "help@veloria.example"};
 };
@@ -130,6 +132,16 @@ void HudInstaller::InstallBindings(engine::Container& container) {
         .FromInstance(_services->adverts)
         .WithoutInjection()
         .As<IRewardedAdverts>();
+    // The reward popups fly what they grant to the HUD's counters.
+    if (auto* controller = GetScene().FindComponent<CurrenciesAnimationsController>(true)) {
+        _services->flights = std::make_unique<CurrencyFlights>(*controller);
+        container.Bind<CurrencyFlights>()
+            .FromInstance(*_services->flights)
+            .WithoutInjection()
+            .As<ICurrencyFlights>();
+    } else {
+        engine::log::Error("The reward popups cannot fly their coins: the HUD has no currency flights");
+    }
 }
 
 void HudInstaller::InstallConstruction(engine::Container& container) {

@@ -23,29 +23,62 @@ int SpriteLibrary::LevelsDropped(std::string_view sheet) const {
                : 0;
 }
 
-SpriteLibrary::Decoded SpriteLibrary::Decode(const std::string& path, int levelsDropped) {
-    Decoded decoded;
+namespace {
+
+std::optional<Atlas> ParseFile(const std::string& path, std::string& error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        decoded.error = path + ": cannot open";
-        return decoded;
+        error = path + ": cannot open";
+        return std::nullopt;
     }
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    decoded.atlas = Atlas::Parse(text, path, &decoded.error);
+    return Atlas::Parse(text, path, &error);
+}
+
+/// A sheet's picture as it is drawn: premultiplied, with its mipmap levels, the largest `levelsDropped` gone.
+std::optional<Bitmap> DecodePicture(const std::string& path, int levelsDropped, std::string* error) {
+    auto image = LoadImageFile(path, Alpha::Premultiplied, error);
+    if (!image) return image;
+    MakeMipmapLevels(*image);
+    DropMipmapLevels(*image, levelsDropped);
+    return image;
+}
+
+}  // namespace
+
+SpriteLibrary::Decoded SpriteLibrary::Decode(const std::string& path, int levelsDropped) {
+    Decoded decoded;
+    decoded.atlas = ParseFile(path, decoded.error);
     if (!decoded.atlas) return decoded;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     for (const std::string& name : decoded.atlas->ImageFiles()) {
-        auto image = LoadImageFile((folder / name).string(), Alpha::Premultiplied, &decoded.error);
+        // Sheets are drawn smaller than they are baked; their mipmaps are made here, off the game thread.
+        auto image = DecodePicture((folder / name).string(), levelsDropped, &decoded.error);
         if (!image) {
             decoded.atlas.reset();
             return decoded;
         }
-        // Sheets are drawn smaller than they are baked; their mipmaps are made here, off the game thread.
-        MakeMipmapLevels(*image);
-        DropMipmapLevels(*image, levelsDropped);
         decoded.images.emplace(name, std::move(*image));
     }
     return decoded;
+}
+
+std::unique_ptr<Atlas> SpriteLibrary::LoadWhenDrawn(std::string_view sheet, std::string& error) const {
+    const std::string path = _folder + "/" + std::string(sheet) + ".atlas";
+    std::optional<Atlas> atlas = ParseFile(path, error);
+    if (!atlas) return nullptr;
+    // A missing or broken picture is found now, by its header, and not first when the window opens.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    for (const std::string& name : atlas->ImageFiles())
+        if (!IsImageFile((folder / name).string(), &error)) return nullptr;
+    const auto make = [folder, levels = LevelsDropped(sheet)](const std::string& file) {
+        std::string why;
+        auto picture = DecodePicture((folder / file).string(), levels, &why);
+        if (!picture) log::Error("A sprite sheet's picture cannot be drawn: {}", why);
+        return picture;
+    };
+    if (!atlas->UploadWhenDrawn(_textures, make, &error)) return nullptr;
+    return std::make_unique<Atlas>(std::move(*atlas));
 }
 
 void SpriteLibrary::Prefetch(std::span<const std::string_view> sheets) {
@@ -60,14 +93,17 @@ void SpriteLibrary::Prefetch(std::span<const std::string_view> sheets) {
 const Atlas* SpriteLibrary::Sheet(std::string_view sheet) {
     if (auto it = _sheets.find(sheet); it != _sheets.end()) return it->second.get();
     std::string error;
-    std::optional<Atlas> atlas;
-    Decoded decoded;
-    if (auto ahead = _ahead.find(sheet); ahead != _ahead.end()) {
-        decoded = ahead->second.Take();
-        _ahead.erase(ahead);
-    } else {
-        decoded = Decode(_folder + "/" + std::string(sheet) + ".atlas", LevelsDropped(sheet));
+    const auto ahead = _ahead.find(sheet);
+    if (ahead == _ahead.end()) {
+        // Not one the start draws: its pictures wait until something shows them.
+        auto& slot = _sheets[std::string(sheet)];
+        slot = LoadWhenDrawn(sheet, error);
+        if (!slot) log::Error("Sprite sheet {} cannot be loaded: {}", sheet, error);
+        return slot.get();
     }
+    std::optional<Atlas> atlas;
+    Decoded decoded = ahead->second.Take();
+    _ahead.erase(ahead);
     error = std::move(decoded.error);
     const auto images = [&](const std::string& file) -> const Bitmap* {
         auto found = decoded.images.find(file);

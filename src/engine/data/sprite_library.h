@@ -25,7 +25,8 @@ public:
     /// The whole sheet, or null.
     [[nodiscard]] const Atlas* Sheet(std::string_view sheet);
     /// Starts reading and decoding these sheets on background threads, in this order, so that asking for
-    /// one later only uploads its pictures.
+    /// one later only uploads its pictures. A sheet not prefetched is read when first asked for, and its
+    /// pictures are decoded and uploaded only when a frame first draws them.
     void Prefetch(std::span<const std::string_view> sheets);
     /// Uploads one prefetched sheet whose decoding has finished, so that the frame that first draws it need
     /// not. Returns false when none was ready.
@@ -54,6 +55,8 @@ private:
         std::string error;
     };
     [[nodiscard]] static Decoded Decode(const std::string& path, int levelsDropped);
+    /// A sheet not prefetched: its text now, its pictures made only when first drawn.
+    [[nodiscard]] std::unique_ptr<Atlas> LoadWhenDrawn(std::string_view sheet, std::string& error) const;
     /// How many mipmap levels the sheets' pictures drop at load, but for those kept at their baked size.
     int _levelsDropped = 0;
     std::vector<std::string> _keptAtBakedSize;

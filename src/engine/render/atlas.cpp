@@ -351,6 +351,17 @@ bool Atlas::Upload(TextureStore& store, const DecodedImages& images, std::string
     return uploaded;
 }
 
+bool Atlas::UploadWhenDrawn(TextureStore& store, const MakeFilePicture& make, std::string* error) {
+    const bool uploaded = UploadTextures(store, [&](const std::string& file, bool repeating) -> TextureId {
+        const TextureId texture = store.CreateWhenDrawn([make, file] { return make(file); }, true,
+                                                        repeating ? TextureWrap::Repeat : TextureWrap::Clamp);
+        if (texture == 0 && error) *error = "no picture " + file;
+        return texture;
+    });
+    if (!uploaded) Release();
+    return uploaded;
+}
+
 std::vector<std::string> Atlas::ImageFiles() const {
     std::vector<std::string> files;
     for (const Page& page : _pages) files.push_back(page.file);

@@ -55,6 +55,10 @@ public:
     /// Uploads a parsed atlas's pages (mipmapped) and tiles (repeating) from pictures decoded elsewhere,
     /// on another thread say. False (and why) when one is missing; what was uploaded goes again.
     bool Upload(TextureStore& store, const DecodedImages& images, std::string* error = nullptr);
+    /// Gives a parsed atlas's pages (mipmapped) and tiles (repeating) textures whose pictures `make` (file
+    /// name) decodes only when a frame first draws them; see TextureStore::CreateWhenDrawn.
+    using MakeFilePicture = std::function<std::optional<Bitmap>(const std::string& file)>;
+    bool UploadWhenDrawn(TextureStore& store, const MakeFilePicture& make, std::string* error = nullptr);
     /// The image files the atlas text names, pages and tiles, each once.
     [[nodiscard]] std::vector<std::string> ImageFiles() const;
 

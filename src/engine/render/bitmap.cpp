@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -49,6 +50,13 @@ std::optional<Bitmap> LoadImageFile(const std::string& path, Alpha alpha, std::s
     auto image = DecodeImage(*bytes, alpha, &reason);
     if (!image) SetError(error, path + ": " + reason);
     return image;
+}
+
+bool IsImageFile(const std::string& path, std::string* error) {
+    int width = 0, height = 0, channels = 0;
+    if (stbi_info(path.c_str(), &width, &height, &channels) != 0 && width > 0 && height > 0) return true;
+    SetError(error, path + ": " + (std::filesystem::exists(path) ? "not an image" : "cannot open"));
+    return false;
 }
 
 bool WritePng(const std::string& path, const Bitmap& image, std::string* error) {

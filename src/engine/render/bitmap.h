@@ -25,6 +25,9 @@ enum class Alpha : std::uint8_t { Straight, Premultiplied };
 [[nodiscard]] std::optional<Bitmap> LoadImageFile(const std::string& path, Alpha alpha,
                                                   std::string* error = nullptr);
 
+/// Whether the file holds an image the decoder knows, from its header alone (cheap); says why not.
+[[nodiscard]] bool IsImageFile(const std::string& path, std::string* error = nullptr);
+
 /// Writes straight-alpha RGBA as a PNG file. Returns false (and says why) when the file cannot be written.
 bool WritePng(const std::string& path, const Bitmap& image, std::string* error = nullptr);
 

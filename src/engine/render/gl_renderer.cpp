@@ -1,5 +1,7 @@
 #include "engine/render/gl_renderer.h"
 
+#include "engine/render/texture_loader.h"
+
 #include "engine/core/log.h"
 #include "engine/render/frame_hash.h"
 #include "engine/render/texture_bytes.h"
@@ -428,7 +430,35 @@ void GlRenderer::SetMipmapLevels(TextureId id, std::span<const Bitmap> levels) {
     NoteChanged(id);
 }
 
+TextureId GlRenderer::CreateWhenDrawn(MakePicture make, bool mipmaps, TextureWrap wrap) {
+    const TextureId id = Add(Texture{});
+    _whenDrawn.emplace(id, WhenDrawn{std::move(make), mipmaps, wrap});
+    return id;
+}
+
+void GlRenderer::MakeFirstDrawnTextures() {
+    if (_whenDrawn.empty()) return;
+    for (const DrawList::Batch& batch : _drawList.Batches()) {
+        for (int slot = 0; slot < batch.textureCount; ++slot) {
+            const TextureId id = batch.textures[static_cast<std::size_t>(slot)];
+            const auto waiting = _whenDrawn.find(id);
+            if (waiting == _whenDrawn.end()) continue;
+            const WhenDrawn made = std::move(waiting->second);
+            _whenDrawn.erase(waiting);
+            const std::optional<Bitmap> picture = made.make();
+            if (!picture) continue;
+            // Uploaded under a new id, then moved into the slot the draws already name.
+            const TextureId uploaded = UploadTexture(*picture, *this, made.mipmaps, made.wrap);
+            if (uploaded == 0) continue;
+            _textures[id] = std::exchange(_textures[uploaded], Texture{});
+            if (_textures[id].mipmapsPending) _mipmapsToBuild.push_back(id);
+            NoteChanged(id);
+        }
+    }
+}
+
 void GlRenderer::Destroy(TextureId id) {
+    _whenDrawn.erase(id);
     Texture* texture = Find(id);
     if (!texture || id == 0) return;
     glDeleteTextures(1, &texture->id);
@@ -598,6 +628,7 @@ void GlRenderer::ShowCanvas() {
 
 void GlRenderer::Flush() {
     _drawList.Build();
+    MakeFirstDrawnTextures();
     for (TextureId id : _mipmapsToBuild) {
         if (Texture* texture = Find(id); texture && texture->mipmapsPending) {
             glBindTexture(GL_TEXTURE_2D, texture->id);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -84,6 +85,7 @@ public:
     void SetWrap(TextureId texture, TextureWrap wrap) override;
     void SetMipmapLevels(TextureId texture, std::span<const Bitmap> levels) override;
     [[nodiscard]] TextureId CreateRenderTarget(int width, int height) override;
+    [[nodiscard]] TextureId CreateWhenDrawn(MakePicture make, bool mipmaps, TextureWrap wrap) override;
     [[nodiscard]] std::size_t TextureBytes() const override { return _textureBytes; }
 
 private:
@@ -112,8 +114,18 @@ private:
     /// Whether the frame's first draw to the screen clears all of it, so that nothing of the last one shows.
     [[nodiscard]] bool RepaintsWholeScreen() const;
 
+    /// Makes the pictures of the textures this frame draws for the first time.
+    void MakeFirstDrawnTextures();
+
     DrawList _drawList;
     std::vector<Texture> _textures;
+    /// Textures whose pictures are made when first drawn, by id; their slots stay empty until then.
+    struct WhenDrawn {
+        MakePicture make;
+        bool mipmaps = true;
+        TextureWrap wrap = TextureWrap::Clamp;
+    };
+    std::unordered_map<TextureId, WhenDrawn> _whenDrawn;
     std::vector<TextureId> _mipmapsToBuild;
     std::unique_ptr<Programs> _programs;
     std::size_t _textureBytes = 0;

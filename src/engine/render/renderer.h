@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -72,6 +73,12 @@ public:
     /// A texture that a camera can draw into (CameraView::target) and that is then drawn like any other. Its
     /// rows run top to bottom like an image's, so v = 0 is its top edge.
     [[nodiscard]] virtual TextureId CreateRenderTarget(int width, int height) = 0;
+    /// A texture whose picture is made only when a frame first draws it, for pictures that may never be shown
+    /// (the sheet of a window not opened yet, say): `make` decodes it then, once, with its mipmap levels when
+    /// `mipmaps`; `make` says why a picture cannot be made, which then draws as plain white. A store that
+    /// draws nothing makes it at once.
+    using MakePicture = std::function<std::optional<Bitmap>()>;
+    [[nodiscard]] virtual TextureId CreateWhenDrawn(MakePicture make, bool mipmaps, TextureWrap wrap);
     /// GPU memory held by textures, for the frame statistics.
     [[nodiscard]] virtual std::size_t TextureBytes() const = 0;
 };

@@ -22,6 +22,10 @@ TextureId UploadTexture(const Bitmap& image, TextureStore& store, bool mipmaps, 
     return texture;
 }
 
+TextureId TextureStore::CreateWhenDrawn(MakePicture make, bool mipmaps, TextureWrap wrap) {
+    return Upload(make(), *this, mipmaps, wrap);
+}
+
 TextureId LoadTexture(std::span<const std::uint8_t> bytes, TextureStore& store, bool mipmaps,
                       TextureWrap wrap, std::string* error) {
     return Upload(DecodeImage(bytes, Alpha::Premultiplied, error), store, mipmaps, wrap);

@@ -19,6 +19,7 @@
 #include "game/goals/todo/i_mile_stone_owner.h"
 #include "game/goals/todo/to_do_manager.h"
 #include "game/hud/popups/rewards/i_custom_collectable_service.h"
+#include "game/hud/popups/rewards/i_reward_feedback.h"
 #include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/player/player_data.h"
 
@@ -149,6 +150,9 @@ TEST(QuestsWindowScenario, TasksAndListsOfTheChainAreClaimedByTapsOncePerClaimAc
     EXPECT_EQ(goTos[0].Source, "to_do_entity");
     EXPECT_FALSE(Shows(playtest, "QuestWindow/Slide")) << "the quests window made way";
     ASSERT_EQ(scenario::Play(playtest, kOpenQuests), "");
+
+    // The popup flies what it pays to the counters (its own test shows how): the HUD's flights reach it.
+    EXPECT_NE(Resolve<veloria::ICurrencyFlights>(playtest), nullptr);
 
     // Every later list goes through the popup; each way of taking pays once, and the next list follows.
     const std::string takes[] = {"tap TakeButton\nwait 1\n", std::string("tap AdvertButton\n") + kAdvert,

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -410,6 +411,49 @@ TEST_F(GlRendererTest, MipmapLevelsGivenAheadAreDrawnWhenShrunk) {
     engine::Bitmap frame = Frame();
     ExpectNear(At(frame, 0, 0), {0, 0, 255}, "the 1x1 level");
     ExpectNear(At(frame, 8, 0), {255, 255, 255}, "the full picture");
+}
+
+// A window's sheet costs nothing until it shows: the picture is made the first frame that draws it, once,
+// and a picture that cannot be made is not tried again and draws as plain white, as any missing texture.
+TEST_F(GlRendererTest, ATextureMadeWhenDrawnIsMadeByTheFirstFrameThatDrawsIt) {
+    int made = 0, failed = 0;
+    const engine::TextureId green = _renderer->CreateWhenDrawn(
+        [&made]() -> std::optional<engine::Bitmap> {
+            ++made;
+            engine::Bitmap image{2, 2, {}, {}};
+            for (int i = 0; i < 4; ++i) image.pixels.insert(image.pixels.end(), {0, 255, 0, 255});
+            engine::MakeMipmapLevels(image);
+            return image;
+        },
+        true, engine::TextureWrap::Clamp);
+    const engine::TextureId broken = _renderer->CreateWhenDrawn(
+        [&failed]() -> std::optional<engine::Bitmap> {
+            ++failed;
+            return std::nullopt;
+        },
+        true, engine::TextureWrap::Clamp);
+    ASSERT_NE(green, 0u);
+    const std::size_t bytesBefore = _renderer->TextureBytes();
+    _renderer->BeginCamera(Canvas());
+    _renderer->EndCamera();
+    (void)Frame();
+    EXPECT_EQ(made + failed, 0) << "nothing drew them";
+    EXPECT_EQ(_renderer->TextureBytes(), bytesBefore);
+
+    for (int frame = 0; frame < 2; ++frame) {
+        _renderer->BeginCamera(Canvas());
+        Quad({0, 0, 8, 8}, Color::White(), green);
+        Quad({16, 0, 8, 8}, Color::White(), broken);
+        _renderer->EndCamera();
+        const engine::Bitmap image = Frame();
+        ExpectNear(At(image, 4, 4), {0, 255, 0}, "its picture, the first frame it is drawn");
+        ExpectNear(At(image, 20, 4), {255, 255, 255}, "white where the picture could not be made");
+    }
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(failed, 1);
+    EXPECT_GT(_renderer->TextureBytes(), bytesBefore);
+    _renderer->Destroy(green);
+    EXPECT_EQ(_renderer->TextureBytes(), bytesBefore);
 }
 
 // The changes drawn cut to them beforehand, or behind a mask, look like the whole screen drawn again: a

@@ -10,6 +10,8 @@
 #include "game/framework/helpers/time_texts.h"
 #include "game/framework/windows/button_action.h"
 #include "game/framework/windows/popup_window.h"
+#include "game/hud/popups/tooltip/i_ui_tooltip.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/formulas/i_formulas_service.h"
 
 #include <chrono>

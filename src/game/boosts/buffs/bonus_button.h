@@ -25,7 +25,11 @@ class PopupWindow;
 class BonusButton final : public HudButton {
 public:
     [[nodiscard]] const char* TypeName() const override { return "BonusButton"; }
-    void Inject(IFormulasService& formulas) { _formulasService = &formulas; }
+    /// The HUD button's own needs come too: this hides its Inject.
+    void Inject(IFeaturesAvailabilityService& features, IUITooltip& tooltip, IFormulasService& formulas) {
+        HudButton::Inject(&features, &tooltip);
+        _formulasService = &formulas;
+    }
 
     /// `refuse` runs whenever the button goes, its countdown ended or not.
     void Initialize(std::function<void()> refuse);

@@ -13,7 +13,6 @@
 #include "game/framework/localization/localization.h"
 #include "game/framework/rewards/reward_type.h"
 #include "game/framework/windows/button_action.h"
-#include "game/goals/quests_window/late_sprite.h"
 #include "game/goals/todo/i_mile_stone_owner.h"
 #include "game/hud/flights/currencies_animations_controller.h"
 #include "game/hud/markup_lookups.h"
@@ -47,7 +46,6 @@ std::optional<CurrencyType> FlightOf(LootBoxType type) {
 bool MileStoneBlock::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                                   std::string& error) {
     if (key != "boxes") return false;
-    _sprites = context.lookup.sprite;
     for (std::string_view entry : SplitFields(value, ';')) {
         if (entry.empty()) continue;
         const auto fields = SplitFields(entry, ',');
@@ -56,7 +54,13 @@ bool MileStoneBlock::SetAttribute(std::string_view key, std::string_view value, 
             error = "a box is \"Regular|Rare|Epic,sprite\", not \"" + std::string(entry) + "\"";
             return false;
         }
-        _boxes[*type] = std::string(fields[1]);
+        const engine::SpriteFrame* sprite =
+            context.lookup.sprite ? context.lookup.sprite(fields[1]) : nullptr;
+        if (!sprite) {
+            error = "no sprite \"" + std::string(fields[1]) + "\" for the " + std::string(fields[0]) + " box";
+            return false;
+        }
+        _boxes[*type] = sprite;
     }
     for (const LootBoxType type : {LootBoxType::Regular, LootBoxType::Rare, LootBoxType::Epic}) {
         if (_boxes.contains(type)) continue;
@@ -94,9 +98,7 @@ void MileStoneBlock::UpdateView() {
     if (_lootbox) {
         const auto box = _boxes.find(_owner->CurrentLootBoxType());
         _lootbox->GetNode().SetActive(box != _boxes.end());
-        if (box != _boxes.end())
-            if (const engine::SpriteFrame* sprite = LateSprite::Find(_sprites, box->second))
-                _lootbox->SetSprite(sprite);
+        if (box != _boxes.end()) _lootbox->SetSprite(box->second);
         if (!has) _lootbox->GetNode().SetLocalScale({1, 1});
     }
 }

@@ -47,8 +47,7 @@ protected:
 private:
     IMileStoneOwner* _owner = nullptr;
     // Looked up when first shown, so that the scale's sheet loads with its window.
-    std::function<const engine::SpriteFrame*(std::string_view)> _sprites;
-    std::map<LootBoxType, std::string> _boxes;
+    std::map<LootBoxType, const engine::SpriteFrame*> _boxes;
     engine::Subscription _points;
     engine::Subscription _waiting;
     float _hop = 0;

@@ -10,7 +10,6 @@
 #include "game/framework/helpers/small_utilities.h"
 #include "game/framework/seams/i_notifications_observer.h"
 #include "game/framework/widgets/generic_button.h"
-#include "game/goals/quests_window/late_sprite.h"
 #include "game/goals/quests_window/quest_window.h"
 #include "game/goals/quests_window/todo_extended_slot.h"
 #include "game/goals/quests_window/todo_list_slot.h"
@@ -35,9 +34,9 @@ bool QuestWindowTodoState::SetAttribute(std::string_view key, std::string_view v
         return true;
     }
     if (key == "plainPicture") {
-        _sprites = context.lookup.sprite;
-        _plainPicture = std::string(value);
-        return true;
+        _plainPicture = context.lookup.sprite ? context.lookup.sprite(value) : nullptr;
+        if (!_plainPicture) error = "no sprite \"" + std::string(value) + "\"";
+        return _plainPicture != nullptr;
     }
     return false;
 }
@@ -60,7 +59,7 @@ void QuestWindowTodoState::OnCreate() {
 const engine::SpriteFrame* QuestWindowTodoState::PictureOf(const ToDoList& list) const {
     if (_sprites && !_picturesSheet.empty())
         if (const engine::SpriteFrame* own = _sprites(_picturesSheet + ":" + list.ID)) return own;
-    return LateSprite::Find(_sprites, _plainPicture);
+    return _plainPicture;
 }
 
 void QuestWindowTodoState::UpdateView() {

@@ -62,7 +62,7 @@ private:
     INotificationsObserver* _notifications = nullptr;
     std::function<const engine::SpriteFrame*(std::string_view)> _sprites;
     std::string _picturesSheet;
-    std::string _plainPicture;
+    const engine::SpriteFrame* _plainPicture = nullptr;
     std::vector<TodoListSlot*> _todoUsedSlots;
 
     TodoExtendedSlot* _todoExtendedListSlot = nullptr;

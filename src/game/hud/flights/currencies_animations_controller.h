@@ -4,6 +4,7 @@
 #include "game/framework/rewards/reward_type.h"
 #include "game/hud/flights/currency_animation.h"
 #include "game/hud/flights/firefly_animation.h"
+#include "game/hud/popups/rewards/i_reward_feedback.h"
 
 #include <boost/describe/class.hpp>
 
@@ -79,6 +80,16 @@ private:
     bool _isInstance = false;
     BOOST_DESCRIBE_CLASS(CurrenciesAnimationsController, (), (), (),
                          (_coinsTarget, _gemsTarget, _expTarget, _lootboxTarget, _fireflyTarget))
+};
+
+/// The controller's flights as the reward popups ask for them: a currency from a point of the user interface.
+class CurrencyFlights final : public ICurrencyFlights {
+public:
+    explicit CurrencyFlights(CurrenciesAnimationsController& controller) : _controller(controller) {}
+    void Play(CurrencyType currency, engine::Vec2 from) override { _controller.Play(currency, from); }
+
+private:
+    CurrenciesAnimationsController& _controller;
 };
 
 }  // namespace veloria

@@ -2,6 +2,7 @@
 
 #include "engine/inject/container.h"
 #include "engine/scene/component.h"
+#include "game/tutorial/guidance/i_tutorial_target_registry.h"
 
 #include <boost/describe/class.hpp>
 
@@ -16,7 +17,6 @@ class RectTransform;
 
 namespace veloria {
 
-class ITutorialTargetRegistry;
 
 /// Marks an interface object that the spotlight lights while the advisor says one of its lines; the ids are
 /// those lines' text keys:
