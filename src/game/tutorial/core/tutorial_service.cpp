@@ -206,8 +206,7 @@ bool TutorialService::Start(std::string_view stepName) {
         return false;
     }
     _currentStep = step;
-    _runner->StartStep(
-        *step, [this, name] { OnStepStarted(name); }, [this, name] { OnStepEnded(name); });
+    _runner->StartStep(*step, [this, name] { OnStepStarted(name); }, [this, name] { OnStepEnded(name); });
     return true;
 }
 
