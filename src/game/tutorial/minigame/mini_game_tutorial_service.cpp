@@ -26,7 +26,14 @@ void MiniGameTutorialService::StartTutorial(MiniGameType gameType) {
 
 void MiniGameTutorialService::ApplyNewState(std::unique_ptr<IMiniGameTutorialState> state) {
     // Steps that complete as they start are passed one after another here, not from inside their own calls.
+    // A config whose ids lead back to a step already passed could pass them for ever: it ends instead.
+    std::size_t passed = 0;
+    const std::size_t limit = _currentConfig ? _currentConfig->Steps.size() : 0;
     while (state) {
+        if (passed++ > limit) {
+            engine::log::Error("The mini game's guided run goes round its steps without stopping at {}", state->ID());
+            break;
+        }
         _completion.Dispose();
         // The step before stays alive until this one starts: its completion may still be on the stack.
         _retired = std::move(_state);
