@@ -9,6 +9,8 @@
 #include "support/state_machine_stub.h"
 #include "support/still_camera.h"
 
+#include "game/simulation/customers/i_customers_pool.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +28,16 @@ public:
     QueueResponse ProcessCustomer(ICustomer&) override { return QueueResponse::Wait; }
     ICustomerQueue* TryGetNextQueue(ICustomer&) override { return nullptr; }
     void Initialize() override {}
+};
+
+/// The pool as the salon's world hands it out.
+class FixedPool final : public ICustomersPool {
+public:
+    explicit FixedPool(CustomersFabric* fabric) : _fabric(fabric) {}
+    [[nodiscard]] CustomersFabric* Fabric() const override { return _fabric; }
+
+private:
+    CustomersFabric* _fabric;
 };
 
 /// A customer pool of its own runtime, the guidance, the camera and the application's mode.
@@ -49,6 +61,7 @@ protected:
     engine::Property<bool> day{true};
     HoldingLine line{day};
     customers_test::PoolFixture pool{2, &line};
+    FixedPool fixedPool{pool.fabric};
     RecordingGuidance guidance;
     StillCamera input;
     TutorialCamera camera{pool.runtime.GetScheduler()};
@@ -59,7 +72,7 @@ protected:
 TEST_F(CustomerNodesTest, ATiredCustomersRestButtonEndsHerNodeAndNightSendsHerHome) {
     machine.main = true;
     RestCustomerTutorialState state;
-    Attach(state).Inject(*pool.fabric, camera, machine);
+    Attach(state).Inject(fixedPool, camera, machine);
     const TutorialNode node =
         NodeStatesFixture::Node(TutorialNodeType::RestCustomer, "TODO_SEND_CUSTOMER_TO_REST");
     Play(state, node);
@@ -97,7 +110,7 @@ TEST_F(CustomerNodesTest, AScandalistNodeGivenUpBeforeTheSalonShowsLeavesNoAdvis
     } todo;
     todo.Start();
     ScandalistTutorialState state;
-    Attach(state).Inject(*pool.fabric, camera, machine, features, *todo.manager, input);
+    Attach(state).Inject(fixedPool, camera, machine, features, *todo.manager, input);
     const TutorialNode node = NodeStatesFixture::Node(TutorialNodeType::CalmScandalist, "SCANDAL_CALM");
     machine.main = false;
     Play(state, node);

@@ -21,6 +21,7 @@
 #include "game/salon/views/salon_view.h"
 #include "game/simulation/customers/customer.h"
 #include "game/simulation/customers/customers_fabric.h"
+#include "game/simulation/customers/i_customers_pool.h"
 #include "game/startup/player/player_data.h"
 #include "game/tutorial/core/tutorial_node.h"
 #include "game/tutorial/node_states/node_state_helpers.h"
@@ -152,10 +153,10 @@ void ForceBuyAreaTutorialState::FinishNode() {
 // ---- ForceBuyEquipmentTutorialState --------------------------------------------------------------------
 
 void ForceBuyEquipmentTutorialState::Inject(ISalonContainer& salon, IInputController& input,
-                                            CustomersFabric& fabric, SalonView& view) {
+                                            ICustomersPool& pool, SalonView& view) {
     _salon = &salon;
     _inputController = &input;
-    _fabric = &fabric;
+    _pool = &pool;
     _view = &view;
 }
 
@@ -176,7 +177,7 @@ void ForceBuyEquipmentTutorialState::Execute(const TutorialNode&) {
         return;
     }
     // The first customer waits for the item; the node that follows her lets her go on.
-    if (!_fabric->ActiveCustomers().empty()) _fabric->ActiveCustomers().front()->OnPause();
+    if (!_pool->Fabric()->ActiveCustomers().empty()) _pool->Fabric()->ActiveCustomers().front()->OnPause();
     _equipment->State().SubscribeChanges(NodeLifetime(), [this](const ConstructableState& state) {
         if (state == ConstructableState::Available) OnAvailable();
     });

@@ -11,6 +11,7 @@ namespace veloria {
 
 class Customer;
 class CustomersFabric;
+class ICustomersPool;
 class Employee;
 class IApplicationStateMachine;
 class ICustomerQueue;
@@ -26,7 +27,7 @@ class TutorialPointer;
 /// camera flies to her.
 class SetTutorialCustomerTutorialState final : public TutorialStateBase, public IDayTimeOnly {
 public:
-    void Inject(IInputController& input, CustomersFabric& fabric, RuntimeManager& runtime);
+    void Inject(IInputController& input, ICustomersPool& pool, RuntimeManager& runtime);
 
     [[nodiscard]] std::string_view StateName() const override { return "SetTutorialCustomerTutorialState"; }
     [[nodiscard]] std::span<const TutorialNodeType> ServedTypes() const override;
@@ -40,7 +41,7 @@ protected:
 
 private:
     IInputController* _inputController = nullptr;
-    CustomersFabric* _fabric = nullptr;
+    ICustomersPool* _pool = nullptr;
     RuntimeManager* _runtimeManager = nullptr;
     engine::Ref<Customer> _customer;
 };
@@ -49,7 +50,7 @@ private:
 /// her; the node ends when that line lets her go, or when she pays.
 class WatchCustomerTutorialState final : public TutorialStateBase, public IDayTimeOnly {
 public:
-    void Inject(TutorialCamera& camera, IInputController& input, CustomersFabric& fabric,
+    void Inject(TutorialCamera& camera, IInputController& input, ICustomersPool& pool,
                 RuntimeManager& runtime, ISalonContainer& salon);
 
     [[nodiscard]] std::string_view StateName() const override { return "WatchCustomerTutorialState"; }
@@ -67,7 +68,7 @@ private:
 
     TutorialCamera* _camera = nullptr;
     IInputController* _inputController = nullptr;
-    CustomersFabric* _fabric = nullptr;
+    ICustomersPool* _pool = nullptr;
     RuntimeManager* _runtimeManager = nullptr;
     ISalonContainer* _salon = nullptr;
     engine::Ref<Customer> _customer;
@@ -84,7 +85,7 @@ public:
     static constexpr float kSpotX = -15;
     static constexpr float kSpotY = -25;
 
-    void Inject(CustomersFabric& fabric, TutorialCamera& camera, IApplicationStateMachine& stateMachine);
+    void Inject(ICustomersPool& pool, TutorialCamera& camera, IApplicationStateMachine& stateMachine);
 
     [[nodiscard]] std::string_view StateName() const override { return "RestCustomerTutorialState"; }
     [[nodiscard]] std::span<const TutorialNodeType> ServedTypes() const override;
@@ -101,7 +102,7 @@ private:
     void WatchAtCustomer();
     [[nodiscard]] Customer* GetTheEnqueuingCustomer() const;
 
-    CustomersFabric* _fabric = nullptr;
+    ICustomersPool* _pool = nullptr;
     TutorialCamera* _camera = nullptr;
     IApplicationStateMachine* _stateMachine = nullptr;
     engine::Ref<TutorialPointer> _pointer;
@@ -144,7 +145,7 @@ private:
 /// she is calmed or ignored.
 class ScandalistTutorialState final : public TutorialStateBase, public IDayTimeOnly {
 public:
-    void Inject(CustomersFabric& fabric, TutorialCamera& camera, IApplicationStateMachine& stateMachine,
+    void Inject(ICustomersPool& pool, TutorialCamera& camera, IApplicationStateMachine& stateMachine,
                 IFeaturesAvailabilityService& features, IToDoManager& todo, IInputController& input);
 
     [[nodiscard]] std::string_view StateName() const override { return "ScandalistTutorialState"; }
@@ -162,7 +163,7 @@ private:
     void OnScandalStarted(Customer& customer);
     void SetPointerAtCustomer();
 
-    CustomersFabric* _fabric = nullptr;
+    ICustomersPool* _pool = nullptr;
     TutorialCamera* _camera = nullptr;
     IApplicationStateMachine* _stateMachine = nullptr;
     IFeaturesAvailabilityService* _featuresAvailabilityService = nullptr;

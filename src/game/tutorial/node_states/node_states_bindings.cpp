@@ -13,6 +13,7 @@
 #include "game/salon/services/i_customers_services_dispatcher.h"
 #include "game/salon/views/salon_view.h"
 #include "game/simulation/customers/customers_fabric.h"
+#include "game/simulation/customers/i_customers_pool.h"
 #include "game/simulation/runtime/runtime_manager.h"
 #include "game/startup/features/i_features_availability_service.h"
 #include "game/tutorial/core/tutorial_camera.h"
