@@ -2,6 +2,7 @@
 #include "node_states_fixture.h"
 
 #include "engine/graphics/camera.h"
+#include "game/simulation/customers/customers_world.h"
 #include "game/simulation/queues/base_customer_queue.h"
 #include "game/tutorial/core/tutorial_camera.h"
 #include "game/tutorial/node_states/customer_states.h"
@@ -36,6 +37,7 @@ protected:
         pool.paths.AddPath("ToSalonFromEast", {{0, 0}, {400, 0}});
         engine::Node& eye = pool.runtime.GetScenes().Persistent().CreateRoot("MainCamera");
         camera.Inject(input, {&eye.AddComponent<engine::Camera>()});
+        customers.fabric = pool.fabric;
     }
     template <class State>
     State& Attach(State& state) {
@@ -49,6 +51,7 @@ protected:
     engine::Property<bool> day{true};
     HoldingLine line{day};
     customers_test::PoolFixture pool{2, &line};
+    CustomersWorld customers;
     RecordingGuidance guidance;
     StillCamera input;
     TutorialCamera camera{pool.runtime.GetScheduler()};
@@ -59,7 +62,7 @@ protected:
 TEST_F(CustomerNodesTest, ATiredCustomersRestButtonEndsHerNodeAndNightSendsHerHome) {
     machine.main = true;
     RestCustomerTutorialState state;
-    Attach(state).Inject(*pool.fabric, camera, machine);
+    Attach(state).Inject(customers, camera, machine);
     const TutorialNode node =
         NodeStatesFixture::Node(TutorialNodeType::RestCustomer, "TODO_SEND_CUSTOMER_TO_REST");
     Play(state, node);
@@ -97,7 +100,7 @@ TEST_F(CustomerNodesTest, AScandalistNodeGivenUpBeforeTheSalonShowsLeavesNoAdvis
     } todo;
     todo.Start();
     ScandalistTutorialState state;
-    Attach(state).Inject(*pool.fabric, camera, machine, features, *todo.manager, input);
+    Attach(state).Inject(customers, camera, machine, features, *todo.manager, input);
     const TutorialNode node = NodeStatesFixture::Node(TutorialNodeType::CalmScandalist, "SCANDAL_CALM");
     machine.main = false;
     Play(state, node);

@@ -21,6 +21,7 @@
 #include "game/salon/views/salon_view.h"
 #include "game/simulation/customers/customer.h"
 #include "game/simulation/customers/customers_fabric.h"
+#include "game/simulation/customers/customers_world.h"
 #include "game/startup/player/player_data.h"
 #include "game/tutorial/core/tutorial_node.h"
 #include "game/tutorial/node_states/node_state_helpers.h"
@@ -152,10 +153,10 @@ void ForceBuyAreaTutorialState::FinishNode() {
 // ---- ForceBuyEquipmentTutorialState --------------------------------------------------------------------
 
 void ForceBuyEquipmentTutorialState::Inject(ISalonContainer& salon, IInputController& input,
-                                            CustomersFabric& fabric, SalonView& view) {
+                                            CustomersWorld& customers, SalonView& view) {
     _salon = &salon;
     _inputController = &input;
-    _fabric = &fabric;
+    _customers = &customers;
     _view = &view;
 }
 
@@ -164,6 +165,11 @@ std::span<const TutorialNodeType> ForceBuyEquipmentTutorialState::ServedTypes() 
 }
 
 void ForceBuyEquipmentTutorialState::Execute(const TutorialNode&) {
+    _fabric = node_states::CustomerPool(*_customers);
+    if (_fabric == nullptr) {
+        FinishNode();
+        return;
+    }
     const std::string& id = _currentNode->Id;
     _equipment = _salon->GetEquipment(id);
     if (_equipment == nullptr) {

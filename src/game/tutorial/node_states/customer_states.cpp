@@ -18,6 +18,7 @@
 #include "game/simulation/customers/customer.h"
 #include "game/simulation/customers/customer_ui.h"
 #include "game/simulation/customers/customers_fabric.h"
+#include "game/simulation/customers/customers_world.h"
 #include "game/simulation/employees/employee.h"
 #include "game/simulation/employees/employee_rest_window.h"
 #include "game/simulation/employees/employer_ui.h"
@@ -69,10 +70,10 @@ engine::Task<> UntilMainMode(IApplicationStateMachine& machine) {
 
 // ---- SetTutorialCustomerTutorialState ------------------------------------------------------------------
 
-void SetTutorialCustomerTutorialState::Inject(IInputController& input, CustomersFabric& fabric,
+void SetTutorialCustomerTutorialState::Inject(IInputController& input, CustomersWorld& customers,
                                               RuntimeManager& runtime) {
     _inputController = &input;
-    _fabric = &fabric;
+    _customers = &customers;
     _runtimeManager = &runtime;
 }
 
@@ -81,6 +82,11 @@ std::span<const TutorialNodeType> SetTutorialCustomerTutorialState::ServedTypes(
 }
 
 void SetTutorialCustomerTutorialState::Execute(const TutorialNode&) {
+    _fabric = node_states::CustomerPool(*_customers);
+    if (_fabric == nullptr) {
+        FinishNode();
+        return;
+    }
     if (HasExperience()) {
         FinishNode();
         return;
@@ -122,11 +128,11 @@ void SetTutorialCustomerTutorialState::OnChangeDayTime(bool isDay) {
 // ---- WatchCustomerTutorialState ------------------------------------------------------------------------
 
 void WatchCustomerTutorialState::Inject(TutorialCamera& camera, IInputController& input,
-                                        CustomersFabric& fabric, RuntimeManager& runtime,
+                                        CustomersWorld& customers, RuntimeManager& runtime,
                                         ISalonContainer& salon) {
     _camera = &camera;
     _inputController = &input;
-    _fabric = &fabric;
+    _customers = &customers;
     _runtimeManager = &runtime;
     _salon = &salon;
 }
@@ -136,6 +142,11 @@ std::span<const TutorialNodeType> WatchCustomerTutorialState::ServedTypes() cons
 }
 
 void WatchCustomerTutorialState::Execute(const TutorialNode&) {
+    _fabric = node_states::CustomerPool(*_customers);
+    if (_fabric == nullptr) {
+        FinishNode();
+        return;
+    }
     _customer = nullptr;
     _queue = nullptr;
     if (HasExperience()) {
@@ -234,9 +245,9 @@ void WatchCustomerTutorialState::OnChangeDayTime(bool isDay) {
 
 // ---- RestCustomerTutorialState -------------------------------------------------------------------------
 
-void RestCustomerTutorialState::Inject(CustomersFabric& fabric, TutorialCamera& camera,
+void RestCustomerTutorialState::Inject(CustomersWorld& customers, TutorialCamera& camera,
                                        IApplicationStateMachine& stateMachine) {
-    _fabric = &fabric;
+    _customers = &customers;
     _camera = &camera;
     _stateMachine = &stateMachine;
 }
@@ -246,6 +257,11 @@ std::span<const TutorialNodeType> RestCustomerTutorialState::ServedTypes() const
 }
 
 void RestCustomerTutorialState::Execute(const TutorialNode&) {
+    _fabric = node_states::CustomerPool(*_customers);
+    if (_fabric == nullptr) {
+        FinishNode();
+        return;
+    }
     Scheduler().Start(NodeLifetime(), AwaitForSpawn());
 }
 
@@ -453,11 +469,11 @@ void RestEmployeeTutorialState::OnChangeDayTime(bool isDay) {
 
 // ---- ScandalistTutorialState ---------------------------------------------------------------------------
 
-void ScandalistTutorialState::Inject(CustomersFabric& fabric, TutorialCamera& camera,
+void ScandalistTutorialState::Inject(CustomersWorld& customers, TutorialCamera& camera,
                                      IApplicationStateMachine& stateMachine,
                                      IFeaturesAvailabilityService& features, IToDoManager& todo,
                                      IInputController& input) {
-    _fabric = &fabric;
+    _customers = &customers;
     _camera = &camera;
     _stateMachine = &stateMachine;
     _featuresAvailabilityService = &features;
@@ -470,6 +486,11 @@ std::span<const TutorialNodeType> ScandalistTutorialState::ServedTypes() const {
 }
 
 void ScandalistTutorialState::Execute(const TutorialNode& node) {
+    _fabric = node_states::CustomerPool(*_customers);
+    if (_fabric == nullptr) {
+        FinishNode();
+        return;
+    }
     if (const ToDoEntity* task = node_states::MandatoryTask(*_toDoManager, node.Id);
         task && task->IsCompleted()) {
         FinishNode();
@@ -512,6 +533,11 @@ engine::Task<> ScandalistTutorialState::WatchAtCustomer() {
 
 void ScandalistTutorialState::SetPointerAtCustomer() {
     Customer* customer = _customer.Get();
+    // Held while the advisor explained; now the player calms her.
+    if (customer != nullptr) {
+        customer->OnResume();
+        customer->SetSkeletonTimeScale(1);
+    }
     CustomerUI* ui = customer ? customer->UI() : nullptr;
     if (ui == nullptr || ui->EmojiRT() == nullptr) return;
     TutorialPointer* pointer = node_states::MakePointer(ui->EmojiRT()->GetNode());
@@ -519,7 +545,7 @@ void ScandalistTutorialState::SetPointerAtCustomer() {
     _pointer = pointer;
     if (engine::RectTransform* frame = pointer->ParentRT()) frame->SetSizeDelta({100, 100});
     pointer->ChangePivot(0.5f, 0.1f).SetAnchorAndRotation(AnchorPosition::BottomLeft, false);
-    pointer->SetTopLayer(TutorialPointer::kTopLayer);
+    pointer->SetTopLayer(TutorialPointer::kTopLayer).ShowPointer(false);
 }
 
 void ScandalistTutorialState::OnScandalStarted(Customer& customer) {

@@ -11,6 +11,7 @@ namespace veloria {
 
 class Customer;
 class CustomersFabric;
+struct CustomersWorld;
 class Employee;
 class IApplicationStateMachine;
 class ICustomerQueue;
@@ -26,7 +27,7 @@ class TutorialPointer;
 /// camera flies to her.
 class SetTutorialCustomerTutorialState final : public TutorialStateBase, public IDayTimeOnly {
 public:
-    void Inject(IInputController& input, CustomersFabric& fabric, RuntimeManager& runtime);
+    void Inject(IInputController& input, CustomersWorld& customers, RuntimeManager& runtime);
 
     [[nodiscard]] std::string_view StateName() const override { return "SetTutorialCustomerTutorialState"; }
     [[nodiscard]] std::span<const TutorialNodeType> ServedTypes() const override;
@@ -40,6 +41,8 @@ protected:
 
 private:
     IInputController* _inputController = nullptr;
+    CustomersWorld* _customers = nullptr;
+    /// The pool, once the customers' world has made it.
     CustomersFabric* _fabric = nullptr;
     RuntimeManager* _runtimeManager = nullptr;
     engine::Ref<Customer> _customer;
@@ -49,7 +52,7 @@ private:
 /// her; the node ends when that line lets her go, or when she pays.
 class WatchCustomerTutorialState final : public TutorialStateBase, public IDayTimeOnly {
 public:
-    void Inject(TutorialCamera& camera, IInputController& input, CustomersFabric& fabric,
+    void Inject(TutorialCamera& camera, IInputController& input, CustomersWorld& customers,
                 RuntimeManager& runtime, ISalonContainer& salon);
 
     [[nodiscard]] std::string_view StateName() const override { return "WatchCustomerTutorialState"; }
@@ -67,6 +70,8 @@ private:
 
     TutorialCamera* _camera = nullptr;
     IInputController* _inputController = nullptr;
+    CustomersWorld* _customers = nullptr;
+    /// The pool, once the customers' world has made it.
     CustomersFabric* _fabric = nullptr;
     RuntimeManager* _runtimeManager = nullptr;
     ISalonContainer* _salon = nullptr;
@@ -84,7 +89,7 @@ public:
     static constexpr float kSpotX = -15;
     static constexpr float kSpotY = -25;
 
-    void Inject(CustomersFabric& fabric, TutorialCamera& camera, IApplicationStateMachine& stateMachine);
+    void Inject(CustomersWorld& customers, TutorialCamera& camera, IApplicationStateMachine& stateMachine);
 
     [[nodiscard]] std::string_view StateName() const override { return "RestCustomerTutorialState"; }
     [[nodiscard]] std::span<const TutorialNodeType> ServedTypes() const override;
@@ -101,6 +106,8 @@ private:
     void WatchAtCustomer();
     [[nodiscard]] Customer* GetTheEnqueuingCustomer() const;
 
+    CustomersWorld* _customers = nullptr;
+    /// The pool, once the customers' world has made it.
     CustomersFabric* _fabric = nullptr;
     TutorialCamera* _camera = nullptr;
     IApplicationStateMachine* _stateMachine = nullptr;
@@ -144,7 +151,7 @@ private:
 /// she is calmed or ignored.
 class ScandalistTutorialState final : public TutorialStateBase, public IDayTimeOnly {
 public:
-    void Inject(CustomersFabric& fabric, TutorialCamera& camera, IApplicationStateMachine& stateMachine,
+    void Inject(CustomersWorld& customers, TutorialCamera& camera, IApplicationStateMachine& stateMachine,
                 IFeaturesAvailabilityService& features, IToDoManager& todo, IInputController& input);
 
     [[nodiscard]] std::string_view StateName() const override { return "ScandalistTutorialState"; }
@@ -162,6 +169,8 @@ private:
     void OnScandalStarted(Customer& customer);
     void SetPointerAtCustomer();
 
+    CustomersWorld* _customers = nullptr;
+    /// The pool, once the customers' world has made it.
     CustomersFabric* _fabric = nullptr;
     TutorialCamera* _camera = nullptr;
     IApplicationStateMachine* _stateMachine = nullptr;

@@ -15,6 +15,7 @@
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/i_equipment_view.h"
 #include "game/salon/model/area.h"
+#include "game/simulation/customers/customers_world.h"
 #include "game/tutorial/pointers/tutorial_pointer.h"
 
 #include <memory>
@@ -89,6 +90,12 @@ void DestroyPointer(engine::Ref<TutorialPointer>& pointer) {
         hand->GetNode().Destroy();
     }
     pointer = nullptr;
+}
+
+CustomersFabric* CustomerPool(const CustomersWorld& customers) {
+    if (customers.fabric == nullptr)
+        engine::log::Error("The tutorial has no customers: the salon's pool is not made");
+    return customers.fabric;
 }
 
 const ToDoEntity* CompletedTask(const TutorialEvent& event) {
