@@ -70,10 +70,10 @@ void CustomersInstaller::InstallBindings(engine::Container& container) {
         _world->scandalsSwitch = &features->IsAvailable(FeatureType::Scandalists);
     for (engine::Camera* camera : GetScene().FindComponents<engine::Camera>())
         if (camera->GetNode().Name() == "mainCam") _world->camera = camera;
-    // Under its own type too: the tutorial leads customers of its pool.
     container.Bind<CustomersWorld>()
         .FromInstance(*_world)
-        .As<IBaseDynamicModule, IDynamicLoadableModule, ICustomersFabric>();
+        .NotAsSelf()
+        .As<IBaseDynamicModule, IDynamicLoadableModule, ICustomersFabric, ICustomersPool>();
 }
 
 void CustomersInstaller::OnDestroy() {

@@ -188,8 +188,6 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
     services->income = std::make_unique<CatalogueIncome>(*services->catalogue);
     services->keptParts = MakeKeptSavedParts();
     services->viewModule = std::make_unique<SalonViewModule>(_salonView, salon);
-    // The tutorial flies the camera to the salon's slots and rooms where the view shows them.
-    if (_salonView) container.Bind<SalonView>().FromInstance(*_salonView).WithoutInjection();
 
     // Wired here by hand, in the order the salon needs; the container only hands them out.
     container.Bind<FormulasService>()

@@ -4,6 +4,9 @@
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
+#include "game/boosts/buffs/baffs_container.h"
+#include "game/boosts/campaigns/social_companies_window.h"
+#include "game/boosts/cleaning/clean_manager.h"
 #include "game/boosts/i_lootbox_service.h"
 #include "game/events/bigevents/active_event_window.h"
 #include "game/events/bigevents/i_big_events_service.h"
@@ -15,21 +18,26 @@
 #include "game/framework/seams/i_tutorial_visual_service.h"
 #include "game/framework/services/actions/actions_queue.h"
 #include "game/framework/states/i_application_state_machine.h"
+#include "game/framework/windows/confirmation_popup.h"
 #include "game/goals/daily/i_daily_quest_service.h"
 #include "game/goals/i_to_do_manager.h"
 #include "game/goals/quests_window/quest_window.h"
 #include "game/goals/todo/to_do_manager.h"
-#include "game/salon/model/i_salon_container.h"
-#include "game/startup/features/i_features_availability_service.h"
-#include "game/startup/formulas/i_formulas_service.h"
-#include "game/startup/persistence/i_runtime_manager.h"
-#include "game/startup/player/i_bills_data.h"
-#include "platform/report_services.h"
 #include "game/hud/intro/intro_controller.h"
 #include "game/hud/popups/rename/i_long_dialogue_actions.h"
 #include "game/hud/popups/rename/rename_window.h"
+#include "game/salon/equipment_window/equipment_info_window.h"
+#include "game/salon/model/i_salon_container.h"
+#include "game/salon/services/i_customers_services_dispatcher.h"
+#include "game/salon/views/salon_view.h"
+#include "game/simulation/customers/i_customers_pool.h"
+#include "game/simulation/runtime/runtime_manager.h"
+#include "game/startup/features/i_features_availability_service.h"
+#include "game/startup/formulas/i_formulas_service.h"
+#include "game/startup/persistence/i_runtime_manager.h"
 #include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/persistence/progress_serializer.h"
+#include "game/startup/player/i_bills_data.h"
 #include "game/tutorial/core/modular_tutorial_runner.h"
 #include "game/tutorial/core/tutorial_camera.h"
 #include "game/tutorial/core/tutorial_node.h"
@@ -37,6 +45,7 @@
 #include "game/tutorial/core/tutorial_triggers.h"
 #include "game/tutorial/node_states/guide_states.h"
 #include "game/tutorial/node_states/node_states_bindings.h"
+#include "platform/report_services.h"
 #include "platform/services.h"
 
 namespace veloria {
@@ -66,7 +75,8 @@ public:
 }  // namespace
 
 struct TutorialServices {
-    explicit TutorialServices(engine::Scheduler& scheduler) : camera(scheduler), runner(scheduler) {}
+    explicit TutorialServices(engine::Scheduler& scheduler)
+        : camera(scheduler), runner(scheduler, ProgressSerializer::IsReady()) {}
     TutorialNodeContainerHandler steps;
     TutorialCamera camera;
     ModularTutorialRunner runner;
@@ -113,6 +123,11 @@ void TutorialInstaller::InstallBindings(engine::Container& container) {
         .FromInstance(platformServices->BackendAnalytics())
         .WithoutInjection();
     BindInstance<RenameWindow>(container, _renameWindow);
+    // The views some lessons point into; the scene wires them itself.
+    if (auto* view = GetScene().FindComponent<SalonView>(true))
+        container.Bind<SalonView>().FromInstance(*view).WithoutInjection();
+    if (auto* campaigns = GetScene().FindComponent<SocialCompaniesWindow>(true))
+        container.Bind<SocialCompaniesWindow>().FromInstance(*campaigns).WithoutInjection();
     container.Bind<TutorialService>()
         .FromInstance(services->service)
         .As<ITutorialService, ICustomerTutorial, ISavedPart>();

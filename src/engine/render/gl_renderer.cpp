@@ -185,9 +185,12 @@ Program LinkProgram(const char* sampling, const char* fragmentMain, std::string*
     return program;
 }
 
-void SetSampling(GLuint texture, bool mipmaps, TextureWrap wrap) {
+/// A graphics card blends two mipmap levels for free; a software rasteriser would fetch every texel twice, so
+/// it takes the nearer level, which costs a shrinking sprite a barely seen step between sizes.
+void SetSampling(GLuint texture, bool mipmaps, TextureWrap wrap, bool software) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    const GLint shrunk = !mipmaps ? GL_LINEAR : software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
@@ -330,7 +333,7 @@ TextureId GlRenderer::Create(int width, int height, PixelFormat format, bool mip
     texture.mipmaps = mipmaps;
     texture.bytes = TextureByteSize(width, height, format, mipmaps);
     glGenTextures(1, &texture.id);
-    SetSampling(texture.id, mipmaps, TextureWrap::Clamp);
+    SetSampling(texture.id, mipmaps, TextureWrap::Clamp, _software);
     if (format == PixelFormat::Alpha8) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
         // Read as premultiplied white of that coverage, so an alpha texture draws like any sprite.
@@ -476,7 +479,7 @@ Vec2 GlRenderer::Size(TextureId id) const {
 }
 
 void GlRenderer::SetWrap(TextureId id, TextureWrap wrap) {
-    if (Texture* texture = Find(id)) SetSampling(texture->id, texture->mipmaps, wrap);
+    if (Texture* texture = Find(id)) SetSampling(texture->id, texture->mipmaps, wrap, _software);
     NoteChanged(id);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas.h"
 #include "game/framework/seams/i_tutorial_visual_service.h"
+#include "game/tutorial/guidance/hud_pointer_handler.h"
 #include "game/tutorial/guidance/tutorial_avatar.h"
 #include "game/tutorial/guidance/tutorial_circle_controller.h"
 #include "game/tutorial/guidance/tutorial_target.h"
@@ -109,6 +110,48 @@ TEST(AdvisorScenario, SheTypesEachLineWithItsExpressionAndLightsWhatTheLineNames
     EXPECT_TRUE(advisor->IsAvatarHidden().Value());
     EXPECT_FALSE(FindNode(playtest, "TutorialAdvisor")->GetComponent<engine::Canvas>()->Enabled())
         << "the advisor's canvas takes no taps once she has left";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HudPointerScenario, TheQuestsHandFollowsTheGuidanceAndStepsAsideForWindows) {
+    veloria::Playtest playtest(scenario::Options("hud-pointer"));
+    ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript() + "wait 2\n" + Shot("hud-hand-none.png")), "");
+    engine::Container* container = scenario::MainContainer(playtest);
+    ASSERT_NE(container, nullptr);
+    auto& visual = container->Resolve<veloria::ITutorialVisualService>();
+    auto* handler = Find<veloria::HUDPointerHandler>(playtest);
+    ASSERT_NE(handler, nullptr);
+    engine::Node* hand = FindNode(playtest, "HudPointer");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_FALSE(hand->ActiveInHierarchy());
+
+    const auto target = [](veloria::TutorialObserveType type) {
+        return std::make_shared<veloria::TutorialVisualTarget>(type, veloria::TutorialVisualTarget::Object{}, 0);
+    };
+    visual.ForceSetTarget(target(veloria::TutorialObserveType::QuestWindow));
+    ASSERT_EQ(scenario::Play(playtest, "wait 0.5\n" + Shot("hud-hand-quests.png")), "");
+    EXPECT_TRUE(hand->ActiveInHierarchy());
+    EXPECT_EQ(handler->CurrentTargetType(), veloria::TutorialObserveType::QuestWindow);
+    EXPECT_EQ(hand->Parent(), FindNode(playtest, "Quests")) << "the hand sits on the quests button";
+
+    // The quests window covers the bar: the hand hides, and comes back once it is closed.
+    ASSERT_EQ(scenario::Play(playtest, "tap Quests\nwait 0.8"), "");
+    EXPECT_FALSE(hand->ActiveInHierarchy());
+    EXPECT_EQ(handler->CurrentTargetType(), veloria::TutorialObserveType::None);
+    ASSERT_EQ(scenario::Play(playtest, "tap QuestWindow/Slide/Window/CloseButton\nwait 1"), "");
+    EXPECT_TRUE(hand->ActiveInHierarchy());
+
+    // The shop's target moves it to the shop button; a target of another kind takes it away.
+    visual.ForceSetTarget(target(veloria::TutorialObserveType::ShopWindow));
+    ASSERT_EQ(scenario::Play(playtest, "wait 0.3\n" + Shot("hud-hand-shop.png")), "");
+    EXPECT_EQ(hand->Parent(), FindNode(playtest, "Shop"));
+    visual.ForceSetTarget(target(veloria::TutorialObserveType::ClaimTips));
+    ASSERT_EQ(scenario::Play(playtest, "wait 0.3"), "");
+    EXPECT_FALSE(hand->ActiveInHierarchy());
+    visual.ForceSetTarget(nullptr);
 }
 
 }  // namespace

@@ -2,13 +2,14 @@
 #include "node_states_fixture.h"
 
 #include "engine/graphics/camera.h"
-#include "game/simulation/customers/customers_world.h"
 #include "game/simulation/queues/base_customer_queue.h"
 #include "game/tutorial/core/tutorial_camera.h"
 #include "game/tutorial/node_states/customer_states.h"
 #include "support/fake_features.h"
 #include "support/state_machine_stub.h"
 #include "support/still_camera.h"
+
+#include "game/simulation/customers/i_customers_pool.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,16 @@ public:
     void Initialize() override {}
 };
 
+/// The pool as the salon's world hands it out.
+class FixedPool final : public ICustomersPool {
+public:
+    explicit FixedPool(CustomersFabric* fabric) : _fabric(fabric) {}
+    [[nodiscard]] CustomersFabric* Fabric() const override { return _fabric; }
+
+private:
+    CustomersFabric* _fabric;
+};
+
 /// A customer pool of its own runtime, the guidance, the camera and the application's mode.
 class CustomerNodesTest : public ::testing::Test {
 protected:
@@ -37,7 +48,6 @@ protected:
         pool.paths.AddPath("ToSalonFromEast", {{0, 0}, {400, 0}});
         engine::Node& eye = pool.runtime.GetScenes().Persistent().CreateRoot("MainCamera");
         camera.Inject(input, {&eye.AddComponent<engine::Camera>()});
-        customers.fabric = pool.fabric;
     }
     template <class State>
     State& Attach(State& state) {
@@ -51,7 +61,7 @@ protected:
     engine::Property<bool> day{true};
     HoldingLine line{day};
     customers_test::PoolFixture pool{2, &line};
-    CustomersWorld customers;
+    FixedPool fixedPool{pool.fabric};
     RecordingGuidance guidance;
     StillCamera input;
     TutorialCamera camera{pool.runtime.GetScheduler()};
@@ -62,7 +72,7 @@ protected:
 TEST_F(CustomerNodesTest, ATiredCustomersRestButtonEndsHerNodeAndNightSendsHerHome) {
     machine.main = true;
     RestCustomerTutorialState state;
-    Attach(state).Inject(customers, camera, machine);
+    Attach(state).Inject(fixedPool, camera, machine);
     const TutorialNode node =
         NodeStatesFixture::Node(TutorialNodeType::RestCustomer, "TODO_SEND_CUSTOMER_TO_REST");
     Play(state, node);
@@ -100,7 +110,7 @@ TEST_F(CustomerNodesTest, AScandalistNodeGivenUpBeforeTheSalonShowsLeavesNoAdvis
     } todo;
     todo.Start();
     ScandalistTutorialState state;
-    Attach(state).Inject(customers, camera, machine, features, *todo.manager, input);
+    Attach(state).Inject(fixedPool, camera, machine, features, *todo.manager, input);
     const TutorialNode node = NodeStatesFixture::Node(TutorialNodeType::CalmScandalist, "SCANDAL_CALM");
     machine.main = false;
     Play(state, node);

@@ -22,7 +22,6 @@
 #include "game/salon/model/salon_parts.h"
 #include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/persistence/i_runtime_manager.h"
-#include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/player/player_data.h"
 #include "game/tutorial/core/tutorial_camera.h"
 
@@ -283,7 +282,7 @@ void ModularTutorialRunner::StartNode(const TutorialNode& node, TutorialStateBas
         _features->AffectAvailability(
             FeatureType::HUD,
             !IsOneOf(node.CurrentType, {TutorialNodeType::WatchCustomer, TutorialNodeType::CustomerCycle}));
-    if (ConditionsHold(node, state) && ProgressSerializer::IsReady().Value()) {
+    if (ConditionsHold(node, state) && _saveReady.Value()) {
         ExecuteNode(node, state);
         return;
     }
@@ -291,7 +290,7 @@ void ModularTutorialRunner::StartNode(const TutorialNode& node, TutorialStateBas
     auto wait = [](ModularTutorialRunner& runner, const TutorialNode& waiting,
                    TutorialStateBase& playing) -> engine::Task<> {
         co_await engine::WaitUntil(
-            [&] { return runner.ConditionsHold(waiting, playing) && ProgressSerializer::IsReady().Value(); });
+            [&] { return runner.ConditionsHold(waiting, playing) && runner._saveReady.Value(); });
         runner.ExecuteNode(waiting, playing);
     };
     _scheduler.Start(*_waits, wait(*this, node, state));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/lifetime.h"
+#include "engine/reactive/property.h"
 #include "game/framework/windows/window_type.h"
 #include "game/tutorial/core/tutorial_node.h"
 #include "game/tutorial/core/tutorial_state_base.h"
@@ -36,7 +37,9 @@ class TutorialCamera;
 /// callback it was given.
 class ModularTutorialRunner final : public engine::Owner {
 public:
-    explicit ModularTutorialRunner(engine::Scheduler& scheduler) : _scheduler(scheduler) {}
+    /// `saveReady`: whether the saved game has been applied (the progress serializer's flag in the game).
+    ModularTutorialRunner(engine::Scheduler& scheduler, const engine::ReadOnlyProperty<bool>& saveReady)
+        : _scheduler(scheduler), _saveReady(saveReady) {}
     ~ModularTutorialRunner() override;
 
     void Inject(std::vector<TutorialStateBase*> states, ITutorialVisualService& visual,
@@ -85,6 +88,7 @@ private:
     void ForwardEvent();
 
     engine::Scheduler& _scheduler;
+    const engine::ReadOnlyProperty<bool>& _saveReady;
     ITutorialVisualService* _visual = nullptr;
     TutorialCamera* _camera = nullptr;
     IToDoManager* _toDo = nullptr;

@@ -195,8 +195,9 @@ bool TutorialService::Start(std::string_view stepName) {
         return false;
     const TutorialNodeContainer* step = _steps->GetContainer(stepName);
     if (!step) return true;
-    const std::string name(stepName);
-    if (IsCompleted(name) && !step->IsReusable()) {
+    // A step is remembered by its own id, however a caller spells it, so that it never replays.
+    const std::string& name = step->Id();
+    if ((IsCompleted(name) || IsCompleted(stepName)) && !step->IsReusable()) {
         engine::log::Info("Already have this tutor completed: {}", name);
         return true;
     }
@@ -205,8 +206,7 @@ bool TutorialService::Start(std::string_view stepName) {
         return false;
     }
     _currentStep = step;
-    _runner->StartStep(
-        *step, [this, name] { OnStepStarted(name); }, [this, name] { OnStepEnded(name); });
+    _runner->StartStep(*step, [this, name] { OnStepStarted(name); }, [this, name] { OnStepEnded(name); });
     return true;
 }
 
@@ -286,7 +286,7 @@ void TutorialService::OnSaveReady() {
     // The requests made while the save was read, in the order they were made.
     for (const std::string& name : std::exchange(_held, {})) {
         const TutorialNodeContainer* step = _steps->GetContainer(name);
-        if (step && IsCompleted(name) && !step->IsReusable()) {
+        if (step && (IsCompleted(name) || IsCompleted(step->Id())) && !step->IsReusable()) {
             EnableFeaturesOf(*step);
             continue;
         }

@@ -21,7 +21,7 @@
 #include "game/salon/views/salon_view.h"
 #include "game/simulation/customers/customer.h"
 #include "game/simulation/customers/customers_fabric.h"
-#include "game/simulation/customers/customers_world.h"
+#include "game/simulation/customers/i_customers_pool.h"
 #include "game/startup/player/player_data.h"
 #include "game/tutorial/core/tutorial_node.h"
 #include "game/tutorial/node_states/node_state_helpers.h"
@@ -153,10 +153,10 @@ void ForceBuyAreaTutorialState::FinishNode() {
 // ---- ForceBuyEquipmentTutorialState --------------------------------------------------------------------
 
 void ForceBuyEquipmentTutorialState::Inject(ISalonContainer& salon, IInputController& input,
-                                            CustomersWorld& customers, SalonView& view) {
+                                            ICustomersPool& pool, SalonView& view) {
     _salon = &salon;
     _inputController = &input;
-    _customers = &customers;
+    _pool = &pool;
     _view = &view;
 }
 
@@ -165,11 +165,6 @@ std::span<const TutorialNodeType> ForceBuyEquipmentTutorialState::ServedTypes() 
 }
 
 void ForceBuyEquipmentTutorialState::Execute(const TutorialNode&) {
-    _fabric = node_states::CustomerPool(*_customers);
-    if (_fabric == nullptr) {
-        FinishNode();
-        return;
-    }
     const std::string& id = _currentNode->Id;
     _equipment = _salon->GetEquipment(id);
     if (_equipment == nullptr) {
@@ -182,7 +177,7 @@ void ForceBuyEquipmentTutorialState::Execute(const TutorialNode&) {
         return;
     }
     // The first customer waits for the item; the node that follows her lets her go on.
-    if (!_fabric->ActiveCustomers().empty()) _fabric->ActiveCustomers().front()->OnPause();
+    if (!_pool->Fabric()->ActiveCustomers().empty()) _pool->Fabric()->ActiveCustomers().front()->OnPause();
     _equipment->State().SubscribeChanges(NodeLifetime(), [this](const ConstructableState& state) {
         if (state == ConstructableState::Available) OnAvailable();
     });

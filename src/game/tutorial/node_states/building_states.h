@@ -10,7 +10,7 @@ namespace veloria {
 
 class BaseArea;
 class CustomersFabric;
-struct CustomersWorld;
+class ICustomersPool;
 class EquipmentInfoWindow;
 class ICustomersServicesDispatcher;
 class IConstructable;
@@ -68,7 +68,7 @@ class ForceBuyEquipmentTutorialState final : public TutorialStateBase {
 public:
     static constexpr float kAfterSpawnSeconds = 1.5f;
 
-    void Inject(ISalonContainer& salon, IInputController& input, CustomersWorld& customers, SalonView& view);
+    void Inject(ISalonContainer& salon, IInputController& input, ICustomersPool& pool, SalonView& view);
 
     [[nodiscard]] std::string_view StateName() const override { return "ForceBuyEquipmentTutorialState"; }
     [[nodiscard]] std::span<const TutorialNodeType> ServedTypes() const override;
@@ -83,9 +83,7 @@ private:
 
     ISalonContainer* _salon = nullptr;
     IInputController* _inputController = nullptr;
-    CustomersWorld* _customers = nullptr;
-    /// The pool, once the customers' world has made it.
-    CustomersFabric* _fabric = nullptr;
+    ICustomersPool* _pool = nullptr;
     SalonView* _view = nullptr;
     IEquipment* _equipment = nullptr;
 };

@@ -18,7 +18,7 @@
 #include "game/simulation/customers/customer.h"
 #include "game/simulation/customers/customer_ui.h"
 #include "game/simulation/customers/customers_fabric.h"
-#include "game/simulation/customers/customers_world.h"
+#include "game/simulation/customers/i_customers_pool.h"
 #include "game/simulation/employees/employee.h"
 #include "game/simulation/employees/employee_rest_window.h"
 #include "game/simulation/employees/employer_ui.h"
@@ -70,10 +70,10 @@ engine::Task<> UntilMainMode(IApplicationStateMachine& machine) {
 
 // ---- SetTutorialCustomerTutorialState ------------------------------------------------------------------
 
-void SetTutorialCustomerTutorialState::Inject(IInputController& input, CustomersWorld& customers,
+void SetTutorialCustomerTutorialState::Inject(IInputController& input, ICustomersPool& pool,
                                               RuntimeManager& runtime) {
     _inputController = &input;
-    _customers = &customers;
+    _pool = &pool;
     _runtimeManager = &runtime;
 }
 
@@ -82,16 +82,11 @@ std::span<const TutorialNodeType> SetTutorialCustomerTutorialState::ServedTypes(
 }
 
 void SetTutorialCustomerTutorialState::Execute(const TutorialNode&) {
-    _fabric = node_states::CustomerPool(*_customers);
-    if (_fabric == nullptr) {
-        FinishNode();
-        return;
-    }
     if (HasExperience()) {
         FinishNode();
         return;
     }
-    Customer* customer = _fabric->GetNearReception();
+    Customer* customer = _pool->Fabric()->GetNearReception();
     if (customer == nullptr) {
         engine::log::Error("The first customer of the tutorial could not be made");
         FinishNode();
@@ -127,12 +122,11 @@ void SetTutorialCustomerTutorialState::OnChangeDayTime(bool isDay) {
 
 // ---- WatchCustomerTutorialState ------------------------------------------------------------------------
 
-void WatchCustomerTutorialState::Inject(TutorialCamera& camera, IInputController& input,
-                                        CustomersWorld& customers, RuntimeManager& runtime,
-                                        ISalonContainer& salon) {
+void WatchCustomerTutorialState::Inject(TutorialCamera& camera, IInputController& input, ICustomersPool& pool,
+                                        RuntimeManager& runtime, ISalonContainer& salon) {
     _camera = &camera;
     _inputController = &input;
-    _customers = &customers;
+    _pool = &pool;
     _runtimeManager = &runtime;
     _salon = &salon;
 }
@@ -142,11 +136,6 @@ std::span<const TutorialNodeType> WatchCustomerTutorialState::ServedTypes() cons
 }
 
 void WatchCustomerTutorialState::Execute(const TutorialNode&) {
-    _fabric = node_states::CustomerPool(*_customers);
-    if (_fabric == nullptr) {
-        FinishNode();
-        return;
-    }
     _customer = nullptr;
     _queue = nullptr;
     if (HasExperience()) {
@@ -155,12 +144,12 @@ void WatchCustomerTutorialState::Execute(const TutorialNode&) {
     }
     _reception = node_states::ViewNode(_salon->GetEquipment("Reception"));
     _cashRegister = node_states::ViewNode(_salon->GetEquipment("CashRegister"));
-    if (_fabric->ActiveCustomers().empty()) {
+    if (_pool->Fabric()->ActiveCustomers().empty()) {
         engine::log::Error("The tutorial has no customer to watch");
         FinishNode();
         return;
     }
-    Customer* customer = _fabric->ActiveCustomers().front();
+    Customer* customer = _pool->Fabric()->ActiveCustomers().front();
     _customer = customer;
     customer->OnPause();
     ICustomerQueue* queue = customer->CurrentQueue();
@@ -245,9 +234,9 @@ void WatchCustomerTutorialState::OnChangeDayTime(bool isDay) {
 
 // ---- RestCustomerTutorialState -------------------------------------------------------------------------
 
-void RestCustomerTutorialState::Inject(CustomersWorld& customers, TutorialCamera& camera,
+void RestCustomerTutorialState::Inject(ICustomersPool& pool, TutorialCamera& camera,
                                        IApplicationStateMachine& stateMachine) {
-    _customers = &customers;
+    _pool = &pool;
     _camera = &camera;
     _stateMachine = &stateMachine;
 }
@@ -257,11 +246,6 @@ std::span<const TutorialNodeType> RestCustomerTutorialState::ServedTypes() const
 }
 
 void RestCustomerTutorialState::Execute(const TutorialNode&) {
-    _fabric = node_states::CustomerPool(*_customers);
-    if (_fabric == nullptr) {
-        FinishNode();
-        return;
-    }
     Scheduler().Start(NodeLifetime(), AwaitForSpawn());
 }
 
@@ -272,7 +256,7 @@ engine::Task<> RestCustomerTutorialState::AwaitForSpawn() {
 
 Customer* RestCustomerTutorialState::GetTheEnqueuingCustomer() const {
     static constexpr std::array<UnitStateType, 1> kEnqueuing{UnitStateType::Enqueuing};
-    for (Customer* customer : _fabric->ActiveCustomers())
+    for (Customer* customer : _pool->Fabric()->ActiveCustomers())
         if (customer->IsStateEqual(kEnqueuing)) return customer;
     return nullptr;
 }
@@ -280,7 +264,7 @@ Customer* RestCustomerTutorialState::GetTheEnqueuingCustomer() const {
 void RestCustomerTutorialState::WatchAtCustomer() {
     node_states::HideOpenWindows();
     Customer* customer = GetTheEnqueuingCustomer();
-    if (customer == nullptr) customer = _fabric->GetNearReception();
+    if (customer == nullptr) customer = _pool->Fabric()->GetNearReception();
     if (customer == nullptr) {
         engine::log::Error("The tutorial has no customer to tire");
         FinishNode();
@@ -327,7 +311,7 @@ void RestCustomerTutorialState::OnDisposeAction() {
 
 void RestCustomerTutorialState::OnChangeDayTime(bool isDay) {
     engine::log::Info("It's night {}", !isDay);
-    if (Customer* customer = _customer.Get()) _fabric->Pool(*customer);
+    if (Customer* customer = _customer.Get()) _pool->Fabric()->Pool(*customer);
     _customer = nullptr;
     if (!isDay) OnDisposeAction();
 }
@@ -469,11 +453,11 @@ void RestEmployeeTutorialState::OnChangeDayTime(bool isDay) {
 
 // ---- ScandalistTutorialState ---------------------------------------------------------------------------
 
-void ScandalistTutorialState::Inject(CustomersWorld& customers, TutorialCamera& camera,
+void ScandalistTutorialState::Inject(ICustomersPool& pool, TutorialCamera& camera,
                                      IApplicationStateMachine& stateMachine,
                                      IFeaturesAvailabilityService& features, IToDoManager& todo,
                                      IInputController& input) {
-    _customers = &customers;
+    _pool = &pool;
     _camera = &camera;
     _stateMachine = &stateMachine;
     _featuresAvailabilityService = &features;
@@ -486,18 +470,13 @@ std::span<const TutorialNodeType> ScandalistTutorialState::ServedTypes() const {
 }
 
 void ScandalistTutorialState::Execute(const TutorialNode& node) {
-    _fabric = node_states::CustomerPool(*_customers);
-    if (_fabric == nullptr) {
-        FinishNode();
-        return;
-    }
     if (const ToDoEntity* task = node_states::MandatoryTask(*_toDoManager, node.Id);
         task && task->IsCompleted()) {
         FinishNode();
         return;
     }
     _featuresAvailabilityService->AffectAvailability(FeatureType::Scandalists, true);
-    Customer* customer = _fabric->GetInSalon();
+    Customer* customer = _pool->Fabric()->GetInSalon();
     if (customer == nullptr) {
         engine::log::Error("The tutorial's scandalist could not be made");
         FinishNode();
@@ -580,7 +559,7 @@ void ScandalistTutorialState::OnDisposeAction() {
 }
 
 void ScandalistTutorialState::OnChangeDayTime(bool isDay) {
-    if (Customer* customer = _customer.Get()) _fabric->Pool(*customer);
+    if (Customer* customer = _customer.Get()) _pool->Fabric()->Pool(*customer);
     _customer = nullptr;
     if (!isDay) OnDisposeAction();
 }

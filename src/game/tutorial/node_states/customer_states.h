@@ -11,7 +11,7 @@ namespace veloria {
 
 class Customer;
 class CustomersFabric;
-struct CustomersWorld;
+class ICustomersPool;
 class Employee;
 class IApplicationStateMachine;
 class ICustomerQueue;
@@ -27,7 +27,7 @@ class TutorialPointer;
 /// camera flies to her.
 class SetTutorialCustomerTutorialState final : public TutorialStateBase, public IDayTimeOnly {
 public:
-    void Inject(IInputController& input, CustomersWorld& customers, RuntimeManager& runtime);
+    void Inject(IInputController& input, ICustomersPool& pool, RuntimeManager& runtime);
 
     [[nodiscard]] std::string_view StateName() const override { return "SetTutorialCustomerTutorialState"; }
     [[nodiscard]] std::span<const TutorialNodeType> ServedTypes() const override;
@@ -41,9 +41,7 @@ protected:
 
 private:
     IInputController* _inputController = nullptr;
-    CustomersWorld* _customers = nullptr;
-    /// The pool, once the customers' world has made it.
-    CustomersFabric* _fabric = nullptr;
+    ICustomersPool* _pool = nullptr;
     RuntimeManager* _runtimeManager = nullptr;
     engine::Ref<Customer> _customer;
 };
@@ -52,7 +50,7 @@ private:
 /// her; the node ends when that line lets her go, or when she pays.
 class WatchCustomerTutorialState final : public TutorialStateBase, public IDayTimeOnly {
 public:
-    void Inject(TutorialCamera& camera, IInputController& input, CustomersWorld& customers,
+    void Inject(TutorialCamera& camera, IInputController& input, ICustomersPool& pool,
                 RuntimeManager& runtime, ISalonContainer& salon);
 
     [[nodiscard]] std::string_view StateName() const override { return "WatchCustomerTutorialState"; }
@@ -70,9 +68,7 @@ private:
 
     TutorialCamera* _camera = nullptr;
     IInputController* _inputController = nullptr;
-    CustomersWorld* _customers = nullptr;
-    /// The pool, once the customers' world has made it.
-    CustomersFabric* _fabric = nullptr;
+    ICustomersPool* _pool = nullptr;
     RuntimeManager* _runtimeManager = nullptr;
     ISalonContainer* _salon = nullptr;
     engine::Ref<Customer> _customer;
@@ -89,7 +85,7 @@ public:
     static constexpr float kSpotX = -15;
     static constexpr float kSpotY = -25;
 
-    void Inject(CustomersWorld& customers, TutorialCamera& camera, IApplicationStateMachine& stateMachine);
+    void Inject(ICustomersPool& pool, TutorialCamera& camera, IApplicationStateMachine& stateMachine);
 
     [[nodiscard]] std::string_view StateName() const override { return "RestCustomerTutorialState"; }
     [[nodiscard]] std::span<const TutorialNodeType> ServedTypes() const override;
@@ -106,9 +102,7 @@ private:
     void WatchAtCustomer();
     [[nodiscard]] Customer* GetTheEnqueuingCustomer() const;
 
-    CustomersWorld* _customers = nullptr;
-    /// The pool, once the customers' world has made it.
-    CustomersFabric* _fabric = nullptr;
+    ICustomersPool* _pool = nullptr;
     TutorialCamera* _camera = nullptr;
     IApplicationStateMachine* _stateMachine = nullptr;
     engine::Ref<TutorialPointer> _pointer;
@@ -151,7 +145,7 @@ private:
 /// she is calmed or ignored.
 class ScandalistTutorialState final : public TutorialStateBase, public IDayTimeOnly {
 public:
-    void Inject(CustomersWorld& customers, TutorialCamera& camera, IApplicationStateMachine& stateMachine,
+    void Inject(ICustomersPool& pool, TutorialCamera& camera, IApplicationStateMachine& stateMachine,
                 IFeaturesAvailabilityService& features, IToDoManager& todo, IInputController& input);
 
     [[nodiscard]] std::string_view StateName() const override { return "ScandalistTutorialState"; }
@@ -169,9 +163,7 @@ private:
     void OnScandalStarted(Customer& customer);
     void SetPointerAtCustomer();
 
-    CustomersWorld* _customers = nullptr;
-    /// The pool, once the customers' world has made it.
-    CustomersFabric* _fabric = nullptr;
+    ICustomersPool* _pool = nullptr;
     TutorialCamera* _camera = nullptr;
     IApplicationStateMachine* _stateMachine = nullptr;
     IFeaturesAvailabilityService* _featuresAvailabilityService = nullptr;

@@ -15,7 +15,6 @@
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/equipment/i_equipment_view.h"
 #include "game/salon/model/area.h"
-#include "game/simulation/customers/customers_world.h"
 #include "game/tutorial/pointers/tutorial_pointer.h"
 
 #include <memory>

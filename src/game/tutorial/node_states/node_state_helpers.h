@@ -19,8 +19,6 @@ class Node;
 
 namespace veloria {
 
-class CustomersFabric;
-struct CustomersWorld;
 class IEquipment;
 class IToDoManager;
 class ITutorialVisualService;
@@ -59,9 +57,6 @@ void ClearPointer(ITutorialVisualService& visual);
 [[nodiscard]] TutorialPointer* MakePointer(engine::Node& parent);
 /// Hides and destroys the hand, and forgets it.
 void DestroyPointer(engine::Ref<TutorialPointer>& pointer);
-
-/// The salon's customer pool; null, with an error logged, before the customers' world has made it.
-[[nodiscard]] CustomersFabric* CustomerPool(const CustomersWorld& customers);
 
 /// The task of a task-completion record; null for every other event.
 [[nodiscard]] const ToDoEntity* CompletedTask(const TutorialEvent& event);
