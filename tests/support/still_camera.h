@@ -11,7 +11,9 @@ class StillCamera final : public IInputController {
 public:
     [[nodiscard]] const engine::ReadOnlyProperty<bool>& IsTapping() const override { return _tapping; }
     [[nodiscard]] const engine::ReadOnlyProperty<float>& CameraZoom() const override { return _zoom; }
-    [[nodiscard]] const engine::ReadOnlyProperty<std::int64_t>& LastInputTime() const override { return _last; }
+    [[nodiscard]] const engine::ReadOnlyProperty<std::int64_t>& LastInputTime() const override {
+        return _last;
+    }
     [[nodiscard]] bool HasCachedPosition() const override { return false; }
     [[nodiscard]] bool IsTappingOnCertainObject(const engine::Node&) const override { return false; }
     void MoveCameraToTarget(engine::Node* target, engine::Node*, bool, std::function<void()>, float,

@@ -42,7 +42,8 @@ std::string Shot(const char* name) {
 TEST(AdvisorScenario, SheTypesEachLineWithItsExpressionAndLightsWhatTheLineNames) {
     veloria::Playtest playtest(scenario::Options("advisor"));
     // The first screenshot starts the drawing, from the start of the game on.
-    ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript() + "wait 2\n" + Shot("advisor-before.png")), "");
+    ASSERT_EQ(
+        scenario::Play(playtest, scenario::FirstSalonScript() + "wait 2\n" + Shot("advisor-before.png")), "");
     engine::Container* container = scenario::MainContainer(playtest);
     ASSERT_NE(container, nullptr);
     auto& visual = container->Resolve<veloria::ITutorialVisualService>();
@@ -67,12 +68,13 @@ TEST(AdvisorScenario, SheTypesEachLineWithItsExpressionAndLightsWhatTheLineNames
         {"TODOLIST_3_DESCRIPTION", veloria::Emotions::wonder},
         {"TODOLIST_4_DESCRIPTION", veloria::Emotions::sad},
     };
-    visual.ShowAvatar({},
-                      [&] {
-                          ++finished;
-                          activeWhileFinishing = visual.HasActiveAvatar().Value();
-                      },
-                      0, lines);
+    visual.ShowAvatar(
+        {},
+        [&] {
+            ++finished;
+            activeWhileFinishing = visual.HasActiveAvatar().Value();
+        },
+        0, lines);
     EXPECT_TRUE(visual.HasActiveAvatar().Value());
 
     // Half-way through the first line: part of it shows, the quests button is lit.
@@ -92,7 +94,8 @@ TEST(AdvisorScenario, SheTypesEachLineWithItsExpressionAndLightsWhatTheLineNames
     for (std::size_t i = 1; i < lines.size(); ++i) {
         ASSERT_EQ(scenario::Play(playtest, "tap 400 300\nwait 2.5"), "") << lines[i].Key;
         EXPECT_FALSE(advisor->IsTyping()) << lines[i].Key;
-        EXPECT_EQ(advisor->ShownText(), veloria::TutorialAvatar::LineText(lines[i].Key, 0, "")) << lines[i].Key;
+        EXPECT_EQ(advisor->ShownText(), veloria::TutorialAvatar::LineText(lines[i].Key, 0, ""))
+            << lines[i].Key;
         // No object carries these lines: the advisor's own dim shades the screen instead of the spotlight.
         EXPECT_FALSE(spotlight->IsEnabled().Value()) << lines[i].Key;
         auto* skeleton = FindNode(playtest, "AdvisorFigure")->GetComponent<engine::SkeletonGraphic>();
@@ -118,7 +121,8 @@ namespace {
 
 TEST(HudPointerScenario, TheQuestsHandFollowsTheGuidanceAndStepsAsideForWindows) {
     veloria::Playtest playtest(scenario::Options("hud-pointer"));
-    ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript() + "wait 2\n" + Shot("hud-hand-none.png")), "");
+    ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript() + "wait 2\n" + Shot("hud-hand-none.png")),
+              "");
     engine::Container* container = scenario::MainContainer(playtest);
     ASSERT_NE(container, nullptr);
     auto& visual = container->Resolve<veloria::ITutorialVisualService>();
@@ -129,7 +133,8 @@ TEST(HudPointerScenario, TheQuestsHandFollowsTheGuidanceAndStepsAsideForWindows)
     EXPECT_FALSE(hand->ActiveInHierarchy());
 
     const auto target = [](veloria::TutorialObserveType type) {
-        return std::make_shared<veloria::TutorialVisualTarget>(type, veloria::TutorialVisualTarget::Object{}, 0);
+        return std::make_shared<veloria::TutorialVisualTarget>(type, veloria::TutorialVisualTarget::Object{},
+                                                               0);
     };
     visual.ForceSetTarget(target(veloria::TutorialObserveType::QuestWindow));
     ASSERT_EQ(scenario::Play(playtest, "wait 0.5\n" + Shot("hud-hand-quests.png")), "");

@@ -1,6 +1,7 @@
 // The first manicure, guided: a hand strokes along the side to file and only that side files; the next
 // button waits until the three sides are done and then has a hand on it; the colour strip's hand shows
 // where the colour is, and reaching it locks the strip; the last next button ends the guidance.
+#include "manicure_script.h"
 #include "scenario.h"
 
 #include "engine/scene/node.h"
@@ -26,10 +27,7 @@ engine::Scene* MiniGameScene(veloria::Playtest& playtest) {
     return playtest.GetApplication().GetRuntime().GetScenes().Find("MiniGames");
 }
 
-veloria::ManicureMiniGame* Game(veloria::Playtest& playtest) {
-    engine::Scene* scene = MiniGameScene(playtest);
-    return scene ? scene->FindComponent<veloria::ManicureMiniGame>() : nullptr;
-}
+veloria::ManicureMiniGame* Game(veloria::Playtest& playtest) { return scenario::ManicureGame(playtest); }
 
 bool Shows(veloria::Playtest& playtest, const std::string& part) {
     for (const auto& item : playtest.Screen())
@@ -50,27 +48,10 @@ std::string Shot(const char* name) {
     return std::string("shot ") + (std::filesystem::temp_directory_path() / name).string() + "\n";
 }
 
-std::string Strokes(SharpenSide side, int count) {
-    const std::string down = side == SharpenSide::Left    ? "drag 180 300 180 600 0.3\n"
-                             : side == SharpenSide::Right ? "drag 360 300 360 600 0.3\n"
-                                                          : "drag 250 560 330 560 0.3\n";
-    const std::string up = side == SharpenSide::Left    ? "drag 180 600 180 300 0.3\n"
-                           : side == SharpenSide::Right ? "drag 360 600 360 300 0.3\n"
-                                                        : "drag 330 560 250 560 0.3\n";
-    std::string script;
-    for (int i = 0; i < count; ++i) script += i % 2 ? up : down;
-    return script;
-}
-
+/// Files the side, then lets the guidance move on.
 std::string FileSide(veloria::Playtest& playtest, SharpenSide side) {
-    for (int stroke = 0; stroke < 40; ++stroke) {
-        veloria::ManicureMiniGame* game = Game(playtest);
-        if (!game || !game->CurrentHandler()) return "no nail is being filed";
-        if (game->CurrentHandler()->IsSideFiled(side)) return scenario::Play(playtest, "wait 0.2");
-        const std::string failure = scenario::Play(playtest, Strokes(side, 2));
-        if (!failure.empty()) return failure;
-    }
-    return "the side was never filed";
+    const std::string failure = scenario::FileSide(playtest, side);
+    return failure.empty() ? scenario::Play(playtest, "wait 0.2") : failure;
 }
 
 TEST(GuidedManicureScenario, EachStepShowsItsHandAndHoldsBackWhatComesLater) {
@@ -79,7 +60,7 @@ TEST(GuidedManicureScenario, EachStepShowsItsHandAndHoldsBackWhatComesLater) {
     ASSERT_TRUE(
         playtest.StartFromSave(std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json", error))
         << error;
-    ASSERT_EQ(scenario::Play(playtest, "wait 2\nminigame\nwait 2\n" + Shot("manicure-guided-left.png") + "wait 0.5\n" + Shot("manicure-guided-left2.png")), "");
+    ASSERT_EQ(scenario::Play(playtest, "wait 2\nminigame\nwait 2\n" + Shot("manicure-guided-left.png")), "");
     veloria::ManicureMiniGame* game = Game(playtest);
     ASSERT_NE(game, nullptr);
     auto* nailHand = MiniGameScene(playtest)->FindComponent<veloria::BezierTutorialPointer>(true);
@@ -88,7 +69,7 @@ TEST(GuidedManicureScenario, EachStepShowsItsHandAndHoldsBackWhatComesLater) {
     EXPECT_FALSE(Shows(playtest, "NextButton")) << "no next stage before the nail is filed";
 
     // The right side does not file while the left one is asked for.
-    ASSERT_EQ(scenario::Play(playtest, Strokes(SharpenSide::Right, 6)), "");
+    ASSERT_EQ(scenario::Play(playtest, scenario::FilingStrokes(SharpenSide::Right, 6)), "");
     EXPECT_FALSE(game->CurrentHandler()->IsSideFiled(SharpenSide::Right));
     for (const SharpenSide side : {SharpenSide::Left, SharpenSide::Right, SharpenSide::Front})
         ASSERT_EQ(FileSide(playtest, side), "") << static_cast<int>(side);

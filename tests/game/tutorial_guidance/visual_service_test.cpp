@@ -13,8 +13,8 @@
 #include "support/still_camera.h"
 
 #include "engine/scene/node.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
 
 #include <gmock/gmock.h>
 
@@ -114,23 +114,27 @@ TEST_F(GuidanceTest, ACompletedTaskClearsOnlyTheTargetItStandsFor) {
     };
     IEquipment& table = Model("ManicureTable");
     const std::vector<Case> cases = {
-        {"the targeted equipment", TutorialVisualTarget::MakeBuyable(table), Action::AddEquipment, "ManicureTable",
-         true},
-        {"another equipment", TutorialVisualTarget::MakeBuyable(table), Action::AddEquipment, "PedicureTable", false},
-        {"the targeted area", TutorialVisualTarget::MakeBuyable(Area("SideArea")), Action::BuyArea, "SideArea", true},
-        {"an equipment task for an area", TutorialVisualTarget::MakeBuyable(Area("SideArea")), Action::AddEquipment,
-         "SideArea", false},
+        {"the targeted equipment", TutorialVisualTarget::MakeBuyable(table), Action::AddEquipment,
+         "ManicureTable", true},
+        {"another equipment", TutorialVisualTarget::MakeBuyable(table), Action::AddEquipment, "PedicureTable",
+         false},
+        {"the targeted area", TutorialVisualTarget::MakeBuyable(Area("SideArea")), Action::BuyArea,
+         "SideArea", true},
+        {"an equipment task for an area", TutorialVisualTarget::MakeBuyable(Area("SideArea")),
+         Action::AddEquipment, "SideArea", false},
         {"a level task for a property target",
          std::make_shared<TutorialVisualTarget>(TutorialObserveType::EquipmentProperty, &table, 0),
          Action::UpgradeEquipment, "ManicureTable", false},
         {"a level task for its level target",
          std::make_shared<TutorialVisualTarget>(TutorialObserveType::EquipmentLevel, &table, 0),
          Action::UpgradeEquipment, "ManicureTable", true},
-        {"the tips", std::make_shared<TutorialVisualTarget>(TutorialObserveType::ClaimTips,
-                                                            TutorialVisualTarget::Object{}, 0),
+        {"the tips",
+         std::make_shared<TutorialVisualTarget>(TutorialObserveType::ClaimTips,
+                                                TutorialVisualTarget::Object{}, 0),
          Action::ClaimTips, "", true},
-        {"a task no target follows", std::make_shared<TutorialVisualTarget>(TutorialObserveType::ClaimTips,
-                                                                            TutorialVisualTarget::Object{}, 0),
+        {"a task no target follows",
+         std::make_shared<TutorialVisualTarget>(TutorialObserveType::ClaimTips,
+                                                TutorialVisualTarget::Object{}, 0),
          Action::CalmScandalist, "", false},
     };
     for (const Case& c : cases) {
@@ -142,8 +146,8 @@ TEST_F(GuidanceTest, ACompletedTaskClearsOnlyTheTargetItStandsFor) {
 
 TEST_F(GuidanceTest, TakingAListClearsTheListTargetExceptWhileAWindowIsToBeOpened) {
     const auto listTarget = [] {
-        return std::make_shared<TutorialVisualTarget>(TutorialObserveType::ToDoList, TutorialVisualTarget::Object{},
-                                                      0);
+        return std::make_shared<TutorialVisualTarget>(TutorialObserveType::ToDoList,
+                                                      TutorialVisualTarget::Object{}, 0);
     };
     tutorial.node = TutorialNodeType::OpenWindow;
     guidance.ForceSetTarget(listTarget());
@@ -165,8 +169,8 @@ TEST_F(GuidanceTest, AdvisorRequestsWaitTheirTurnAndEachFinishesOnce) {
                             guidance.ShowAvatar({}, [&] { log.push_back("finish C"); }, 0, Lines({"C_1"}));
                         },
                         1.5f, Lines({"A_1", "A_2", "A_3"}));
-    guidance.ShowAvatar([&] { log.push_back("start B"); }, [&] { log.push_back("finish B"); }, Emotions::sad, 0,
-                        {"B_1"});
+    guidance.ShowAvatar([&] { log.push_back("start B"); }, [&] { log.push_back("finish B"); }, Emotions::sad,
+                        0, {"B_1"});
     EXPECT_TRUE(guidance.HasActiveAvatar().Value());
     ASSERT_EQ(avatar.played.size(), 1u);
     EXPECT_THAT(avatar.played[0], ::testing::ElementsAre("A_1", "A_2", "A_3"));
@@ -202,8 +206,8 @@ TEST(TutorialGuidanceWithoutAdvisor, LinesFinishAtOnce) {
     TutorialVisualService guidance;
     guidance.Inject(camera, tutorial, {});
     std::vector<std::string> log;
-    guidance.ShowAvatar([&] { log.push_back("start"); }, [&] { log.push_back("finish"); }, Emotions::normal, 0,
-                        {"LINE"});
+    guidance.ShowAvatar([&] { log.push_back("start"); }, [&] { log.push_back("finish"); }, Emotions::normal,
+                        0, {"LINE"});
     EXPECT_THAT(log, ::testing::ElementsAre("start", "finish"));
     EXPECT_FALSE(guidance.HasActiveAvatar().Value());
 }

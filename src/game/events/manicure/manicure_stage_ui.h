@@ -4,9 +4,9 @@
 #include "engine/reactive/subscription.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_events.h"
-#include "game/framework/seams/i_mini_game_tutorial_service.h"
 #include "game/events/manicure/manicure_art.h"
 #include "game/events/manicure/nail_input.h"
+#include "game/framework/seams/i_mini_game_tutorial_service.h"
 
 #include <boost/describe/class.hpp>
 

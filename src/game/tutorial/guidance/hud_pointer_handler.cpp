@@ -26,7 +26,8 @@ void HUDPointerHandler::OnCreate() { Hide(); }
 
 bool HUDPointerHandler::CanShow() const {
     return _visual && _states && _visual->CurrentTarget().Value() && BaseWindow::OpenedWindows().Empty() &&
-           !PopupWindow::CurrentWindow() && _states->IsRunningMainState() && !WindowGates::Get().DialogueRunning();
+           !PopupWindow::CurrentWindow() && _states->IsRunningMainState() &&
+           !WindowGates::Get().DialogueRunning();
 }
 
 void HUDPointerHandler::Hide() {
@@ -40,7 +41,8 @@ void HUDPointerHandler::OnUpdate() {
         return;
     }
     const TutorialObserveType type = _visual->CurrentTarget().Value()->ObserveType();
-    if (_currentTargetType != TutorialObserveType::None && _currentTargetType == type) return;  // already there
+    if (_currentTargetType != TutorialObserveType::None && _currentTargetType == type)
+        return;  // already there
     _currentTargetType = type;
     switch (type) {
         case TutorialObserveType::ToDoList:
@@ -59,7 +61,8 @@ void HUDPointerHandler::OnUpdate() {
             _pointer->PointAtRectTransform(_influencersRT, AnchorPosition::UpperCenter, true);
             _pointer->ShowPointer(true);
             return;
-        default: break;
+        default:
+            break;
     }
     Hide();
 }

@@ -26,7 +26,8 @@ public:
 
     [[nodiscard]] const char* TypeName() const override { return "HUDPointerHandler"; }
     // Both absent in the HUD's gallery, which shows the bar without the tutorial.
-    void Inject(engine::Optional<ITutorialVisualService> visual, engine::Optional<IApplicationStateMachine> states);
+    void Inject(engine::Optional<ITutorialVisualService> visual,
+                engine::Optional<IApplicationStateMachine> states);
     void OnUpdate() override;
 
     /// The kind of target the hand points for now; `None` while hidden.

@@ -55,11 +55,16 @@ std::function<void()> Once(std::function<void()> action) {
 
 const char* TutorialAvatar::AnimationOf(Emotions emotion) {
     switch (emotion) {
-        case Emotions::satisfaction: return "contentment";
-        case Emotions::haughtiness: return "arrogance";
-        case Emotions::wonder: return "astonishment";
-        case Emotions::sad: return "sad";
-        default: return "default";
+        case Emotions::satisfaction:
+            return "contentment";
+        case Emotions::haughtiness:
+            return "arrogance";
+        case Emotions::wonder:
+            return "astonishment";
+        case Emotions::sad:
+            return "sad";
+        default:
+            return "default";
     }
 }
 
@@ -90,7 +95,8 @@ void TutorialAvatar::OnCreate() {
 
 void TutorialAvatar::OnDestroy() { _cts.Cancel(); }
 
-void TutorialAvatar::PlayAvatar(std::function<void()> onFinish, float closeDelay, std::vector<AvatarKey> keys) {
+void TutorialAvatar::PlayAvatar(std::function<void()> onFinish, float closeDelay,
+                                std::vector<AvatarKey> keys) {
     if (keys.empty()) {
         if (onFinish) onFinish();
         return;
@@ -147,7 +153,8 @@ void TutorialAvatar::ShowAvatar(const AvatarKey& key, std::function<void()> onCo
             engine::tween::Scale(tweens, balloon, {1, 1}, engine::Seconds(kBalloonSeconds))
                 .OnComplete(opened)
                 .OnKill(opened);
-            if (closeDelay > 0) GetRuntime().GetScheduler().Start(*this, UnlockButton(_cts.Token(), closeDelay));
+            if (closeDelay > 0)
+                GetRuntime().GetScheduler().Start(*this, UnlockButton(_cts.Token(), closeDelay));
         });
 }
 
@@ -212,7 +219,8 @@ void TutorialAvatar::HideAvatar(std::function<void()> onComplete) {
     engine::Node& balloon = _messageRT->GetNode();
     engine::tween::Scale(tweens, balloon, {0, 0}, engine::Seconds(kBalloonSeconds));
     engine::tween::Rotate(tweens, balloon, kClosedAngle, engine::Seconds(kBalloonSeconds));
-    engine::tween::MoveAnchored(tweens, *_avatarRT, {-_avatarRT->SizeDelta().x, _avatarRT->AnchoredPosition().y},
+    engine::tween::MoveAnchored(tweens, *_avatarRT,
+                                {-_avatarRT->SizeDelta().x, _avatarRT->AnchoredPosition().y},
                                 engine::Seconds(kSlideSeconds))
         .SetEase(engine::Ease::OutQuad)
         .OnComplete([this, onComplete = std::move(onComplete)] {
@@ -298,7 +306,8 @@ void TutorialAvatar::FitBalloon() {
     auto* labelRT = _messageText->GetNode().GetComponent<engine::RectTransform>();
     if (!labelRT) return;
     const float height = _messageText->PreferredSize(labelRT->Size().x).y;
-    _messageRT->SetSizeDelta({_messageRT->SizeDelta().x, std::max(kBalloonMinHeight, height + kBalloonPadding)});
+    _messageRT->SetSizeDelta(
+        {_messageRT->SizeDelta().x, std::max(kBalloonMinHeight, height + kBalloonPadding)});
 }
 
 std::size_t TutorialAvatar::NextReveal(const std::string& text, std::size_t position) {
@@ -326,7 +335,9 @@ void TutorialAvatar::ShowWhole(const std::string& text) {
     if (_messageText) _messageText->SetMarkup(text);
 }
 
-std::string TutorialAvatar::ShownText() const { return _messageText ? _messageText->Markup() : std::string(); }
+std::string TutorialAvatar::ShownText() const {
+    return _messageText ? _messageText->Markup() : std::string();
+}
 
 engine::Task<> TutorialAvatar::TypeText(std::string text, engine::CancellationToken token) {
     if (token.IsCancellationRequested() || text.empty()) co_return;

@@ -45,7 +45,9 @@ public:
 
     using ITutorialAvatar::PlayAvatar;
     void PlayAvatar(std::function<void()> onFinish, float closeDelay, std::vector<AvatarKey> keys) override;
-    [[nodiscard]] const engine::ReadOnlyProperty<bool>& IsAvatarHidden() const override { return _isAvatarHidden; }
+    [[nodiscard]] const engine::ReadOnlyProperty<bool>& IsAvatarHidden() const override {
+        return _isAvatarHidden;
+    }
 
     /// The line's text as the player reads it: "*" replaced by the number, "@" by the text of the extra key.
     [[nodiscard]] static std::string LineText(const std::string& key, std::int64_t additionalNumber,

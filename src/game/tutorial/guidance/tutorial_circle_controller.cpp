@@ -19,7 +19,8 @@ namespace {
 
 const engine::Canvas* CanvasOf(const engine::Node& node) {
     for (const engine::Node* at = &node; at; at = at->Parent())
-        if (const auto* canvas = at->GetComponent<engine::Canvas>(); canvas && canvas->IsRoot()) return canvas;
+        if (const auto* canvas = at->GetComponent<engine::Canvas>(); canvas && canvas->IsRoot())
+            return canvas;
     return nullptr;
 }
 
@@ -39,11 +40,12 @@ bool SpotlightShade::SetAttribute(std::string_view key, std::string_view value, 
 }
 
 void SpotlightShade::SetSpots(std::vector<Spot> spots, float inner) {
-    const bool same = inner == _inner && spots.size() == _spots.size() &&
-                      std::equal(spots.begin(), spots.end(), _spots.begin(), [](const Spot& a, const Spot& b) {
-                          return std::abs(a.centre.x - b.centre.x) < 0.5f &&
-                                 std::abs(a.centre.y - b.centre.y) < 0.5f && std::abs(a.radius - b.radius) < 0.5f;
-                      });
+    const bool same =
+        inner == _inner && spots.size() == _spots.size() &&
+        std::equal(spots.begin(), spots.end(), _spots.begin(), [](const Spot& a, const Spot& b) {
+            return std::abs(a.centre.x - b.centre.x) < 0.5f && std::abs(a.centre.y - b.centre.y) < 0.5f &&
+                   std::abs(a.radius - b.radius) < 0.5f;
+        });
     if (same) return;
     _spots = std::move(spots);
     _inner = inner;
@@ -101,8 +103,9 @@ void SpotlightShade::BuildMeshes(std::vector<engine::GraphicMesh>& meshes) {
     mesh.indices.reserve(static_cast<std::size_t>(columns * rows * 6));
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            mesh.indices.insert(mesh.indices.end(), {at(row, column), at(row, column + 1), at(row + 1, column + 1),
-                                                     at(row, column), at(row + 1, column + 1), at(row + 1, column)});
+            mesh.indices.insert(mesh.indices.end(),
+                                {at(row, column), at(row, column + 1), at(row + 1, column + 1),
+                                 at(row, column), at(row + 1, column + 1), at(row + 1, column)});
         }
     }
 }
@@ -169,8 +172,9 @@ void TutorialCircleController::UpdateSpots() {
         const engine::Rect r = rect.CanvasRect();
         const engine::Vec2 centre{(r.x + r.width / 2) * ratio, (r.y + r.height / 2) * ratio};
         const float longer = std::max(r.width, r.height) * ratio;
-        spots.push_back({{centre.x - shadeInCanvas.x + shadeLocal.x, centre.y - shadeInCanvas.y + shadeLocal.y},
-                         _enlargeCoef * longer / 2});
+        spots.push_back(
+            {{centre.x - shadeInCanvas.x + shadeLocal.x, centre.y - shadeInCanvas.y + shadeLocal.y},
+             _enlargeCoef * longer / 2});
     }
     _mainShade->SetSpots(std::move(spots), _transparentRadius);
 }

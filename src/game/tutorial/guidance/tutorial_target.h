@@ -17,7 +17,6 @@ class RectTransform;
 
 namespace veloria {
 
-
 /// Marks an interface object that the spotlight lights while the advisor says one of its lines; the ids are
 /// those lines' text keys:
 ///     <TutorialTarget targetIds="DUZUZOVUVUDE_TUT_6,DUZUZOVUVUDE_TUT_7"/>

@@ -41,9 +41,12 @@ bool IsTargetOf(const TutorialVisualTarget& target, const ToDoEntity& task) {
             const BaseArea* area = target.As<BaseArea>();
             return type == TutorialObserveType::Buyable && area && area->ID() == args;
         }
-        case Action::ClaimAdsBonus: return type == TutorialObserveType::AdsBonus;
-        case Action::ClaimTips: return type == TutorialObserveType::ClaimTips;
-        case Action::FortuneSpinner: return type == TutorialObserveType::FortuneSpinner;
+        case Action::ClaimAdsBonus:
+            return type == TutorialObserveType::AdsBonus;
+        case Action::ClaimTips:
+            return type == TutorialObserveType::ClaimTips;
+        case Action::FortuneSpinner:
+            return type == TutorialObserveType::FortuneSpinner;
         case Action::UpgradeAnyService:
         case Action::BuyAnyService:
             return type == TutorialObserveType::Service && target.As<ServiceData>() != nullptr;
@@ -55,9 +58,12 @@ bool IsTargetOf(const TutorialVisualTarget& target, const ToDoEntity& task) {
             const IEquipment* equipment = target.As<IEquipment>();
             return type == TutorialObserveType::EquipmentLevel && equipment && equipment->ID() == args;
         }
-        case Action::ReachLevel: return type == TutorialObserveType::ReachLevel;
-        case Action::BuySkinForEquipment: return type == TutorialObserveType::Skin;
-        default: return false;
+        case Action::ReachLevel:
+            return type == TutorialObserveType::ReachLevel;
+        case Action::BuySkinForEquipment:
+            return type == TutorialObserveType::Skin;
+        default:
+            return false;
     }
 }
 
@@ -71,8 +77,8 @@ void TutorialVisualService::Inject(IInputController& input, ITutorialService& tu
 }
 
 void TutorialVisualService::Initialize() {
-    _subscriptions.push_back(
-        PlayerData::OnSoftMoneyUpdate().Subscribe(*this, [this](std::int64_t coins) { OnSoftMoneyUpdate(coins); }));
+    _subscriptions.push_back(PlayerData::OnSoftMoneyUpdate().Subscribe(
+        *this, [this](std::int64_t coins) { OnSoftMoneyUpdate(coins); }));
     _subscriptions.push_back(PlayerData::OnHardMoneyUpdate().Subscribe(
         *this, [this](std::int32_t) { OnSoftMoneyUpdate(PlayerData::SoftMoney()); }));
     _subscriptions.push_back(EventsHolder<OnToDoEntityCompleted>::Subscribe(
@@ -123,8 +129,8 @@ void TutorialVisualService::OnToDoListTakenOrCompleted(ToDoList*) {
     ForceRecalculateTarget();
 }
 
-void TutorialVisualService::ShowAvatar(std::function<void()> onStart, std::function<void()> onFinish, float delay,
-                                       std::vector<AvatarKey> keys) {
+void TutorialVisualService::ShowAvatar(std::function<void()> onStart, std::function<void()> onFinish,
+                                       float delay, std::vector<AvatarKey> keys) {
     if (keys.empty()) return;
     _hasActiveAvatar.Set(true);
     _requests.push_back({std::move(onStart), std::move(onFinish), delay, std::move(keys)});
@@ -133,7 +139,8 @@ void TutorialVisualService::ShowAvatar(std::function<void()> onStart, std::funct
 }
 
 void TutorialVisualService::ShowAvatar(std::function<void()> onStart, std::function<void()> onFinish,
-                                       Emotions emotion, float delay, const std::vector<std::string>& stringKeys) {
+                                       Emotions emotion, float delay,
+                                       const std::vector<std::string>& stringKeys) {
     std::vector<AvatarKey> keys;
     keys.reserve(stringKeys.size());
     for (const std::string& key : stringKeys) keys.push_back(AvatarKey{key, emotion, {}, {}, 0.0f});

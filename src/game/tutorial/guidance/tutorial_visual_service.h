@@ -27,14 +27,17 @@ class TutorialVisualService final : public ITutorialVisualService,
                                     public engine::Owner {
 public:
     // avatar: absent in scenes without the advisor, where lines finish at once.
-    void Inject(IInputController& input, ITutorialService& tutorial, engine::Optional<ITutorialAvatar> avatar);
+    void Inject(IInputController& input, ITutorialService& tutorial,
+                engine::Optional<ITutorialAvatar> avatar);
     void Initialize() override;
     void Dispose() override;
 
     [[nodiscard]] const engine::ReadOnlyProperty<TutorialVisualTargetPtr>& CurrentTarget() const override {
         return _target;
     }
-    [[nodiscard]] const engine::ReadOnlyProperty<bool>& ShowingPointer() const override { return _showingPointer; }
+    [[nodiscard]] const engine::ReadOnlyProperty<bool>& ShowingPointer() const override {
+        return _showingPointer;
+    }
     [[nodiscard]] const engine::ReadOnlyProperty<bool>& HasActiveAvatar() const override {
         return _hasActiveAvatar;
     }
@@ -42,8 +45,8 @@ public:
     void ForceRecalculateTarget() override;
     void ShowAvatar(std::function<void()> onStart, std::function<void()> onFinish, float delay,
                     std::vector<AvatarKey> keys) override;
-    void ShowAvatar(std::function<void()> onStart, std::function<void()> onFinish, Emotions emotion, float delay,
-                    const std::vector<std::string>& stringKeys) override;
+    void ShowAvatar(std::function<void()> onStart, std::function<void()> onFinish, Emotions emotion,
+                    float delay, const std::vector<std::string>& stringKeys) override;
     void ForceMoveCameraToTarget(bool block) override;
 
 private:

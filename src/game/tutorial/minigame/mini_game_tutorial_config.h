@@ -9,11 +9,11 @@
 
 namespace veloria {
 
-/// One step of a mini game's guided run as designers write it (content/design/MiniGameTutorialConfigHolder.json).
-/// `Kind` names the step: "AwaitNextStage" (waits for the stage whose class `ID` names), "NailFormer" (files
-/// one side of the nail: `DesirableSide` "Left", "Right" or "Front"), "PressButton" (taps the scene object
-/// `ButtonName`, the hand on its `SideToPointAt`) or "PressSlider" (drags the slider named by `ID` to the
-/// game's colour, within `Deviation`).
+/// One step of a mini game's guided run as designers write it
+/// (content/design/MiniGameTutorialConfigHolder.json). `Kind` names the step: "AwaitNextStage" (waits for the
+/// stage whose class `ID` names), "NailFormer" (files one side of the nail: `DesirableSide` "Left", "Right"
+/// or "Front"), "PressButton" (taps the scene object `ButtonName`, the hand on its `SideToPointAt`) or
+/// "PressSlider" (drags the slider named by `ID` to the game's colour, within `Deviation`).
 struct MiniGameTutorialStepConfig {
     std::string Kind;
     std::string ID;

@@ -41,7 +41,9 @@ NailDeformationHandler* MiniGameTutorialScene::Handler() const {
     return root ? root->CurrentHandler() : nullptr;
 }
 
-BezierTutorialPointer* MiniGameTutorialScene::NailPointer() const { return FindComponent<BezierTutorialPointer>(); }
+BezierTutorialPointer* MiniGameTutorialScene::NailPointer() const {
+    return FindComponent<BezierTutorialPointer>();
+}
 
 TutorialPointer* MiniGameTutorialScene::CreatePointer(engine::Node& parent) const {
     auto* templates = _runtime.Find<engine::ITemplateInstantiator>();

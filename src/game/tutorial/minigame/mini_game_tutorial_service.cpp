@@ -3,20 +3,7 @@
 #include "engine/core/log.h"
 #include "game/tutorial/minigame/mini_game_tutorial_states.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace veloria {
-
-namespace {
-
-bool SameId(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-}  // namespace
 
 void MiniGameTutorialService::StartTutorial(MiniGameType gameType) {
     _currentConfig = _holder.GetConfig(gameType);
@@ -26,7 +13,15 @@ void MiniGameTutorialService::StartTutorial(MiniGameType gameType) {
 
 void MiniGameTutorialService::ApplyNewState(std::unique_ptr<IMiniGameTutorialState> state) {
     // Steps that complete as they start are passed one after another here, not from inside their own calls.
+    // A config whose ids lead back to a step already passed could pass them for ever: it ends instead.
+    std::size_t passed = 0;
+    const std::size_t limit = _currentConfig ? _currentConfig->Steps.size() : 0;
     while (state) {
+        if (passed++ > limit) {
+            engine::log::Error("The mini game's guided run goes round its steps without stopping at {}",
+                               state->ID());
+            break;
+        }
         _completion.Dispose();
         // The step before stays alive until this one starts: its completion may still be on the stack.
         _retired = std::move(_state);
@@ -61,7 +56,8 @@ std::unique_ptr<IMiniGameTutorialState> MiniGameTutorialService::TryGetNextStep(
     if (!_currentConfig) return nullptr;
     const auto& steps = _currentConfig->Steps;
     for (std::size_t i = 0; i + 1 < steps.size(); ++i)
-        if (SameId(steps[i].ID, previous.ID())) return MiniGameTutorialState::Create(steps[i + 1], _scene);
+        if (MiniGameTutorialState::SameId(steps[i].ID, previous.ID()))
+            return MiniGameTutorialState::Create(steps[i + 1], _scene);
     return nullptr;
 }
 

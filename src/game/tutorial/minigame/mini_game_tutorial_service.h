@@ -13,7 +13,9 @@ class IMiniGameTutorialScene;
 
 /// Plays a mini game's guided first run one step at a time: each step starts as a fresh copy of the
 /// designer's, and its completion starts the next; after the last nothing runs.
-class MiniGameTutorialService final : public IMiniGameTutorialService, public engine::Disposable, public engine::Owner {
+class MiniGameTutorialService final : public IMiniGameTutorialService,
+                                      public engine::Disposable,
+                                      public engine::Owner {
 public:
     MiniGameTutorialService(const MiniGameTutorialConfigHolder& holder, const IMiniGameTutorialScene& scene)
         : _holder(holder), _scene(scene) {}
@@ -29,7 +31,8 @@ public:
 
 private:
     void ApplyNewState(std::unique_ptr<IMiniGameTutorialState> state);
-    [[nodiscard]] std::unique_ptr<IMiniGameTutorialState> TryGetNextStep(const IMiniGameTutorialState& previous) const;
+    [[nodiscard]] std::unique_ptr<IMiniGameTutorialState> TryGetNextStep(
+        const IMiniGameTutorialState& previous) const;
 
     const MiniGameTutorialConfigHolder& _holder;
     const IMiniGameTutorialScene& _scene;

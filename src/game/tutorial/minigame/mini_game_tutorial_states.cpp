@@ -20,19 +20,27 @@ namespace veloria {
 
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+bool SameName(std::string_view a, std::string_view b) { return MiniGameTutorialState::SameId(a, b); }
+
+/// Hides a step's hand and lets it go.
+void DropPointer(TutorialPointer*& pointer) {
+    if (!pointer) return;
+    pointer->Hide();
+    pointer->GetNode().Destroy();
+    pointer = nullptr;
 }
 
 /// The class name of a stage of the manicure game, as designers name the stage a step waits for.
 std::string_view StageName(ManicureStage stage) {
     switch (stage) {
-        case ManicureStage::Form: return "ManicureGameFormStage";
-        case ManicureStage::Coloring: return "ManicureGameColoringStage";
-        case ManicureStage::Calculating: return "ManicureGameCalculatingStage";
-        default: return "";
+        case ManicureStage::Form:
+            return "ManicureGameFormStage";
+        case ManicureStage::Coloring:
+            return "ManicureGameColoringStage";
+        case ManicureStage::Calculating:
+            return "ManicureGameCalculatingStage";
+        default:
+            return "";
     }
 }
 
@@ -44,9 +52,9 @@ SharpenSide SideNamed(std::string_view name) {
 }
 
 AnchorPosition AnchorNamed(std::string_view name) {
-    static constexpr std::array<std::string_view, 9> kNames = {"UpperLeft",    "UpperCenter", "UpperRight",
-                                                               "MiddleLeft",   "MiddleCenter", "MiddleRight",
-                                                               "BottomLeft",   "BottomCenter", "BottomRight"};
+    static constexpr std::array<std::string_view, 9> kNames = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                               "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                               "BottomLeft", "BottomCenter", "BottomRight"};
     for (std::size_t i = 0; i < kNames.size(); ++i)
         if (SameName(name, kNames[i])) return static_cast<AnchorPosition>(i);
     return AnchorPosition::UpperCenter;
@@ -56,7 +64,9 @@ AnchorPosition AnchorNamed(std::string_view name) {
 class AwaitNextStageTutorialStage final : public MiniGameTutorialState {
 public:
     using MiniGameTutorialState::MiniGameTutorialState;
-    [[nodiscard]] MiniGameTutorialStepKind Kind() const override { return MiniGameTutorialStepKind::AwaitNextStage; }
+    [[nodiscard]] MiniGameTutorialStepKind Kind() const override {
+        return MiniGameTutorialStepKind::AwaitNextStage;
+    }
 
     void StartState() override {
         ManicureMiniGame* root = _scene.Root();
@@ -76,12 +86,15 @@ public:
 class NailFormerTutorialState final : public MiniGameTutorialState {
 public:
     using MiniGameTutorialState::MiniGameTutorialState;
-    [[nodiscard]] MiniGameTutorialStepKind Kind() const override { return MiniGameTutorialStepKind::NailFormer; }
+    [[nodiscard]] MiniGameTutorialStepKind Kind() const override {
+        return MiniGameTutorialStepKind::NailFormer;
+    }
 
     void StartState() override {
         const SharpenSide side = SideNamed(_config.DesirableSide);
         if (NailInputBridge* bridge = _scene.Bridge()) bridge->SetTutorialSide(side);
-        if (BezierTutorialPointer* pointer = _scene.NailPointer()) pointer->SetPointer(static_cast<NailSide>(side));
+        if (BezierTutorialPointer* pointer = _scene.NailPointer())
+            pointer->SetPointer(static_cast<NailSide>(side));
         _scene.Frames().Start(*this, Watch(side));
     }
     void StopState() override {
@@ -111,7 +124,9 @@ private:
 class PressButtonTutorialState final : public MiniGameTutorialState {
 public:
     using MiniGameTutorialState::MiniGameTutorialState;
-    [[nodiscard]] MiniGameTutorialStepKind Kind() const override { return MiniGameTutorialStepKind::PressButton; }
+    [[nodiscard]] MiniGameTutorialStepKind Kind() const override {
+        return MiniGameTutorialStepKind::PressButton;
+    }
 
     void StartState() override {
         engine::Node* object = _scene.FindObject(_config.ButtonName);
@@ -129,16 +144,11 @@ public:
                     .SetTopLayer(_config.TopLayer)
                     .SetScale(_config.PointerScaleMultiplier);
         }
-        _disposables.push_back(root->CurrentStage().SubscribeChanges(*this, [this](const ManicureStage&) {
-            SetIsCompleted(true);
-        }));
+        _disposables.push_back(root->CurrentStage().SubscribeChanges(
+            *this, [this](const ManicureStage&) { SetIsCompleted(true); }));
     }
     void StopState() override {
-        if (_pointer) {
-            _pointer->Hide();
-            _pointer->GetNode().Destroy();
-            _pointer = nullptr;
-        }
+        DropPointer(_pointer);
         ClearSubscriptions();
     }
 
@@ -151,7 +161,9 @@ private:
 class PressSliderTutorialState final : public MiniGameTutorialState {
 public:
     using MiniGameTutorialState::MiniGameTutorialState;
-    [[nodiscard]] MiniGameTutorialStepKind Kind() const override { return MiniGameTutorialStepKind::PressSlider; }
+    [[nodiscard]] MiniGameTutorialStepKind Kind() const override {
+        return MiniGameTutorialStepKind::PressSlider;
+    }
 
     void StartState() override {
         engine::Node* object = _scene.FindObject(ID());
@@ -167,17 +179,15 @@ public:
         if (auto* rect = object->GetComponent<engine::RectTransform>()) {
             _pointer = _scene.CreatePointer(*object);
             if (_pointer)
-                _pointer->PointAtHorizontalSliderValue(rect, *_slider, _target, true, _config.IsPointerAbove, true)
+                _pointer
+                    ->PointAtHorizontalSliderValue(rect, *_slider, _target, true, _config.IsPointerAbove,
+                                                   true)
                     .SetTopLayer(_config.TopLayer)
                     .SetScale(_config.PointerScaleMultiplier);
         }
     }
     void StopState() override {
-        if (_pointer) {
-            _pointer->Hide();
-            _pointer->GetNode().Destroy();
-            _pointer = nullptr;
-        }
+        DropPointer(_pointer);
         ClearSubscriptions();
     }
 
@@ -195,12 +205,21 @@ private:
 
 }  // namespace
 
+bool MiniGameTutorialState::SameId(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
 void MiniGameTutorialState::ClearSubscriptions() {
     for (engine::Subscription& subscription : _disposables) subscription.Dispose();
     _disposables.clear();
 }
 
-std::unique_ptr<IMiniGameTutorialState> MiniGameTutorialState::GetStateCopy() const { return Create(_config, _scene); }
+std::unique_ptr<IMiniGameTutorialState> MiniGameTutorialState::GetStateCopy() const {
+    return Create(_config, _scene);
+}
 
 std::unique_ptr<MiniGameTutorialState> MiniGameTutorialState::Create(const MiniGameTutorialStepConfig& config,
                                                                      const IMiniGameTutorialScene& scene) {

@@ -49,9 +49,11 @@ public:
     [[nodiscard]] std::unique_ptr<IMiniGameTutorialState> GetStateCopy() const override;
     [[nodiscard]] const MiniGameTutorialStepConfig& Config() const { return _config; }
 
+    /// Step and stage names compare so, ignoring case.
+    [[nodiscard]] static bool SameId(std::string_view a, std::string_view b);
     /// The step for a designer's record; none for a kind no step has.
-    [[nodiscard]] static std::unique_ptr<MiniGameTutorialState> Create(const MiniGameTutorialStepConfig& config,
-                                                                       const IMiniGameTutorialScene& scene);
+    [[nodiscard]] static std::unique_ptr<MiniGameTutorialState> Create(
+        const MiniGameTutorialStepConfig& config, const IMiniGameTutorialScene& scene);
 
 protected:
     void SetIsCompleted(bool completed) { _isCompleted.Set(completed); }
