@@ -278,7 +278,7 @@ void TutorialService::OnSaveReady() {
         for (FeatureType feature : kFinishedTutorialFeatures) _features->AffectAvailability(feature, true);
 
     for (const TutorialNodeContainer& step : _steps->TriggeringConfigs()) {
-        if (IsCompleted(step.Id())) continue;
+        if (!_guided || IsCompleted(step.Id())) continue;
         auto& model = _tutorialModels.emplace_back(std::make_unique<TutorialModel>(step, *this, *_triggers));
         model->Initialize();
     }
