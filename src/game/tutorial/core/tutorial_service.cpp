@@ -265,7 +265,7 @@ void TutorialService::Deserialize(const std::optional<SerializedTutorialData>& r
 void TutorialService::WriteTo(SerializedInfo& save) const { save.TutorialData = Serialize(); }
 
 void TutorialService::ReadFrom(const SerializedInfo& save) {
-    Deserialize(save.TutorialData ? std::optional(*save.TutorialData) : std::nullopt);
+    Deserialize(static_cast<const std::optional<SerializedTutorialData>&>(save.TutorialData));
 }
 
 void TutorialService::OnSaveReady() {
