@@ -91,12 +91,6 @@ void DestroyPointer(engine::Ref<TutorialPointer>& pointer) {
     pointer = nullptr;
 }
 
-CustomersFabric* CustomerPool(const CustomersWorld& customers) {
-    if (customers.fabric == nullptr)
-        engine::log::Error("The tutorial has no customers: the salon's pool is not made");
-    return customers.fabric;
-}
-
 const ToDoEntity* CompletedTask(const TutorialEvent& event) {
     const auto* record = event.As<OnToDoEntityCompleted>();
     return record ? record->Entity : nullptr;
