@@ -18,7 +18,7 @@ import pathlib
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
-MODULES = ("customers", "employees", "effects", "equipment", "buffs", "lootboxes", "cat", "fortune_wheel", "big_event", "shop")
+MODULES = ("customers", "employees", "effects", "equipment", "buffs", "lootboxes", "cat", "fortune_wheel", "big_event", "shop", "tutorial")
 
 
 def write_if_changed(path: pathlib.Path, text: str) -> None:

@@ -201,6 +201,7 @@ int main(int argc, char** argv) {
     options.game.contentDir = veloria::DefaultContentDir();
     options.game.locale = "en";
     options.game.seed = 1;
+    options.game.tutorial = false;
     veloria::Playtest playtest(options);
     std::string error;
     if (!playtest.PassOpening(error)) {

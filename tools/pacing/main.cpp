@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     options.game.contentDir = veloria::DefaultContentDir();
     options.game.locale = "en";
     options.game.seed = seed;
+    options.game.tutorial = false;
     options.startUnixMilliseconds = 1'800'000'000'000;
     veloria::Playtest playtest(options);
     veloria::PacingBot bot(playtest, upgrades);

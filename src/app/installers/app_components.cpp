@@ -27,8 +27,12 @@
 #include "app/installers/staff_installer.h"
 #include "app/installers/stations_installer.h"
 #include "app/installers/to_do_installer.h"
+#include "app/installers/tutorial_guidance_installer.h"
+#include "app/installers/tutorial_installer.h"
 #include "app/installers/ui_installer.h"
 #include "engine/data/component_registry.h"
+#include "game/tutorial/guidance/tutorial_avatar.h"
+#include "game/tutorial/guidance/tutorial_circle_controller.h"
 // Scene files bind the installers' reference fields, which needs the full types.
 #include "engine/graphics/camera.h"
 #include "game/boosts/buffs/baffs_container.h"
@@ -49,7 +53,10 @@
 #include "game/framework/windows/in_game_toast_message.h"
 #include "game/goals/daily/reward_window.h"
 #include "game/goals/level_up/level_up_popup.h"
+#include "game/hud/intro/intro_controller.h"
 #include "game/hud/popups/cleaning/clean_reward_popup.h"
+#include "game/hud/popups/rename/i_long_dialogue_actions.h"
+#include "game/hud/popups/rename/rename_window.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
 #include "game/hud/popups/settings/settings_popup.h"
 #include "game/hud/popups/small/slider_info_window.h"
@@ -93,6 +100,8 @@ void RegisterAppComponents() {
     registry.Register<LootboxesInstaller>("LootboxesInstaller");
     registry.Register<InfluencersInstaller>("InfluencersInstaller");
     registry.Register<EventsInstaller>("EventsInstaller");
+    registry.Register<TutorialInstaller>("TutorialInstaller");
+    registry.Register<TutorialGuidanceInstaller>("TutorialGuidanceInstaller");
     registry.Register<MiniGamesServiceInstaller>("MiniGamesServiceInstaller");
     registry.Register<MiniGamesInstaller>("MiniGamesInstaller");
     registry.Register<OffersInstaller>("OffersInstaller");

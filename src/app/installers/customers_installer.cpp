@@ -73,7 +73,7 @@ void CustomersInstaller::InstallBindings(engine::Container& container) {
     container.Bind<CustomersWorld>()
         .FromInstance(*_world)
         .NotAsSelf()
-        .As<IBaseDynamicModule, IDynamicLoadableModule, ICustomersFabric>();
+        .As<IBaseDynamicModule, IDynamicLoadableModule, ICustomersFabric, ICustomersPool>();
 }
 
 void CustomersInstaller::OnDestroy() {

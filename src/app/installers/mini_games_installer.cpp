@@ -15,6 +15,8 @@
 #include "game/startup/design/design_asset_file.h"
 #include "game/startup/persistence/i_saved_part.h"
 #include "game/startup/save/serialized_info.h"
+#include "game/tutorial/minigame/mini_game_tutorial_scene.h"
+#include "game/tutorial/minigame/mini_game_tutorial_service.h"
 
 namespace veloria {
 
@@ -45,7 +47,11 @@ struct MiniGamesServices {
 };
 
 struct MiniGameSceneServices {
+    explicit MiniGameSceneServices(engine::Runtime& runtime) : scene(runtime), tutorial(tutorials, scene) {}
     IMiniGameSoundManager* sounds = nullptr;
+    MiniGameTutorialConfigHolder tutorials;
+    MiniGameTutorialScene scene;
+    MiniGameTutorialService tutorial;
 };
 
 MiniGamesServiceInstaller::MiniGamesServiceInstaller() = default;
@@ -93,14 +99,28 @@ MiniGamesInstaller::MiniGamesInstaller() = default;
 MiniGamesInstaller::~MiniGamesInstaller() = default;
 
 void MiniGamesInstaller::InstallBindings(engine::Container& container) {
-    _services = std::make_unique<MiniGameSceneServices>();
+    _services = std::make_unique<MiniGameSceneServices>(GetRuntime());
     _services->sounds = container.TryResolve<IMiniGameSoundManager>();
     if (!_services->sounds) engine::log::Error("The mini game is played without the salon's services");
+    // The guided first run's steps, read with the game's scene.
+    if (auto* options = container.TryResolve<GameOptions>()) {
+        const auto path = options->contentDir / "design" / "MiniGameTutorialConfigHolder.json";
+        std::string error;
+        if (!LoadDesignAsset(path, _services->tutorials, &error))
+            engine::log::Error("The mini game's guided run cannot be read from {}: {}", path.string(), error);
+    } else {
+        engine::log::Error("The mini game's guided run cannot be read: the game's options are missing");
+    }
+    container.Bind<MiniGameTutorialService>()
+        .FromInstance(_services->tutorial)
+        .WithoutInjection()
+        .As<IMiniGameTutorialService>();
 }
 
 void MiniGamesInstaller::OnDestroy() {
     // The game's voices end with its scene, its timer's ticking included.
     if (_services && _services->sounds) _services->sounds->Stop(IMiniGameSoundManager::AudioSources::All);
+    if (_services) _services->tutorial.Dispose();
 }
 
 }  // namespace veloria

@@ -2,7 +2,6 @@
 
 #include "app/design_assets.h"
 #include "app/game_options.h"
-#include "app/unbuilt/inert_tutorial_service.h"
 #include "app/unbuilt/kept_saved_parts.h"
 #include "engine/app/application.h"
 #include "game/framework/helpers/dev_config.h"
@@ -53,20 +52,6 @@ public:
 
 private:
     SalonContainer& _salon;
-};
-
-/// The tutorial's part of the save document: its record, with the welcome-reward flags.
-class TutorialSavedPart final : public ISavedPart {
-public:
-    [[nodiscard]] std::string_view Member() const override { return "TutorialData"; }
-    explicit TutorialSavedPart(ITutorialService& tutorial) : _tutorial(tutorial) {}
-    void WriteTo(SerializedInfo& save) const override { save.TutorialData = _tutorial.Serialize(); }
-    void ReadFrom(const SerializedInfo& save) override {
-        _tutorial.Deserialize(save.TutorialData ? std::optional(*save.TutorialData) : std::nullopt);
-    }
-
-private:
-    ITutorialService& _tutorial;
 };
 
 /// The service catalogue's part: the bought services and their levels.
@@ -154,7 +139,6 @@ struct SalonServices {
     std::unique_ptr<ServicesSavedPart> servicesPart;
     std::unique_ptr<CatalogueIncome> income;
     std::vector<std::unique_ptr<ISavedPart>> keptParts;
-    std::unique_ptr<TutorialSavedPart> tutorialPart;
     std::unique_ptr<FeaturesSavedPart> featuresPart;
     std::unique_ptr<SalonViewModule> viewModule;
 };
@@ -243,21 +227,6 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
     if (features) {
         services->featuresPart = std::make_unique<FeaturesSavedPart>(*features);
         parts.push_back(services->featuresPart.get());
-    }
-    if (auto* tutorial = container.TryResolve<InertTutorialService>()) {
-        // What a finished tutorial has switched on, it switches on again when its record comes back.
-        if (features) {
-            tutorial->SetFeatureSwitch([features](std::string_view name) {
-                FeatureType feature{};
-                if (ParseFeature(name, feature)) features->AffectAvailability(feature, true);
-            });
-        }
-        services->tutorialPart = std::make_unique<TutorialSavedPart>(*tutorial);
-        parts.push_back(services->tutorialPart.get());
-        // A new player's welcome reward comes once the saved game has been applied.
-        ProgressSerializer::IsReady().Subscribe(*this, [tutorial](const bool& ready) {
-            if (ready) tutorial->OnSaveReady();
-        });
     }
     if (_progressSerializer && saves && database && credentials && connection) {
         // The parts the other installers bind, the later ones too, are asked for when the save is loaded.

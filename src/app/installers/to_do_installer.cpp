@@ -153,12 +153,6 @@ void ToDoInstaller::InstallBindings(engine::Container& container) {
         .NotAsSelf()
         .As<ISavedPart>();
 
-    // Until the tutorial hands over at the end of its intro, the chain starts once the saved game is back,
-    // for a player who never had a list.
-    ProgressSerializer::IsReady().Subscribe(*this, [manager = &services->manager](const bool& ready) {
-        if (ready && !manager->CurrentList().Value() && manager->CompletedLists().Empty())
-            manager->ActivateFirstToDoListIfNeedsTo();
-    });
     _services = std::move(services);
 }
 

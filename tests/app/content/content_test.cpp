@@ -40,6 +40,8 @@ veloria::Playtest::Options Options(const std::string& name, const std::string& f
     fs::remove_all(options.game.dataDir);
     options.game.seed = 7;
     options.game.locale = "en";
+    // The salon comes up at once; the tutorial's services are wired all the same.
+    options.game.tutorial = false;
     if (!firstScene.empty()) options.game.firstScene = firstScene;
     options.startUnixMilliseconds = 1'800'000'000'000;
     return options;
@@ -168,6 +170,8 @@ TEST(Content, EveryTextKeyOfTheDesignDataIsDefined) {
     const std::regex identifierField(R"re((?:.*(?:Id|ID|_id|ToDoList))|RequireComplete)re");
     std::vector<std::string> missing;
     for (const auto& file : FilesBelow(kSourceContent / "design", ".json")) {
+        // The list of tutorial steps holds step ids only.
+        if (file.filename() == "TutorialNodeContainerHandler.json") continue;
         std::ifstream in(kSourceContent / "design" / file);
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {

@@ -1,5 +1,6 @@
 // The manicure game in the real game, played by the mouse as a finger: filed side by side, painted on the hue
 // strip, scored and claimed once; left by the back key without a reward; the runs kept across a restart.
+#include "manicure_script.h"
 #include "scenario.h"
 
 #include "engine/core/log.h"
@@ -21,10 +22,7 @@ namespace {
 
 using veloria::SharpenSide;
 
-veloria::ManicureMiniGame* Game(veloria::Playtest& playtest) {
-    engine::Scene* scene = playtest.GetApplication().GetRuntime().GetScenes().Find("MiniGames");
-    return scene ? scene->FindComponent<veloria::ManicureMiniGame>() : nullptr;
-}
+veloria::ManicureMiniGame* Game(veloria::Playtest& playtest) { return scenario::ManicureGame(playtest); }
 
 veloria::IMiniGamesService* MiniGames() {
     return veloria::StaticDependenciesResolver::Resolve<veloria::IMiniGamesService>();
@@ -49,24 +47,7 @@ std::string TapTwice(veloria::Playtest& playtest, const std::string& part) {
                                       button->y + button->height / 2));
 }
 
-/// Strokes up and down (or across, for the tip) where the side is filed, until each of its points has
-/// reached its target, as a careful player watches the dotted edge.
-std::string FileSide(veloria::Playtest& playtest, SharpenSide side) {
-    const std::string down = side == SharpenSide::Left    ? "drag 180 300 180 600 0.3"
-                             : side == SharpenSide::Right ? "drag 360 300 360 600 0.3"
-                                                          : "drag 250 560 330 560 0.3";
-    const std::string up = side == SharpenSide::Left    ? "drag 180 600 180 300 0.3"
-                           : side == SharpenSide::Right ? "drag 360 600 360 300 0.3"
-                                                        : "drag 330 560 250 560 0.3";
-    for (int stroke = 0; stroke < 80; ++stroke) {
-        veloria::ManicureMiniGame* game = Game(playtest);
-        if (!game || !game->CurrentHandler()) return "no nail is being filed";
-        if (game->CurrentHandler()->IsSideFiled(side)) return "";
-        const std::string failure = scenario::Play(playtest, stroke % 2 ? up : down);
-        if (!failure.empty()) return failure;
-    }
-    return "the side was never filed";
-}
+using scenario::FileSide;
 
 }  // namespace
 

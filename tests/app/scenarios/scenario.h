@@ -36,6 +36,9 @@ inline veloria::Playtest::Options Options(std::string_view name) {
     // Scenarios find things by their English texts, whatever language the machine runs in.
     options.game.locale = "en";
     options.startUnixMilliseconds = 1'800'000'000'000;
+    // Scenarios of other features start a new game without the tutorial's lessons; those of the tutorial
+    // turn it back on.
+    options.game.tutorial = false;
     return options;
 }
 

@@ -45,6 +45,28 @@ TEST(CustomerPoolTest, ACustomerCanBeHadBeforeThePoolIsMadeAndComesBackAfterItsV
     EXPECT_EQ(pool.made, 1) << "visits one after another reuse the same customer";
 }
 
+TEST(CustomerPoolTest, CustomersInTheSalonBeforeThePoolIsMadeStayInUseInOrder) {
+    // The first customer is led in by hand before the spawn loop makes the pool: making it later must not
+    // forget her, nor anyone who came after her.
+    PoolFixture pool(3);
+    pool.paths.AddPath("ToSalonFromWest", {{0, 0}, {400, 0}});
+    pool.paths.AddPath("ToSalonFromEast", {{0, 0}, {400, 0}});
+    Customer* led = pool.fabric->Get();
+    led->OnPause();
+    Customer* next = pool.fabric->Get();
+    ASSERT_NE(led, next) << "both are still walking in";
+    pool.fabric->Initialize();
+    EXPECT_EQ(pool.fabric->ActiveCustomers(), (std::vector<Customer*>{led, next}));
+    EXPECT_TRUE(led->IsPaused()) << "making the pool leaves her paused";
+    EXPECT_TRUE(led->GetNode().ActiveSelf());
+    for (const Customer* pooled : pool.fabric->PooledCustomers()) {
+        EXPECT_NE(pooled, led);
+        EXPECT_NE(pooled, next);
+    }
+    pool.fabric->Initialize();
+    EXPECT_EQ(pool.fabric->ActiveCustomers().front(), led) << "a second dawn keeps her first in line";
+}
+
 TEST(CustomerPoolTest, SpawnPointsFollowTheStreetOrTheForcedPlace) {
     PoolFixture pool(0);
     std::map<SpawnPoint, int> seen;

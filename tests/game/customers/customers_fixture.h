@@ -28,7 +28,8 @@ struct PoolFixture {
     CustomersFabric* fabric = nullptr;
     int made = 0;
 
-    explicit PoolFixture(int poolSize = 4) {
+    /// `mainQueue`, when given, is the line customers join once they are in.
+    explicit PoolFixture(int poolSize = 4, ICustomerQueue* mainQueue = nullptr) {
         engine::Node& node = runtime.GetScenes().Persistent().CreateRoot("Customers");
         fabric = &node.AddComponent<CustomersFabric>();
         CustomersFabric::Settings settings;
@@ -37,6 +38,7 @@ struct PoolFixture {
         settings.altExit = {17, -45};
         CustomerStateServices states{runtime.GetScheduler(), runtime.GetRandom(), scandals, scandalsOn};
         CustomerServices services{states, runtime.GetTweens(), paths};
+        services.mainQueue = mainQueue;
         CustomerClothData looks;
         looks.BodySkins = {"body/euro", "body/asian", "body/afro"};
         looks.FaceSkins = {"face/euro", "face/asian", "face/afro"};

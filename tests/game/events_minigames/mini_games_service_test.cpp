@@ -9,11 +9,11 @@
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/seams/i_day_night_service.h"
-#include "game/framework/seams/i_tutorial_service.h"
 #include "game/framework/states/i_loading_screen.h"
 #include "game/framework/states/startup_states.h"
 #include "game/framework/windows/fade_panel_interface.h"
 #include "game/startup/driver/game_clock.h"
+#include "support/free_tutorial.h"
 #include "support/state_machine_stub.h"
 
 #include <gtest/gtest.h>
@@ -56,18 +56,9 @@ public:
     int fadeOuts = 0;
 };
 
-class Tutorial final : public ITutorialService {
+class Tutorial final : public testing::FreeTutorial {
 public:
-    [[nodiscard]] bool HasActiveStep() const override { return false; }
-    [[nodiscard]] bool IsAbleToOpen(const BaseWindow&) const override { return true; }
     [[nodiscard]] SerializedTutorialData Serialize() const override;
-    void Deserialize(const std::optional<SerializedTutorialData>&) override {}
-    void StopTutorial() override {}
-    void TryToStartTutorial(std::string_view) override {}
-    [[nodiscard]] std::optional<std::string> GetTutorialEnablingFeature(FeatureType) const override {
-        return {};
-    }
-    [[nodiscard]] bool IsCurrentNodeEqualsTo(std::string_view) const override { return false; }
     [[nodiscard]] bool HasActiveTutorialWithState(std::string_view state) const override {
         return state == activeState;
     }

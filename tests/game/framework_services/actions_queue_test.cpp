@@ -38,10 +38,27 @@ public:
     [[nodiscard]] bool IsActive() const override { return active; }
 };
 
+/// The guidance as the queue reads it: only whether the advisor speaks.
 class FakeTutorialVisual : public veloria::ITutorialVisualService {
 public:
     engine::Property<bool> avatar{false};
     [[nodiscard]] const engine::ReadOnlyProperty<bool>& HasActiveAvatar() const override { return avatar; }
+    [[nodiscard]] const engine::ReadOnlyProperty<veloria::TutorialVisualTargetPtr>& CurrentTarget()
+        const override {
+        return _target;
+    }
+    [[nodiscard]] const engine::ReadOnlyProperty<bool>& ShowingPointer() const override { return _showing; }
+    void ForceSetTarget(veloria::TutorialVisualTargetPtr) override {}
+    void ForceRecalculateTarget() override {}
+    void ShowAvatar(std::function<void()>, std::function<void()>, float,
+                    std::vector<veloria::AvatarKey>) override {}
+    void ShowAvatar(std::function<void()>, std::function<void()>, veloria::Emotions, float,
+                    const std::vector<std::string>&) override {}
+    void ForceMoveCameraToTarget(bool) override {}
+
+private:
+    engine::Property<veloria::TutorialVisualTargetPtr> _target;
+    engine::Property<bool> _showing{false};
 };
 
 class ActionsQueueTest : public ::testing::Test {

@@ -6,43 +6,22 @@
 #include "engine/ui/label.h"
 #include "game/framework/events/window_events.h"
 #include "game/framework/helpers/dev_config.h"
-#include "game/framework/seams/i_tutorial_service.h"
 #include "game/startup/save/serialized_goals.h"
+#include "support/dev_switches.h"
+#include "support/free_tutorial.h"
 
 namespace {
 
 using idle_test::Lootboxes;
 using idle_test::Queue;
 
-class Tutorial final : public veloria::ITutorialService {
+class Tutorial final : public veloria::testing::FreeTutorial {
 public:
-    bool HasActiveStep() const override { return false; }
     bool IsAbleToOpen(const veloria::BaseWindow&) const override { return open; }
-    veloria::SerializedTutorialData Serialize() const override { return {}; }
-    void Deserialize(const std::optional<veloria::SerializedTutorialData>&) override {}
-    void StopTutorial() override {}
-    void TryToStartTutorial(std::string_view) override {}
-    std::optional<std::string> GetTutorialEnablingFeature(veloria::FeatureType) const override { return {}; }
-    bool IsCurrentNodeEqualsTo(std::string_view) const override { return false; }
-    bool HasActiveTutorialWithState(std::string_view) const override { return false; }
     bool open = true;
 };
 
-class DevConfig final : public veloria::IDevConfig {
-public:
-    bool SkipTutorial() const override { return false; }
-    bool SkipBalanceGroupApply() const override { return false; }
-    bool SkipLootboxes() const override { return false; }
-    bool SkipRewards() const override { return false; }
-    bool SkipOffers() const override { return false; }
-    bool SkipWelcomeScreen() const override { return false; }
-    bool PrettyPrintSave() const override { return false; }
-    bool SkipLevelUpPopup() const override { return skipPopup; }
-    bool SkipFakeChooseWindow() const override { return false; }
-    bool SkipCustomRewardWindow() const override { return false; }
-    bool IsTabletAdaptation() const override { return false; }
-    bool skipPopup = false;
-};
+using veloria::testing::DevSwitches;
 
 /// Levels at 5, 13, 25, 41, 61, 85 and 113 experience; a level's reward is 100 coins per level index.
 class LevelUpPopupTest : public veloria::testing::WindowsTest {
@@ -92,7 +71,7 @@ protected:
     Queue queue;
     Lootboxes lootboxes;
     Tutorial tutorial;
-    DevConfig devConfig;
+    DevSwitches devConfig;
     veloria::LevelUpPopup* popup = nullptr;
     std::vector<std::int64_t> coins;
     int failedPurchases = 0;

@@ -8,7 +8,6 @@
 #include "game/framework/events/goal_events.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/rewards/reward_config.h"
-#include "game/framework/seams/i_tutorial_service.h"
 #include "game/framework/services/analytics/i_analytics.h"
 #include "game/goals/todo/to_do_lists_collection.h"
 #include "game/goals/todo/to_do_manager.h"
@@ -18,12 +17,14 @@
 #include "game/startup/formulas/formulas_container.h"
 #include "game/startup/formulas/formulas_service.h"
 #include "game/startup/player/player_data.h"
+#include "support/free_tutorial.h"
 
 #include "support/fake_bills.h"
 #include "support/flat_income.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,24 +46,21 @@ public:
 };
 
 /// A tutorial that runs nothing but remembers what it was asked to start.
-class RecordingTutorial final : public ITutorialService {
+class RecordingTutorial final : public FreeTutorial {
 public:
     std::vector<std::string> started;
-    std::string currentNode;
+    TutorialNodeType currentNode = TutorialNodeType::None;
     std::optional<std::string> enablingStep;
-    [[nodiscard]] bool HasActiveStep() const override { return false; }
-    [[nodiscard]] bool IsAbleToOpen(const BaseWindow&) const override { return true; }
-    [[nodiscard]] SerializedTutorialData Serialize() const override { return {}; }
-    void Deserialize(const std::optional<SerializedTutorialData>&) override {}
-    void StopTutorial() override {}
-    void TryToStartTutorial(std::string_view stepId) override { started.emplace_back(stepId); }
+    bool TryToStartTutorial(std::string_view stepId) override {
+        started.emplace_back(stepId);
+        return true;
+    }
     [[nodiscard]] std::optional<std::string> GetTutorialEnablingFeature(FeatureType) const override {
         return enablingStep;
     }
-    [[nodiscard]] bool IsCurrentNodeEqualsTo(std::string_view node) const override {
-        return node == currentNode;
+    [[nodiscard]] bool IsCurrentNodeEqualsTo(std::span<const TutorialNodeType> types) const override {
+        return std::find(types.begin(), types.end(), currentNode) != types.end();
     }
-    [[nodiscard]] bool HasActiveTutorialWithState(std::string_view) const override { return false; }
 };
 
 class NoAnalytics final : public IAnalytics {

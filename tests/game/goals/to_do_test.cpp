@@ -369,7 +369,7 @@ TEST_F(ToDoTest, MilestoneBoxesQueueInOrderAndTheScaleShowsTheNextClaim) {
 
     manager->AddTutorialLootBox();
     EXPECT_FALSE(manager->HasUnobtainedLootboxes()) << "only while the tutorial fills the scale";
-    tutorial.currentNode = "FillMileStone";
+    tutorial.currentNode = TutorialNodeType::FillMileStone;
     manager->AddTutorialLootBox();
     manager->AddTutorialLootBox();
     EXPECT_EQ(manager->UnobtainedLootboxesCount().Value(), 1);

@@ -43,9 +43,11 @@ void NailGameInputController::OnPointerDown(const engine::PointerEvent& event) {
     _pressed = true;
 }
 
-void ManicureGameGenericStageUI::Inject(IMiniGameSoundManager& soundManager, ISalonContainer& salon) {
+void ManicureGameGenericStageUI::Inject(IMiniGameSoundManager& soundManager, ISalonContainer& salon,
+                                        engine::Optional<IMiniGameTutorialService> tutorial) {
     _soundManager = &soundManager;
     _salon = &salon;
+    _tutorial = tutorial;
 }
 
 bool ManicureGameGenericStageUI::SetAttribute(std::string_view key, std::string_view /*value*/,
@@ -67,6 +69,13 @@ void ManicureGameGenericStageUI::OnStart() {
             if (_root) _root->NextStage();
         });
         SetButtonCaption(_skipButton, Localize("MINIGAME_MANICURE_NEXT_BUTTON"));
+        // A guided run offers the next stage only once the filing or the colour is done.
+        if (_tutorial)
+            _tutorial->CurrentState().Subscribe(*this, [this](IMiniGameTutorialState* const& step) {
+                const bool held = step && (step->Kind() == MiniGameTutorialStepKind::NailFormer ||
+                                           step->Kind() == MiniGameTutorialStepKind::PressSlider);
+                _skipButton->GetNode().SetActive(!held);
+            });
     }
     if (_soundButton) {
         const bool audible =
@@ -218,6 +227,14 @@ void ManicureGameFormerStageUI::OnUpdate() {
     std::size_t touches = 0;
     for (const engine::Pointer& pointer : input.Pointers())
         if (pointer.down || pointer.released) ++touches;
+    // While the guided run points at a button, the nail is not filed.
+    if (IsGuidedStep(MiniGameTutorialStepKind::PressButton)) {
+        _pressedOnNail = false;
+        if (_nailFile) _nailFile->GetNode().SetActive(false);
+        if (_touchPad) (void)_touchPad->ConsumePress();
+        _tracker->Update(0, {0, 0}, false, false, application->FramebufferSize());
+        return;
+    }
     // A touch files only when it went down on the nail's pad, never on a button above it.
     const bool began = _touchPad && _touchPad->ConsumePress() && finger && finger->down;
     if (began) _pressedOnNail = true;

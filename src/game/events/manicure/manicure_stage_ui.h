@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/inject/container.h"
 #include "engine/reactive/subscription.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_events.h"
 #include "game/events/manicure/manicure_art.h"
 #include "game/events/manicure/nail_input.h"
+#include "game/framework/seams/i_mini_game_tutorial_service.h"
 
 #include <boost/describe/class.hpp>
 
@@ -51,7 +53,9 @@ class ManicureGameGenericStageUI : public engine::Component {
 public:
     static constexpr float kHurryTime = 10;
 
-    void Inject(IMiniGameSoundManager& soundManager, ISalonContainer& salon);
+    // tutorial: absent where a stage is shown outside the mini game's scene (the galleries).
+    void Inject(IMiniGameSoundManager& soundManager, ISalonContainer& salon,
+                engine::Optional<IMiniGameTutorialService> tutorial);
     /// Markup: `art="manicure"` looks the game's pictures up.
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
@@ -61,6 +65,10 @@ protected:
     [[nodiscard]] ManicureMiniGame* Root() const { return _root; }
     [[nodiscard]] NailMeshView* Nail() const { return _nail; }
     [[nodiscard]] IMiniGameSoundManager& Sounds() const { return *_soundManager; }
+    /// A guided run's step of that kind is being played.
+    [[nodiscard]] bool IsGuidedStep(MiniGameTutorialStepKind kind) const {
+        return _tutorial && _tutorial->IsCurrentStateEqual(kind);
+    }
 
 private:
     void UpdateTimerValue(float seconds);
@@ -70,6 +78,7 @@ private:
 
     IMiniGameSoundManager* _soundManager = nullptr;
     ISalonContainer* _salon = nullptr;
+    engine::Optional<IMiniGameTutorialService> _tutorial;
     ManicureMiniGame* _root = nullptr;
     ManicureArt _art;
     bool _isHurrying = false;

@@ -1,4 +1,5 @@
 #include "game/events/manicure/mini_games_initializer.h"
+#include "game/framework/seams/i_mini_game_tutorial_service.h"
 
 #include "engine/app/application.h"
 #include "engine/core/log.h"
@@ -29,9 +30,11 @@ ManicureGameConfig RandomGame(engine::Random& random, std::int64_t forms, bool a
 
 }  // namespace
 
-void MiniGamesInitializer::Inject(IApplicationStateMachine& stateMachine, IMiniGamesService& miniGames) {
+void MiniGamesInitializer::Inject(IApplicationStateMachine& stateMachine, IMiniGamesService& miniGames,
+                                  IMiniGameTutorialService& tutorial) {
     _stateMachine = &stateMachine;
     _miniGamesService = &miniGames;
+    _tutorial = &tutorial;
 }
 
 void MiniGamesInitializer::OnStart() {
@@ -49,6 +52,8 @@ void MiniGamesInitializer::OnStart() {
         config.Race = CustomerData::Race::Euro;
         config.IsFirstRun = true;
         _miniGame->Setup(config);
+        // The guided steps start once the game is dealt: the colour slider's step reads its colour.
+        _tutorial->StartTutorial(MiniGameType::Manicure);
         return;
     }
     _miniGame->Setup(RandomGame(GetRuntime().GetRandom(), 7, true));

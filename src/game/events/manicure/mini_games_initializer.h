@@ -13,6 +13,7 @@ namespace veloria {
 
 class IApplicationStateMachine;
 class IMiniGamesService;
+class IMiniGameTutorialService;
 class ManicureMiniGame;
 
 /// Sets the manicure game up when the mini-game scene starts in the mini-game mode: the tutorial's form,
@@ -22,7 +23,8 @@ public:
     static constexpr float kTimer = 30;
 
     [[nodiscard]] const char* TypeName() const override { return "MiniGamesInitializer"; }
-    void Inject(IApplicationStateMachine& stateMachine, IMiniGamesService& miniGames);
+    void Inject(IApplicationStateMachine& stateMachine, IMiniGamesService& miniGames,
+                IMiniGameTutorialService& tutorial);
 
 protected:
     void OnStart() override;
@@ -30,6 +32,7 @@ protected:
 private:
     IApplicationStateMachine* _stateMachine = nullptr;
     IMiniGamesService* _miniGamesService = nullptr;
+    IMiniGameTutorialService* _tutorial = nullptr;
     ManicureMiniGame* _miniGame = nullptr;
     NailFormType _firstRunFormType = NailFormType::Tutorial;
     float _firstRunEvaluatedColor = 0.9f;

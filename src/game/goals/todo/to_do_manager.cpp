@@ -300,7 +300,9 @@ void ToDoManager::GiveMileStoneReward() {
 }
 
 void ToDoManager::AddTutorialLootBox() {
-    if (!_tutorialService->IsCurrentNodeEqualsTo("FillMileStone") || !_unobtainedLootBoxes.empty()) return;
+    if (!_tutorialService->IsCurrentNodeEqualsTo({TutorialNodeType::FillMileStone}) ||
+        !_unobtainedLootBoxes.empty())
+        return;
     _unobtainedLootBoxes.push_back(LootBoxType::Regular);
     QueueChanged();
 }

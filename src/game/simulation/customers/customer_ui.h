@@ -58,6 +58,8 @@ public:
     void ShowEmoji(Emoji emoji, bool loop);
     [[nodiscard]] std::string_view GetAnimationNameByEmoji(Emoji emoji) const;
     [[nodiscard]] std::string_view CurrentEmoji() const { return _currentEmoji; }
+    /// The bubble's holder, where hands that point at the customer attach.
+    [[nodiscard]] engine::RectTransform* EmojiRT() const { return _holder; }
     void ShowTiredButton(bool show);
     /// Replaces what the tired button does.
     void SetTiredAction(std::function<void()> action);

@@ -4,6 +4,7 @@
 #include "game/framework/states/dynamic_modules.h"
 #include "game/salon/model/salon_container.h"
 #include "game/simulation/customers/common_game_config.h"
+#include "game/simulation/customers/i_customers_pool.h"
 #include "game/simulation/navigation/customers_plan.h"
 #include "game/simulation/navigation/paths_controller.h"
 #include "game/simulation/queues/main_customers_queue.h"
@@ -59,7 +60,7 @@ private:
 };
 
 /// Everything the customers need, owned together so it goes together with the scene.
-struct CustomersWorld final : public IDynamicLoadableModule, public ICustomersFabric {
+struct CustomersWorld final : public IDynamicLoadableModule, public ICustomersFabric, public ICustomersPool {
     SalonContainer* salon = nullptr;
     engine::Node* customersRoot = nullptr;
     engine::Runtime* runtime = nullptr;
@@ -115,6 +116,9 @@ struct CustomersWorld final : public IDynamicLoadableModule, public ICustomersFa
     void GetNearReception() override;
     void RemoveAllCustomers() override;
     void SettleServedCustomers() override;
+
+    // ICustomersPool.
+    [[nodiscard]] CustomersFabric* Fabric() const override { return fabric; }
 
     void Dispose() override;
 };
