@@ -89,6 +89,7 @@ void TutorialAvatar::OnCreate() {
         _messageRT->GetNode().SetLocalRotation(kClosedAngle);
     }
     if (_image) _image->SetEnabled(false);
+    if (_confirmButton) _confirmButton->GetNode().SetActive(false);
     if (_canvas) _canvas->SetEnabled(false);
     _isAvatarHidden.Set(true);
 }
@@ -136,6 +137,7 @@ void TutorialAvatar::ShowAvatar(const AvatarKey& key, std::function<void()> onCo
     _messageText->SetMarkup("");
     _avatarRT->GetNode().SetActive(true);
     Listen(key, std::move(onConfirm));
+    _confirmButton->GetNode().SetActive(true);
     _confirmButton->SetEnabled(closeDelay <= 0);
     _confirmButton->SetInteractable(true);
     _isAvatarHidden.Set(false);
@@ -226,7 +228,8 @@ void TutorialAvatar::HideAvatar(std::function<void()> onComplete) {
         .OnComplete([this, onComplete = std::move(onComplete)] {
             _confirmButton->SetInteractable(true);
             _avatarRT->GetNode().SetActive(false);
-            // Shut before the finish action: it may start the next lines at once.
+            // Shut before the finish action: it may start the next lines at once. Away, she takes no taps.
+            _confirmButton->GetNode().SetActive(false);
             _canvas->SetEnabled(false);
             _image->SetEnabled(false);
             if (onComplete) onComplete();

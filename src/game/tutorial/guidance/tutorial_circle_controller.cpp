@@ -112,7 +112,10 @@ void SpotlightShade::BuildMeshes(std::vector<engine::GraphicMesh>& meshes) {
 
 void TutorialCircleController::OnCreate() {
     _originalMinAlpha = _minAlpha;
-    if (_mainShade) _mainShade->GetNode().SetActive(false);
+    if (!_mainShade) return;
+    // The advisor's confirm button above it takes the taps.
+    _mainShade->SetRaycastTarget(false);
+    _mainShade->GetNode().SetActive(false);
 }
 
 void TutorialCircleController::Initialize() {
