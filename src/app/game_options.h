@@ -19,9 +19,9 @@ struct GameOptions {
     /// Keeps every sprite sheet at the size it is baked for, whatever the screen's: the pictures the game
     /// showed before sheets were sized for the screen, to compare with.
     bool sheetsAtBakedSize = false;
-    /// The guided first run and the lessons of the tutorial. Off, a new player starts straight with the welcome
-    /// reward and the first list, and every feature the lessons open is on: what the game did before it had a
-    /// tutorial, for tools and tests that play other features from a new game.
+    /// The guided first run and the lessons of the tutorial. Off, a new player starts straight with the
+    /// welcome reward and the first list, and every feature the lessons open is on: what the game did before
+    /// it had a tutorial, for tools and tests that play other features from a new game.
     bool tutorial = true;
 };
 

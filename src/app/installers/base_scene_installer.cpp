@@ -30,8 +30,8 @@ void BaseSceneInstaller::InstallCommon(engine::Container& container) {
 
     // Objects of the scene, in binding order. The daily quests handler, modifiers, salon container, customer
     // queue, boosts container and visualiser, paths controller, notifications observer, remote resources
-    // loader, progress serializer, tutorial, tutorial visuals, cleaning manager, customers factory, top and lower
-    // panels bind here as their owners add them.
+    // loader, progress serializer, tutorial, tutorial visuals, cleaning manager, customers factory, top and
+    // lower panels bind here as their owners add them.
     BindModule<TutorialVisualService, ITutorialVisualService>(container);
     BindInstance<InputController, IInputController>(container, _inputController);
 

@@ -40,6 +40,8 @@ veloria::Playtest::Options Options(const std::string& name, const std::string& f
     fs::remove_all(options.game.dataDir);
     options.game.seed = 7;
     options.game.locale = "en";
+    // The salon comes up at once; the tutorial's services are wired all the same.
+    options.game.tutorial = false;
     if (!firstScene.empty()) options.game.firstScene = firstScene;
     options.startUnixMilliseconds = 1'800'000'000'000;
     return options;

@@ -40,7 +40,8 @@ public:
                 const std::vector<std::string>& extra = {}) {
         const std::string program = (testing_support::ProgramFolder() / "veloria-playtest").string();
         std::vector<std::string> arguments{
-            program, "--data", data.string(), "--time", std::to_string(startMilliseconds), "--seed", "3"};
+            program,  "--data", data.string(),  "--time", std::to_string(startMilliseconds),
+            "--seed", "3",      "--no-tutorial"};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         arguments.push_back(script.string());
         _pid = fork();

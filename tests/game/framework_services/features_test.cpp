@@ -15,6 +15,7 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/goal_events.h"
 #include "game/framework/helpers/dev_config.h"
+#include "support/dev_switches.h"
 
 #include <gtest/gtest.h>
 
@@ -197,23 +198,9 @@ TEST(FeatureAvailabilityHandlerTest, TheObjectFollowsItsFeaturesFlag) {
 
 namespace {
 
-class SkippingTutorial : public veloria::IDevConfig {
-public:
-    [[nodiscard]] bool SkipTutorial() const override { return true; }
-    [[nodiscard]] bool SkipBalanceGroupApply() const override { return false; }
-    [[nodiscard]] bool SkipLootboxes() const override { return false; }
-    [[nodiscard]] bool SkipRewards() const override { return false; }
-    [[nodiscard]] bool SkipOffers() const override { return false; }
-    [[nodiscard]] bool SkipWelcomeScreen() const override { return false; }
-    [[nodiscard]] bool PrettyPrintSave() const override { return false; }
-    [[nodiscard]] bool SkipLevelUpPopup() const override { return false; }
-    [[nodiscard]] bool SkipFakeChooseWindow() const override { return false; }
-    [[nodiscard]] bool SkipCustomRewardWindow() const override { return false; }
-    [[nodiscard]] bool IsTabletAdaptation() const override { return false; }
-};
-
 TEST(FeaturesObserverTest, SkippingTheTutorialOpensWhatItWouldHaveOpened) {
-    SkippingTutorial dev;
+    veloria::testing::DevSwitches dev;
+    dev.skipTutorial = true;
     veloria::FeaturesAvailabilityService service;
     veloria::FeaturesAvailabilityObserver observer;
     FakeToDo noLists;

@@ -7,6 +7,7 @@
 #include "game/framework/events/window_events.h"
 #include "game/framework/helpers/dev_config.h"
 #include "game/startup/save/serialized_goals.h"
+#include "support/dev_switches.h"
 #include "support/free_tutorial.h"
 
 namespace {
@@ -20,21 +21,7 @@ public:
     bool open = true;
 };
 
-class DevConfig final : public veloria::IDevConfig {
-public:
-    bool SkipTutorial() const override { return false; }
-    bool SkipBalanceGroupApply() const override { return false; }
-    bool SkipLootboxes() const override { return false; }
-    bool SkipRewards() const override { return false; }
-    bool SkipOffers() const override { return false; }
-    bool SkipWelcomeScreen() const override { return false; }
-    bool PrettyPrintSave() const override { return false; }
-    bool SkipLevelUpPopup() const override { return skipPopup; }
-    bool SkipFakeChooseWindow() const override { return false; }
-    bool SkipCustomRewardWindow() const override { return false; }
-    bool IsTabletAdaptation() const override { return false; }
-    bool skipPopup = false;
-};
+using veloria::testing::DevSwitches;
 
 /// Levels at 5, 13, 25, 41, 61, 85 and 113 experience; a level's reward is 100 coins per level index.
 class LevelUpPopupTest : public veloria::testing::WindowsTest {
@@ -84,7 +71,7 @@ protected:
     Queue queue;
     Lootboxes lootboxes;
     Tutorial tutorial;
-    DevConfig devConfig;
+    DevSwitches devConfig;
     veloria::LevelUpPopup* popup = nullptr;
     std::vector<std::int64_t> coins;
     int failedPurchases = 0;

@@ -1,7 +1,7 @@
 // The node states that take and finish to-do lists and wait for windows.
+#include "game/tutorial/node_states/guide_states.h"
 #include "../tutorial_node_states/node_states_fixture.h"
 #include "game/framework/events/events_holder.h"
-#include "game/tutorial/node_states/guide_states.h"
 
 using namespace veloria;
 using namespace veloria::testing;

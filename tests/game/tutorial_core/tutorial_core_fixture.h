@@ -13,6 +13,7 @@
 #include "game/tutorial/core/tutorial_service.h"
 #include "game/tutorial/core/tutorial_trigger.h"
 #include "platform/reports.h"
+#include "support/dev_switches.h"
 #include "support/fake_features.h"
 #include "support/still_camera.h"
 
@@ -81,22 +82,6 @@ public:
 private:
     engine::Property<bool> _off{false};
     engine::Property<std::optional<RunningMiniGame>> _current;
-};
-
-class Switches final : public IDevConfig {
-public:
-    [[nodiscard]] bool SkipTutorial() const override { return skipTutorial; }
-    [[nodiscard]] bool SkipBalanceGroupApply() const override { return false; }
-    [[nodiscard]] bool SkipLootboxes() const override { return false; }
-    [[nodiscard]] bool SkipRewards() const override { return false; }
-    [[nodiscard]] bool SkipOffers() const override { return false; }
-    [[nodiscard]] bool SkipWelcomeScreen() const override { return false; }
-    [[nodiscard]] bool PrettyPrintSave() const override { return false; }
-    [[nodiscard]] bool SkipLevelUpPopup() const override { return false; }
-    [[nodiscard]] bool SkipFakeChooseWindow() const override { return false; }
-    [[nodiscard]] bool SkipCustomRewardWindow() const override { return false; }
-    [[nodiscard]] bool IsTabletAdaptation() const override { return false; }
-    bool skipTutorial = false;
 };
 
 class StillIntro final : public IIntroPlayer {
@@ -242,7 +227,7 @@ public:
     CountingRuntime runtime;
     ReadyQueue actions;
     NoMiniGames miniGames;
-    Switches switches;
+    DevSwitches switches;
     MigrationRewardsConfig migration;
     StillIntro intro;
     NoBackendAnalytics backendAnalytics;

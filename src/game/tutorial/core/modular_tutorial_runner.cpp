@@ -78,7 +78,8 @@ void ModularTutorialRunner::Inject(std::vector<TutorialStateBase*> states, ITuto
     _input = &input;
     _runtime = &runtime;
     _actions = &actions;
-    for (TutorialStateBase* state : states) {
+    _allStates = std::move(states);
+    for (TutorialStateBase* state : _allStates) {
         state->Attach(visual, _scheduler);
         for (TutorialNodeType type : state->ServedTypes()) {
             auto& slot = _states[static_cast<std::size_t>(type)];

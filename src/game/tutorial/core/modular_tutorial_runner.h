@@ -99,6 +99,7 @@ private:
     IRuntimeManager* _runtime = nullptr;
     IActionsQueue* _actions = nullptr;
 
+    std::vector<TutorialStateBase*> _allStates;
     std::array<TutorialStateBase*, kTutorialNodeTypeCount> _states{};
     std::vector<WindowType> _availableWindows{WindowType::All};
     std::deque<const TutorialNode*> _nodesQueue;

@@ -20,6 +20,7 @@ std::string TutorialModel::ID() const { return _nodeContainer ? _nodeContainer->
 
 void TutorialModel::Initialize() {
     if (!_nodeContainer) return;
+    engine::log::Info("_____! StartDuzuzovuvudeTrigger Initialize!");
     // Every trigger is watched before any of them may start the step: one already active must not start
     // it alone, nor each later one again.
     _initializing = true;

@@ -206,8 +206,7 @@ bool TutorialService::Start(std::string_view stepName) {
         return false;
     }
     _currentStep = step;
-    _runner->StartStep(
-        *step, [this, name] { OnStepStarted(name); }, [this, name] { OnStepEnded(name); });
+    _runner->StartStep(*step, [this, name] { OnStepStarted(name); }, [this, name] { OnStepEnded(name); });
     return true;
 }
 
@@ -266,7 +265,7 @@ void TutorialService::Deserialize(const std::optional<SerializedTutorialData>& r
 void TutorialService::WriteTo(SerializedInfo& save) const { save.TutorialData = Serialize(); }
 
 void TutorialService::ReadFrom(const SerializedInfo& save) {
-    Deserialize(save.TutorialData ? std::optional(*save.TutorialData) : std::nullopt);
+    Deserialize(static_cast<const std::optional<SerializedTutorialData>&>(save.TutorialData));
 }
 
 void TutorialService::OnSaveReady() {
@@ -279,7 +278,7 @@ void TutorialService::OnSaveReady() {
         for (FeatureType feature : kFinishedTutorialFeatures) _features->AffectAvailability(feature, true);
 
     for (const TutorialNodeContainer& step : _steps->TriggeringConfigs()) {
-        if (IsCompleted(step.Id())) continue;
+        if (!_guided || IsCompleted(step.Id())) continue;
         auto& model = _tutorialModels.emplace_back(std::make_unique<TutorialModel>(step, *this, *_triggers));
         model->Initialize();
     }

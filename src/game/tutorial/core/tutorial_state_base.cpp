@@ -50,7 +50,7 @@ void TutorialStateBase::PostponeFinishNode(double seconds, engine::CancellationT
         co_await engine::Delay(engine::Seconds(wait), cancel).WithStatus();
         if (state._currentNode == forNode) state.FinishNode();
     };
-    _scheduler->Start(NodeLifetime(), finish(*this, seconds, token, node));
+    _scheduler->Start(NodeLifetime(), finish(*this, seconds, std::move(token), node));
 }
 
 }  // namespace veloria

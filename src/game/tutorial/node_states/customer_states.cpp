@@ -512,6 +512,11 @@ engine::Task<> ScandalistTutorialState::WatchAtCustomer() {
 
 void ScandalistTutorialState::SetPointerAtCustomer() {
     Customer* customer = _customer.Get();
+    // Held while the advisor explained; now the player calms her.
+    if (customer != nullptr) {
+        customer->OnResume();
+        customer->SetSkeletonTimeScale(1);
+    }
     CustomerUI* ui = customer ? customer->UI() : nullptr;
     if (ui == nullptr || ui->EmojiRT() == nullptr) return;
     TutorialPointer* pointer = node_states::MakePointer(ui->EmojiRT()->GetNode());
@@ -519,7 +524,7 @@ void ScandalistTutorialState::SetPointerAtCustomer() {
     _pointer = pointer;
     if (engine::RectTransform* frame = pointer->ParentRT()) frame->SetSizeDelta({100, 100});
     pointer->ChangePivot(0.5f, 0.1f).SetAnchorAndRotation(AnchorPosition::BottomLeft, false);
-    pointer->SetTopLayer(TutorialPointer::kTopLayer);
+    pointer->SetTopLayer(TutorialPointer::kTopLayer).ShowPointer(false);
 }
 
 void ScandalistTutorialState::OnScandalStarted(Customer& customer) {

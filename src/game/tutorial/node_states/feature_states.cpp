@@ -40,6 +40,8 @@
 #include "game/salon/model/i_salon_container.h"
 #include "game/tutorial/core/tutorial_camera.h"
 #include "game/tutorial/core/tutorial_node.h"
+#include "game/tutorial/guidance/i_tutorial_target_registry.h"
+#include "game/tutorial/guidance/tutorial_target.h"
 #include "game/tutorial/node_states/node_state_helpers.h"
 #include "game/tutorial/pointers/tutorial_pointer.h"
 
@@ -423,6 +425,15 @@ void FortuneSpinnerTutorialState::OnDisposeAction() {
 
 // ---- FinishBigEventCheckpointTutorialState -------------------------------------------------------------
 
+void FinishBigEventCheckpointTutorialState::Inject(ITutorialTargetRegistry& targets) { _targets = &targets; }
+
+void FinishBigEventCheckpointTutorialState::AddSpotlightTarget(engine::Node& node,
+                                                               std::vector<std::string> lines) {
+    auto& target = node.AddComponent<TutorialTarget>();
+    target.SetTargetIds(std::move(lines));
+    target.Inject(engine::Optional<ITutorialTargetRegistry>(_targets));
+}
+
 std::span<const TutorialNodeType> FinishBigEventCheckpointTutorialState::ServedTypes() const {
     return Served<TutorialNodeType::FinishBigEventCheckpoint>();
 }
@@ -430,6 +441,12 @@ std::span<const TutorialNodeType> FinishBigEventCheckpointTutorialState::ServedT
 void FinishBigEventCheckpointTutorialState::Execute(const TutorialNode&) {
     if (auto* window = dynamic_cast<ActiveEventWindow*>(FullscreenWindow::CurrentWindow())) {
         _activeEventWindow = window;
+        for (CheckpointView* view : window->Views()) {
+            if (view != nullptr && view->Star() != nullptr && view->Star()->IsAchieved()) {
+                AddSpotlightTarget(view->Star()->GetNode(), {"DUZUZOVUVUDE_TUT_4", "DUZUZOVUVUDE_TUT_5"});
+                break;
+            }
+        }
         Visual().ShowAvatar({}, WhileAlive(NodeLifetime(), [this] { ShowPointer(); }), 0.0f,
                             {AvatarKey{"DUZUZOVUVUDE_TUT_4", Emotions::normal},
                              AvatarKey{"DUZUZOVUVUDE_TUT_5", Emotions::haughtiness}});
@@ -454,6 +471,10 @@ void FinishBigEventCheckpointTutorialState::ShowPointer() {
     }
     view->Checkpoint()->Status().SubscribeChanges(NodeLifetime(), [this](const CheckpointStatus& status) {
         if (status != CheckpointStatus::Obtained) return;
+        // What was claimed shows on the claim button: it is lit while the advisor tells of it.
+        if (ActiveEventWindow* shown = _activeEventWindow.Get();
+            shown != nullptr && shown->ClaimButton() != nullptr)
+            AddSpotlightTarget(shown->ClaimButton()->GetNode(), {"DUZUZOVUVUDE_TUT_6", "DUZUZOVUVUDE_TUT_7"});
         Visual().ShowAvatar({}, WhileAlive(NodeLifetime(), [this] { FinishNode(); }), 0.0f,
                             {AvatarKey{"DUZUZOVUVUDE_TUT_6", Emotions::normal},
                              AvatarKey{"DUZUZOVUVUDE_TUT_7", Emotions::normal},

@@ -3,9 +3,13 @@
 #include "engine/core/ref.h"
 #include "game/tutorial/core/tutorial_state_base.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
+class Node;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace veloria {
 
@@ -20,6 +24,7 @@ class IInputController;
 class ILootboxService;
 class ILootboxSlots;
 class ISalonContainer;
+class ITutorialTargetRegistry;
 class IToDoManager;
 class LootboxCustomRewardSlot;
 class SocialCompaniesWindow;
@@ -132,6 +137,8 @@ private:
 /// player claims it.
 class FinishBigEventCheckpointTutorialState final : public TutorialStateBase {
 public:
+    void Inject(ITutorialTargetRegistry& targets);
+
     [[nodiscard]] std::string_view StateName() const override {
         return "FinishBigEventCheckpointTutorialState";
     }
@@ -146,7 +153,10 @@ protected:
 private:
     void ShowPointer();
     engine::Task<> ShowPointerAsync();
+    /// Lets the spotlight light `node` while the advisor says one of `lines`.
+    void AddSpotlightTarget(engine::Node& node, std::vector<std::string> lines);
 
+    ITutorialTargetRegistry* _targets = nullptr;
     engine::Ref<ActiveEventWindow> _activeEventWindow;
     engine::Ref<TutorialPointer> _pointer;
     bool _hasSeenPointer = false;

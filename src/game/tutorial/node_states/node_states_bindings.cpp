@@ -17,6 +17,7 @@
 #include "game/simulation/runtime/runtime_manager.h"
 #include "game/startup/features/i_features_availability_service.h"
 #include "game/tutorial/core/tutorial_camera.h"
+#include "game/tutorial/guidance/i_tutorial_target_registry.h"
 #include "game/tutorial/node_states/boost_states.h"
 #include "game/tutorial/node_states/building_states.h"
 #include "game/tutorial/node_states/customer_states.h"
