@@ -88,11 +88,12 @@ void SpotlightShade::BuildMeshes(std::vector<engine::GraphicMesh>& meshes) {
     }
     const int columns = kColumns;
     const int rows = std::max(1, static_cast<int>(std::lround(columns * area.height / area.width)));
-    mesh.vertices.reserve(static_cast<std::size_t>((columns + 1) * (rows + 1)));
+    mesh.vertices.reserve((static_cast<std::size_t>(columns) + 1) * (static_cast<std::size_t>(rows) + 1));
     for (int row = 0; row <= rows; ++row) {
         for (int column = 0; column <= columns; ++column) {
-            const engine::Vec2 point{area.x + area.width * static_cast<float>(column) / columns,
-                                     area.y + area.height * static_cast<float>(row) / rows};
+            const engine::Vec2 point{
+                area.x + area.width * static_cast<float>(column) / columns,
+                area.y + area.height * static_cast<float>(row) / static_cast<float>(rows)};
             const engine::Color shade = colour.WithAlpha(colour.a * AlphaAt(point));
             mesh.vertices.push_back({point, {0.5f, 0.5f}, shade.PackPremultiplied()});
         }
@@ -100,7 +101,7 @@ void SpotlightShade::BuildMeshes(std::vector<engine::GraphicMesh>& meshes) {
     const auto at = [](int row, int column) {
         return static_cast<std::uint16_t>(row * (kColumns + 1) + column);
     };
-    mesh.indices.reserve(static_cast<std::size_t>(columns * rows * 6));
+    mesh.indices.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows) * 6);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             mesh.indices.insert(mesh.indices.end(),
