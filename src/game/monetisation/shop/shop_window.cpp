@@ -176,7 +176,7 @@ BaseWindow* ShopWindow::Open(std::string source) {
     BaseWindow* opened = OpenThroughGates(std::move(source));
     if (!opened) return nullptr;
     OnScroll();
-    if (_tutorial->IsCurrentNodeEqualsTo("GetInfluencer")) ScrollTo(ShopBlock::VeloriaBoxes);
+    if (_tutorial->IsCurrentNodeEqualsTo({TutorialNodeType::GetInfluencer})) ScrollTo(ShopBlock::VeloriaBoxes);
     return opened;
 }
 
