@@ -44,9 +44,18 @@ constexpr const char* kTabs[] = {"RoomTab", "WorkPlacesTab", "DecorTab"};
 constexpr MarketTab kModelTabs[] = {MarketTab::Room, MarketTab::WorkPlaces, MarketTab::Decor};
 /// What stays on screen while the salon plays: everything else is a window to answer.
 // The main screen's own canvases: anything else on screen is a window to answer first.
-constexpr std::string_view kSalonRoots[] = {"HUD",          "LowerPanel",       "Salon",
-                                            "HudBuffs",     "HudWidgets",       "FortuneWheelHud",
-                                            "LeftHudPanel", "MarketPlaceWindow"};
+constexpr std::string_view kSalonRoots[] = {"HUD",
+                                            "LowerPanel",
+                                            "Salon",
+                                            "HudBuffs",
+                                            "HudWidgets",
+                                            "FortuneWheelHud",
+                                            "LeftHudPanel",
+                                            "OfferHudButtons",
+                                            "ChainedSaleHudPanel",
+                                            "PiggyBankHudPanel",
+                                            "PointerCanvas",
+                                            "MarketPlaceWindow"};
 
 SalonContainer* Salon() { return StaticDependenciesResolver::Resolve<SalonContainer>(); }
 

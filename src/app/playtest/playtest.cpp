@@ -596,7 +596,7 @@ bool Playtest::StartDrawing(std::string& error) {
     return true;
 }
 
-bool Playtest::PassOpening(std::string& error) {
+bool Playtest::PassOpening(std::string& error, bool orFirstGame) {
     // The note and the form slide in: a tap lands once the button has stood still for a moment. The salon is
     // up once the game has stood in its main state for a second with neither of them nor the loading screen
     // on screen; a window of the game's own (a welcome back, a reward) may be open.
@@ -608,7 +608,8 @@ bool Playtest::PassOpening(std::string& error) {
     for (double waited = 0; waited < kLongest; waited += kFrame) {
         std::optional<Visible> answer;
         const auto* states = StaticDependenciesResolver::Resolve<IApplicationStateMachine>();
-        const bool main = states != nullptr && states->IsRunningMainState();
+        const bool main =
+            states != nullptr && (states->IsRunningMainState() || (orFirstGame && !states->IsLoading()));
         bool loading = false;
         for (auto& item : Screen()) {
             if (item.path.rfind("LoadingScreen/", 0) == 0) loading = true;
@@ -646,7 +647,7 @@ bool Playtest::StartFromSave(const std::filesystem::path& file, std::string& err
         return error = file.string() + " is no save: " + problem, false;
     // A first start signs a player in; the save becomes that player's local copy, newer than anything in the
     // cloud, so the next start loads it.
-    if (!PassOpening(error)) return false;
+    if (!PassOpening(error, true)) return false;
     auto* credentials = StaticDependenciesResolver::Resolve<ICredentials>();
     if (!credentials || credentials->UserID().empty()) return error = "no player signed in", false;
     const std::filesystem::path copy = _options.game.dataDir / (credentials->UserID() + ".sv");

@@ -63,7 +63,8 @@ public:
     /// Plays `seconds` of game time; `draw` draws every frame.
     void Play(double seconds, bool draw = false);
     /// Answers the privacy note and the consent form, as a new player does, until the salon is up.
-    bool PassOpening(std::string& error);
+    /// `orFirstGame`: a new player's first run, which opens on a mini game before the salon, counts as past.
+    bool PassOpening(std::string& error, bool orFirstGame = false);
     /// The processor time of each frame since the last call (input, simulation and building the picture,
     /// before the graphics calls), in milliseconds.
     [[nodiscard]] std::vector<double> TakeFrameMilliseconds();

@@ -127,7 +127,9 @@ TEST(ShopScenario, TheStarterPackCardShowsOnlyWhileItsOfferRunsAndBuysItWithTheO
     ASSERT_NE(offers, nullptr);
     veloria::IOfferModel* offer = offers->GetOffer(veloria::StartedPackShop::kOfferId);
     ASSERT_NE(offer, nullptr);
-    // The grown salon has reached the pack's list: its offer runs, and its card shows with the countdown.
+    // The grown salon has had the pack already: it is offered again, and its card shows with the countdown.
+    offer->TryForceActivation();
+    ASSERT_EQ(scenario::Play(playtest, "wait 0.5"), "");
     ASSERT_TRUE(offer->IsActive());
     ASSERT_EQ(scenario::Play(playtest, "tap LowerPanel/Bar/Buttons/Shop\nwait 1"), "");
     engine::Node* card = Shop(playtest).GetNode().FindDeep("StarterPackSlot");
@@ -150,7 +152,8 @@ TEST(ShopScenario, TheCountersAndAShortageOpenTheShopAtTheirBlocks) {
     StartGrownSalon(playtest);
     veloria::ShopWindow& shop = Shop(playtest);
     auto* tabs = shop.GetNode().FindDeep("Tabs")->GetComponent<veloria::NavigationPanel>();
-    auto* resources = shop.GetNode().FindDeep("Resources")->GetComponent<engine::RectTransform>();
+    auto* resources =
+        shop.GetNode().FindDeep("Sections")->FindDeep("Resources")->GetComponent<engine::RectTransform>();
     ASSERT_NE(tabs, nullptr);
 
     // The coin counter: the coins, at the bottom of the shop.

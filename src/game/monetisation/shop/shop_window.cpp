@@ -176,7 +176,8 @@ BaseWindow* ShopWindow::Open(std::string source) {
     BaseWindow* opened = OpenThroughGates(std::move(source));
     if (!opened) return nullptr;
     OnScroll();
-    if (_tutorial->IsCurrentNodeEqualsTo({TutorialNodeType::GetInfluencer})) ScrollTo(ShopBlock::VeloriaBoxes);
+    if (_tutorial->IsCurrentNodeEqualsTo({TutorialNodeType::GetInfluencer}))
+        ScrollTo(ShopBlock::VeloriaBoxes);
     return opened;
 }
 
@@ -250,7 +251,7 @@ engine::RectTransform* ShopWindow::BlockRect(ShopBlock block) const {
 void ShopWindow::ScrollTo(ShopBlock block) {
     if (!_scrollRect) return;
     if (block == ShopBlock::Coins) {
-        TweenTo(0.0f);
+        TweenTo([] { return 0.0f; });
         return;
     }
     engine::RectTransform* target = BlockRect(block);
@@ -258,23 +259,26 @@ void ShopWindow::ScrollTo(ShopBlock block) {
         engine::log::Error("The shop has no block to scroll to for {}", static_cast<int>(block));
         return;
     }
-    TweenTo(_navigationPanel->SectionTop(*target));
+    TweenTo([this, target] { return _navigationPanel->SectionTop(*target); });
 }
 
 float ShopWindow::CurrentPos() { return _scrollRect ? 1.0f - _scrollRect->NormalizedPosition().y : 1.0f; }
 
-void ShopWindow::TweenTo(float topPosition) {
+void ShopWindow::TweenTo(std::function<float()> topPosition) {
     auto& tweens = GetRuntime().GetTweens();
     tweens.KillTarget(_scrollRect);
     _tweening = true;
     const float from = CurrentPos();
+    // The block's place is asked anew on every step: the slots that show or hide as the shop opens move it.
     tweens
         .FromTo<float>(
             *this,
-            [this](const float& top) {
-                if (_scrollRect) _scrollRect->SetNormalizedPosition({0, 1.0f - top});
+            [this, from, topPosition = std::move(topPosition)](const float& progress) {
+                const float to = std::clamp(topPosition(), 0.0f, 1.0f);
+                if (_scrollRect)
+                    _scrollRect->SetNormalizedPosition({0, 1.0f - (from + (to - from) * progress)});
             },
-            from, std::clamp(topPosition, 0.0f, 1.0f), kScrollTime)
+            0.0f, 1.0f, kScrollTime)
         .SetTarget(static_cast<const void*>(_scrollRect), GetLifetime().Weak())
         .OnComplete([this] {
             _tweening = false;

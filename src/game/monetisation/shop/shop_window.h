@@ -106,7 +106,7 @@ private:
     void OnPurchase(const StoreProduct& product);
     void OnChangeLootboxesAvailability(bool available);
     void OnScroll();
-    void TweenTo(float topPosition);
+    void TweenTo(std::function<float()> topPosition);
     void ShowEventTickets(bool shown);
     [[nodiscard]] engine::RectTransform* BlockRect(ShopBlock block) const;
     void SetVipSlotShown(bool shown);
