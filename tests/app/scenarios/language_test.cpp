@@ -10,6 +10,7 @@
 #include "festival_script.h"
 #include "game/framework/windows/in_game_toast_message.h"
 #include "game/startup/player/player_data.h"
+#include "manicure_script.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,30 @@ struct FirstScreen {
 };
 
 /// A small phone's screen, with a fresh data folder whose player has chosen this language from the list.
+/// The guided first manicure files each side in turn before it lets the player on.
+constexpr const char* kFileTheNail = "(file the nail)";
+
+/// Strokes each side of the nail, as on a 360x640 phone, until the game takes it as filed.
+std::string FileTheNail(veloria::Playtest& playtest) {
+    using veloria::SharpenSide;
+    for (const SharpenSide side : {SharpenSide::Left, SharpenSide::Right, SharpenSide::Front}) {
+        const char* strokes[2] = {"drag 120 200 120 400 0.3\n", "drag 120 400 120 200 0.3\n"};
+        if (side == SharpenSide::Right)
+            strokes[0] = "drag 240 200 240 400 0.3\n", strokes[1] = "drag 240 400 240 200 0.3\n";
+        if (side == SharpenSide::Front)
+            strokes[0] = "drag 167 373 220 373 0.3\n", strokes[1] = "drag 220 373 167 373 0.3\n";
+        for (int stroke = 0;; ++stroke) {
+            veloria::ManicureMiniGame* game = scenario::ManicureGame(playtest);
+            if (!game || !game->CurrentHandler()) return "no nail is being filed";
+            if (game->CurrentHandler()->IsSideFiled(side)) break;
+            if (stroke == 80) return "a side was never filed";
+            if (auto failure = scenario::Play(playtest, strokes[stroke % 2]); !failure.empty())
+                return failure;
+        }
+    }
+    return "";
+}
+
 veloria::Playtest::Options PhoneInLanguage(const std::string& name, int language) {
     auto options = scenario::Options(name + std::to_string(language));
     options.width = 360;
@@ -115,8 +140,10 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
         "restart 1800\nuntil IdleRewardWindow/Window/Frame 30\nwait 1\n",
         // The manicure game's screens: the guided first game to its result, then a timed one to its result.
         "tap IdleRewardWindow/Window/CloseButton\nwait 1\nminigame\nwait 2\n",
+        kFileTheNail,
         "tap NextButton\nwait 1\n",
-        "tap NextButton\nwait 2\n",
+        // The colour the guidance asks for, on the strip.
+        "tap 287 537\nwait 0.5\ntap NextButton\nwait 2\n",
         "tap FirstRunClaimButton\nwait 3\nminigame\nwait 2\ntap NextButton\nwait 1\ntap NextButton\nwait 2\n",
         // The daily quests drawn meanwhile, in the quests window's daily page and the HUD's widgets.
         "restart 1800\nuntil IdleRewardWindow/Window/Frame 30\nwait 1\ntap "
@@ -142,7 +169,11 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
             };
             look();
             for (const auto& step : steps) {
-                ASSERT_EQ(scenario::Play(playtest, step), "") << step;
+                if (step == kFileTheNail) {
+                    ASSERT_EQ(FileTheNail(playtest), "");
+                } else {
+                    ASSERT_EQ(scenario::Play(playtest, step), "") << step;
+                }
                 look();
             }
             // The banner's messages come from failures the salon above cannot stage; each is shown in turn.
