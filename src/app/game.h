@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game_options.h"
+#include "game/devtools/developer_access.h"
 #include "engine/data/template_instantiator.h"
 
 #include <cstdint>
@@ -94,6 +95,7 @@ private:
 
     engine::Application& _application;
     GameOptions _options;
+    DeveloperAccess _developerAccess;
     std::unique_ptr<platform::Services> _services;
     std::string _problem;
     platform::StartRefusal _refusal{};
