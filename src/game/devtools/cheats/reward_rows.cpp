@@ -10,7 +10,17 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "game/boosts/buffs/baffs_container.h"
+#include "game/boosts/buffs/baffs_handler.h"
+#include "game/boosts/buffs/bonus_popup_window.h"
 #include "game/boosts/events/random_event_data.h"
+#include "game/boosts/influencers/i_influencer.h"
+#include "game/boosts/influencers/i_influencer_config.h"
+#include "game/framework/helpers/short_numbers.h"
+#include "game/monetisation/piggy/piggie_bank.h"
+#include "game/monetisation/piggy/piggie_bank_service.h"
+#include "game/salon/equipment/influencer_slots.h"
 #include "game/boosts/gems/gem_spawner.h"
 #include "game/boosts/i_lootbox_service.h"
 #include "game/devtools/cheats/cheat_apply.h"
@@ -299,6 +309,118 @@ void RandomEventCheatSlot::OnCreate() {
         }
         EventsHolder<OnRandomEventDropped>::Invoke({.EventData = event});
         CloseCheats();
+    });
+}
+
+}  // namespace veloria
+
+namespace veloria {
+
+VELORIA_COMPONENT(BaffCheatSlot);
+VELORIA_COMPONENT(PiggieCheatSlot);
+VELORIA_COMPONENT(InfluencersCheatSlot);
+
+void BaffCheatSlot::Inject(BaffsHandler& baffsHandler, BaffsContainer& baffsContainer,
+                           BonusPopupWindow& popupWindow) {
+    _baffsHandler = &baffsHandler;
+    _baffsContainer = &baffsContainer;
+    _popupWindow = &popupWindow;
+}
+
+void BaffCheatSlot::OnCreate() {
+    CheatSlot::OnCreate();
+    _baffTypesDropdown->Selected().SubscribeChanges(*this, [this](int index) { ChooseType(index); });
+    _baffCollectTypeDropdown->Selected().SubscribeChanges(*this, [this](int) {
+        if (const auto type = cheats::EnumByName<BaffCollectType>(SelectedText(*_baffCollectTypeDropdown)))
+            _currentCollectType = *type;
+    });
+    ButtonAction::Set(*_applyBaffButton, [this] {
+        if (_currentType == BaffType::None ||
+            !_baffsHandler->DoesBaffHasCollectType(_currentType, _currentCollectType))
+            return;
+        _baffsContainer->CollectBaff(_currentType, _currentCollectType);
+    });
+    ButtonAction::Set(*_openWindowButton, [this] {
+        if (_currentType == BaffType::None) return;
+        _popupWindow->Open(_currentType, {});
+        CloseCheats();
+    });
+    OnRefresh();
+}
+
+void BaffCheatSlot::OnRefresh() {
+    std::vector<std::string> names;
+    for (const BaffType type : _baffsHandler->GetAllHUDBaffs()) names.push_back(cheats::EnumName(type));
+    // Shown without choosing: a buff counts as chosen only once the developer picks one.
+    _baffTypesDropdown->SetOptions(std::move(names));
+}
+
+void BaffCheatSlot::ChooseType(int) {
+    const auto type = cheats::EnumByName<BaffType>(SelectedText(*_baffTypesDropdown));
+    if (!type) return;
+    _currentType = *type;
+    std::vector<std::string> names;
+    const auto collectTypes = _baffsHandler->GetAllCollectTypesOfBaff(_currentType);
+    for (const BaffCollectType collect : collectTypes) names.push_back(cheats::EnumName(collect));
+    RefreshDropDown(*_baffCollectTypeDropdown, std::move(names));
+    if (!collectTypes.empty()) _currentCollectType = collectTypes.front();
+}
+
+void PiggieCheatSlot::OnCreate() {
+    CheatSlot::OnCreate();
+    _piggieSlider->SetRange(0, 1);
+    _piggieSlider->Value().SubscribeChanges(*this, [this](float value) {
+        if (_showing) return;
+        _piggies->Bank().CheatSetSeconds(static_cast<std::int32_t>(PiggieBank::MAX_SECONDS_AMOUNT * value));
+        ShowPercent(value);
+    });
+}
+
+void PiggieCheatSlot::OnRefresh() {
+    // Showing the stored value never writes it back.
+    _showing = true;
+    _piggieSlider->SetValue(static_cast<float>(_piggies->Bank().SecondsAmount()) / PiggieBank::MAX_SECONDS_AMOUNT);
+    _showing = false;
+    ShowPercent(_piggieSlider->Value().Value());
+}
+
+void PiggieCheatSlot::ShowPercent(float value) {
+    _currentPercentText->SetText(GetShortNumber(value * 100) + "%");
+}
+
+void InfluencersCheatSlot::Inject(const IInfluencersConfigsContainer& configsContainer,
+                                  IInfluencersService& service) {
+    _configsContainer = &configsContainer;
+    _service = &service;
+}
+
+void InfluencersCheatSlot::OnCreate() {
+    CheatSlot::OnCreate();
+    std::vector<std::string> names;
+    for (const IInfluencerConfig* config : _configsContainer->GetAll()) {
+        IInfluencer* influencer = _service->GetInfluencer(config->Id());
+        if (!influencer) continue;
+        _influencers.push_back(influencer);
+        names.push_back(config->Name());
+    }
+    _influencersDropdown->SetOptions(std::move(names));
+    _influencersDropdown->Selected().SubscribeChanges(*this, [this](int index) {
+        if (index < 0 || index >= static_cast<int>(_influencers.size())) return;
+        _current = _influencers[index];
+        _writing = true;
+        _levelValue->SetText(fmt::format("{}", _current->Level().Value()));
+        _cardsValue->SetText(fmt::format("{}", _current->Cards().Value()));
+        _writing = false;
+    });
+    _levelValue->Text().SubscribeChanges(*this, [this](const std::string& text) {
+        const auto level = cheats::ParseInteger(text);
+        if (_writing || !_current || !level) return;
+        _current->ApplyCheatValues(static_cast<std::int32_t>(*level), std::nullopt);
+    });
+    _cardsValue->Text().SubscribeChanges(*this, [this](const std::string& text) {
+        const auto cards = cheats::ParseInteger(text);
+        if (_writing || !_current || !cards) return;
+        _current->ApplyCheatValues(std::nullopt, static_cast<std::int32_t>(*cards));
     });
 }
 

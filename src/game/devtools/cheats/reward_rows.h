@@ -1,11 +1,16 @@
 #pragma once
 
+#include "game/boosts/buffs/baff_type.h"
 #include "game/devtools/cheats/cheat_slot.h"
 
 #include <boost/describe/class.hpp>
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 class InputField;
+class Slider;
 }  // namespace engine
 
 namespace veloria {
@@ -224,6 +229,85 @@ private:
     ISalonContainer* _salon = nullptr;
     engine::Button* _spawnRandom = nullptr;
     BOOST_DESCRIBE_CLASS(RandomEventCheatSlot, (CheatSlot), (), (), (_spawnRandom))
+};
+
+}  // namespace veloria
+
+namespace veloria {
+
+class BaffsContainer;
+class BaffsHandler;
+class BonusPopupWindow;
+class IInfluencer;
+class IInfluencersConfigsContainer;
+class IInfluencersService;
+class PiggieBankService;
+
+/// Collects a chosen buff in a chosen way, or opens its popup.
+class BaffCheatSlot final : public CheatSlot {
+public:
+    [[nodiscard]] const char* TypeName() const override { return "BaffCheatSlot"; }
+    void Inject(BaffsHandler& baffsHandler, BaffsContainer& baffsContainer, BonusPopupWindow& popupWindow);
+
+protected:
+    void OnCreate() override;
+    void OnRefresh() override;
+
+private:
+    void ChooseType(int index);
+
+    BaffsHandler* _baffsHandler = nullptr;
+    BaffsContainer* _baffsContainer = nullptr;
+    BonusPopupWindow* _popupWindow = nullptr;
+    engine::Dropdown* _baffTypesDropdown = nullptr;
+    engine::Dropdown* _baffCollectTypeDropdown = nullptr;
+    engine::Button* _applyBaffButton = nullptr;
+    engine::Button* _openWindowButton = nullptr;
+    BaffType _currentType = BaffType::None;
+    BaffCollectType _currentCollectType = BaffCollectType::Common;
+    BOOST_DESCRIBE_CLASS(BaffCheatSlot, (CheatSlot), (), (),
+                         (_baffTypesDropdown, _baffCollectTypeDropdown, _applyBaffButton, _openWindowButton))
+};
+
+/// Shows and sets how full the piggy bank is.
+class PiggieCheatSlot final : public CheatSlot {
+public:
+    [[nodiscard]] const char* TypeName() const override { return "PiggieCheatSlot"; }
+    void Inject(PiggieBankService& piggies) { _piggies = &piggies; }
+
+protected:
+    void OnCreate() override;
+    void OnRefresh() override;
+
+private:
+    void ShowPercent(float value);
+
+    PiggieBankService* _piggies = nullptr;
+    engine::Slider* _piggieSlider = nullptr;
+    engine::Label* _currentPercentText = nullptr;
+    bool _showing = false;
+    BOOST_DESCRIBE_CLASS(PiggieCheatSlot, (CheatSlot), (), (), (_piggieSlider, _currentPercentText))
+};
+
+/// Sets a chosen influencer's level or cards.
+class InfluencersCheatSlot final : public CheatSlot {
+public:
+    [[nodiscard]] const char* TypeName() const override { return "InfluencersCheatSlot"; }
+    void Inject(const IInfluencersConfigsContainer& configsContainer, IInfluencersService& service);
+
+protected:
+    void OnCreate() override;
+
+private:
+    const IInfluencersConfigsContainer* _configsContainer = nullptr;
+    IInfluencersService* _service = nullptr;
+    engine::Dropdown* _influencersDropdown = nullptr;
+    engine::InputField* _levelValue = nullptr;
+    engine::InputField* _cardsValue = nullptr;
+    std::vector<IInfluencer*> _influencers;
+    IInfluencer* _current = nullptr;
+    bool _writing = false;
+    BOOST_DESCRIBE_CLASS(InfluencersCheatSlot, (CheatSlot), (), (), (_influencersDropdown, _levelValue, _cardsValue))
 };
 
 }  // namespace veloria
