@@ -35,8 +35,8 @@ DebugGui::Element& DebugGui::Next() {
         auto element = std::make_unique<Element>();
         element->node = &_root.CreateChild("DebugElement" + std::to_string(_used));
         element->rect = &element->node->AddComponent<engine::RectTransform>();
-        element->rect->SetAnchors({0, 1}, {0, 1});
-        element->rect->SetPivot({0, 1});
+        element->rect->SetAnchors({0, 0}, {0, 0});
+        element->rect->SetPivot({0, 0});
         element->image = &element->node->AddComponent<engine::Image>();
         engine::Node& text = element->node->CreateChild("Text");
         auto& textRect = text.AddComponent<engine::RectTransform>();
@@ -54,7 +54,7 @@ DebugGui::Element& DebugGui::Next() {
 namespace {
 
 void Place(engine::RectTransform& rect, const engine::Rect& at) {
-    rect.SetAnchoredPosition({at.x, -at.y});
+    rect.SetAnchoredPosition({at.x, at.y});
     rect.SetSizeDelta({at.width, at.height});
 }
 
