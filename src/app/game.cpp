@@ -432,6 +432,11 @@ bool Game::RestartRequested() const { return _services && _services->Device().Re
 
 void Game::Start() {
     auto& runtime = _application.GetRuntime();
+    // The developer scenes of the game's flow open only in a developer run.
+    if (_options.firstScene == "OffersSandbox" && !_options.developer) {
+        engine::log::Error("The offers sandbox opens only in a developer run; starting the game instead");
+        _options.firstScene = "Preloader";
+    }
     runtime.GetScheduler().Start(runtime,
                                  [](engine::SceneManager& scenes, std::string first) -> engine::Task<> {
                                      co_await scenes.Load(first);

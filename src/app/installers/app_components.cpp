@@ -19,6 +19,8 @@
 #include "app/installers/mini_games_installer.h"
 #include "app/installers/notifications_installer.h"
 #include "app/installers/offers_installer.h"
+#include "app/installers/offers_sandbox_installer.h"
+#include "game/devtools/sandbox/offers_sandbox.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/quests_installer.h"
 #include "app/installers/salon_installer.h"
@@ -105,6 +107,7 @@ void RegisterAppComponents() {
     registry.Register<MiniGamesServiceInstaller>("MiniGamesServiceInstaller");
     registry.Register<MiniGamesInstaller>("MiniGamesInstaller");
     registry.Register<OffersInstaller>("OffersInstaller");
+    registry.Register<OffersSandboxInstaller>("OffersSandboxInstaller");
     registry.Register<ShopInstaller>("ShopInstaller");
     registry.Register<ChainedRewardsInstaller>("ChainedRewardsInstaller");
 }
