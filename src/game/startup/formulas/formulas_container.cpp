@@ -66,7 +66,10 @@ bool FormulasContainer::LoadDocument(std::string_view json) {
     }
     // Into the formulas that exist, by id: what holds them (the formula editor's rows) keeps them.
     for (const auto& loaded : read._formulas) {
-        if (IFormula* existing = Get(loaded.Id())) existing->CopyFrom(loaded);
+        if (IFormula* existing = Get(loaded.Id()))
+            existing->CopyFrom(loaded);
+        else
+            engine::log::Warning("Formulas: the document's {} is no formula of the game; it is left out", loaded.Id());
     }
     _dailyRewards = std::move(read._dailyRewards);
     OnFormulaUpdated();
