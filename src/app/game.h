@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/game_options.h"
-#include "game/devtools/developer_access.h"
 #include "engine/data/template_instantiator.h"
+#include "game/devtools/developer_access.h"
 
 #include <cstdint>
 #include <map>

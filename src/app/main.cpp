@@ -29,9 +29,11 @@ int main(int argc, char** argv) {
             },
             "WxH"));
     cli.add_flag("--gallery", gallery, "open the developer gallery of widgets instead of the game");
-    auto* developerFlag = cli.add_flag(
-        "--developer", developer, "developer tools: the cheat panel, the formula editor and the debug overlays");
-    cli.add_flag("--offers-sandbox", offersSandbox, "run the offers alone in their sandbox instead of the game")
+    auto* developerFlag =
+        cli.add_flag("--developer", developer,
+                     "developer tools: the cheat panel, the formula editor and the debug overlays");
+    cli.add_flag("--offers-sandbox", offersSandbox,
+                 "run the offers alone in their sandbox instead of the game")
         ->needs(developerFlag);
     cli.set_version_flag("--version", std::string("Veloria ") + VELORIA_VERSION);
     CLI11_PARSE(cli, argc, argv);

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     cli.add_option("--locale", locale, "language code");
     cli.add_option("--backend", backend, "address of a veloria-backend server");
     cli.add_flag("--no-tutorial", noTutorial, "start a new game without the tutorial's lessons");
-    cli.add_flag("--developer", developer, "with the developer tools: the cheat panel, formula editor, overlays");
+    cli.add_flag("--developer", developer,
+                 "with the developer tools: the cheat panel, formula editor, overlays");
     cli.add_flag("--offers-sandbox", offersSandbox, "start in the offers sandbox (a developer run)")
         ->needs("--developer");
     cli.add_flag("--gallery", gallery, "start in the developer gallery instead of the game");

@@ -33,7 +33,8 @@ void OffersSandboxInstaller::InstallBindings(engine::Container& container) {
     auto* options = container.TryResolve<GameOptions>();
     auto* assets = container.TryResolve<DesignAssets>();
     if (!options || !assets) {
-        engine::log::Error("The offers sandbox cannot be set up: the game's options or design data are missing");
+        engine::log::Error(
+            "The offers sandbox cannot be set up: the game's options or design data are missing");
         return;
     }
     RegisterSandboxTriggers();
@@ -45,7 +46,10 @@ void OffersSandboxInstaller::InstallBindings(engine::Container& container) {
 
     container.Bind<FormulasContainer>().FromInstance(assets->Formulas()).As<IFormulasContainer>();
     services->formulas.Inject(assets->Formulas(), services->income);
-    container.Bind<FormulasService>().FromInstance(services->formulas).WithoutInjection().As<IFormulasService>();
+    container.Bind<FormulasService>()
+        .FromInstance(services->formulas)
+        .WithoutInjection()
+        .As<IFormulasService>();
     container.Bind<BillsData>().As<IBillsData>();
     container.Bind<OffersServiceConfig>().FromInstance(services->catalogue).WithoutInjection();
     container.Bind<OffersService>()

@@ -10,9 +10,9 @@
 #include "game/devtools/cheats/cheat_panel.h"
 #include "game/devtools/formulas/formulas_editor_popup.h"
 #include "game/devtools/overlays/frame_counters.h"
-#include "game/events/bigevents/i_big_events_service.h"
 #include "game/events/bigevents/big_event_state.h"
 #include "game/events/bigevents/i_big_event.h"
+#include "game/events/bigevents/i_big_events_service.h"
 #include "game/events/wheel/i_fortune_spinner_service.h"
 #include "game/framework/events/boost_events.h"
 #include "game/framework/events/events_holder.h"
@@ -99,8 +99,9 @@ TEST(CheatPanelScenario, ThePanelSetsTheWalletAndTheTimeScaleAndItsRowsGrantAndD
     EXPECT_FALSE(panel->IsShown()) << "applying closes the panel";
 
     // A time scale that is not above 0 is refused and the panel stays open.
-    ASSERT_EQ(scenario::Play(playtest, "tap CheatsButton\nwait 0.5\n" + Type("Time", "0") + "tap Apply\nwait 0.5"),
-              "");
+    ASSERT_EQ(
+        scenario::Play(playtest, "tap CheatsButton\nwait 0.5\n" + Type("Time", "0") + "tap Apply\nwait 0.5"),
+        "");
     EXPECT_DOUBLE_EQ(playtest.GetApplication().GetRuntime().GetTime().TimeScale(), 2);
     EXPECT_TRUE(panel->IsShown());
     ASSERT_EQ(scenario::Play(playtest, Type("Time", "1") + "tap Apply\nwait 0.5"), "");
@@ -137,9 +138,10 @@ TEST(CheatPanelScenario, ThePanelSetsTheWalletAndTheTimeScaleAndItsRowsGrantAndD
     // The big event is announced from its row.
     auto* events = scenario::MainContainer(playtest)->TryResolve<veloria::IBigEventsService>();
     ASSERT_TRUE(events);
-    ASSERT_EQ(scenario::Play(playtest, "tap CheatsButton\nwait 0.5\n" + OpenRow("CurrentDevelopmentCheatSlot") +
-                                           "reveal AnnounceButton\ntap AnnounceButton\nwait 1"),
-              "")
+    ASSERT_EQ(
+        scenario::Play(playtest, "tap CheatsButton\nwait 0.5\n" + OpenRow("CurrentDevelopmentCheatSlot") +
+                                     "reveal AnnounceButton\ntap AnnounceButton\nwait 1"),
+        "")
         << Tappable(playtest);
     auto* event = events->GetEvent("Duzuzovuvude");
     ASSERT_TRUE(event);
@@ -148,8 +150,11 @@ TEST(CheatPanelScenario, ThePanelSetsTheWalletAndTheTimeScaleAndItsRowsGrantAndD
 
 TEST(CheatPanelScenario, TheFormulaEditorChangesALiveFormulaAndKeepsItAcrossARestart) {
     veloria::Playtest playtest(DeveloperOptions("cheats-formulas"));
-    ASSERT_EQ(scenario::Play(playtest, kBoot + "wait 2\ntap CheatsButton\nwait 0.5\nreveal FormulasButton\ntap FormulasButton\nwait 1"),
-              "");
+    ASSERT_EQ(
+        scenario::Play(
+            playtest,
+            kBoot + "wait 2\ntap CheatsButton\nwait 0.5\nreveal FormulasButton\ntap FormulasButton\nwait 1"),
+        "");
     auto* editor = Find<veloria::FormulasEditorPopup>(playtest);
     ASSERT_TRUE(editor && editor->GetNode().ActiveInHierarchy());
     ASSERT_FALSE(editor->Formulas().empty());
@@ -165,7 +170,9 @@ TEST(CheatPanelScenario, TheFormulaEditorChangesALiveFormulaAndKeepsItAcrossARes
     auto* container = scenario::MainContainer(playtest)->TryResolve<veloria::IFormulasContainer>();
     ASSERT_TRUE(container);
     EXPECT_EQ(container->Get(id)->StringExpression(), before) << "a restart starts from the design";
-    ASSERT_EQ(scenario::Play(playtest, "tap CheatsButton\nwait 0.5\nreveal FormulasButton\ntap FormulasButton\nwait 1\ntap Load\nwait 0.5"),
+    ASSERT_EQ(scenario::Play(playtest,
+                             "tap CheatsButton\nwait 0.5\nreveal FormulasButton\ntap FormulasButton\nwait "
+                             "1\ntap Load\nwait 0.5"),
               "");
     EXPECT_EQ(container->Get(id)->StringExpression(), "41+1") << "loaded from the device";
 }

@@ -39,8 +39,8 @@ veloria::OfferState StateOf(veloria::Playtest& playtest, std::string_view id) {
     if (at == std::string::npos) return veloria::OfferState::None;
     const auto from = at + id.size() + 2;
     const std::string state = offers->text.substr(from, offers->text.find(' ', from) - from);
-    for (auto candidate : {veloria::OfferState::Waiting, veloria::OfferState::Active, veloria::OfferState::Cooldown,
-                           veloria::OfferState::Completed})
+    for (auto candidate : {veloria::OfferState::Waiting, veloria::OfferState::Active,
+                           veloria::OfferState::Cooldown, veloria::OfferState::Completed})
         if (state == boost::describe::enum_to_string(candidate, "")) return candidate;
     return veloria::OfferState::None;
 }
@@ -64,18 +64,23 @@ TEST(OffersSandboxScenario, TheOffersRunAloneAndGoOnAfterARestartUntilTheSaveIsC
     ASSERT_EQ(scenario::Play(playtest, "key Space\nwait 1.5"), "");
     EXPECT_EQ(StateOf(playtest, "keys"), veloria::OfferState::Active);
 
-    ASSERT_EQ(scenario::Play(playtest, "restart\nuntil OffersSandbox/Window/Buttons/ClearSave 10\nwait 0.5"), "");
+    ASSERT_EQ(scenario::Play(playtest, "restart\nuntil OffersSandbox/Window/Buttons/ClearSave 10\nwait 0.5"),
+              "");
     EXPECT_EQ(StateOf(playtest, "test"), veloria::OfferState::Active) << "kept on the device";
     EXPECT_EQ(StateOf(playtest, "keys"), veloria::OfferState::Active);
 
-    ASSERT_EQ(scenario::Play(playtest, "tap ClearSave\nrestart\nuntil OffersSandbox/Window/Buttons/ClearSave 10\nwait 0.5"),
-              "");
+    ASSERT_EQ(
+        scenario::Play(playtest,
+                       "tap ClearSave\nrestart\nuntil OffersSandbox/Window/Buttons/ClearSave 10\nwait 0.5"),
+        "");
     EXPECT_EQ(StateOf(playtest, "test"), veloria::OfferState::Waiting) << "fresh after the save was cleared";
     EXPECT_EQ(StateOf(playtest, "keys"), veloria::OfferState::Waiting);
 }
 
 TEST(OffersSandboxScenario, AnOrdinaryRunOpensTheGameInsteadOfTheSandbox) {
     veloria::Playtest playtest(SandboxOptions("offers-sandbox-off", false));
-    ASSERT_EQ(scenario::Play(playtest, std::string(scenario::kOpening) + "until Marker_MainArea/Box/Sticker 20"), "");
+    ASSERT_EQ(
+        scenario::Play(playtest, std::string(scenario::kOpening) + "until Marker_MainArea/Box/Sticker 20"),
+        "");
     for (const std::string& scene : LoadedScenes(playtest)) EXPECT_NE(scene, "OffersSandbox");
 }

@@ -1,8 +1,8 @@
 // The editor-time aids: the cloud-database helper refuses outside a developer run and pushes nothing
 // without a save on the device, the earlier offer records, the id lists, the profiling text and the log
 // accumulator.
-#include "game/devtools/developer_access.h"
 #include "game/devtools/editor/editor_aids.h"
+#include "game/devtools/developer_access.h"
 #include "game/startup/save/serialized_info.h"
 #include "platform/cloud_database.h"
 #include "platform/web_client.h"
@@ -31,8 +31,8 @@ struct FakeDatabase final : platform::ICloudDatabase {
 
 struct FakeWeb final : platform::IWebClient {
     void Get(const std::string& address, std::map<std::string, std::string>,
-             std::function<void(const platform::WebResponse&)> done, std::shared_ptr<platform::TransferProgress>,
-             std::chrono::milliseconds) override {
+             std::function<void(const platform::WebResponse&)> done,
+             std::shared_ptr<platform::TransferProgress>, std::chrono::milliseconds) override {
         asked.push_back(address);
         done({true, 200, "ok", ""});
     }

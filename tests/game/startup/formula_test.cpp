@@ -194,9 +194,9 @@ TEST_F(FormulasContainerTest, LoadingKeepsTheFormulasThatRowsHoldAndSkipsUnknown
     veloria::FormulasContainer container({{"BaseIncome", "Base", "10"}});
     container.Inject(device, preferences);
     veloria::IFormula* held = container.Get("BaseIncome");
-    ASSERT_TRUE(container.LoadDocument(
-        R"({"_formulas":[{"_id":"Other","_name":"O","_stringExpression":"3"},)"
-        R"({"_id":"BaseIncome","_name":"Base","_stringExpression":"b * 2"}]})"));
+    ASSERT_TRUE(
+        container.LoadDocument(R"({"_formulas":[{"_id":"Other","_name":"O","_stringExpression":"3"},)"
+                               R"({"_id":"BaseIncome","_name":"Base","_stringExpression":"b * 2"}]})"));
     EXPECT_EQ(container.Get("BaseIncome"), held) << "the same formula, changed in place";
     EXPECT_EQ(held->StringExpression(), "b * 2");
     EXPECT_EQ(container.Get("Other"), nullptr);

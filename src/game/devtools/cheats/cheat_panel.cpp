@@ -17,6 +17,7 @@
 #include "engine/ui/slider.h"
 #include "game/boosts/buffs/baffs_container.h"
 #include "game/devtools/cheats/cheat_slot.h"
+#include "game/devtools/cheats/scene_search.h"
 #include "game/devtools/development_functions.h"
 #include "game/devtools/formulas/formulas_editor_popup.h"
 #include "game/devtools/overlays/frame_counters.h"
@@ -54,6 +55,8 @@
 
 namespace veloria {
 
+using cheats::FindInScenes;
+
 VELORIA_COMPONENT(CheatPanel);
 VELORIA_COMPONENT(CheatButton);
 
@@ -61,13 +64,6 @@ namespace {
 
 /// The employee tips slider's range when the employee holds less: its value is only shown.
 constexpr std::int64_t kTipsSliderRange = 1000;
-
-template <class T>
-T* FindInScenes(engine::Runtime& runtime) {
-    for (engine::Scene* scene : runtime.GetScenes().Loaded())
-        if (T* found = scene->FindComponent<T>(true)) return found;
-    return nullptr;
-}
 
 std::string FormatUnixMilliseconds(std::int64_t milliseconds, const char* pattern) {
     const std::chrono::sys_time<std::chrono::milliseconds> at{std::chrono::milliseconds(milliseconds)};
@@ -77,11 +73,11 @@ std::string FormatUnixMilliseconds(std::int64_t milliseconds, const char* patter
 }  // namespace
 
 void CheatPanel::Inject(IApplicationStateMachine& applicationStateMachine, ModifiersService& modifiersService,
-                        BaffsContainer& baffsContainer, ISalonContainer& salonContainer, RuntimeManager& runtime,
-                        IDailyRewardsService& dailyRewardService, IBillsData& billsData,
-                        IDayNightService& dayNightService, IFormulasService& formulasService,
-                        RDBService& database, platform::Services& platform, platform::IWebClient& web,
-                        platform::IDevice& device) {
+                        BaffsContainer& baffsContainer, ISalonContainer& salonContainer,
+                        RuntimeManager& runtime, IDailyRewardsService& dailyRewardService,
+                        IBillsData& billsData, IDayNightService& dayNightService,
+                        IFormulasService& formulasService, RDBService& database, platform::Services& platform,
+                        platform::IWebClient& web, platform::IDevice& device) {
     _applicationStateMachine = &applicationStateMachine;
     _modifiersService = &modifiersService;
     _baffsContainer = &baffsContainer;
@@ -209,7 +205,8 @@ void CheatPanel::OnApply() {
         if (auto* popup = FindInScenes<LevelUpPopup>(GetRuntime())) popup->CheatClearQueue();
     }
     if (result.timeScaleRefused) {
-        engine::log::Error("CheatPanel: the time scale \"{}\" is not a number above 0", _shown.timeScale.text);
+        engine::log::Error("CheatPanel: the time scale \"{}\" is not a number above 0",
+                           _shown.timeScale.text);
         return;
     }
     if (result.timeScale) GetRuntime().GetTime().SetTimeScale(*result.timeScale);
@@ -271,9 +268,7 @@ void CheatPanel::ShowIgnoreButtonText() {
     _ignoreLvlUpsText->SetText(_isIgnorantToLvlUps ? "Allow LvlUps" : "Ignore LvlUps");
 }
 
-void CheatPanel::RebuildLayout() {
-    _verticalLayoutGroup->MarkDirty();
-}
+void CheatPanel::RebuildLayout() { _verticalLayoutGroup->MarkDirty(); }
 
 void CheatPanel::ShowABDropDown() {
     if (!_abDropDown || RemoteConfig::ForcedGroup().empty()) return;
@@ -364,7 +359,8 @@ engine::Task<> CheatPanel::PushTest() {
 void CheatPanel::FillEmployees() {
     std::vector<std::string> names;
     for (engine::Scene* scene : GetRuntime().GetScenes().Loaded())
-        for (Employee* employee : scene->FindComponents<Employee>()) names.push_back(static_cast<const ISalonEmployee&>(*employee).Name());
+        for (Employee* employee : scene->FindComponents<Employee>())
+            names.push_back(static_cast<const ISalonEmployee&>(*employee).Name());
     if (!names.empty()) names.emplace_back();
     _employerDrop->SetOptions(names);
     if (names.empty()) return;

@@ -15,16 +15,13 @@
 #include "game/boosts/buffs/baffs_handler.h"
 #include "game/boosts/buffs/bonus_popup_window.h"
 #include "game/boosts/events/random_event_data.h"
-#include "game/boosts/influencers/i_influencer.h"
-#include "game/boosts/influencers/i_influencer_config.h"
-#include "game/framework/helpers/short_numbers.h"
-#include "game/monetisation/piggy/piggie_bank.h"
-#include "game/monetisation/piggy/piggie_bank_service.h"
-#include "game/salon/equipment/influencer_slots.h"
 #include "game/boosts/gems/gem_spawner.h"
 #include "game/boosts/i_lootbox_service.h"
+#include "game/boosts/influencers/i_influencer.h"
+#include "game/boosts/influencers/i_influencer_config.h"
 #include "game/devtools/cheats/cheat_apply.h"
 #include "game/devtools/cheats/enum_names.h"
+#include "game/devtools/cheats/scene_search.h"
 #include "game/events/bigevents/big_event_base.h"
 #include "game/events/bigevents/i_big_events_service.h"
 #include "game/events/wheel/fortune_spinner_sector.h"
@@ -33,6 +30,7 @@
 #include "game/framework/events/boost_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/helpers/short_numbers.h"
 #include "game/framework/helpers/time_texts.h"
 #include "game/framework/rewards/loot_box_type.h"
 #include "game/framework/rewards/reward_config.h"
@@ -41,6 +39,9 @@
 #include "game/framework/windows/button_action.h"
 #include "game/monetisation/chained/chained_rewards_service.h"
 #include "game/monetisation/offers/offer_config.h"
+#include "game/monetisation/piggy/piggie_bank.h"
+#include "game/monetisation/piggy/piggie_bank_service.h"
+#include "game/salon/equipment/influencer_slots.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/startup/player/player_data.h"
 
@@ -100,8 +101,7 @@ void AddRewardCheatSlot::OnCreate() {
 
 void GemSpawnCheatSlot::OnCreate() {
     CheatSlot::OnCreate();
-    for (engine::Scene* scene : GetRuntime().GetScenes().Loaded())
-        if ((_gemSpawner = scene->FindComponent<GemSpawner>(true))) break;
+    _gemSpawner = cheats::FindInScenes<GemSpawner>(GetRuntime());
     auto wire = [this](engine::Button& button, void (GemSpawner::*call)()) {
         ButtonAction::Set(button, [this, call] {
             if (_gemSpawner) (_gemSpawner->*call)();
@@ -158,7 +158,8 @@ void SpinnerCheatSlot::OnCreate() {
     });
     ButtonAction::Set(*_spinnerCoolDownButton, [this] {
         // The countdown starts with it, so the free spin comes back in ten seconds.
-        _fortuneSpinnerService->SetRemainingCooldown(std::chrono::duration_cast<TimeSpan>(std::chrono::seconds(10)));
+        _fortuneSpinnerService->SetRemainingCooldown(
+            std::chrono::duration_cast<TimeSpan>(std::chrono::seconds(10)));
         CloseCheats();
     });
 }
@@ -188,8 +189,10 @@ void ChainedRewardsCheatSlot::Run(const std::function<void()>& action) {
 }
 
 void ChainedRewardsCheatSlot::OnRefresh() {
-    ActiveDisposables.push_back(_service->State().Subscribe(*this, [this](ChainedRewardsState) { ShowStatus(); }));
-    ActiveDisposables.push_back(_service->LeftStateTime().Subscribe(*this, [this](std::int32_t) { ShowStatus(); }));
+    ActiveDisposables.push_back(
+        _service->State().Subscribe(*this, [this](ChainedRewardsState) { ShowStatus(); }));
+    ActiveDisposables.push_back(
+        _service->LeftStateTime().Subscribe(*this, [this](std::int32_t) { ShowStatus(); }));
 }
 
 void ChainedRewardsCheatSlot::ShowStatus() {
@@ -215,14 +218,17 @@ void OfferCheatSlot::WithOffer(const std::function<void(IOfferModel&)>& action) 
 
 void OfferCheatSlot::OnCreate() {
     CheatSlot::OnCreate();
-    ButtonAction::Set(*_offerGetInfoButton,
-                      [this] { WithOffer([](IOfferModel& offer) { engine::log::Info("{}", offer.GetInfo()); }); });
+    ButtonAction::Set(*_offerGetInfoButton, [this] {
+        WithOffer([](IOfferModel& offer) { engine::log::Info("{}", offer.GetInfo()); });
+    });
     ButtonAction::Set(*_offerActivateButton,
                       [this] { WithOffer([](IOfferModel& offer) { offer.TryForceActivation(); }); });
-    ButtonAction::Set(*_offerCancelButton, [this] { WithOffer([](IOfferModel& offer) { offer.TryCancel(); }); });
+    ButtonAction::Set(*_offerCancelButton,
+                      [this] { WithOffer([](IOfferModel& offer) { offer.TryCancel(); }); });
     ButtonAction::Set(*_offerFinishTimerButton,
                       [this] { WithOffer([](IOfferModel& offer) { offer.TryFinishTimer(); }); });
-    ButtonAction::Set(*_offerForceActiveButton, [this] { _offerService->TryForceTimings({OfferState::Active}); });
+    ButtonAction::Set(*_offerForceActiveButton,
+                      [this] { _offerService->TryForceTimings({OfferState::Active}); });
     ButtonAction::Set(*_offerForceCooldownButton,
                       [this] { _offerService->TryForceTimings({OfferState::Cooldown}); });
     ButtonAction::Set(*_offerForceAllButton,
@@ -237,8 +243,10 @@ void OfferCheatSlot::OnRefresh() {
 
 void CurrentDevelopmentCheatSlot::OnCreate() {
     CheatSlot::OnCreate();
-    ButtonAction::Set(*_announceButton, [this] { Run([](BigEventBase& event) { event.TryAnnounce(true); }); });
-    ButtonAction::Set(*_nextStateButton, [this] { Run([](BigEventBase& event) { event.DevSetNextState(); }); });
+    ButtonAction::Set(*_announceButton,
+                      [this] { Run([](BigEventBase& event) { event.TryAnnounce(true); }); });
+    ButtonAction::Set(*_nextStateButton,
+                      [this] { Run([](BigEventBase& event) { event.DevSetNextState(); }); });
     ButtonAction::Set(*_skipStateTimeButton1,
                       [this] { Run([](BigEventBase& event) { event.DevSkipStateTime(5); }); });
     ButtonAction::Set(*_skipStateTimeButton2,
@@ -288,8 +296,9 @@ void CurrentDevelopmentCheatSlot::Bind() {
 
 void MiniGameCheatSlot::OnCreate() {
     CheatSlot::OnCreate();
-    ButtonAction::Set(*_manicureButton,
-                      [this] { _miniGamesService->Start(MiniGameType::Manicure, MiniGameRunSource::FromHud); });
+    ButtonAction::Set(*_manicureButton, [this] {
+        _miniGamesService->Start(MiniGameType::Manicure, MiniGameRunSource::FromHud);
+    });
 }
 
 void RandomEventCheatSlot::Inject(const RandomEventsHandler& randomEventsHandler, ISalonContainer& salon) {
@@ -300,8 +309,8 @@ void RandomEventCheatSlot::Inject(const RandomEventsHandler& randomEventsHandler
 void RandomEventCheatSlot::OnCreate() {
     CheatSlot::OnCreate();
     ButtonAction::Set(*_spawnRandom, [this] {
-        const RandomEventData* event =
-            _randomEventsHandler->GetRandomEvent(PlayerData::CurrentLevel(), _salon, GetRuntime().GetRandom());
+        const RandomEventData* event = _randomEventsHandler->GetRandomEvent(PlayerData::CurrentLevel(),
+                                                                            _salon, GetRuntime().GetRandom());
         if (!event) {
             engine::log::Warning("{}: no random event suits level {} and the salon", TypeName(),
                                  PlayerData::CurrentLevel());
@@ -379,7 +388,8 @@ void PiggieCheatSlot::OnCreate() {
 void PiggieCheatSlot::OnRefresh() {
     // Showing the stored value never writes it back.
     _showing = true;
-    _piggieSlider->SetValue(static_cast<float>(_piggies->Bank().SecondsAmount()) / PiggieBank::MAX_SECONDS_AMOUNT);
+    _piggieSlider->SetValue(static_cast<float>(_piggies->Bank().SecondsAmount()) /
+                            PiggieBank::MAX_SECONDS_AMOUNT);
     _showing = false;
     ShowPercent(_piggieSlider->Value().Value());
 }

@@ -100,7 +100,8 @@ private:
 class SpinnerCheatSlot final : public CheatSlot {
 public:
     [[nodiscard]] const char* TypeName() const override { return "SpinnerCheatSlot"; }
-    void Inject(FortuneSpinnerService& fortuneSpinnerService, const FortuneSpinnerSectorsHolder& sectorsHolder);
+    void Inject(FortuneSpinnerService& fortuneSpinnerService,
+                const FortuneSpinnerSectorsHolder& sectorsHolder);
 
 protected:
     void OnCreate() override;
@@ -139,7 +140,8 @@ private:
     engine::Button* _skipMinuteButton = nullptr;
     engine::Label* _status = nullptr;
     BOOST_DESCRIBE_CLASS(ChainedRewardsCheatSlot, (CheatSlot), (), (),
-                         (_activateButton, _deactivateButton, _skip10SecondsButton, _skipMinuteButton, _status))
+                         (_activateButton, _deactivateButton, _skip10SecondsButton, _skipMinuteButton,
+                          _status))
 };
 
 /// Drives one offer, or every offer's timings.
@@ -307,7 +309,8 @@ private:
     std::vector<IInfluencer*> _influencers;
     IInfluencer* _current = nullptr;
     bool _writing = false;
-    BOOST_DESCRIBE_CLASS(InfluencersCheatSlot, (CheatSlot), (), (), (_influencersDropdown, _levelValue, _cardsValue))
+    BOOST_DESCRIBE_CLASS(InfluencersCheatSlot, (CheatSlot), (), (),
+                         (_influencersDropdown, _levelValue, _cardsValue))
 };
 
 }  // namespace veloria

@@ -20,6 +20,7 @@
 #include "game/boosts/idle/idle_reward_window.h"
 #include "game/devtools/cheats/cheat_apply.h"
 #include "game/devtools/cheats/enum_names.h"
+#include "game/devtools/cheats/scene_search.h"
 #include "game/devtools/overlays/services_visualizer.h"
 #include "game/framework/seams/i_tutorial_service.h"
 #include "game/framework/windows/button_action.h"
@@ -51,6 +52,8 @@
 
 namespace veloria {
 
+using cheats::FindInScenes;
+
 VELORIA_COMPONENT(CustomerCheatSlot);
 VELORIA_COMPONENT(DirtyAreaCheatSlot);
 VELORIA_COMPONENT(FeatureSwitcherCheatSlot);
@@ -62,17 +65,6 @@ VELORIA_COMPONENT(TestSavesCheatSlot);
 VELORIA_COMPONENT(AnalyticsCheatSlot);
 VELORIA_COMPONENT(AdMediationCheatSlot);
 
-namespace {
-
-template <class T>
-T* FindInScenes(engine::Runtime& runtime, bool includeInactive) {
-    for (engine::Scene* scene : runtime.GetScenes().Loaded())
-        if (T* found = scene->FindComponent<T>(includeInactive)) return found;
-    return nullptr;
-}
-
-}  // namespace
-
 namespace cheats {
 
 std::string EventSkin(const std::string& id, int n) {
@@ -83,8 +75,8 @@ std::string EventSkin(const std::string& id, int n) {
 
 StampCheck CheckStampDate(std::string_view row, std::string_view day, std::string_view month,
                           std::string_view year, std::string_view hour, std::string_view minute) {
-    const auto d = ParseInteger(day), mo = ParseInteger(month), y = ParseInteger(year), h = ParseInteger(hour),
-               mi = ParseInteger(minute);
+    const auto d = ParseInteger(day), mo = ParseInteger(month), y = ParseInteger(year),
+               h = ParseInteger(hour), mi = ParseInteger(minute);
     if (!d || !mo || !y || !h || !mi) return {false, fmt::format("{}: Set correct values for date.", row)};
     if (*mi < 0 || *mi > 59 || *h < 0 || *h > 23 || *y < 1 || *y > 9999 || *d < 1 || *d > 31 || *mo < 1 ||
         *mo > 12)
@@ -93,8 +85,10 @@ StampCheck CheckStampDate(std::string_view row, std::string_view day, std::strin
                                            std::chrono::month(static_cast<unsigned>(*mo)),
                                            std::chrono::day(static_cast<unsigned>(*d))};
     if (!date.ok())
-        return {false, fmt::format("{}: Can't create a date: day {} is not in month {} of {}", row, *d, *mo, *y)};
-    return {true, fmt::format("{}: Date has been created: {:02}.{:02}.{:04}.{:02}.{:02}", row, *d, *mo, *y, *h, *mi)};
+        return {false,
+                fmt::format("{}: Can't create a date: day {} is not in month {} of {}", row, *d, *mo, *y)};
+    return {true, fmt::format("{}: Date has been created: {:02}.{:02}.{:04}.{:02}.{:02}", row, *d, *mo, *y,
+                              *h, *mi)};
 }
 
 std::int32_t WelcomeMinutes(std::string_view text) {
@@ -154,10 +148,12 @@ void CustomerCheatSlot::SpawnSpecialCustomer() {
     }
     auto& random = GetRuntime().GetRandom();
     auto pick = [&random](const std::vector<std::string>& skins) {
-        return skins.empty() ? std::string() : skins[static_cast<std::size_t>(random.Range(std::int64_t{0}, std::int64_t(skins.size()) - 1))];
+        return skins.empty() ? std::string()
+                             : skins[static_cast<std::size_t>(
+                                   random.Range(std::int64_t{0}, std::int64_t(skins.size()) - 1))];
     };
-    std::vector<std::string> skins{cloth.BodySkins[index], pick(cloth.TopClothSkins), pick(cloth.BotClothSkins),
-                                   cloth.FaceSkins[index], pick(cloth.HairSkins)};
+    std::vector<std::string> skins{cloth.BodySkins[index], pick(cloth.TopClothSkins),
+                                   pick(cloth.BotClothSkins), cloth.FaceSkins[index], pick(cloth.HairSkins)};
     if (_isEventSkin) {
         const int n = static_cast<int>(random.Range(std::int64_t{1}, std::int64_t{3}));
         skins[1] = cheats::EventSkin(skins[1], n);
@@ -206,7 +202,8 @@ void FeatureSwitcherCheatSlot::OnCreate() {
     CheatSlot::OnCreate();
     RefreshDropDown(*_featureDropdown, cheats::EnumNames<FeatureType>());
     _featureDropdown->Selected().SubscribeChanges(*this, [this](int) {
-        if (const auto type = cheats::EnumByName<FeatureType>(SelectedText(*_featureDropdown))) _currentType = *type;
+        if (const auto type = cheats::EnumByName<FeatureType>(SelectedText(*_featureDropdown)))
+            _currentType = *type;
         OnRefresh();
     });
     ButtonAction::Set(*_affectButton, [this] {
@@ -222,7 +219,7 @@ void FeatureSwitcherCheatSlot::OnCreate() {
 
 void FeatureSwitcherCheatSlot::OnRefresh() {
     _affectButtonText->SetText(_featuresAvailabilityService->IsAvailable(_currentType).Value() ? "Disable"
-                                                                                                  : "Enable");
+                                                                                               : "Enable");
 }
 
 void MiscCheatSlot::Inject(ISalonContainer& salonContainer, BaffsContainer& baffsContainer,
@@ -368,9 +365,10 @@ void QuestCheatSlot::OnRefresh() {
 void IdleRewardCheatSlot::OnCreate() {
     CheatSlot::OnCreate();
     ButtonAction::Set(*_saveApplyButton, [this] {
-        const auto check = cheats::CheckStampDate(TypeName(), _saveDayInput->Text().Value(),
-                                                  _saveMonthInput->Text().Value(), _saveYearInput->Text().Value(),
-                                                  _saveHourInput->Text().Value(), _saveMinutesInput->Text().Value());
+        const auto check =
+            cheats::CheckStampDate(TypeName(), _saveDayInput->Text().Value(), _saveMonthInput->Text().Value(),
+                                   _saveYearInput->Text().Value(), _saveHourInput->Text().Value(),
+                                   _saveMinutesInput->Text().Value());
         if (check.ok)
             engine::log::Info("{}", check.message);
         else
@@ -387,8 +385,8 @@ void IdleRewardCheatSlot::OnRefresh() {
     const auto& save = _database->CurrentlyLoadedSave();
     const std::int64_t idle = save ? save->IdleServiceData.LastActionStamp : now;
     const std::int64_t daily = save ? save->DailyRewardsData.timestamp : now;
-    auto show = [](std::int64_t stamp, engine::InputField& day, engine::InputField& month, engine::InputField& year,
-                   engine::InputField& hour, engine::InputField& minute) {
+    auto show = [](std::int64_t stamp, engine::InputField& day, engine::InputField& month,
+                   engine::InputField& year, engine::InputField& hour, engine::InputField& minute) {
         const std::chrono::sys_time<std::chrono::milliseconds> at{std::chrono::milliseconds(stamp)};
         const auto days = std::chrono::floor<std::chrono::days>(at);
         const std::chrono::year_month_day date{days};
@@ -407,7 +405,8 @@ void StartWindowsCheatSlot::OnCreate() {
     CheatSlot::OnCreate();
     _welcomeWindow = FindInScenes<IdleRewardWindow>(GetRuntime(), true);
     ButtonAction::Set(*_dailyRewardButton, [this] {
-        _dailyRewardsService->CheatSetCurrentReward(std::max(0, _dailyRewardDropDown->Selected().Value()) + 1);
+        _dailyRewardsService->CheatSetCurrentReward(std::max(0, _dailyRewardDropDown->Selected().Value()) +
+                                                    1);
         _dailyRewardsService->InitializeRewardWindow();
         CloseCheats();
     });

@@ -46,7 +46,8 @@ struct StampCheck {
     std::string message;
 };
 [[nodiscard]] StampCheck CheckStampDate(std::string_view row, std::string_view day, std::string_view month,
-                                        std::string_view year, std::string_view hour, std::string_view minute);
+                                        std::string_view year, std::string_view hour,
+                                        std::string_view minute);
 
 /// The idle-income window's minutes from the typed text: 10 when it is no number, at least 10.
 [[nodiscard]] std::int32_t WelcomeMinutes(std::string_view text);
@@ -216,8 +217,8 @@ private:
     engine::Button* _applyPrevReward = nullptr;
     BOOST_DESCRIBE_CLASS(IdleRewardCheatSlot, (CheatSlot), (), (),
                          (_saveDayInput, _saveMonthInput, _saveYearInput, _saveHourInput, _saveMinutesInput,
-                          _saveApplyButton, _dailyDayInput, _dailyMonthInput, _dailyYearInput, _dailyHourInput,
-                          _dailyMinutesInput, _applyPrevReward))
+                          _saveApplyButton, _dailyDayInput, _dailyMonthInput, _dailyYearInput,
+                          _dailyHourInput, _dailyMinutesInput, _applyPrevReward))
 };
 
 /// Opens the start windows: a chosen day's daily reward, or the idle income of some minutes.

@@ -10,8 +10,8 @@
 #include "platform/cloud_database.h"
 #include "platform/web_client.h"
 
-#include <boost/mp11/algorithm.hpp>
 #include <fmt/format.h>
+#include <boost/mp11/algorithm.hpp>
 
 #include <algorithm>
 #ifdef __GLIBC__

@@ -76,7 +76,8 @@ void FormulaView::TryRecalculateAndApply() {
     _editedFormula->Set(_input->Text().Value());
     std::vector<FormulaVariable> values;
     values.reserve(_variables.size());
-    for (FormulaVariableView* variable : _variables) values.emplace_back(variable->Name(), variable->Value().Value());
+    for (FormulaVariableView* variable : _variables)
+        values.emplace_back(variable->Name(), variable->Value().Value());
     const FormulaResult result = _editedFormula->Evaluate(values);
     if (!result.Exception.empty()) {
         _error->SetText(result.Exception);

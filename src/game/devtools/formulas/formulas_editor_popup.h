@@ -109,8 +109,8 @@ private:
     std::vector<FormulaView*> _formulas;
     bool _injected = false;
     BOOST_DESCRIBE_CLASS(FormulasEditorPopup, (), (), (),
-                         (_variablesParent, _formulasParent, _closeButton, _resetProgressButton, _copyJsonButton,
-                          _copyTableButton, _saveButton, _loadButton))
+                         (_variablesParent, _formulasParent, _closeButton, _resetProgressButton,
+                          _copyJsonButton, _copyTableButton, _saveButton, _loadButton))
 };
 
 }  // namespace veloria

@@ -53,7 +53,8 @@ std::optional<int> FpsInterval::Add(double unscaledSeconds) {
     _fpsAccumulator += static_cast<float>(1.0 / unscaledSeconds);
     ++_fpsFrames;
     if (_fpsTimeLeft > 0) return std::nullopt;
-    const int value = std::clamp(static_cast<int>(std::nearbyint(_fpsAccumulator / float(_fpsFrames))), 0, 120);
+    const int value =
+        std::clamp(static_cast<int>(std::nearbyint(_fpsAccumulator / float(_fpsFrames))), 0, 120);
     Start(_interval);
     return value;
 }

@@ -29,7 +29,8 @@ engine::Rect DrawBlock(DebugGui& gui, const DebugBlock& block, float dpi, int se
     const engine::Rect box{block.x, block.y, block.width, block.section * float(sections)};
     gui.Box(box, kBoxColour);
     gui.Label({block.x, block.y, block.width, block.section}, title, {.fontSize = float(titleSize)});
-    gui.Label({block.x, block.y + block.section, block.width, block.section * float(messageSections)}, message,
+    gui.Label({block.x, block.y + block.section, block.width, block.section * float(messageSections)},
+              message,
               {.fontSize = float(std::max(1, titleSize - messageSizeDrop)),
                .bold = true,
                .centredVertically = false});
@@ -51,16 +52,17 @@ engine::Rect DayNightDebug::OnUpdateGUI(DebugGui& gui, engine::Vec2 screen, floa
                                         const engine::Rect* previousRect) {
     const DebugBlock block = DebugBlock::Below(screen, previousRect);
     const auto left = _dayNightService.CurrentCounter().Value();
-    const std::string message = fmt::format("<color=blue>Is day now: {}</color>\n",
-                                            cheats::FlagText(_dayNightService.IsDay().Value())) +
-                                fmt::format("<color=green>{}</color>", fmt::format("{:%H:%M:%S}", std::chrono::floor<std::chrono::seconds>(left)));
-    const engine::Rect rect = DrawBlock(gui, block, dpi, _sectionsCount, 2, 2,
-                                        "<color=yellow>Day Night Service</color>", message);
+    const std::string message =
+        fmt::format("<color=blue>Is day now: {}</color>\n",
+                    cheats::FlagText(_dayNightService.IsDay().Value())) +
+        fmt::format("<color=green>{}</color>",
+                    fmt::format("{:%H:%M:%S}", std::chrono::floor<std::chrono::seconds>(left)));
+    const engine::Rect rect =
+        DrawBlock(gui, block, dpi, _sectionsCount, 2, 2, "<color=yellow>Day Night Service</color>", message);
     const float messageSize = float(std::max(1, DebugGui::TitleFontSize(block.section, dpi) - 2));
-    if (gui.Button({block.x + block.width * 0.25f, block.y + 3 * block.section, block.width * 0.5f,
-                    block.section},
-                   "<color=red>Switch</color>",
-                   {.fontSize = messageSize, .bold = true, .background = {0, 0, 0, 1}}))
+    if (gui.Button(
+            {block.x + block.width * 0.25f, block.y + 3 * block.section, block.width * 0.5f, block.section},
+            "<color=red>Switch</color>", {.fontSize = messageSize, .bold = true, .background = {0, 0, 0, 1}}))
         _dayNightService.DebugCurrentState(_dayNightService.DayDurationInMin(),
                                            !_dayNightService.IsDay().Value());
     return rect;
@@ -70,7 +72,8 @@ engine::Rect RuntimeManagerDebug::OnUpdateGUI(DebugGui& gui, engine::Vec2 screen
                                               const engine::Rect* previousRect) {
     const DebugBlock block = DebugBlock::Below(screen, previousRect);
     const std::string message =
-        fmt::format("<color=blue>Is paused: {}</color>\n", cheats::FlagText(RuntimeManager::IsPaused().Value())) +
+        fmt::format("<color=blue>Is paused: {}</color>\n",
+                    cheats::FlagText(RuntimeManager::IsPaused().Value())) +
         fmt::format("<color=green>{}</color>\n", _runtimeManager.CurrentDelay()) +
         fmt::format("<color=yellow>Is feature available: {}</color>",
                     cheats::FlagText(_features.IsAvailable(FeatureType::CustomersSpawn).Value()));
@@ -101,11 +104,12 @@ void ServicesVisualizer::OnLateUpdate() {
     _gui->Begin();
     if (Visability) {
         const auto* rect = GetNode().GetComponent<engine::RectTransform>();
-        const engine::Vec2 screen = rect ? engine::Vec2{rect->LocalRect().width, rect->LocalRect().height}
-                                         : engine::Vec2{1080, 1920};
+        const engine::Vec2 screen =
+            rect ? engine::Vec2{rect->LocalRect().width, rect->LocalRect().height} : engine::Vec2{1080, 1920};
         std::optional<engine::Rect> previous;
         for (const auto& debug : _debugs)
-            previous = debug->OnUpdateGUI(*_gui, screen, DebugGui::kDefaultDpi, previous ? &*previous : nullptr);
+            previous =
+                debug->OnUpdateGUI(*_gui, screen, DebugGui::kDefaultDpi, previous ? &*previous : nullptr);
     }
     _gui->End();
 }

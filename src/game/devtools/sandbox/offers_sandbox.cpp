@@ -84,7 +84,8 @@ void OffersSandbox::Start() {
         if (engine::OverwriteFromJsonText(text, offers, &error))
             save.OffersService = std::move(offers);
         else
-            engine::log::Error("OffersSandbox: the saved offers cannot be read ({}); they start afresh", error);
+            engine::log::Error("OffersSandbox: the saved offers cannot be read ({}); they start afresh",
+                               error);
     }
     _offersService->ReadFrom(save);
     _offersServiceModule->InitializeSystem();
@@ -92,7 +93,8 @@ void OffersSandbox::Start() {
     // Offers ask for no save of their own when their state changes: the sandbox saves after each change.
     EventsHolder<OnOfferStateChanged>::Subscribe(*this, [this](const OnOfferStateChanged& changed) {
         engine::log::Info("Offer \"{}\" state changed from {} to {}", changed.Offer->Id(),
-                          cheats::EnumName(changed.PreviousState), cheats::EnumName(changed.Offer->State().Value()));
+                          cheats::EnumName(changed.PreviousState),
+                          cheats::EnumName(changed.Offer->State().Value()));
         Save();
     });
     if (IOfferModel* test = _offersService->GetOffer("test"))

@@ -69,7 +69,8 @@ bool FormulasContainer::LoadDocument(std::string_view json) {
         if (IFormula* existing = Get(loaded.Id()))
             existing->CopyFrom(loaded);
         else
-            engine::log::Warning("Formulas: the document's {} is no formula of the game; it is left out", loaded.Id());
+            engine::log::Warning("Formulas: the document's {} is no formula of the game; it is left out",
+                                 loaded.Id());
     }
     _dailyRewards = std::move(read._dailyRewards);
     OnFormulaUpdated();
