@@ -59,6 +59,7 @@ using cheats::FindInScenes;
 
 VELORIA_COMPONENT(CheatPanel);
 VELORIA_COMPONENT(CheatButton);
+VELORIA_COMPONENT(SystemPanel);
 
 namespace {
 
@@ -405,6 +406,18 @@ void CheatPanel::ChangeEmployeeTipsValue(float value) {
 
 void CheatPanel::ChangeGlobalTipsChance(float value) {
     _globalTipsText->SetText(fmt::format("{}%", static_cast<int>(value * 100)));
+}
+
+void SystemPanel::Show() { GetNode().SetActive(true); }
+
+void SystemPanel::Hide() { GetNode().SetActive(false); }
+
+void SystemPanel::OnCreate() {
+    ButtonAction::Set(*_closeButton, [this] { Hide(); });
+    _eventsSlider->Value().SubscribeChanges(
+        *this, [this](float value) { _eventsText->SetText(fmt::format("Events {} sec.", value)); });
+    _visitorsSlider->Value().SubscribeChanges(
+        *this, [this](float value) { _visitorsText->SetText(fmt::format("Visitors {} sec.", value)); });
 }
 
 void CheatButton::OnCreate() {

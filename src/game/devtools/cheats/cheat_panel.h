@@ -174,6 +174,27 @@ private:
                           _dailyRewardTimeStampText, _toggleMusicText, _dayTimeButtonText))
 };
 
+/// A small developer panel whose sliders show the customers' and events' intervals they are set to; a scene
+/// may give it a button that shows it.
+class SystemPanel final : public engine::Component {
+public:
+    [[nodiscard]] const char* TypeName() const override { return "SystemPanel"; }
+    void Show();
+    void Hide();
+
+protected:
+    void OnCreate() override;
+
+private:
+    engine::Button* _closeButton = nullptr;
+    engine::Slider* _visitorsSlider = nullptr;
+    engine::Slider* _eventsSlider = nullptr;
+    engine::Label* _visitorsText = nullptr;
+    engine::Label* _eventsText = nullptr;
+    BOOST_DESCRIBE_CLASS(SystemPanel, (), (), (),
+                         (_closeButton, _visitorsSlider, _eventsSlider, _visitorsText, _eventsText))
+};
+
 /// The HUD's cheat button: it opens the cheat panel of its scene.
 class CheatButton final : public engine::Component {
 public:

@@ -22,6 +22,7 @@
 #include "game/devtools/cheats/enum_names.h"
 #include "game/devtools/cheats/scene_search.h"
 #include "game/devtools/overlays/services_visualizer.h"
+#include "game/framework/expressions/expressions_holder.h"
 #include "game/framework/seams/i_tutorial_service.h"
 #include "game/framework/windows/button_action.h"
 #include "game/goals/daily/daily_quest_base.h"
@@ -294,9 +295,11 @@ void QuestCheatSlot::OnCreate() {
             engine::log::Info("_______ChPanel: dropdown is empty");
             return;
         }
-        // No quest of this game can be forced to completion: the quest stays as it is.
-        engine::log::Info("_______ChPanel: quest {} cannot be completed from here",
-                          SelectedText(*_finishQuestDropdown));
+        // Whatever registers the named function completes the quest; this game registers none, so the quest
+        // stays as it is.
+        ExpressionsHolder::InvokeFunction("ForceQuestComplete",
+                                          {ScriptValue(SelectedText(*_finishQuestDropdown))});
+        _finishQuestDropdown->SetOptions({});
         FillQuests();
     });
     ButtonAction::Set(*_addQuestButton, [this] {
