@@ -18,6 +18,7 @@
 #include "game/framework/helpers/short_numbers.h"
 #include "game/framework/helpers/stamps.h"
 #include "game/framework/localization/localize.h"
+#include "game/framework/seams/i_tutorial_visual_service.h"
 #include "game/framework/windows/button_action.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/goals/daily/i_daily_rewards_service.h"
@@ -33,6 +34,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 #include <cmath>
 
 namespace veloria {
@@ -47,6 +50,8 @@ namespace {
 constexpr engine::Color kActiveText{1, 1, 1, 1};
 constexpr engine::Color kInactiveArt{0.78f, 0.74f, 0.82f, 1.0f};
 constexpr engine::Color kCurrentArt{1, 1, 1, 1};
+/// The advisor's warning about a waiting box cannot be confirmed for this long, so a hasty tap does not skip it.
+constexpr std::chrono::duration<float> kWarningDelay{1.0f};
 
 /// "Name,value[,value]; ..." as its trimmed entries split at commas.
 std::vector<std::vector<std::string_view>> Entries(std::string_view list) {
@@ -408,15 +413,19 @@ void DailyCheckpointsScale::UpdateView(std::int32_t counter, std::span<const std
 
 void RewardWindow::Inject(IDeferredWindowsService& windowsService,
                           const IDailyRewardsService& dailyRewardsService,
-                          const DailyRewardsHolder& rewardsHolder) {
+                          const DailyRewardsHolder& rewardsHolder, ITutorialVisualService& guidance) {
     DeferredWindow::Inject(windowsService);
     _dailyRewardsService = &dailyRewardsService;
     _rewardsHolder = &rewardsHolder;
+    _guidance = &guidance;
 }
 
 void RewardWindow::OnCreate() {
+    // Closing claims today's reward first, or stays open while the advisor warns of a waiting box, so the close
+    // button takes the window's own path and the base does not wire it to hide.
+    engine::Button* close = std::exchange(_closeButton, nullptr);
     DeferredWindow::OnCreate();
-    // Closing claims today's reward first, so the close button takes the window's own path.
+    _closeButton = close;
     if (_closeButton) ButtonAction::Set(*_closeButton, [this] { OnCloseClick(); });
 }
 
@@ -440,7 +449,6 @@ std::vector<DailyRewardSlot*> RewardWindow::Slots() const {
 void RewardWindow::Initialize(std::int32_t day, std::function<void(std::int32_t multiplier)> onClaim) {
     _hasClaimedReward = false;
     _isWarned = false;
-    if (_warning) _warning->GetNode().SetActive(false);
     const auto rows = _rewardsHolder->Rewards();
     const auto slots = Slots();
     if (day < 1 || day > static_cast<std::int32_t>(rows.size())) return;
@@ -525,10 +533,7 @@ void RewardWindow::OnCloseClick() {
     if (!IsHidden() && !_isWarned && _dailyRewardsService->IsDailyRewardClaimed() &&
         _dailyRewardsService->HasUnobtainedCheckpointRewards()) {
         _isWarned = true;
-        if (_warning) {
-            _warning->SetText(Localize("DAILY_REWARD_TUTOR"));
-            _warning->GetNode().SetActive(true);
-        }
+        _guidance->ShowAvatar(nullptr, nullptr, Emotions::wonder, kWarningDelay.count(), {"DAILY_REWARD_TUTOR"});
         return;
     }
     if (_hasClaimedReward || !_currentDay) {

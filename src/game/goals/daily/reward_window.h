@@ -32,6 +32,7 @@ namespace veloria {
 
 class AdsButton;
 class IDailyRewardsService;
+class ITutorialVisualService;
 class SliderInfoWindow;
 
 /// One day of the daily-reward cycle: its picture and amount, whether it is today, and the seal once it has
@@ -172,7 +173,7 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "RewardWindow"; }
     [[nodiscard]] Greeting GetGreeting() const override { return Greeting::WhenPrioritized; }
     void Inject(IDeferredWindowsService& windowsService, const IDailyRewardsService& dailyRewardsService,
-                const DailyRewardsHolder& rewardsHolder);
+                const DailyRewardsHolder& rewardsHolder, ITutorialVisualService& guidance);
 
     // IDailyRewardWindow
     void Initialize(std::int32_t day, std::function<void(std::int32_t multiplier)> onClaim) override;
@@ -181,7 +182,8 @@ public:
     using DeferredWindow::Open;
     BaseWindow* OnOpenFromQueue(std::string forcedSource) override;
     void Hide() override;
-    /// The close button: warns once about a claimable checkpoint, else claims today if needed and hides.
+    /// The close button: the advisor warns once about a claimable checkpoint, else it claims today if needed
+    /// and hides.
     void OnCloseClick();
     void OnDoubleReward();
 
@@ -200,8 +202,8 @@ private:
 
     const IDailyRewardsService* _dailyRewardsService = nullptr;
     const DailyRewardsHolder* _rewardsHolder = nullptr;
+    ITutorialVisualService* _guidance = nullptr;
     engine::Label* _timer = nullptr;
-    engine::Label* _warning = nullptr;
     AdsButton* _doubleReward = nullptr;
     engine::Button* _claimButton = nullptr;
     /// Holds the day slots in day order.
@@ -217,7 +219,7 @@ private:
     bool _isWarned = false;
 
     BOOST_DESCRIBE_CLASS(RewardWindow, (DeferredWindow), (), (),
-                         (_timer, _warning, _doubleReward, _claimButton, _days, _checkpointsScale))
+                         (_timer, _doubleReward, _claimButton, _days, _checkpointsScale))
 };
 
 }  // namespace veloria
