@@ -31,6 +31,8 @@
 
 namespace {
 
+using scenario::kClaimList;
+using scenario::TapRowButton;
 using scenario::ToDo;
 using Status = veloria::ToDoEntity::EntityStatus;
 
@@ -92,23 +94,7 @@ bool Shows(veloria::Playtest& playtest, std::string_view part) {
     return false;
 }
 
-/// A tap on the button of the task row that reads `description`.
-std::string TapRowButton(veloria::Playtest& playtest, std::string_view description) {
-    const auto screen = playtest.Screen();
-    for (const auto& row : screen) {
-        if (row.text != description || row.path.find("TaskRow/Description") == std::string::npos) continue;
-        for (const auto& button : screen)
-            if (button.tappable && button.path.ends_with("TaskRow/Button") && button.y < row.y + row.height &&
-                button.y + button.height > row.y)
-                return "tap " + std::to_string(static_cast<int>(button.x + button.width / 2)) + " " +
-                       std::to_string(static_cast<int>(button.y + button.height / 2)) + "\n";
-    }
-    return "tap \"no row reads " + std::string(description) + "\"\n";
-}
-
 constexpr const char* kOpenQuests = "tap Quests\nwait 0.6\n";
-/// The current list's claim button, brought into view first: a long list pushes it below the fold.
-constexpr const char* kClaimList = "reveal CurrentList/Footer/Claim\ntap CurrentList/Footer/Claim\n";
 constexpr const char* kAdvert = "until CloseAdvert 5\nwait 16\ntap CloseAdvert\nwait 0.6\n";
 
 }  // namespace
@@ -146,7 +132,7 @@ TEST(QuestsWindowScenario, TasksAndListsOfTheChainAreClaimedByTapsOncePerClaimAc
     engine::Owner goToListener;
     veloria::EventsHolder<veloria::OnGoTo>::Subscribe(
         goToListener, [&goTos](const veloria::OnGoTo& request) { goTos.push_back(request); });
-    ASSERT_EQ(scenario::Play(playtest, TapRowButton(playtest, "Build: Guest Chair") + "wait 1"), "");
+    ASSERT_EQ(scenario::Play(playtest, TapRowButton(playtest, "Build: Guest Sofa") + "wait 1"), "");
     ASSERT_EQ(goTos.size(), 1u);
     EXPECT_EQ(goTos[0].Source, "to_do_entity");
     EXPECT_FALSE(Shows(playtest, "QuestWindow/Slide")) << "the quests window made way";

@@ -35,8 +35,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 namespace veloria {
 
@@ -50,7 +50,8 @@ namespace {
 constexpr engine::Color kActiveText{1, 1, 1, 1};
 constexpr engine::Color kInactiveArt{0.78f, 0.74f, 0.82f, 1.0f};
 constexpr engine::Color kCurrentArt{1, 1, 1, 1};
-/// The advisor's warning about a waiting box cannot be confirmed for this long, so a hasty tap does not skip it.
+/// The advisor's warning about a waiting box cannot be confirmed for this long, so a hasty tap does not skip
+/// it.
 constexpr std::chrono::duration<float> kWarningDelay{1.0f};
 
 /// "Name,value[,value]; ..." as its trimmed entries split at commas.
@@ -421,8 +422,8 @@ void RewardWindow::Inject(IDeferredWindowsService& windowsService,
 }
 
 void RewardWindow::OnCreate() {
-    // Closing claims today's reward first, or stays open while the advisor warns of a waiting box, so the close
-    // button takes the window's own path and the base does not wire it to hide.
+    // Closing claims today's reward first, or stays open while the advisor warns of a waiting box, so the
+    // close button takes the window's own path and the base does not wire it to hide.
     engine::Button* close = std::exchange(_closeButton, nullptr);
     DeferredWindow::OnCreate();
     _closeButton = close;
@@ -533,7 +534,8 @@ void RewardWindow::OnCloseClick() {
     if (!IsHidden() && !_isWarned && _dailyRewardsService->IsDailyRewardClaimed() &&
         _dailyRewardsService->HasUnobtainedCheckpointRewards()) {
         _isWarned = true;
-        _guidance->ShowAvatar(nullptr, nullptr, Emotions::wonder, kWarningDelay.count(), {"DAILY_REWARD_TUTOR"});
+        _guidance->ShowAvatar(nullptr, nullptr, Emotions::wonder, kWarningDelay.count(),
+                              {"DAILY_REWARD_TUTOR"});
         return;
     }
     if (_hasClaimedReward || !_currentDay) {
