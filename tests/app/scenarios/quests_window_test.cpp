@@ -8,6 +8,11 @@
 #include "to_do_script.h"
 
 #include "engine/core/log.h"
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/skeleton/track_entry.h"
 #include "engine/ui/image.h"
 #include "game/boosts/i_lootbox_service.h"
 #include "game/framework/events/events_holder.h"
@@ -227,12 +232,13 @@ TEST(QuestsWindowScenario, AMilestoneBoxIsClaimedOnceAndTheScaleShowsTheBoxAtThe
     for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
         if (auto* found = scene->FindComponent<veloria::MileStoneBlock>(true)) scale = found;
     ASSERT_NE(scale, nullptr);
-    ASSERT_NE(scale->Lootbox(), nullptr);
-    const engine::SpriteFrame* shown = scale->Lootbox()->Sprite();
-    const engine::SpriteFrame* expected = scenario::Sprite(
-        playtest, "quests:milestone/box_" + std::string(boost::describe::enum_to_string(head, "")));
-    ASSERT_TRUE(shown && expected);
-    EXPECT_EQ(*shown, *expected);
+    engine::SkeletonGraphic* box = scale->Skeleton();
+    ASSERT_TRUE(box && box->GetNode().ActiveInHierarchy() && box->GetSkeleton());
+    EXPECT_EQ(box->GetSkeleton()->Data().name,
+              "lootbox_" + std::string(boost::describe::enum_to_string(head, "")));
+    const engine::TrackEntry* playing = box->GetAnimationState()->Current(0);
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->AnimationName(), "jump") << "a waiting box jumps";
     auto* lootboxes = Resolve<veloria::ILootboxService>(playtest);
     ASSERT_NE(lootboxes, nullptr);
     const auto before = lootboxes->AllRarityLootboxesNum();
@@ -241,6 +247,7 @@ TEST(QuestsWindowScenario, AMilestoneBoxIsClaimedOnceAndTheScaleShowsTheBoxAtThe
     EXPECT_EQ(lootboxes->AllRarityLootboxesNum(), before + 1)
         << "one tap, one " << static_cast<int>(head) << " box";
     if (waiting == 1) {
+        EXPECT_EQ(box->GetAnimationState()->Current(0)->AnimationName(), "idle") << "the next box rests";
         // Nothing waits: a second tap gives nothing.
         ASSERT_EQ(scenario::Play(playtest, "tap Milestones/Box\nwait 0.5"), "");
         EXPECT_EQ(lootboxes->AllRarityLootboxesNum(), before + 1);
