@@ -1,6 +1,11 @@
 // The daily rewards: which day a start offers, what a claim grants and records, the checkpoint scale, and the
 // window that offers the day, played through its template.
 #include "../idle/idle_fixture.h"
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/skeleton/track_entry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/framework/events/app_events.h"
@@ -13,6 +18,7 @@
 #include "game/goals/daily/reward_window.h"
 #include "game/startup/modifiers/result_events.h"
 #include "game/startup/save/serialized_goals.h"
+#include "support/fake_features.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +94,8 @@ protected:
         UseBakedSkeletons();
         window = Build("ui/daily/daily_reward_window").GetComponent<RewardWindow>();
         window->Inject(queue, service, rows, advisor);
+        for (DailyRewardSlot* slot : window->GetNode().GetComponentsInChildren<DailyRewardSlot>(true))
+            slot->Inject(features);
         window->GetNode().GetComponentInChildren<DailyCheckpointsScale>(true)->Inject(checkpoints, nullptr);
         service.Inject(*window, rows, lootboxes, formulas, checkpoints);
         EventsHolder<OnGetReward>::Subscribe(listener, [this](const OnGetReward& g) { grants.push_back(g); });
@@ -126,6 +134,7 @@ protected:
     DailyCheckpointHolder checkpoints;
     DailyRewardsService service;
     AdvisorLines advisor;
+    veloria::testing::FakeFeatures features;
     RewardWindow* window = nullptr;
     std::vector<OnGetReward> grants;
     std::int32_t saves = 0;
@@ -251,6 +260,31 @@ TEST_F(DailyRewardsTest, TheWindowMarksThePastDaysAndWritesTheOffersInTheirOwnWo
                        "en"};
     EXPECT_EQ(DailyRewardSlot::ValueText(rows.Rewards()[4]), "Coins x2");
     EXPECT_EQ(DailyRewardSlot::ValueText(rows.Rewards()[0]), "x150");
+}
+
+TEST_F(DailyRewardsTest, TheOneBoxDayShowsItsBoxMovingOnlyWhenItIsTodayAndItsStandInBeforeInfluencers) {
+    const auto box = [this](std::size_t day) {
+        return Slots()[day]->GetNode().FindDeep("Box")->GetComponent<engine::SkeletonGraphic>();
+    };
+    const auto playing = [&](std::size_t day) {
+        const engine::TrackEntry* entry = box(day)->GetAnimationState()->Current(0);
+        return entry ? std::string(entry->AnimationName()) : std::string();
+    };
+    ASSERT_EQ(Start(Record(3, true, kToday - kDay)), 4);
+    ShowFiled();
+    ASSERT_EQ(Slots().size(), 7u);
+    ASSERT_TRUE(box(3)->GetNode().ActiveSelf()) << "the day of one box shows it animated";
+    EXPECT_FALSE(Slots()[3]->GetNode().FindDeep("Picture")->ActiveSelf());
+    EXPECT_EQ(box(3)->GetSkeleton()->Data().name, "lootbox_Rare");
+    EXPECT_EQ(playing(3), "idle");
+    EXPECT_FLOAT_EQ(box(3)->GetAnimationState()->TimeScale(), 1.0f) << "today's box moves";
+    EXPECT_FALSE(box(0)->GetNode().ActiveSelf()) << "a coin day keeps its picture";
+
+    features.AffectAvailability(FeatureType::Influencers, false);
+    ASSERT_EQ(Start(Record(2, true, kToday - kDay)), 3);
+    ShowFiled();
+    EXPECT_EQ(box(3)->GetSkeleton()->Data().name, "lootbox_PinkBox") << "before influencers, its stand-in";
+    EXPECT_FLOAT_EQ(box(3)->GetAnimationState()->TimeScale(), 0.0f) << "another day's box stands still";
 }
 
 TEST_F(DailyRewardsTest, ClosingTheWindowClaimsTheDayAsItIsAndHidesIt) {

@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "game/framework/helpers/reward_kinds.h"
 #include "game/framework/helpers/short_numbers.h"
 #include "game/framework/helpers/stamps.h"
 #include "game/framework/localization/localize.h"
@@ -28,6 +29,7 @@
 #include "game/hud/popups/popup_texts.h"
 #include "game/hud/popups/small/slider_info_window.h"
 #include "game/startup/driver/game_clock.h"
+#include "game/startup/features/i_features_availability_service.h"
 
 #include <boost/describe/enum_from_string.hpp>
 
@@ -50,6 +52,8 @@ namespace {
 constexpr engine::Color kActiveText{1, 1, 1, 1};
 constexpr engine::Color kInactiveArt{0.78f, 0.74f, 0.82f, 1.0f};
 constexpr engine::Color kCurrentArt{1, 1, 1, 1};
+/// The box a day of one lootbox gives, which its card shows moving.
+constexpr LootBoxType kDayLootbox = LootBoxType::Rare;
 /// The advisor's warning about a waiting box cannot be confirmed for this long, so a hasty tap does not skip
 /// it.
 constexpr std::chrono::duration<float> kWarningDelay{1.0f};
@@ -94,6 +98,29 @@ bool DailyRewardSlot::SetAttribute(std::string_view key, std::string_view value,
     if (key == "slot") return (_slotSprite = FindSprite(context, value, error)) != nullptr;
     if (key == "current") return (_currentSprite = FindSprite(context, value, error)) != nullptr;
     if (key == "lootboxTrio") return (_lootboxTrio = FindSprite(context, value, error)) != nullptr;
+    if (key == "lootboxSkeletons") {
+        for (const auto& parts : Entries(value)) {
+            LootBoxType type{};
+            if (parts.size() != 2 ||
+                !boost::describe::enum_from_string(std::string(parts[0]).c_str(), type)) {
+                error = fmt::format("\"{}\" is not a lootbox with its skeleton", fmt::join(parts, ","));
+                return false;
+            }
+            auto skeleton = FindSkeleton(context, parts[1], error);
+            if (!skeleton) return false;
+            _lootboxSkeletons.emplace_back(type, std::move(skeleton));
+        }
+        for (const bool collecting : {true, false}) {
+            const LootBoxType shown = GetReplacementType(kDayLootbox, collecting);
+            if (std::ranges::find(_lootboxSkeletons, shown, [](const auto& entry) { return entry.first; }) ==
+                _lootboxSkeletons.end()) {
+                error = fmt::format("lootboxSkeletons has none for {}",
+                                    boost::describe::enum_to_string(shown, "?"));
+                return false;
+            }
+        }
+        return true;
+    }
     if (key != "icons") return false;
     for (const auto& parts : Entries(value)) {
         DailyRewardData::DailyRewardType type{};
@@ -107,6 +134,8 @@ bool DailyRewardSlot::SetAttribute(std::string_view key, std::string_view value,
     }
     return true;
 }
+
+void DailyRewardSlot::Inject(IFeaturesAvailabilityService& features) { _features = &features; }
 
 void DailyRewardSlot::OnStart() {
     if (_button) ButtonAction::Set(*_button, [this] { PlayAnimation(); });
@@ -152,7 +181,9 @@ void DailyRewardSlot::UpdateView(const DailyRewardData& row, std::int32_t curren
     if (_mainArt) {
         if (const auto* sprite = _isCurrent ? _currentSprite : _slotSprite) _mainArt->SetSprite(sprite);
     }
+    const bool animated = ShowLootboxSkeleton(row, _isCurrent || _dayNum > currentDay);
     if (_icon) {
+        _icon->GetNode().SetActive(!animated);
         if (const auto* sprite = IconFor(row)) {
             _icon->SetSprite(sprite);
         } else {
@@ -170,6 +201,29 @@ void DailyRewardSlot::UpdateView(const DailyRewardData& row, std::int32_t curren
         _collectedLabel->GetNode().SetLocalScale({1, 1});
     }
     if (_button) _button->SetInteractable(_isCurrent);
+}
+
+bool DailyRewardSlot::ShowLootboxSkeleton(const DailyRewardData& row, bool bright) {
+    if (!_skeleton) return false;
+    // A day of three boxes keeps its picture of the three.
+    const bool oneBox = row.Type == DailyRewardData::DailyRewardType::LootBox && row.Value == 1;
+    const LootBoxType shown =
+        GetReplacementType(kDayLootbox, _features->IsAvailable(FeatureType::Influencers).Value());
+    const auto found =
+        std::ranges::find(_lootboxSkeletons, shown, [](const auto& entry) { return entry.first; });
+    if (!oneBox || found == _lootboxSkeletons.end()) {
+        _skeleton->GetNode().SetActive(false);
+        return false;
+    }
+    _skeleton->GetNode().SetActive(true);
+    _skeleton->SetData(found->second);
+    _skeleton->SetColor(bright ? kCurrentArt : kInactiveArt);
+    if (auto* state = _skeleton->GetAnimationState()) {
+        state->SetAnimation(0, "idle", true);
+        // Only today's box moves.
+        state->SetTimeScale(_isCurrent ? 1.0f : 0.0f);
+    }
+    return true;
 }
 
 void DailyRewardSlot::PlayAnimation() {
@@ -204,6 +258,10 @@ void DailyRewardSlot::FlyReward() const {
 
 void DailyRewardSlot::LockSlot() {
     if (_icon) _icon->SetColor(kInactiveArt);
+    if (_skeleton && _skeleton->GetNode().ActiveSelf()) {
+        _skeleton->SetColor(kInactiveArt);
+        if (auto* state = _skeleton->GetAnimationState()) state->SetTimeScale(0);
+    }
     if (_mainArt && _slotSprite) _mainArt->SetSprite(_slotSprite);
     if (!_collectedLabel) {
         _isPlay = false;
