@@ -82,6 +82,23 @@ std::vector<std::vector<std::string_view>> Entries(std::string_view list) {
     return entries;
 }
 
+/// "Regular,lootbox_Regular; ..." as each lootbox kind's skeleton, added to `into`.
+bool ReadLootboxSkeletons(
+    std::string_view list, engine::BuildContext& context, std::string& error,
+    std::vector<std::pair<LootBoxType, std::shared_ptr<const engine::SkeletonData>>>& into) {
+    for (const auto& parts : Entries(list)) {
+        LootBoxType type{};
+        if (parts.size() != 2 || !boost::describe::enum_from_string(std::string(parts[0]).c_str(), type)) {
+            error = fmt::format("\"{}\" is not a lootbox with its skeleton", fmt::join(parts, ","));
+            return false;
+        }
+        auto skeleton = FindSkeleton(context, parts[1], error);
+        if (!skeleton) return false;
+        into.emplace_back(type, std::move(skeleton));
+    }
+    return true;
+}
+
 /// "hh:mm:ss" of a span, whole hours beyond a day included.
 std::string Clock(TimeSpan left) {
     const auto seconds =
@@ -99,17 +116,7 @@ bool DailyRewardSlot::SetAttribute(std::string_view key, std::string_view value,
     if (key == "current") return (_currentSprite = FindSprite(context, value, error)) != nullptr;
     if (key == "lootboxTrio") return (_lootboxTrio = FindSprite(context, value, error)) != nullptr;
     if (key == "lootboxSkeletons") {
-        for (const auto& parts : Entries(value)) {
-            LootBoxType type{};
-            if (parts.size() != 2 ||
-                !boost::describe::enum_from_string(std::string(parts[0]).c_str(), type)) {
-                error = fmt::format("\"{}\" is not a lootbox with its skeleton", fmt::join(parts, ","));
-                return false;
-            }
-            auto skeleton = FindSkeleton(context, parts[1], error);
-            if (!skeleton) return false;
-            _lootboxSkeletons.emplace_back(type, std::move(skeleton));
-        }
+        if (!ReadLootboxSkeletons(value, context, error, _lootboxSkeletons)) return false;
         for (const bool collecting : {true, false}) {
             const LootBoxType shown = GetReplacementType(kDayLootbox, collecting);
             if (std::ranges::find(_lootboxSkeletons, shown, [](const auto& entry) { return entry.first; }) ==
@@ -310,18 +317,7 @@ void DailyRewardSlot::ForceClickOnSlot(std::function<void()> then) {
 bool DailyCheckpointUI::SetAttribute(std::string_view key, std::string_view value,
                                      engine::BuildContext& context, std::string& error) {
     if (key == "skeletons") {
-        for (const auto& parts : Entries(value)) {
-            LootBoxType type{};
-            if (parts.size() != 2 ||
-                !boost::describe::enum_from_string(std::string(parts[0]).c_str(), type)) {
-                error = fmt::format("\"{}\" is not a lootbox with its skeleton", fmt::join(parts, ","));
-                return false;
-            }
-            auto skeleton = FindSkeleton(context, parts[1], error);
-            if (!skeleton) return false;
-            _skeletons.emplace_back(type, std::move(skeleton));
-        }
-        return true;
+        return ReadLootboxSkeletons(value, context, error, _skeletons);
     }
     if (key != "lootboxes") return false;
     for (const auto& parts : Entries(value)) {
