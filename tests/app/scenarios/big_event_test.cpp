@@ -72,7 +72,8 @@ TEST(BigEventScenario, TheFestivalRunsItsWholeLifeByTapsAndTheClock) {
     for (const char* star : {"FlyingStars/Star1", "FlyingStars/Star2", "FlyingStars/Star3"})
         EXPECT_NE(scenario::FindShown(screen, star), nullptr) << star << " flies";
     ASSERT_EQ(scenario::Play(playtest, "wait 3"), "");
-    EXPECT_EQ(scenario::FindShown(playtest.Screen(), "FlyingStars/Star1"), nullptr) << "the stars have landed";
+    EXPECT_EQ(scenario::FindShown(playtest.Screen(), "FlyingStars/Star1"), nullptr)
+        << "the stars have landed";
     ASSERT_EQ(festival->Checkpoints()[0]->Status().Value(), veloria::CheckpointStatus::Reached);
     const auto gems = veloria::PlayerData::HardMoney();
     const auto coins = veloria::PlayerData::SoftMoney();
