@@ -156,7 +156,7 @@ TEST_F(FormulasContainerTest, DocumentAndClipboardRoundTrip) {
     EXPECT_NE(device.Clipboard().find("\"_formulas\""), std::string::npos);
     EXPECT_NE(device.Clipboard().find('\n'), std::string::npos) << "indented";
 
-    veloria::FormulasContainer other({{"Tips", "T", "1"}});
+    veloria::FormulasContainer other;
     other.Inject(device, preferences);
     other.LoadJsonFromClipboard();
     ASSERT_NE(other.Get("Tips"), nullptr);

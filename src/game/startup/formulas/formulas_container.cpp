@@ -64,13 +64,17 @@ bool FormulasContainer::LoadDocument(std::string_view json) {
         engine::log::Error("Formulas: the document does not fit ({})", error);
         return false;
     }
-    // Into the formulas that exist, by id: what holds them (the formula editor's rows) keeps them.
-    for (const auto& loaded : read._formulas) {
-        if (IFormula* existing = Get(loaded.Id()))
-            existing->CopyFrom(loaded);
-        else
-            engine::log::Warning("Formulas: the document's {} is no formula of the game; it is left out",
-                                 loaded.Id());
+    if (_formulas.empty()) {
+        _formulas = std::move(read._formulas);
+    } else {
+        // Into the formulas that exist, by id: what holds them (the formula editor's rows) keeps them.
+        for (const auto& loaded : read._formulas) {
+            if (IFormula* existing = Get(loaded.Id()))
+                existing->CopyFrom(loaded);
+            else
+                engine::log::Warning("Formulas: the document's {} is no formula of the game; it is left out",
+                                     loaded.Id());
+        }
     }
     _dailyRewards = std::move(read._dailyRewards);
     OnFormulaUpdated();
