@@ -22,24 +22,19 @@ using kill_support::GameProcess;
 /// The grown salon's save with the festival running: its first checkpoint reached and drawn as 5 gems, a
 /// daily reward collected today.
 fs::path FestivalSave(const fs::path& folder) {
-    std::ifstream in(fs::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto json = engine::ParseJson(text);
-    EXPECT_TRUE(json);
-    const std::int64_t created = json->Find("CreatedAt")->AsInt64().value_or(0);
-    auto* daily = json->Find("DailyRewardsData");
-    *daily->Find("CollectedRewards") = engine::JsonValue(1);
-    *daily->Find("IsDailyRewardClaimed") = engine::JsonValue(true);
-    *daily->Find("timestamp") = engine::JsonValue(created);
-    const std::string festival =
-        R"({"SerializedEvents": [{"Id": "Duzuzovuvude", "StateEndTime": )" +
-        std::to_string(created + 48LL * 3600 * 1000) +
-        R"(, "NextTicketTime": 0, "Stars": 3, "Tickets": 5, "CompleteCount": 0, "State": 4,
+    return kill_support::EditedSave(
+        folder, "festival.json", [](engine::JsonValue& json, std::int64_t created) {
+            auto* daily = json.Find("DailyRewardsData");
+            *daily->Find("CollectedRewards") = engine::JsonValue(1);
+            *daily->Find("IsDailyRewardClaimed") = engine::JsonValue(true);
+            *daily->Find("timestamp") = engine::JsonValue(created);
+            const std::string festival =
+                R"({"SerializedEvents": [{"Id": "Duzuzovuvude", "StateEndTime": )" +
+                std::to_string(created + 48LL * 3600 * 1000) +
+                R"(, "NextTicketTime": 0, "Stars": 3, "Tickets": 5, "CompleteCount": 0, "State": 4,
         "Checkpoints": [{"Status": 1, "Rewards": [3]}]}]})";
-    *json->Find("BigEvents") = *engine::ParseJson(festival);
-    const fs::path path = folder / "festival.json";
-    std::ofstream(path) << engine::WriteJson(*json);
-    return path;
+            *json.Find("BigEvents") = *engine::ParseJson(festival);
+        });
 }
 
 struct Claim {
@@ -48,10 +43,7 @@ struct Claim {
 };
 
 std::optional<Claim> ReadClaim(const fs::path& data) {
-    const auto file = kill_support::SaveFile(data);
-    if (!file) return std::nullopt;
-    const auto text = platform::ReadWholeFile(*file);
-    const auto save = text ? veloria::ReadSave(*text) : std::nullopt;
+    const auto save = kill_support::ReadLocalSave(data);
     if (!save || !save->BigEvents || save->BigEvents->SerializedEvents.empty() ||
         save->BigEvents->SerializedEvents[0].Checkpoints.empty())
         return std::nullopt;
@@ -66,12 +58,8 @@ TEST(FestivalKillScenario, AKillDuringAClaimNeverLosesItsGemsNorPaysThemTwice) {
     const fs::path data = folder.Path() / "data";
     fs::create_directories(data);
     const std::int64_t start = 1'800'000'000'000;
-    {
-        std::ofstream(folder.Path() / "load.txt") << "wait 3\n";
-        GameProcess load(data, folder.Path() / "load.txt", start,
-                         {"--save", FestivalSave(folder.Path()).string()});
-        ASSERT_EQ(load.Wait(), 0) << "the festival's save did not load";
-    }
+    ASSERT_TRUE(kill_support::LoadSave(data, FestivalSave(folder.Path()), start))
+        << "the festival's save did not load";
     const auto before = ReadClaim(data);
     ASSERT_TRUE(before);
     ASSERT_EQ(before->status, 1) << "the checkpoint waits to be claimed";

@@ -24,17 +24,12 @@ namespace fs = std::filesystem;
 /// The grown salon's save with the chained sale paused for a month, so that its popup keeps out of the shop's
 /// way while the runs add up their minutes.
 fs::path QuietSave(const fs::path& folder) {
-    std::ifstream in(fs::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto json = engine::ParseJson(text);
-    EXPECT_TRUE(json);
-    const std::int64_t created = json->Find("CreatedAt")->AsInt64().value_or(0);
-    const std::string sale = R"({"State": 2, "StateEndTime": )" +
-                             std::to_string(created + 30LL * 24 * 3600 * 1000) + R"(, "Slots": []})";
-    *json->Find("ChainedRewards") = *engine::ParseJson(sale);
-    const fs::path path = folder / "midgame.json";
-    std::ofstream(path) << engine::WriteJson(*json);
-    return path;
+    return kill_support::EditedSave(
+        folder, "midgame.json", [](engine::JsonValue& json, std::int64_t created) {
+            const std::string sale = R"({"State": 2, "StateEndTime": )" +
+                                     std::to_string(created + 30LL * 24 * 3600 * 1000) + R"(, "Slots": []})";
+            *json.Find("ChainedRewards") = *engine::ParseJson(sale);
+        });
 }
 using kill_support::GameProcess;
 
@@ -71,9 +66,7 @@ struct Saved {
 };
 
 std::optional<Saved> ReadSaved(const fs::path& data) {
-    const auto file = kill_support::SaveFile(data);
-    const auto text = file ? platform::ReadWholeFile(*file) : std::nullopt;
-    const auto save = text ? veloria::ReadSave(*text) : std::nullopt;
+    const auto save = kill_support::ReadLocalSave(data);
     if (!save || !save->Player) return std::nullopt;
     return Saved{save->Player->HardMoney, save->ShopData ? save->ShopData->GrantedReceipts.size() : 0};
 }

@@ -1,0 +1,124 @@
+// The game is killed at random moments while the player takes a reward that the save keeps as taken, and
+// started again on the same data folder each time: after every kill the save holds the claim and what it
+// paid together, or neither, so a reward is never lost and never paid twice.
+#include "game_process.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <random>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using kill_support::GameProcess;
+
+/// What a save says of one reward: how many times it was taken, and the balance it pays into.
+struct Taken {
+    std::int64_t claims = 0;
+    std::int64_t balance = 0;
+};
+
+struct ClaimCase {
+    const char* name;
+    /// The grown salon's save, set up so that the reward waits for its first run.
+    std::function<void(engine::JsonValue&, std::int64_t created)> edit;
+    /// Unix milliseconds of the load; the kill runs start `runsAfter` later, a minute apart.
+    std::int64_t loadAt;
+    std::int64_t runsAfter;
+    /// Taps that take the reward, then a long wait for the kill.
+    std::string script;
+    std::function<Taken(const veloria::SerializedInfo&)> read;
+    /// What one claim pays.
+    std::int64_t pays;
+};
+
+/// 23:57 UTC: the next calendar day begins three minutes after the load, before the offline income counts.
+constexpr std::int64_t kSinceMidnight = 24LL * 3600 * 1000 - 180'000;
+constexpr std::int64_t kBeforeMidnight = 1'800'000'000'000 - 8LL * 3600 * 1000 + kSinceMidnight;
+
+ClaimCase DailyReward() {
+    return {
+        "the second day's daily reward",
+        [](engine::JsonValue& json, std::int64_t created) {
+            // The first day was claimed on the day of the load (the save's moments move with it); the second
+            // day pays 5 gems.
+            auto* daily = json.Find("DailyRewardsData");
+            *daily->Find("CurrentDailyRewardIndex") = engine::JsonValue(1);
+            *daily->Find("CollectedRewards") = engine::JsonValue(1);
+            *daily->Find("IsDailyRewardClaimed") = engine::JsonValue(true);
+            *daily->Find("timestamp") = engine::JsonValue(created - kSinceMidnight);
+            // The festival runs already, so that no announcement comes before the reward window.
+            *json.Find("BigEvents") = *engine::ParseJson(
+                R"({"SerializedEvents": [{"Id": "Duzuzovuvude", "StateEndTime": )" +
+                std::to_string(created + 48LL * 3600 * 1000) +
+                R"(, "NextTicketTime": 0, "Stars": 0, "Tickets": 5, "CompleteCount": 0, "State": 4, "Checkpoints": []}]})");
+        },
+        kBeforeMidnight,
+        240'000,
+        "until RewardWindow/Window/ClaimButton 20\nwait 0.5\ntap RewardWindow/Window/ClaimButton\nwait 600\n",
+        [](const veloria::SerializedInfo& save) {
+            return Taken{save.DailyRewardsData.CollectedRewards, save.Player ? save.Player->HardMoney : -1};
+        },
+        5,
+    };
+}
+
+void PlayUnderKills(const ClaimCase& claim, std::uint32_t seed) {
+    testing_support::TemporaryFolder folder;
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(data);
+    ASSERT_TRUE(kill_support::LoadSave(
+        data, kill_support::EditedSave(folder.Path(), "claim.json", claim.edit), claim.loadAt))
+        << "the save did not load";
+    const auto first = kill_support::ReadLocalSave(data);
+    ASSERT_TRUE(first);
+    const Taken before = claim.read(*first);
+    std::ofstream(folder.Path() / "claim.txt") << claim.script;
+
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> lifetime(0.5 * kill_support::kSlowdown,
+                                                    5.0 * kill_support::kSlowdown);
+    std::int64_t next = claim.loadAt + claim.runsAfter;
+    Taken last = before;
+    for (int kill = 0; kill < 6; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill + 1));
+        {
+            GameProcess game(data, folder.Path() / "claim.txt", next);
+            std::this_thread::sleep_for(std::chrono::duration<double>(lifetime(random)));
+            game.Kill();
+        }
+        next += 60'000;
+        const auto save = kill_support::ReadLocalSave(data);
+        ASSERT_TRUE(save) << "the save does not read after the kill";
+        const Taken now = claim.read(*save);
+        EXPECT_GE(now.claims, last.claims) << "a claim went back";
+        EXPECT_LE(now.claims, before.claims + 1) << "the reward was taken twice";
+        EXPECT_EQ(now.balance, before.balance + (now.claims - before.claims) * claim.pays)
+            << "the reward is paid with its claim, once";
+        last = now;
+    }
+    // A run that is left to finish takes what the kills left to take.
+    {
+        GameProcess back(data, folder.Path() / "claim.txt", next);
+        std::this_thread::sleep_for(std::chrono::duration<double>(8.0 * kill_support::kSlowdown));
+        back.Kill();
+    }
+    const auto save = kill_support::ReadLocalSave(data);
+    ASSERT_TRUE(save);
+    const Taken end = claim.read(*save);
+    EXPECT_EQ(end.claims, before.claims + 1) << "the reward was not taken once the game was left alone";
+    EXPECT_EQ(end.balance, before.balance + claim.pays);
+    std::cout << claim.name << ": taken " << (last.claims - before.claims) << " time(s) under 6 kills\n";
+}
+
+}  // namespace
+
+TEST(ClaimKillScenario, ADailyRewardKilledAtAnyMomentIsPaidOnceWithItsClaim) {
+    PlayUnderKills(DailyReward(), 21);
+}
