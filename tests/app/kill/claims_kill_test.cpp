@@ -117,7 +117,105 @@ void PlayUnderKills(const ClaimCase& claim, std::uint32_t seed) {
     std::cout << claim.name << ": taken " << (last.claims - before.claims) << " time(s) under 6 kills\n";
 }
 
+/// What a save says of the wheel: the gems, the spins whose prize was taken (the milestone points with the
+/// boxes they filled), and a prize won and not taken yet.
+struct Wheel {
+    std::int32_t gems = 0;
+    std::int32_t taken = 0;
+    std::string waiting;
+    std::int64_t waitingValue = 0;
+    std::string last;
+};
+
+constexpr std::int32_t kSpinPrice = 10;
+constexpr std::int32_t kSpinsABox = 15;
+
+std::optional<Wheel> ReadWheel(const fs::path& data) {
+    const auto save = kill_support::ReadLocalSave(data);
+    if (!save || !save->Player) return std::nullopt;
+    const auto& wheel = save->FortuneSpinData;
+    return Wheel{save->Player->HardMoney, wheel.CollectedRewards + kSpinsABox * wheel.UnobtainedLootBoxesNum,
+                 wheel.RewardSectorId, wheel.RewardValue, wheel.PreviousSectorId};
+}
+
+bool PaysGems(const std::string& sector) { return sector.starts_with("Gems"); }
+
 }  // namespace
+
+TEST(ClaimKillScenario, AWheelSpinKilledAtAnyMomentIsChargedOnceAndItsPrizePaidOnce) {
+    testing_support::TemporaryFolder folder;
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(data);
+    const std::int64_t start = 1'800'000'000'000;
+    ASSERT_TRUE(kill_support::LoadSave(data,
+                                       kill_support::EditedSave(folder.Path(), "wheel.json",
+                                                                [](engine::JsonValue& json, std::int64_t) {
+                                                                    // Gems enough for a spin in every run.
+                                                                    *json.Find("Player")->Find("HardMoney") =
+                                                                        engine::JsonValue(500);
+                                                                }),
+                                       start))
+        << "the save did not load";
+    // A spin for gems, its prize taken when the wheel stops; a prize left waiting by a kill is taken first.
+    std::ofstream(folder.Path() / "spin.txt")
+        << "wait 2\ntap FortuneWheelHud/WheelButtons/FortuneWheelButton\nwait 0.5\n"
+           "tap FortuneSpinner/Window/Buttons/GemSpin\nwait 7\ntap FortuneSpinner/Window/RewardLayer\nwait "
+           "600\n";
+    std::ofstream(folder.Path() / "prize.txt")
+        << "until FortuneSpinner/Window/RewardLayer 20\nwait 0.5\ntap FortuneSpinner/Window/RewardLayer\n"
+           "wait 600\n";
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> lifetime(1.0 * kill_support::kSlowdown,
+                                                    11.0 * kill_support::kSlowdown);
+    std::int64_t next = start + 60'000;
+    int charged = 0, paid = 0;
+    for (int kill = 0; kill < 8; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill + 1));
+        const auto before = ReadWheel(data);
+        ASSERT_TRUE(before);
+        {
+            GameProcess game(data, folder.Path() / (before->waiting.empty() ? "spin.txt" : "prize.txt"),
+                             next);
+            std::this_thread::sleep_for(std::chrono::duration<double>(lifetime(random)));
+            game.Kill();
+        }
+        next += 60'000;
+        const auto after = ReadWheel(data);
+        ASSERT_TRUE(after) << "the save does not read after the kill";
+        if (!before->waiting.empty()) {
+            // The waiting prize is still waiting, or was paid once with its point.
+            if (!after->waiting.empty()) {
+                EXPECT_EQ(after->waiting, before->waiting);
+                EXPECT_EQ(after->gems, before->gems);
+                EXPECT_EQ(after->taken, before->taken);
+            } else {
+                ++paid;
+                EXPECT_EQ(after->taken, before->taken + 1);
+                EXPECT_EQ(after->gems, before->gems + (PaysGems(before->waiting) ? before->waitingValue : 0))
+                    << "the waiting " << before->waiting << " was paid once";
+            }
+            continue;
+        }
+        if (!after->waiting.empty()) {
+            ++charged;
+            EXPECT_EQ(after->taken, before->taken);
+            EXPECT_EQ(after->gems, before->gems - kSpinPrice) << "a spin whose prize waits was charged once";
+        } else if (after->taken == before->taken) {
+            EXPECT_EQ(after->gems, before->gems) << "nothing was charged without a spin to show for it";
+        } else {
+            ++charged;
+            ++paid;
+            EXPECT_EQ(after->taken, before->taken + 1) << "one spin a run";
+            const std::int32_t prize = after->gems - (before->gems - kSpinPrice);
+            if (PaysGems(after->last))
+                EXPECT_GT(prize, 0) << "the gem prize was not paid";
+            else
+                EXPECT_EQ(prize, 0) << "a " << after->last << " prize moved gems";
+        }
+    }
+    std::cout << "wheel under kills: " << charged << " spin(s) charged, " << paid << " prize(s) paid\n";
+    EXPECT_GT(charged, 0) << "no run got to spin before its kill";
+}
 
 TEST(ClaimKillScenario, ADailyRewardKilledAtAnyMomentIsPaidOnceWithItsClaim) {
     PlayUnderKills(DailyReward(), 21);
