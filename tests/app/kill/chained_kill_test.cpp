@@ -69,11 +69,7 @@ TEST(ChainedSaleKillScenario, AKillDuringAPaidStepGrantsItsPurchaseOnceTheGameIs
     bool taken = false;
     for (int kill = 0; kill < 6 && !taken; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill + 1));
-        {
-            GameProcess game(data, folder.Path() / "buy.txt", next);
-            std::this_thread::sleep_for(std::chrono::duration<double>(lifetime(random)));
-            game.Kill();
-        }
+        kill_support::RunAndKill(data, folder.Path() / "buy.txt", next, lifetime(random));
         next += 60'000;
         const auto after = ReadBought(data);
         ASSERT_TRUE(after) << "the save does not read after the kill";

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kill_support {
@@ -83,6 +85,15 @@ public:
 private:
     pid_t _pid = -1;
 };
+
+/// Plays `script` on `data` from `startMilliseconds` and kills the game after `seconds` of wall time (longer
+/// under the sanitizers), wherever it has come to.
+inline void RunAndKill(const fs::path& data, const fs::path& script, std::int64_t startMilliseconds,
+                       double seconds) {
+    GameProcess game(data, script, startMilliseconds);
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    game.Kill();
+}
 
 /// The one local save in the folder (it is named after the player).
 inline std::optional<fs::path> SaveFile(const fs::path& data) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -22,6 +23,7 @@
 
 #include "app/playtest/playtest.h"
 #include "data_folder_player.h"
+#include "game/monetisation/purchases/delayed_purchases_file.h"
 #include "game/startup/player/player_data.h"
 #include "game/startup/save/serialized_info.h"
 #include "platform/atomic_file.h"
@@ -46,35 +48,80 @@ protected:
         _base =
             new fs::path(fs::temp_directory_path() / ("veloria-damaged-base-" + std::to_string(getpid())));
         fs::remove_all(*_base);
-        auto options = scenario::Options("damaged-files-base");
-        options.game.dataDir = *_base;
-        veloria::Playtest playtest(options);
-        std::string screen;
-        playtest.output = [&screen](const std::string& line) { screen += line + "\n"; };
-        ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript() + "wait 120\nscreen\n"), "");
-        _level = new std::string(TextAfter(screen, kLevel).value_or(""));
+        {
+            auto options = scenario::Options("damaged-files-base");
+            options.game.dataDir = *_base;
+            veloria::Playtest playtest(options);
+            std::string screen;
+            playtest.output = [&screen](const std::string& line) { screen += line + "\n"; };
+            ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript() + "wait 120\n"), "");
+            // A purchase from the shop, so that the store keeps its ledger beside the save.
+            std::string ignored;
+            playtest.Run("tap LevelUpPopup/Window/TakeButton", ignored);
+            ASSERT_EQ(scenario::Play(playtest,
+                                     "wait 2\ntap \"Shop\"\nwait 1\nreveal gems_item1/BuyButton\n"
+                                     "tap gems_item1/BuyButton\nuntil ConfirmPurchase 10\n"
+                                     "tap ConfirmPurchase\nwait 3\nscreen\n"),
+                      "");
+            _level = new std::string(TextAfter(screen, kLevel).value_or(""));
+            ASSERT_TRUE(fs::exists(*_base / "store_ledger.json")) << "the purchase left no ledger";
+            _gems = veloria::PlayerData::HardMoney();
+        }
     }
+
     static void TearDownTestSuite() {
         fs::remove_all(*_base);
         delete _base;
         delete _level;
     }
 
+    static constexpr const char* kPendingReceipt = "VLR-pendingpendingpen";
+
+    /// A second purchase that the store recorded and the game had no time to grant: the store's ledger holds
+    /// it unconfirmed, and the game's own file of delayed purchases holds its line.
+    static void AddPendingPurchase(const fs::path& data) {
+        auto ledger = nlohmann::json::parse(platform::ReadWholeFile(data / "store_ledger.json").value());
+        nlohmann::json pending = ledger["purchases"].at(0);
+        pending["receipt"] = kPendingReceipt;
+        pending["confirmed"] = false;
+        ledger["purchases"].push_back(pending);
+        std::ofstream(data / "store_ledger.json", std::ios::trunc) << ledger.dump(2);
+        std::ofstream(data / std::string(veloria::DelayedPurchasesFile::kFileName), std::ios::trunc)
+            << veloria::DelayedPurchasesFile::EncodeLine(
+                   {pending["product"].get<std::string>(), kPendingReceipt})
+            << "\n";
+    }
+    /// What one purchase of the shop's first gems pays.
+    static constexpr std::int32_t kPurchaseGems = 100;
+
     static fs::path* _base;
     static std::string* _level;
+    /// The gems of the base's save, the pending purchase not yet granted.
+    static std::int32_t _gems;
 };
 
 fs::path* DamagedFiles::_base = nullptr;
 std::string* DamagedFiles::_level = nullptr;
+std::int32_t DamagedFiles::_gems = 0;
 
 TEST_F(DamagedFiles, EveryFileCutShortOverwrittenOrEmptiedKeepsTheSalon) {
     ASSERT_FALSE(_level->empty()) << "the first salon shows no level";
     ASSERT_NE(*_level, "1") << "the first salon must have progress to lose";
+    // The grown folder with a purchase waiting to be granted: every damaged start must grant it once.
+    const fs::path pending = _base->string() + "-pending";
+    fs::remove_all(pending);
+    fs::copy(*_base, pending, fs::copy_options::recursive);
+    AddPendingPurchase(pending);
     std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(*_base))
+    for (const auto& entry : fs::recursive_directory_iterator(pending))
         if (entry.is_regular_file() && entry.path().filename() != ".lock")
-            files.push_back(fs::relative(entry.path(), *_base));
-    ASSERT_GE(files.size(), 6u);
+            files.push_back(fs::relative(entry.path(), pending));
+    // The list is what the folder holds, so a file that a new part of the game writes is damaged too; these
+    // are the ones a played game must have written.
+    for (const char* name :
+         {"credentials.json", "preferences.json", "backend.db", "store_ledger.json", "d.p"})
+        EXPECT_NE(std::ranges::find(files, fs::path(name)), files.end()) << name << " was never written";
+    ASSERT_TRUE(std::ranges::any_of(files, [](const fs::path& file) { return file.extension() == ".sv"; }));
 
     struct Damage {
         const char* name;
@@ -104,8 +151,8 @@ TEST_F(DamagedFiles, EveryFileCutShortOverwrittenOrEmptiedKeepsTheSalon) {
             const fs::path data = fs::temp_directory_path() / ("veloria-damaged-" + std::to_string(getpid()) +
                                                                "-" + std::to_string(runs++));
             fs::remove_all(data);
-            fs::copy(*_base, data, fs::copy_options::recursive);
-            const std::string before = platform::ReadWholeFile(*_base / file).value_or("");
+            fs::copy(pending, data, fs::copy_options::recursive);
+            const std::string before = platform::ReadWholeFile(pending / file).value_or("");
             const std::string damaged = damage.apply(before);
             std::ofstream(data / file, std::ios::binary | std::ios::trunc) << damaged;
             {
@@ -113,6 +160,10 @@ TEST_F(DamagedFiles, EveryFileCutShortOverwrittenOrEmptiedKeepsTheSalon) {
                 const auto level = player.ReachSalon();
                 ASSERT_TRUE(level) << "the salon never came up";
                 EXPECT_EQ(*level, *_level) << "the player's progress was lost";
+                // The purchase the store recorded is granted once, whichever of its two records was hit.
+                player.Do("wait 3");
+                EXPECT_EQ(veloria::PlayerData::HardMoney(), _gems + kPurchaseGems)
+                    << "the pending purchase was lost or granted twice";
                 if (mustTell(file)) {
                     EXPECT_FALSE(player.told.empty()) << "the player was not told";
                 } else {
@@ -134,6 +185,7 @@ TEST_F(DamagedFiles, EveryFileCutShortOverwrittenOrEmptiedKeepsTheSalon) {
             fs::remove_all(data);
         }
     }
+    fs::remove_all(pending);
     std::cout << runs << " damaged starts, every one on the player's salon\n";
 }
 
