@@ -1,6 +1,7 @@
-// The game is killed at random moments while the player takes a reward that the save keeps as taken, and
-// started again on the same data folder each time: after every kill the save holds the claim and what it
-// paid together, or neither, so a reward is never lost and never paid twice.
+// The game is killed at random moments while the player takes a reward that the save keeps as taken (a daily
+// reward, a festival checkpoint, the wheel's prize), and started again on the same data folder each time:
+// after every kill the save holds the claim and what it paid together, or neither, so a reward is never lost
+// and never paid twice.
 #include "game_process.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ struct ClaimCase {
     /// Unix milliseconds of the load; the kill runs start `runsAfter` later, a minute apart.
     std::int64_t loadAt;
     std::int64_t runsAfter;
-    /// Taps that take the reward, then a long wait for the kill.
+    /// Taps that take the reward; a run that is not killed ends after them.
     std::string script;
     std::function<Taken(const veloria::SerializedInfo&)> read;
     /// What one claim pays.
@@ -61,9 +62,41 @@ ClaimCase DailyReward() {
         },
         kBeforeMidnight,
         240'000,
-        "until RewardWindow/Window/ClaimButton 20\nwait 0.5\ntap RewardWindow/Window/ClaimButton\nwait 600\n",
+        "until RewardWindow/Window/ClaimButton 20\nwait 0.5\ntap RewardWindow/Window/ClaimButton\n",
         [](const veloria::SerializedInfo& save) {
             return Taken{save.DailyRewardsData.CollectedRewards, save.Player ? save.Player->HardMoney : -1};
+        },
+        5,
+    };
+}
+
+ClaimCase FestivalCheckpoint() {
+    return {
+        "the festival's first checkpoint",
+        [](engine::JsonValue& json, std::int64_t created) {
+            // The festival runs with its first checkpoint reached and drawn as 5 gems; today's daily reward
+            // is taken, so that its window keeps out of the way.
+            auto* daily = json.Find("DailyRewardsData");
+            *daily->Find("CollectedRewards") = engine::JsonValue(1);
+            *daily->Find("IsDailyRewardClaimed") = engine::JsonValue(true);
+            *daily->Find("timestamp") = engine::JsonValue(created);
+            *json.Find("BigEvents") = *engine::ParseJson(
+                R"({"SerializedEvents": [{"Id": "Duzuzovuvude", "StateEndTime": )" +
+                std::to_string(created + 48LL * 3600 * 1000) +
+                R"(, "NextTicketTime": 0, "Stars": 3, "Tickets": 5, "CompleteCount": 0, "State": 4,
+                    "Checkpoints": [{"Status": 1, "Rewards": [3]}]}]})");
+        },
+        1'800'000'000'000,
+        60'000,
+        "wait 1\ntap LeftHudPanel/BigEventButton/View/Slide/EventButton\nwait 1\nreveal ClaimButton\n"
+        "tap \"Claim\"\n",
+        [](const veloria::SerializedInfo& save) {
+            bool claimed = false;
+            if (save.BigEvents && !save.BigEvents->SerializedEvents.empty()) {
+                const auto& checkpoints = save.BigEvents->SerializedEvents[0].Checkpoints;
+                claimed = !checkpoints.empty() && checkpoints[0].Status == 2;
+            }
+            return Taken{claimed ? 1 : 0, save.Player ? save.Player->HardMoney : -1};
         },
         5,
     };
@@ -79,7 +112,8 @@ void PlayUnderKills(const ClaimCase& claim, std::uint32_t seed) {
     const auto first = kill_support::ReadLocalSave(data);
     ASSERT_TRUE(first);
     const Taken before = claim.read(*first);
-    std::ofstream(folder.Path() / "claim.txt") << claim.script;
+    std::ofstream(folder.Path() / "claim.txt") << claim.script << "wait 600\n";
+    std::ofstream(folder.Path() / "last.txt") << claim.script << "wait 3\n";
 
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> lifetime(0.5 * kill_support::kSlowdown,
@@ -88,11 +122,7 @@ void PlayUnderKills(const ClaimCase& claim, std::uint32_t seed) {
     Taken last = before;
     for (int kill = 0; kill < 6; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill + 1));
-        {
-            GameProcess game(data, folder.Path() / "claim.txt", next);
-            std::this_thread::sleep_for(std::chrono::duration<double>(lifetime(random)));
-            game.Kill();
-        }
+        kill_support::RunAndKill(data, folder.Path() / "claim.txt", next, lifetime(random));
         next += 60'000;
         const auto save = kill_support::ReadLocalSave(data);
         ASSERT_TRUE(save) << "the save does not read after the kill";
@@ -103,11 +133,11 @@ void PlayUnderKills(const ClaimCase& claim, std::uint32_t seed) {
             << "the reward is paid with its claim, once";
         last = now;
     }
-    // A run that is left to finish takes what the kills left to take.
+    // A run that is left to finish takes what the kills left to take (it stops at its first tap when nothing
+    // is left).
     {
-        GameProcess back(data, folder.Path() / "claim.txt", next);
-        std::this_thread::sleep_for(std::chrono::duration<double>(8.0 * kill_support::kSlowdown));
-        back.Kill();
+        GameProcess back(data, folder.Path() / "last.txt", next);
+        back.Wait();
     }
     const auto save = kill_support::ReadLocalSave(data);
     ASSERT_TRUE(save);
@@ -156,67 +186,78 @@ TEST(ClaimKillScenario, AWheelSpinKilledAtAnyMomentIsChargedOnceAndItsPrizePaidO
                                                                 }),
                                        start))
         << "the save did not load";
-    // A spin for gems, its prize taken when the wheel stops; a prize left waiting by a kill is taken first.
-    std::ofstream(folder.Path() / "spin.txt")
-        << "wait 2\ntap FortuneWheelHud/WheelButtons/FortuneWheelButton\nwait 0.5\n"
-           "tap FortuneSpinner/Window/Buttons/GemSpin\nwait 7\ntap FortuneSpinner/Window/RewardLayer\nwait "
-           "600\n";
-    std::ofstream(folder.Path() / "prize.txt")
-        << "until FortuneSpinner/Window/RewardLayer 20\nwait 0.5\ntap FortuneSpinner/Window/RewardLayer\n"
-           "wait 600\n";
+    // A spin for gems, its prize taken when the wheel stops; a prize left waiting by a kill is taken first. A
+    // run that is not killed ends after its taps.
+    const std::string spin =
+        "wait 2\ntap FortuneWheelHud/WheelButtons/FortuneWheelButton\nwait 0.5\n"
+        "tap FortuneSpinner/Window/Buttons/GemSpin\nwait 7\ntap FortuneSpinner/Window/RewardLayer\n";
+    const std::string prize =
+        "until FortuneSpinner/Window/RewardLayer 20\nwait 0.5\ntap FortuneSpinner/Window/RewardLayer\n";
+    for (const auto& [name, taps] : {std::pair{"spin", spin}, std::pair{"prize", prize}}) {
+        std::ofstream(folder.Path() / (std::string(name) + ".txt")) << taps << "wait 600\n";
+        std::ofstream(folder.Path() / (std::string(name) + "-last.txt")) << taps << "wait 3\n";
+    }
+    int charged = 0, paid = 0;
+    // Whatever one run did between two saves read from the disk, it is one of what a player can have done.
+    const auto check = [&](const Wheel& before, const Wheel& after) {
+        if (!before.waiting.empty()) {
+            // The waiting prize is still waiting, or was paid once with its point.
+            if (!after.waiting.empty()) {
+                EXPECT_EQ(after.waiting, before.waiting);
+                EXPECT_EQ(after.gems, before.gems);
+                EXPECT_EQ(after.taken, before.taken);
+            } else {
+                ++paid;
+                EXPECT_EQ(after.taken, before.taken + 1);
+                EXPECT_EQ(after.gems, before.gems + (PaysGems(before.waiting) ? before.waitingValue : 0))
+                    << "the waiting " << before.waiting << " was paid once";
+            }
+        } else if (!after.waiting.empty()) {
+            ++charged;
+            EXPECT_EQ(after.taken, before.taken);
+            EXPECT_EQ(after.gems, before.gems - kSpinPrice) << "a spin whose prize waits was charged once";
+        } else if (after.taken == before.taken) {
+            EXPECT_EQ(after.gems, before.gems) << "nothing was charged without a spin to show for it";
+        } else {
+            ++charged;
+            ++paid;
+            EXPECT_EQ(after.taken, before.taken + 1) << "one spin a run";
+            const std::int32_t won = after.gems - (before.gems - kSpinPrice);
+            if (PaysGems(after.last))
+                EXPECT_GT(won, 0) << "the gem prize was not paid";
+            else
+                EXPECT_EQ(won, 0) << "a " << after.last << " prize moved gems";
+        }
+    };
     std::mt19937 random(17);
     std::uniform_real_distribution<double> lifetime(1.0 * kill_support::kSlowdown,
                                                     11.0 * kill_support::kSlowdown);
     std::int64_t next = start + 60'000;
-    int charged = 0, paid = 0;
-    for (int kill = 0; kill < 8; ++kill) {
-        SCOPED_TRACE("kill " + std::to_string(kill + 1));
+    for (int kill = 0; kill <= 8; ++kill) {
+        SCOPED_TRACE(kill < 8 ? "kill " + std::to_string(kill + 1) : std::string("the last run"));
         const auto before = ReadWheel(data);
         ASSERT_TRUE(before);
-        {
-            GameProcess game(data, folder.Path() / (before->waiting.empty() ? "spin.txt" : "prize.txt"),
-                             next);
-            std::this_thread::sleep_for(std::chrono::duration<double>(lifetime(random)));
-            game.Kill();
+        const std::string script = before->waiting.empty() ? "spin" : "prize";
+        if (kill < 8) {
+            kill_support::RunAndKill(data, folder.Path() / (script + ".txt"), next, lifetime(random));
+        } else {
+            // The last run is left to end by itself.
+            GameProcess last(data, folder.Path() / (script + "-last.txt"), next);
+            last.Wait();
         }
         next += 60'000;
         const auto after = ReadWheel(data);
         ASSERT_TRUE(after) << "the save does not read after the kill";
-        if (!before->waiting.empty()) {
-            // The waiting prize is still waiting, or was paid once with its point.
-            if (!after->waiting.empty()) {
-                EXPECT_EQ(after->waiting, before->waiting);
-                EXPECT_EQ(after->gems, before->gems);
-                EXPECT_EQ(after->taken, before->taken);
-            } else {
-                ++paid;
-                EXPECT_EQ(after->taken, before->taken + 1);
-                EXPECT_EQ(after->gems, before->gems + (PaysGems(before->waiting) ? before->waitingValue : 0))
-                    << "the waiting " << before->waiting << " was paid once";
-            }
-            continue;
-        }
-        if (!after->waiting.empty()) {
-            ++charged;
-            EXPECT_EQ(after->taken, before->taken);
-            EXPECT_EQ(after->gems, before->gems - kSpinPrice) << "a spin whose prize waits was charged once";
-        } else if (after->taken == before->taken) {
-            EXPECT_EQ(after->gems, before->gems) << "nothing was charged without a spin to show for it";
-        } else {
-            ++charged;
-            ++paid;
-            EXPECT_EQ(after->taken, before->taken + 1) << "one spin a run";
-            const std::int32_t prize = after->gems - (before->gems - kSpinPrice);
-            if (PaysGems(after->last))
-                EXPECT_GT(prize, 0) << "the gem prize was not paid";
-            else
-                EXPECT_EQ(prize, 0) << "a " << after->last << " prize moved gems";
-        }
+        check(*before, *after);
     }
     std::cout << "wheel under kills: " << charged << " spin(s) charged, " << paid << " prize(s) paid\n";
-    EXPECT_GT(charged, 0) << "no run got to spin before its kill";
+    EXPECT_GT(charged, 0) << "no run got to spin";
 }
 
 TEST(ClaimKillScenario, ADailyRewardKilledAtAnyMomentIsPaidOnceWithItsClaim) {
     PlayUnderKills(DailyReward(), 21);
+}
+
+TEST(ClaimKillScenario, AFestivalCheckpointKilledAtAnyMomentIsPaidOnceWithItsClaim) {
+    PlayUnderKills(FestivalCheckpoint(), 11);
 }
