@@ -43,22 +43,34 @@ struct ClaimCase {
 constexpr std::int64_t kSinceMidnight = 24LL * 3600 * 1000 - 180'000;
 constexpr std::int64_t kBeforeMidnight = 1'800'000'000'000 - 8LL * 3600 * 1000 + kSinceMidnight;
 
+/// The first day's daily reward taken at `timestamp` (the start of its day), the cycle at `index`.
+void DailyTaken(engine::JsonValue& json, std::int64_t timestamp, std::int32_t index) {
+    auto* daily = json.Find("DailyRewardsData");
+    *daily->Find("CurrentDailyRewardIndex") = engine::JsonValue(index);
+    *daily->Find("CollectedRewards") = engine::JsonValue(1);
+    *daily->Find("IsDailyRewardClaimed") = engine::JsonValue(true);
+    *daily->Find("timestamp") = engine::JsonValue(timestamp);
+}
+
+/// The festival running for two more days with its stars and checkpoints (a JSON list), so that no
+/// announcement comes before what a run taps.
+void FestivalRunning(engine::JsonValue& json, std::int64_t created, int stars,
+                     const std::string& checkpoints) {
+    *json.Find("BigEvents") = *engine::ParseJson(
+        R"({"SerializedEvents": [{"Id": "Duzuzovuvude", "StateEndTime": )" +
+        std::to_string(created + 48LL * 3600 * 1000) + R"(, "NextTicketTime": 0, "Stars": )" +
+        std::to_string(stars) + R"(, "Tickets": 5, "CompleteCount": 0, "State": 4, "Checkpoints": )" +
+        checkpoints + "}]}");
+}
+
 ClaimCase DailyReward() {
     return {
         "the second day's daily reward",
         [](engine::JsonValue& json, std::int64_t created) {
             // The first day was claimed on the day of the load (the save's moments move with it); the second
             // day pays 5 gems.
-            auto* daily = json.Find("DailyRewardsData");
-            *daily->Find("CurrentDailyRewardIndex") = engine::JsonValue(1);
-            *daily->Find("CollectedRewards") = engine::JsonValue(1);
-            *daily->Find("IsDailyRewardClaimed") = engine::JsonValue(true);
-            *daily->Find("timestamp") = engine::JsonValue(created - kSinceMidnight);
-            // The festival runs already, so that no announcement comes before the reward window.
-            *json.Find("BigEvents") = *engine::ParseJson(
-                R"({"SerializedEvents": [{"Id": "Duzuzovuvude", "StateEndTime": )" +
-                std::to_string(created + 48LL * 3600 * 1000) +
-                R"(, "NextTicketTime": 0, "Stars": 0, "Tickets": 5, "CompleteCount": 0, "State": 4, "Checkpoints": []}]})");
+            DailyTaken(json, created - kSinceMidnight, 1);
+            FestivalRunning(json, created, 0, "[]");
         },
         kBeforeMidnight,
         240'000,
@@ -76,15 +88,8 @@ ClaimCase FestivalCheckpoint() {
         [](engine::JsonValue& json, std::int64_t created) {
             // The festival runs with its first checkpoint reached and drawn as 5 gems; today's daily reward
             // is taken, so that its window keeps out of the way.
-            auto* daily = json.Find("DailyRewardsData");
-            *daily->Find("CollectedRewards") = engine::JsonValue(1);
-            *daily->Find("IsDailyRewardClaimed") = engine::JsonValue(true);
-            *daily->Find("timestamp") = engine::JsonValue(created);
-            *json.Find("BigEvents") = *engine::ParseJson(
-                R"({"SerializedEvents": [{"Id": "Duzuzovuvude", "StateEndTime": )" +
-                std::to_string(created + 48LL * 3600 * 1000) +
-                R"(, "NextTicketTime": 0, "Stars": 3, "Tickets": 5, "CompleteCount": 0, "State": 4,
-                    "Checkpoints": [{"Status": 1, "Rewards": [3]}]}]})");
+            DailyTaken(json, created, 0);
+            FestivalRunning(json, created, 3, R"([{"Status": 1, "Rewards": [3]}])");
         },
         1'800'000'000'000,
         60'000,
