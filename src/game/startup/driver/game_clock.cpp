@@ -9,7 +9,7 @@ namespace veloria {
 
 namespace {
 
-constexpr std::int64_t kOffsetThreshold = 5 * 60 * 1000;
+constexpr std::int64_t kOffsetThreshold = 5LL * 60 * 1000;
 
 struct ClockState {
     const engine::Clock* clock = nullptr;
