@@ -29,9 +29,18 @@ inline veloria::Playtest::Options Options(std::string_view name) {
                            ("veloria-" + std::string(name) + "-test-" + std::to_string(::getpid()));
     // A folder of this name met for the first time in this process was left by an earlier one that had the
     // same process id: its player would skip the new player's start. Later uses in the same test go on from
-    // it.
-    static std::set<std::filesystem::path> seen;
-    if (seen.insert(options.game.dataDir).second) std::filesystem::remove_all(options.game.dataDir);
+    // it. The process takes its folders away when it ends.
+    struct Folders {
+        std::set<std::filesystem::path> seen;
+        ~Folders() {
+            for (const auto& folder : seen) {
+                std::error_code ignored;
+                std::filesystem::remove_all(folder, ignored);
+            }
+        }
+    };
+    static Folders folders;
+    if (folders.seen.insert(options.game.dataDir).second) std::filesystem::remove_all(options.game.dataDir);
     options.game.seed = 7;
     // Scenarios find things by their English texts, whatever language the machine runs in.
     options.game.locale = "en";
