@@ -29,7 +29,7 @@ struct ClaimCase {
     const char* name;
     /// The grown salon's save, set up so that the reward waits for its first run.
     std::function<void(engine::JsonValue&, std::int64_t created)> edit;
-    /// Unix milliseconds of the load; the kill runs start `runsAfter` later, a minute apart.
+    /// Unix milliseconds of the load; the kill runs start `runsAfter` later, `kRunStep` apart.
     std::int64_t loadAt;
     std::int64_t runsAfter;
     /// Taps that take the reward; a run that is not killed ends after them.
@@ -38,6 +38,10 @@ struct ClaimCase {
     /// What one claim pays.
     std::int64_t pays;
 };
+
+/// How far the clock moves from one run to the next: runs that a kill cuts short save nothing, and the whole
+/// series stays inside the eight minutes after which the offline income's window greets a player first.
+constexpr std::int64_t kRunStep = 20'000;
 
 /// 23:57 UTC: the next calendar day begins three minutes after the load, before the offline income counts.
 constexpr std::int64_t kSinceMidnight = 24LL * 3600 * 1000 - 180'000;
@@ -128,7 +132,7 @@ void PlayUnderKills(const ClaimCase& claim, std::uint32_t seed) {
     for (int kill = 0; kill < 6; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill + 1));
         kill_support::RunAndKill(data, folder.Path() / "claim.txt", next, lifetime(random));
-        next += 60'000;
+        next += kRunStep;
         const auto save = kill_support::ReadLocalSave(data);
         ASSERT_TRUE(save) << "the save does not read after the kill";
         const Taken now = claim.read(*save);
@@ -250,7 +254,7 @@ TEST(ClaimKillScenario, AWheelSpinKilledAtAnyMomentIsChargedOnceAndItsPrizePaidO
             GameProcess last(data, folder.Path() / (script + "-last.txt"), next);
             last.Wait();
         }
-        next += 60'000;
+        next += kRunStep;
         const auto after = ReadWheel(data);
         ASSERT_TRUE(after) << "the save does not read after the kill";
         check(*before, *after);

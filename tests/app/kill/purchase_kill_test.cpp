@@ -219,15 +219,17 @@ TEST(PurchaseKillScenario, AStarterPackKilledAtAnyMomentOfItsPurchaseIsGrantedOn
     std::ofstream(folder.Path() / "last.txt") << buy << "wait 5\n";
     std::ofstream(folder.Path() / "settle.txt") << "wait 10\n";
     constexpr std::int64_t kPackGems = 100;
+    // The runs follow each other closely: killed runs save little, and the offline income's window, which
+    // greets a player back after eight minutes, would stand in front of the offers.
     std::mt19937 random(23);
     std::uniform_real_distribution<double> lifetime(2.0 * kill_support::kSlowdown,
                                                     9.0 * kill_support::kSlowdown);
     for (int kill = 0; kill < 5; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill + 1));
-        now += 120'000;
+        now += 20'000;
         kill_support::RunAndKill(data, folder.Path() / "buy.txt", now, lifetime(random));
         // The next start grants what the store recorded and the save missed, and tells the store.
-        now += 120'000;
+        now += 20'000;
         {
             GameProcess settle(data, folder.Path() / "settle.txt", now);
             ASSERT_EQ(settle.Wait(), 0);
@@ -243,11 +245,11 @@ TEST(PurchaseKillScenario, AStarterPackKilledAtAnyMomentOfItsPurchaseIsGrantedOn
     }
     const int underKills = ReadLedger(data, nullptr).purchases;
     {
-        GameProcess last(data, folder.Path() / "last.txt", now + 120'000);
+        GameProcess last(data, folder.Path() / "last.txt", now + 20'000);
         last.Wait();
     }
     {
-        GameProcess settle(data, folder.Path() / "settle.txt", now + 240'000);
+        GameProcess settle(data, folder.Path() / "settle.txt", now + 40'000);
         ASSERT_EQ(settle.Wait(), 0);
     }
     const auto end = ReadSaved(data);

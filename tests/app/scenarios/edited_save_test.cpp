@@ -334,8 +334,11 @@ TEST_P(EditedSave, EachMemberDamagedInTurnKeepsTheRestAndPaysNothingTwice) {
                 EXPECT_EQ(*level, *_level) << "the player's level was lost";
                 EXPECT_EQ(gems, goodGems) << "gems were paid or lost by the start";
             }
-            // Every other member comes back as it was.
+            // Every other member comes back as it was. A copy that did not read is replaced by the cloud's,
+            // which may be a few seconds older than the device's: there the level and the gems are what
+            // count.
             for (const std::string& other : DocumentMembers()) {
+                if (!reads) break;
                 if (other == member || kWrittenAnew.contains(other) || Follows(other, member)) continue;
                 const JsonValue* was = good.Find(other);
                 const JsonValue* now = after->Find(other);
