@@ -22,19 +22,13 @@ using kill_support::GameProcess;
 
 /// The grown salon's save with the sale running: its second step, paid and worth 60 gems, is the one to take.
 fs::path SaleSave(const fs::path& folder) {
-    std::ifstream in(fs::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto json = engine::ParseJson(text);
-    EXPECT_TRUE(json);
-    const std::int64_t created = json->Find("CreatedAt")->AsInt64().value_or(0);
-    const std::string sale = R"({"State": 3, "StateEndTime": )" +
-                             std::to_string(created + 40LL * 3600 * 1000) +
-                             R"(, "Slots": [{"Index": 2, "State": 1, "Rewards": [3]},
+    return kill_support::EditedSave(folder, "sale.json", [](engine::JsonValue& json, std::int64_t created) {
+        const std::string sale = R"({"State": 3, "StateEndTime": )" +
+                                 std::to_string(created + 40LL * 3600 * 1000) +
+                                 R"(, "Slots": [{"Index": 2, "State": 1, "Rewards": [3]},
                                 {"Index": 3, "State": 0, "Rewards": [3]}, {"Index": 4, "State": 0, "Rewards": [3]}]})";
-    *json->Find("ChainedRewards") = *engine::ParseJson(sale);
-    const fs::path path = folder / "sale.json";
-    std::ofstream(path) << engine::WriteJson(*json);
-    return path;
+        *json.Find("ChainedRewards") = *engine::ParseJson(sale);
+    });
 }
 
 struct Bought {
@@ -43,10 +37,7 @@ struct Bought {
 };
 
 std::optional<Bought> ReadBought(const fs::path& data) {
-    const auto file = kill_support::SaveFile(data);
-    if (!file) return std::nullopt;
-    const auto text = platform::ReadWholeFile(*file);
-    const auto save = text ? veloria::ReadSave(*text) : std::nullopt;
+    const auto save = kill_support::ReadLocalSave(data);
     if (!save || !save->ChainedRewards) return std::nullopt;
     const auto& slots = save->ChainedRewards->Slots;
     const bool stepLeft = std::ranges::any_of(slots, [](const auto& slot) { return slot.Index == 2; });
@@ -60,12 +51,8 @@ TEST(ChainedSaleKillScenario, AKillDuringAPaidStepGrantsItsPurchaseOnceTheGameIs
     const fs::path data = folder.Path() / "data";
     fs::create_directories(data);
     const std::int64_t start = 1'800'000'000'000;
-    {
-        std::ofstream(folder.Path() / "load.txt") << "wait 3\n";
-        GameProcess load(data, folder.Path() / "load.txt", start,
-                         {"--save", SaleSave(folder.Path()).string()});
-        ASSERT_EQ(load.Wait(), 0) << "the sale's save did not load";
-    }
+    ASSERT_TRUE(kill_support::LoadSave(data, SaleSave(folder.Path()), start))
+        << "the sale's save did not load";
     const auto before = ReadBought(data);
     ASSERT_TRUE(before);
     ASSERT_FALSE(before->taken) << "the paid step waits to be bought";
@@ -82,11 +69,7 @@ TEST(ChainedSaleKillScenario, AKillDuringAPaidStepGrantsItsPurchaseOnceTheGameIs
     bool taken = false;
     for (int kill = 0; kill < 6 && !taken; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill + 1));
-        {
-            GameProcess game(data, folder.Path() / "buy.txt", next);
-            std::this_thread::sleep_for(std::chrono::duration<double>(lifetime(random)));
-            game.Kill();
-        }
+        kill_support::RunAndKill(data, folder.Path() / "buy.txt", next, lifetime(random));
         next += 60'000;
         const auto after = ReadBought(data);
         ASSERT_TRUE(after) << "the save does not read after the kill";

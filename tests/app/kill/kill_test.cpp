@@ -253,21 +253,11 @@ TEST(KillScenario, KillingTheGameWhileLevelRewardsAreTakenNeverLosesATakenLevel)
     const std::int64_t start = 1'800'000'000'000;
 
     // The grown salon (level index 30) with the rewards of levels 1 to 10 taken: twenty wait.
-    std::ifstream in(fs::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string save = text.str();
-    const auto from = save.find("\"RewardGainedLevels\": [");
-    ASSERT_NE(from, std::string::npos);
-    save.replace(from, save.find(']', from) - from + 1,
-                 "\"RewardGainedLevels\": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]");
-    const fs::path edited = folder.Path() / "levels.json";
-    std::ofstream(edited) << save;
-    WriteScript(folder.Path() / "load.txt", "wait 5\n");
-    {
-        GameProcess setup(data, folder.Path() / "load.txt", start, {"--save", edited.string()});
-        ASSERT_EQ(setup.Wait(), 0) << "the grown salon did not load";
-    }
+    const fs::path edited =
+        kill_support::EditedSave(folder.Path(), "levels.json", [](engine::JsonValue& json, std::int64_t) {
+            *json.Find("RewardGainedLevels") = *engine::ParseJson("[1, 2, 3, 4, 5, 6, 7, 8, 9, 10]");
+        });
+    ASSERT_TRUE(kill_support::LoadSave(data, edited, start, 5)) << "the grown salon did not load";
     const auto file = SaveFile(data);
     ASSERT_TRUE(file);
     auto gained = GainedLevels(*file);

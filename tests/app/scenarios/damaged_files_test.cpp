@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -21,6 +22,9 @@
 #include <vector>
 
 #include "app/playtest/playtest.h"
+#include "data_folder_player.h"
+#include "game/monetisation/purchases/delayed_purchases_file.h"
+#include "game/startup/player/player_data.h"
 #include "game/startup/save/serialized_info.h"
 #include "platform/atomic_file.h"
 #include "platform/data_folder_lock.h"
@@ -30,77 +34,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kNoticeText = "ConnectionChecker/Notice/Window/Text \"";
-constexpr std::string_view kToastText = "ToastMessage/Toast/Banner/message \"";
-constexpr std::string_view kLevel = "HUD/TopPanel/LevelBadge/Level \"";
+using scenario::kLevel;
+using scenario::kNoticeText;
+using scenario::kToastText;
+using scenario::SaveIn;
+using scenario::TextAfter;
+using Player = scenario::DataFolderPlayer;
 constexpr std::string_view kDiskFull = "Your phone's storage is full.";
-
-/// The quoted text after `marker` on the first line that has it, if any.
-std::optional<std::string> TextAfter(const std::string& screen, std::string_view marker) {
-    const auto at = screen.find(marker);
-    if (at == std::string::npos) return std::nullopt;
-    const auto start = at + marker.size();
-    return screen.substr(start, screen.find('"', start) - start);
-}
-
-std::optional<fs::path> SaveIn(const fs::path& folder) {
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".sv") return entry.path();
-    return std::nullopt;
-}
-
-/// A game on a data folder, played the way a player answers what it shows.
-class Player {
-public:
-    explicit Player(const fs::path& data) : _playtest(Options(data)) {
-        _playtest.output = [this](const std::string& line) { _screen += line + "\n"; };
-    }
-
-    /// Plays up to `seconds` of game time, confirming every notice (each is remembered) and answering the
-    /// privacy note and consent form, until the salon's HUD shows with nothing in front of it.
-    std::optional<std::string> ReachSalon(double seconds = 60) {
-        for (double played = 0; played < seconds; played += 0.5) {
-            const std::string screen = Look();
-            if (auto notice = TextAfter(screen, kNoticeText)) {
-                if (told.empty() || told.back() != *notice) told.push_back(*notice);
-                Do("tap ConfirmButton");
-            } else if (screen.find("\"Accept\" tappable") != std::string::npos) {
-                Do("tap \"Accept\"");
-            } else if (screen.find("GeneralAds") != std::string::npos &&
-                       screen.find("GeneralAds tappable") != std::string::npos) {
-                Do("tap GeneralAds");
-            } else if (auto level = TextAfter(screen, kLevel);
-                       level && screen.find("LoadingScreen/Screen/Background") == std::string::npos) {
-                return level;
-            }
-            Do("wait 0.5");
-        }
-        return std::nullopt;
-    }
-
-    std::string Look() {
-        _screen.clear();
-        Do("screen");
-        return _screen;
-    }
-
-    void Do(std::string_view line) {
-        std::string error;
-        _playtest.Run(line, error);
-    }
-
-    std::vector<std::string> told;
-
-private:
-    static veloria::Playtest::Options Options(const fs::path& data) {
-        auto options = scenario::Options("damaged-files");
-        options.game.dataDir = data;
-        return options;
-    }
-
-    veloria::Playtest _playtest;
-    std::string _screen;
-};
 
 class DamagedFiles : public testing::Test {
 protected:
@@ -108,35 +48,80 @@ protected:
         _base =
             new fs::path(fs::temp_directory_path() / ("veloria-damaged-base-" + std::to_string(getpid())));
         fs::remove_all(*_base);
-        auto options = scenario::Options("damaged-files-base");
-        options.game.dataDir = *_base;
-        veloria::Playtest playtest(options);
-        std::string screen;
-        playtest.output = [&screen](const std::string& line) { screen += line + "\n"; };
-        ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript() + "wait 120\nscreen\n"), "");
-        _level = new std::string(TextAfter(screen, kLevel).value_or(""));
+        {
+            auto options = scenario::Options("damaged-files-base");
+            options.game.dataDir = *_base;
+            veloria::Playtest playtest(options);
+            std::string screen;
+            playtest.output = [&screen](const std::string& line) { screen += line + "\n"; };
+            ASSERT_EQ(scenario::Play(playtest, scenario::FirstSalonScript() + "wait 120\n"), "");
+            // A purchase from the shop, so that the store keeps its ledger beside the save.
+            std::string ignored;
+            playtest.Run("tap LevelUpPopup/Window/TakeButton", ignored);
+            ASSERT_EQ(scenario::Play(playtest,
+                                     "wait 2\ntap \"Shop\"\nwait 1\nreveal gems_item1/BuyButton\n"
+                                     "tap gems_item1/BuyButton\nuntil ConfirmPurchase 10\n"
+                                     "tap ConfirmPurchase\nwait 3\nscreen\n"),
+                      "");
+            _level = new std::string(TextAfter(screen, kLevel).value_or(""));
+            ASSERT_TRUE(fs::exists(*_base / "store_ledger.json")) << "the purchase left no ledger";
+            _gems = veloria::PlayerData::HardMoney();
+        }
     }
+
     static void TearDownTestSuite() {
         fs::remove_all(*_base);
         delete _base;
         delete _level;
     }
 
+    static constexpr const char* kPendingReceipt = "VLR-pendingpendingpen";
+
+    /// A second purchase that the store recorded and the game had no time to grant: the store's ledger holds
+    /// it unconfirmed, and the game's own file of delayed purchases holds its line.
+    static void AddPendingPurchase(const fs::path& data) {
+        auto ledger = nlohmann::json::parse(platform::ReadWholeFile(data / "store_ledger.json").value());
+        nlohmann::json pending = ledger["purchases"].at(0);
+        pending["receipt"] = kPendingReceipt;
+        pending["confirmed"] = false;
+        ledger["purchases"].push_back(pending);
+        std::ofstream(data / "store_ledger.json", std::ios::trunc) << ledger.dump(2);
+        std::ofstream(data / std::string(veloria::DelayedPurchasesFile::kFileName), std::ios::trunc)
+            << veloria::DelayedPurchasesFile::EncodeLine(
+                   {pending["product"].get<std::string>(), kPendingReceipt})
+            << "\n";
+    }
+    /// What one purchase of the shop's first gems pays.
+    static constexpr std::int32_t kPurchaseGems = 100;
+
     static fs::path* _base;
     static std::string* _level;
+    /// The gems of the base's save, the pending purchase not yet granted.
+    static std::int32_t _gems;
 };
 
 fs::path* DamagedFiles::_base = nullptr;
 std::string* DamagedFiles::_level = nullptr;
+std::int32_t DamagedFiles::_gems = 0;
 
 TEST_F(DamagedFiles, EveryFileCutShortOverwrittenOrEmptiedKeepsTheSalon) {
     ASSERT_FALSE(_level->empty()) << "the first salon shows no level";
     ASSERT_NE(*_level, "1") << "the first salon must have progress to lose";
+    // The grown folder with a purchase waiting to be granted: every damaged start must grant it once.
+    const fs::path pending = _base->string() + "-pending";
+    fs::remove_all(pending);
+    fs::copy(*_base, pending, fs::copy_options::recursive);
+    AddPendingPurchase(pending);
     std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(*_base))
+    for (const auto& entry : fs::recursive_directory_iterator(pending))
         if (entry.is_regular_file() && entry.path().filename() != ".lock")
-            files.push_back(fs::relative(entry.path(), *_base));
-    ASSERT_GE(files.size(), 6u);
+            files.push_back(fs::relative(entry.path(), pending));
+    // The list is what the folder holds, so a file that a new part of the game writes is damaged too; these
+    // are the ones a played game must have written.
+    for (const char* name :
+         {"credentials.json", "preferences.json", "backend.db", "store_ledger.json", "d.p"})
+        EXPECT_NE(std::ranges::find(files, fs::path(name)), files.end()) << name << " was never written";
+    ASSERT_TRUE(std::ranges::any_of(files, [](const fs::path& file) { return file.extension() == ".sv"; }));
 
     struct Damage {
         const char* name;
@@ -166,8 +151,8 @@ TEST_F(DamagedFiles, EveryFileCutShortOverwrittenOrEmptiedKeepsTheSalon) {
             const fs::path data = fs::temp_directory_path() / ("veloria-damaged-" + std::to_string(getpid()) +
                                                                "-" + std::to_string(runs++));
             fs::remove_all(data);
-            fs::copy(*_base, data, fs::copy_options::recursive);
-            const std::string before = platform::ReadWholeFile(*_base / file).value_or("");
+            fs::copy(pending, data, fs::copy_options::recursive);
+            const std::string before = platform::ReadWholeFile(pending / file).value_or("");
             const std::string damaged = damage.apply(before);
             std::ofstream(data / file, std::ios::binary | std::ios::trunc) << damaged;
             {
@@ -175,6 +160,10 @@ TEST_F(DamagedFiles, EveryFileCutShortOverwrittenOrEmptiedKeepsTheSalon) {
                 const auto level = player.ReachSalon();
                 ASSERT_TRUE(level) << "the salon never came up";
                 EXPECT_EQ(*level, *_level) << "the player's progress was lost";
+                // The purchase the store recorded is granted once, whichever of its two records was hit.
+                player.Do("wait 3");
+                EXPECT_EQ(veloria::PlayerData::HardMoney(), _gems + kPurchaseGems)
+                    << "the pending purchase was lost or granted twice";
                 if (mustTell(file)) {
                     EXPECT_FALSE(player.told.empty()) << "the player was not told";
                 } else {
@@ -196,6 +185,7 @@ TEST_F(DamagedFiles, EveryFileCutShortOverwrittenOrEmptiedKeepsTheSalon) {
             fs::remove_all(data);
         }
     }
+    fs::remove_all(pending);
     std::cout << runs << " damaged starts, every one on the player's salon\n";
 }
 
@@ -259,9 +249,11 @@ TEST_F(DamagedFiles, AnEditedSaveStartsPromptlyAndAnOversizedOneIsToldAtOnce) {
 /// A tmpfs of a few megabytes mounted for the test; CI runs as root, elsewhere the test says it cannot run.
 class SmallDisk {
 public:
-    SmallDisk() : _path(fs::temp_directory_path() / ("veloria-full-disk-" + std::to_string(getpid()))) {
+    explicit SmallDisk(const std::string& size = "4m")
+        : _path(fs::temp_directory_path() / ("veloria-full-disk-" + std::to_string(getpid()))) {
         fs::create_directories(_path);
-        if (mount("tmpfs", _path.c_str(), "tmpfs", 0, "size=4m") != 0) _problem = std::strerror(errno);
+        if (mount("tmpfs", _path.c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0)
+            _problem = std::strerror(errno);
     }
     ~SmallDisk() {
         if (_problem.empty()) umount2(_path.c_str(), MNT_DETACH);
@@ -340,6 +332,139 @@ TEST_F(DamagedFiles, AFullDiskIsToldAndTheLastGoodSaveKept) {
         ASSERT_TRUE(after);
         EXPECT_GT(*after, *whileFull) << "saving did not resume once there was room";
     }
+}
+
+/// Plays `lines` one at a time, looking at the screen after each and every half second of a wait; true when
+/// the full-disk toast showed at any of those looks.
+bool ToastsDiskFull(Player& player, const std::vector<std::string>& lines) {
+    bool told = false;
+    const auto look = [&] {
+        told |= TextAfter(player.Look(), kToastText).value_or("").find(kDiskFull) != std::string::npos;
+    };
+    for (const std::string& line : lines) {
+        if (line.starts_with("wait ")) {
+            for (double waited = 0, total = std::stod(line.substr(5)); waited < total; waited += 0.5) {
+                player.Do("wait 0.5");
+                look();
+            }
+            continue;
+        }
+        EXPECT_EQ(player.Do(line), "") << line;
+        look();
+    }
+    return told;
+}
+
+std::optional<std::int32_t> SavedGems(const fs::path& data) {
+    const auto save = scenario::ReadLocalSave(data);
+    return save && save->Player ? std::optional(save->Player->HardMoney) : std::nullopt;
+}
+
+/// How many of the current list's tasks the save holds as taken.
+int TakenTasks(const fs::path& data) {
+    const auto save = scenario::ReadLocalSave(data);
+    int taken = 0;
+    if (save && save->ToDoManagerData)
+        for (const auto& task : save->ToDoManagerData->CurrentList.MandatoryEntities)
+            taken += task.Status == 3;
+    return taken;
+}
+
+/// A to-do task's gem taken while the disk is full: the player is told, the file keeps the last good save,
+/// and once there is room the gem is saved once, and not offered again after a restart.
+TEST_F(DamagedFiles, AToDoClaimOnAFullDiskIsToldAndSavedOnceThereIsRoom) {
+    SmallDisk disk;
+    if (!disk.Problem().empty())
+        GTEST_SKIP() << "cannot run: mounting a small tmpfs needs root (" << disk.Problem() << ")";
+    const fs::path data = disk.Path() / "data";
+    fs::copy(*_base, data, fs::copy_options::recursive);
+    const fs::path file = *SaveIn(data);
+    std::int32_t claimed = 0;
+    const int takenBefore = TakenTasks(data);
+    // A minute after the base's last save, as a player comes back to it.
+    const std::int64_t later = SavedAt(file).value() + 60'000;
+    {
+        Player player(data, "full-disk-todo", later);
+        ASSERT_TRUE(player.ReachSalon());
+        // The second level's reward waits in front of the lists; it is taken while there is room.
+        player.Do("tap LevelUpPopup/Window/TakeButton");
+        player.Do("wait 3");
+
+        const std::int32_t gems = veloria::PlayerData::HardMoney();
+        const std::string lastGood = platform::ReadWholeFile(file).value();
+        disk.Fill();
+        const std::string screen = player.Look();
+        EXPECT_TRUE(ToastsDiskFull(player, {"tap Quests", "wait 0.6", "tap \"Take\"", "wait 3"}))
+            << "the full disk was never told";
+        claimed = veloria::PlayerData::HardMoney();
+        EXPECT_EQ(claimed, gems + 1) << "the task's gem was paid in the game\n" << screen;
+        EXPECT_EQ(platform::ReadWholeFile(file), lastGood) << "the last good save was written over";
+        disk.Free();
+        player.Do("tap CloseButton");
+        player.Do("wait 90");
+        EXPECT_EQ(SavedGems(data), claimed) << "the claim was not saved once there was room";
+    }
+    EXPECT_EQ(TakenTasks(data), takenBefore + 1) << "the task is kept as taken";
+    Player again(data, "full-disk-todo", later + 600'000);
+    ASSERT_TRUE(again.ReachSalon());
+    EXPECT_EQ(veloria::PlayerData::HardMoney(), claimed) << "the restart paid or lost a gem";
+}
+
+/// A spin of the wheel and a store purchase made while the disk is full: the store cannot record the
+/// purchase and says so without charging, the spin is paid once, and everything reaches the file once there
+/// is room, nothing paid again by a restart.
+TEST(FullDisk, AWheelSpinAndAPurchaseOnAFullDiskArePaidOnceAndKept) {
+    SmallDisk disk("12m");
+    if (!disk.Problem().empty())
+        GTEST_SKIP() << "cannot run: mounting a small tmpfs needs root (" << disk.Problem() << ")";
+    const fs::path data = disk.Path() / "data";
+    {
+        auto options = scenario::Options("full-disk-midgame");
+        options.game.dataDir = data;
+        veloria::Playtest playtest(options);
+        std::string error;
+        ASSERT_TRUE(playtest.StartFromSave(fs::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json", error))
+            << error;
+        ASSERT_EQ(scenario::Play(playtest, "wait 10"), "");
+    }
+    const fs::path file = *SaveIn(data);
+    std::int32_t kept = 0;
+    {
+        Player player(data);
+        ASSERT_TRUE(player.ReachSalon());
+        player.Do("wait 30");
+        const auto beforeFull = SavedAt(file);
+        ASSERT_TRUE(beforeFull);
+        disk.Fill();
+        const std::int32_t gems = veloria::PlayerData::HardMoney();
+        bool told = ToastsDiskFull(player, {"tap FortuneWheelHud/WheelButtons/FortuneWheelButton", "wait 1",
+                                            "tap FortuneSpinner/Window/Buttons/GemSpin", "wait 1"});
+        EXPECT_EQ(veloria::PlayerData::HardMoney(), gems - 10) << "the spin is charged once";
+        player.Do("wait 7");
+        const std::int32_t beforePrize = veloria::PlayerData::HardMoney();
+        told |= ToastsDiskFull(player, {"tap FortuneSpinner/Window/RewardLayer", "wait 1",
+                                        "tap FortuneSpinner/Window/CloseButton", "wait 1"});
+        const std::int32_t afterSpin = veloria::PlayerData::HardMoney();
+        EXPECT_GE(afterSpin, beforePrize) << "the prize takes nothing";
+        told |= ToastsDiskFull(
+            player, {"tap \"Shop\"", "wait 1", "reveal gems_item1/BuyButton", "tap gems_item1/BuyButton",
+                     "until ConfirmPurchase 10", "tap ConfirmPurchase", "wait 3"});
+        EXPECT_TRUE(told) << "the full disk was never told";
+        EXPECT_EQ(veloria::PlayerData::HardMoney(), afterSpin)
+            << "a purchase the store could not record granted nothing";
+        const auto whileFull = SavedAt(file);
+        ASSERT_TRUE(whileFull) << "the local save no longer reads";
+        EXPECT_GE(*whileFull, *beforeFull);
+        disk.Free();
+        player.Do("tap CloseButton");
+        player.Do("wait 90");
+        kept = veloria::PlayerData::HardMoney();
+        EXPECT_EQ(SavedGems(data), kept) << "what the player holds was not saved once there was room";
+    }
+    Player again(data);
+    ASSERT_TRUE(again.ReachSalon());
+    again.Do("wait 5");
+    EXPECT_EQ(veloria::PlayerData::HardMoney(), kept) << "the restart paid something again";
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include "engine/core/clock.h"
 #include "engine/core/process_state.h"
 
+#include <algorithm>
+
 namespace veloria {
 
 namespace {
 
-constexpr std::int64_t kOffsetThreshold = 5 * 60 * 1000;
+constexpr std::int64_t kOffsetThreshold = 5LL * 60 * 1000;
 
 struct ClockState {
     const engine::Clock* clock = nullptr;
@@ -41,7 +43,8 @@ void GameClock::SetCreatedAtTime(std::int64_t unixMilliseconds) { State().create
 
 void GameClock::OnChainEnded(std::int64_t timeStep, std::int64_t savedCreatedAt) {
     auto& state = State();
-    state.createdAt = savedCreatedAt > 0 ? savedCreatedAt : DeviceNow();
+    // A save stamped later than now (edited, or written before the clock was set back) counts as written now.
+    state.createdAt = savedCreatedAt > 0 ? std::min(savedCreatedAt, DeviceNow()) : DeviceNow();
     if (state.timeAtBegin) return;
     state.timeAtBegin = timeStep;
     const std::int64_t span = DeviceNow() - timeStep;
