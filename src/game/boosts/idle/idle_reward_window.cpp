@@ -46,6 +46,7 @@ namespace {
 
 constexpr engine::Seconds kCountDuration{1.0};
 constexpr std::string_view kSource = "idle_window";
+constexpr std::string_view kVipPopup = "VIPOfferPopup";
 
 std::string ReplaceAll(std::string text, char mark, std::string_view with) {
     std::string result;
@@ -59,6 +60,8 @@ std::string ReplaceAll(std::string text, char mark, std::string_view with) {
 }
 
 bool IsShop(const BaseWindow* window) { return window && window->GetWindowType() == WindowType::IAPStore; }
+
+bool IsVipPopup(const BaseWindow* window) { return window && kVipPopup == window->TypeName(); }
 
 bool IsUnderVip(const IBaffMultipliers& baffs) { return baffs.IsUnderSpecialBaff(baff_kinds::SpecialVIP); }
 
@@ -96,6 +99,15 @@ void IdleRewardWindow::OnStart() {
     if (auto* label = _gemsButton->GetNode().GetComponentInChildren<engine::Label>(true))
         label->SetMarkup(
             fmt::format("<sprite=0> {} {}", kGemPrice, ReplaceAll(Localize("ICOME_X"), '*', "5")));
+    // The VIP popup shows at once, over this window, which stays behind it with the same income.
+    if (_vipButton)
+        ButtonAction::Set(*_vipButton, [] {
+            EventsHolder<OnGoTo>::Invoke({.Source = std::string(kSource), .WindowType = TypeIdentity(std::string(kVipPopup))});
+        });
+}
+
+void IdleRewardWindow::UpdateOfferPanel() {
+    if (_offerPanel) _offerPanel->GetNode().SetActive(!_bills->HasPremium());
 }
 
 void IdleRewardWindow::OnDestroy() {
@@ -119,6 +131,7 @@ void IdleRewardWindow::Open(std::int32_t minutes) {
         _slider->SetRange(0, static_cast<float>(std::max(maxMinutes, 1)));
         _slider->SetValue(static_cast<float>(minutes));
     }
+    UpdateOfferPanel();
     SetSource(std::string(kSource));
     _minutes = minutes;
     // A new absence is granted once, whichever way the window closes.
@@ -253,6 +266,8 @@ void IdleRewardWindow::OnWindowOpened(const OnOpenWindow& record) {
 
 void IdleRewardWindow::OnWindowClosed(const OnCloseWindow& record) {
     if (IsShop(record.Window) && !IsHidden()) _inShopDetour = false;
+    // The status bought over this window takes its offer away.
+    if (IsVipPopup(record.Window)) UpdateOfferPanel();
 }
 
 }  // namespace veloria
