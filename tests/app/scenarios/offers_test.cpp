@@ -5,12 +5,14 @@
 #include "engine/core/log.h"
 #include "engine/data/json_value.h"
 #include "game/startup/player/player_data.h"
+#include "salon_items.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -132,5 +134,95 @@ TEST(OffersScenario, OffersPopUpCountDownOnTheHudAndABoughtPackIsGrantedOnce) {
     CloseGreetingOffers(playtest);
     EXPECT_EQ(veloria::PlayerData::HardMoney(), gemsBefore + 100);
     EXPECT_FALSE(Find(playtest, kStarterButton));
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}
+
+TEST(OffersScenario, TheOfflineIncomeShowsTheVipOfferOverItselfAndABoughtStatusTakesTheOfferAway) {
+    veloria::Playtest playtest(scenario::Options("offers-idle"));
+    std::string error;
+    ASSERT_TRUE(playtest.StartFromSave(std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json",
+                                       error))
+        << error;
+    const auto errorsBefore = engine::log::ErrorCount();
+    constexpr const char* kVipButton = "IdleRewardWindow/Window/VipOffer/VipButton";
+    ASSERT_EQ(scenario::Play(playtest, std::string("wait 3\naway 600\nuntil ") + kVipButton + " 30\nwait 1"), "");
+    EXPECT_TRUE(Shows(playtest, "VIP gets more"));
+    const std::int64_t coinsBefore = veloria::PlayerData::SoftMoney();
+
+    // The VIP popup comes over the income, which waits behind it with the same coins.
+    ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kVipButton + "\nuntil " + kVipClose + " 5\nwait 1"),
+              "");
+    EXPECT_TRUE(Shows(playtest, "VIP salon"));
+    EXPECT_TRUE(std::ranges::any_of(playtest.Screen(), [](const auto& item) {
+        return item.path == "IdleRewardWindow/Window/TakeButton" && item.covered;
+    })) << "the income stays behind the popup";
+
+    // Bought for good: the popup closes, the income's window is back without its offer, and it still pays.
+    ASSERT_EQ(scenario::Play(playtest,
+                             "tap VIPOfferPopup/Window/Content/ForeverButton\nuntil ConfirmPurchase 5\n"
+                             "tap ConfirmPurchase\nwait 2"),
+              "");
+    EXPECT_FALSE(Find(playtest, kVipClose));
+    ASSERT_TRUE(Find(playtest, "IdleRewardWindow/Window/TakeButton"));
+    EXPECT_FALSE(Find(playtest, kVipButton)) << "a VIP player is not offered the status";
+    ASSERT_EQ(scenario::Play(playtest, "tap IdleRewardWindow/Window/TakeButton\nwait 1"), "");
+    EXPECT_GT(veloria::PlayerData::SoftMoney(), coinsBefore);
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}
+
+TEST(OffersScenario, ASkinThePlayerCouldNotPayForIsOfferedAsTheEquipmentWindowCloses) {
+    auto options = scenario::Options("offers-skin");
+    options.width = 360;
+    options.height = 640;
+    veloria::Playtest playtest(options);
+    std::string error;
+    ASSERT_TRUE(playtest.StartFromSave(std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json",
+                                       error))
+        << error;
+    const auto errorsBefore = engine::log::ErrorCount();
+    // The reception's skins, from a tap on it where it stands with the camera as close as it comes.
+    const auto reception = [&playtest] {
+        if (std::string failure = scenario::Play(playtest, "wheel -40\nwait 0.5"); !failure.empty())
+            return "fail " + failure + "\n";
+        return scenario::TapItem(playtest, "Reception") +
+               "until EquipmentInfoWindow/Window/Frame 3\nwait 1\ntap SkinsTab\nwait 1\n";
+    };
+    constexpr const char* kWindowClose = "EquipmentInfoWindow/Window/CloseButton";
+    constexpr const char* kOfferClose = "GenericOffer/Window/CloseButton";
+
+    // 25 gems do not buy the 50-gem skin; the shortage is declined and its own offer put away.
+    ASSERT_EQ(scenario::Play(playtest, "wait 3"), "");
+    ASSERT_EQ(scenario::Play(playtest, reception() + "tap \"White Gold\"\nwait 1\ntap \"50 Buy\"\n"
+                                                               "until \"No\" 5\ntap \"No\"\nwait 1"),
+              "");
+    ASSERT_TRUE(Find(playtest, kOfferClose));
+    EXPECT_FALSE(Shows(playtest, "Gold and pink look")) << "the shortage's offer comes first";
+    ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kOfferClose + "\nwait 1\ntap " + kWindowClose +
+                                           "\nuntil " + kOfferClose + " 5\nwait 1"),
+              "");
+    EXPECT_TRUE(Shows(playtest, "Gold and pink look")) << "closing the item offers the skin it could not pay";
+    EXPECT_TRUE(Shows(playtest, "Skin"));
+
+    // Declined, it waits out its showing cooldown: closing the item again opens nothing.
+    ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kOfferClose + "\nwait 1"), "");
+    ASSERT_EQ(scenario::Play(playtest, reception() + "tap " + kWindowClose + "\nwait 2"), "");
+    EXPECT_FALSE(Find(playtest, kOfferClose));
+
+    // Bought from its HUD button (the newest offer, on top), it grants that very skin of the reception.
+    std::optional<veloria::Playtest::Visible> newest;
+    for (const auto& item : playtest.Screen())
+        if (item.path == "OfferHudButtons/OfferButtons/OfferButton" && item.tappable && !item.covered &&
+            (!newest || item.y < newest->y))
+            newest = item;
+    ASSERT_TRUE(newest);
+    ASSERT_EQ(scenario::Play(playtest, "tap " + std::to_string(int(newest->x + newest->width / 2)) + " " +
+                                           std::to_string(int(newest->y + newest->height / 2)) + "\nwait 1"),
+              "");
+    ASSERT_TRUE(Shows(playtest, "Gold and pink look"));
+    ASSERT_EQ(scenario::Play(playtest, "tap GenericOffer/Window/BuyButton\nuntil ConfirmPurchase 5\n"
+                                       "tap ConfirmPurchase\nwait 2"),
+              "");
+    ASSERT_EQ(scenario::Play(playtest, reception() + "tap \"White Gold\"\nwait 1"), "");
+    EXPECT_FALSE(Shows(playtest, "50 Buy")) << "the skin is the player's";
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }
