@@ -95,7 +95,7 @@ inline std::string WalkTheOffers(veloria::Playtest& playtest, const std::functio
         OfferWindow window;
     };
     const Step before[] = {
-        {"until InfluencerOfferPopup/Window/CloseButton 30\nwait 1\n", {"influencer_offer", "InfluencerOfferPopup/"}},
+        {"wait 3\nuntil InfluencerOfferPopup/Window/CloseButton 30\nwait 1\n", {"influencer_offer", "InfluencerOfferPopup/"}},
         {"tap InfluencerOfferPopup/Window/CloseButton\nuntil VIPOfferPopup/Window/Content/CloseButton 10\nwait 1\n",
          {"vip_offer", "VIPOfferPopup/"}},
     };

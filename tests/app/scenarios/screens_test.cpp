@@ -303,6 +303,11 @@ TEST(ScreensScenario, TheOffersWindowsFitEverySizeAndTheHudKeepsTheirButtonsApar
         veloria::Playtest playtest(Sized(scenario::Options(std::string("screens-offers-") + size.name), size));
         std::string error;
         ASSERT_TRUE(playtest.StartFromSave(scenario::OffersSave(), error)) << error;
+        // The first picture starts the game over with drawing on; it is taken before the walk begins.
+        ASSERT_EQ(scenario::Play(playtest, "shot " + (ShotsFolder() / (std::string("offers-start-") + size.name +
+                                                                         ".png"))
+                                                          .string()),
+                  "");
         std::vector<std::string> seen;
         const std::string failure = scenario::WalkTheOffers(playtest, [&](const scenario::OfferWindow& window) {
             seen.push_back(window.name);
