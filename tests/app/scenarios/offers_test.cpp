@@ -5,7 +5,11 @@
 #include "engine/core/log.h"
 #include "engine/data/json_value.h"
 #include "game/startup/player/player_data.h"
+#include "engine/inject/container.h"
+#include "engine/ui/image.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "salon_items.h"
+#include "to_do_script.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +152,19 @@ TEST(OffersScenario, TheOfflineIncomeShowsTheVipOfferOverItselfAndABoughtStatusT
     ASSERT_EQ(scenario::Play(playtest, std::string("wait 3\naway 600\nuntil ") + kVipButton + " 30\nwait 1"), "");
     EXPECT_TRUE(Shows(playtest, "VIP gets more"));
     const std::int64_t coinsBefore = veloria::PlayerData::SoftMoney();
+
+    // The gem option's box is the classic box; while the influencers are closed it is the pink box.
+    engine::Image* box = nullptr;
+    for (auto* image : scenario::FindAll<engine::Image>(playtest))
+        if (image->GetNode().Path().ends_with("IdleRewardWindow/Window/GemsButton/LootboxIcon")) box = image;
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->Sprite(), nullptr);
+    EXPECT_TRUE(*box->Sprite() == *scenario::Sprite(playtest, "shop:Regular"));
+    auto* features = scenario::MainContainer(playtest)->TryResolve<veloria::IFeaturesAvailabilityService>();
+    ASSERT_NE(features, nullptr);
+    features->AffectAvailability(veloria::FeatureType::Influencers, false);
+    EXPECT_TRUE(*box->Sprite() == *scenario::Sprite(playtest, "shop:PinkBox"));
+    features->AffectAvailability(veloria::FeatureType::Influencers, true);
 
     // The VIP popup comes over the income, which waits behind it with the same coins.
     ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kVipButton + "\nuntil " + kVipClose + " 5\nwait 1"),

@@ -24,6 +24,7 @@
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/hud/ads_button/ads_button.h"
 #include "game/hud/flights/currencies_animations_controller.h"
+#include "game/hud/icons/small_lootbox_icon.h"
 #include "game/hud/panels/lower_panel.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/startup/features/i_features_availability_service.h"
@@ -152,7 +153,7 @@ void IdleRewardWindow::Open(std::int32_t minutes) {
         _adsButton->SetActive(true);
     }
     // The gem option promises its box only where lootboxes can be handed out.
-    if (_smallLootBoxIcon) _smallLootBoxIcon->GetNode().SetActive(true);
+    if (_smallLootBoxIcon) _smallLootBoxIcon->ToggleShowingIcon(true);
     DeferredWindow::Open(fmt::format("OnCollect{}Minutes", minutes));
 }
 

@@ -19,6 +19,7 @@ class Slider;
 namespace veloria {
 
 class AdsButton;
+class SmallLootBoxIcon;
 class IBaffMultipliers;
 class IBillsData;
 class IFeaturesAvailabilityService;
@@ -107,7 +108,7 @@ private:
     engine::Label* _exp = nullptr;
     engine::Label* _incomeLeft = nullptr;
     engine::Label* _incomeRight = nullptr;
-    engine::Image* _smallLootBoxIcon = nullptr;
+    SmallLootBoxIcon* _smallLootBoxIcon = nullptr;
     /// Shows the VIP offer over this window.
     engine::Button* _vipButton = nullptr;
     /// The VIP offer's block, hidden for those who hold the status.
