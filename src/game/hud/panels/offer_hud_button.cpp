@@ -4,6 +4,7 @@
 #include "engine/data/component_registry.h"
 #include "engine/data/template_builder.h"
 #include "engine/scene/node.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -15,17 +16,20 @@
 #include "game/framework/seams/i_offers.h"
 #include "game/hud/markup_lookups.h"
 #include "game/hud/popups/tooltip/i_ui_tooltip.h"
+#include "game/hud/sound/sound_manager.h"
 #include "game/startup/features/i_features_availability_service.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <limits>
 
 namespace veloria {
 
 VELORIA_COMPONENT(GenericOfferButton);
+VELORIA_COMPONENT(OfferButtonView);
 VELORIA_COMPONENT(OfferHudButtonsContainer);
 
 void GenericOfferButton::Inject(IFeaturesAvailabilityService* features, IUITooltip* tooltip,
@@ -161,6 +165,43 @@ void GenericOfferButton::OnDestroy() {
         EventsHolder<veloria::OnOfferStateChanged>::Unsubscribe(*this,
                                                                 &GenericOfferButton::OnOfferStateChanged);
     HudButton::OnDestroy();
+}
+
+void OfferButtonView::OnCreate() {
+    HudButton::OnCreate();
+    if (_button) _button->Clicked.Subscribe(*this, [] { SoundManager::PlayButtonClick(); });
+    if (_skeleton)
+        if (const engine::Skeleton* skeleton = _skeleton->GetSkeleton();
+            skeleton && skeleton->Data().animations.size() == 1)
+            _loopAnimation = skeleton->Data().animations.front().name;
+}
+
+void OfferButtonView::OnEnable() {
+    if (_skeleton && !_loopAnimation.empty())
+        if (auto* state = _skeleton->GetAnimationState()) state->SetAnimation(0, _loopAnimation, true);
+    HudButton::OnEnable();
+}
+
+void OfferButtonView::OnDisable() {
+    if (_skeleton)
+        if (auto* state = _skeleton->GetAnimationState()) state->SetEmptyAnimation(0, 0);
+    HudButton::OnDisable();
+}
+
+std::string OfferButtonView::FormatTime(TimeSpan left) {
+    using namespace std::chrono;
+    const auto total = duration_cast<seconds>(left).count();
+    const auto hours = (total / 3600) % 24;
+    const auto minutes = (total / 60) % 60;
+    const auto secondsPart = total % 60;
+    // A whole day or hour left is written in the larger unit: "1d 0h", not "00:00:00".
+    if (total >= 86400) return fmt::format("{}d {}h", total / 86400, hours);
+    if (total >= 3600) return fmt::format("{:02}:{:02}:{:02}", hours, minutes, secondsPart);
+    return fmt::format("{:02}:{:02}", minutes, secondsPart);
+}
+
+void OfferButtonView::UpdateTimer(TimeSpan left) {
+    if (_timerText) _timerText->SetText(FormatTime(left));
 }
 
 void OfferHudButtonsContainer::OnStart() {

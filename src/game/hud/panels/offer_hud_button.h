@@ -99,6 +99,29 @@ private:
                          (_timer, _starterPackIcon, _art, _skeleton, _artSheet))
 };
 
+/// A plain HUD button of an offer: a looping animation and the time left, "1d 3h", "01:30:00" or "45:00".
+class OfferButtonView final : public HudButton, public IShowableTimer {
+public:
+    [[nodiscard]] const char* TypeName() const override { return "OfferButtonView"; }
+    [[nodiscard]] engine::Button* OfferButton() const { return _button; }
+    void UpdateTimer(TimeSpan left) override;
+    /// The countdown as the button writes it.
+    [[nodiscard]] static std::string FormatTime(TimeSpan left);
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Label* _timerText = nullptr;
+    engine::Button* _button = nullptr;
+    engine::SkeletonGraphic* _skeleton = nullptr;
+    /// The skeleton's only animation, looped while the button shows.
+    std::string _loopAnimation;
+    BOOST_DESCRIBE_CLASS(OfferButtonView, (HudButton), (), (), (_timerText, _button, _skeleton))
+};
+
 /// The column of offer buttons: it orders the buttons of active offers below it, the latest started first;
 /// buttons of inactive offers keep their places.
 class OfferHudButtonsContainer final : public engine::Component, public IOfferHudButtonsContainer {
