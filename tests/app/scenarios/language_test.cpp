@@ -206,15 +206,15 @@ TEST(LanguageScenario, NoTextOfTheOffersWindowsRunsPastItsBoxInAnyOfferedLanguag
             ASSERT_TRUE(playtest.StartFromSave(scenario::OffersSave(), error)) << error;
             std::set<std::string> overflowing;
             int windows = 0;
-            EXPECT_EQ(scenario::WalkTheOffers(playtest,
-                                              [&](const scenario::OfferWindow&) {
-                                                  ++windows;
-                                                  for (const auto& item : playtest.Screen())
-                                                      if (item.overflows)
-                                                          overflowing.insert(item.path + " \"" + item.text +
-                                                                             "\"");
-                                              }),
-                      "");
+            EXPECT_EQ(
+                scenario::WalkTheOffers(playtest,
+                                        [&](const scenario::OfferWindow&) {
+                                            ++windows;
+                                            for (const auto& item : playtest.Screen())
+                                                if (item.overflows)
+                                                    overflowing.insert(item.path + " \"" + item.text + "\"");
+                                        }),
+                "");
             EXPECT_EQ(windows, 8);
             for (const auto& label : overflowing) ADD_FAILURE() << label << " runs past its box";
         }

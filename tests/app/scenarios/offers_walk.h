@@ -2,8 +2,8 @@
 
 // A walk through the offers' windows of the real game, as a player meets them on the grown salon: the
 // influencer's and the VIP status pop up by themselves, a generic offer and the starter pack open from their
-// HUD buttons, the bought pack starts the chained sale, which greets the player back after the offline income,
-// and the half-full piggy bank's HUD button opens the shop at it.
+// HUD buttons, the bought pack starts the chained sale, which greets the player back after the offline
+// income, and the half-full piggy bank's HUD button opens the shop at it.
 #include "app/playtest/playtest.h"
 #include "engine/data/json_value.h"
 #include "offers_script.h"
@@ -17,26 +17,39 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace scenario {
 
-/// The grown salon of a player who has seen no offer yet and whose piggy bank is ten seconds short of half
-/// full.
-inline std::filesystem::path OffersSave() {
+/// The grown salon's save (tests/saves/midgame.json) changed by `edit`, in a file of its own for `name`.
+inline std::filesystem::path EditedMidgameSave(std::string_view name,
+                                               const std::function<void(engine::JsonValue&)>& edit) {
     const auto source = std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json";
     std::ifstream in(source);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto json = engine::ParseJson(text);
     if (!json) return source;
-    if (auto* offers = json->Find("OffersService")) *offers = *engine::ParseJson(R"({"Offers": []})");
-    if (auto* shop = json->Find("ShopData"))
-        if (auto* piggy = shop->Find("PiggieBank"))
-            if (auto* fill = piggy->Find("CurrentSecondsAmount")) *fill = engine::JsonValue(1190);
+    edit(*json);
     const auto path = std::filesystem::temp_directory_path() /
-                      ("veloria-offers-walk-" + std::to_string(::getpid()) + ".json");
+                      ("veloria-" + std::string(name) + "-" + std::to_string(::getpid()) + ".json");
     std::ofstream(path) << engine::WriteJson(*json);
     return path;
+}
+
+/// The grown salon of a player who has seen no offer yet.
+inline void ForgetOffers(engine::JsonValue& json) {
+    if (auto* offers = json.Find("OffersService")) *offers = *engine::ParseJson(R"({"Offers": []})");
+}
+
+/// The same, with the piggy bank ten seconds short of half full.
+inline std::filesystem::path OffersSave() {
+    return EditedMidgameSave("offers-walk", [](engine::JsonValue& json) {
+        ForgetOffers(json);
+        if (auto* shop = json.Find("ShopData"))
+            if (auto* piggy = shop->Find("PiggieBank"))
+                if (auto* fill = piggy->Find("CurrentSecondsAmount")) *fill = engine::JsonValue(1190);
+    });
 }
 
 /// The HUD's side buttons (and the pills that hang under them), by the canvas each belongs to.
@@ -47,9 +60,9 @@ struct HudButton {
 };
 
 inline std::vector<HudButton> SideButtons(veloria::Playtest& playtest) {
-    constexpr const char* kCanvases[] = {"OfferHudButtons/",    "ChainedSaleHudPanel/", "PiggyBankHudPanel/",
-                                         "FortuneWheelHud/",    "HudBuffs/",            "HudWidgets/",
-                                         "LeftHudPanel/"};
+    constexpr const char* kCanvases[] = {
+        "OfferHudButtons/", "ChainedSaleHudPanel/", "PiggyBankHudPanel/", "FortuneWheelHud/",
+        "HudBuffs/",        "HudWidgets/",          "LeftHudPanel/"};
     std::vector<HudButton> buttons;
     for (const auto& item : playtest.Screen()) {
         const bool part = item.tappable || item.path.ends_with("Pill") || item.path.ends_with("/Frame");
@@ -85,7 +98,8 @@ struct OfferWindow {
 
 /// Plays the walk from the start of `OffersSave()`, calling `look` with each window while it shows (and with
 /// the salon, root "", once every side button is up); "" or the failure.
-inline std::string WalkTheOffers(veloria::Playtest& playtest, const std::function<void(const OfferWindow&)>& look) {
+inline std::string WalkTheOffers(veloria::Playtest& playtest,
+                                 const std::function<void(const OfferWindow&)>& look) {
     const std::string hudOffer = "OfferHudButtons/OfferButtons/OfferButton";
     const std::string starter = "OfferHudButtons/OfferButtons/StarterPackButton";
     const std::string sale = "ChainedSaleHudPanel/ChainedSaleButton/View/Slide/SaleButton";
@@ -95,8 +109,10 @@ inline std::string WalkTheOffers(veloria::Playtest& playtest, const std::functio
         OfferWindow window;
     };
     const Step before[] = {
-        {"wait 3\nuntil InfluencerOfferPopup/Window/CloseButton 30\nwait 1\n", {"influencer_offer", "InfluencerOfferPopup/"}},
-        {"tap InfluencerOfferPopup/Window/CloseButton\nuntil VIPOfferPopup/Window/Content/CloseButton 10\nwait 1\n",
+        {"wait 3\nuntil InfluencerOfferPopup/Window/CloseButton 30\nwait 1\n",
+         {"influencer_offer", "InfluencerOfferPopup/"}},
+        {"tap InfluencerOfferPopup/Window/CloseButton\nuntil VIPOfferPopup/Window/Content/CloseButton "
+         "10\nwait 1\n",
          {"vip_offer", "VIPOfferPopup/"}},
     };
     for (const Step& step : before) {
@@ -109,9 +125,11 @@ inline std::string WalkTheOffers(veloria::Playtest& playtest, const std::functio
         {"tap VIPOfferPopup/Window/Content/CloseButton\nwait 12\ntap " + hudOffer +
              "\nuntil GenericOffer/Window/BuyButton 5\nwait 1\n",
          {"generic_offer", "GenericOffer/"}},
-        {"tap GenericOffer/Window/CloseButton\nwait 1\ntap " + starter + "\nwait 1\n", {"starter_pack", "GenericOffer/"}},
+        {"tap GenericOffer/Window/CloseButton\nwait 1\ntap " + starter + "\nwait 1\n",
+         {"starter_pack", "GenericOffer/"}},
         // The pack bought starts the chained sale, which greets the player back from an absence.
-        {"tap GenericOffer/Window/StarterPack/BuyButton\n" + buy + "away 600\nuntil IdleRewardWindow/Window/TakeButton 30\nwait 1\n",
+        {"tap GenericOffer/Window/StarterPack/BuyButton\n" + buy +
+             "away 600\nuntil IdleRewardWindow/Window/TakeButton 30\nwait 1\n",
          {"offline_income", "IdleRewardWindow/"}},
         {"tap IdleRewardWindow/Window/TakeButton\nuntil ChainedRewardsPopup/Window/CloseButton 10\nwait 1\n",
          {"chained_sale", "ChainedRewardsPopup/"}},
@@ -120,7 +138,8 @@ inline std::string WalkTheOffers(veloria::Playtest& playtest, const std::functio
         if (std::string failure = Play(playtest, step.script); !failure.empty()) return failure;
         look(step.window);
     }
-    if (std::string failure = Play(playtest, "tap ChainedRewardsPopup/Window/CloseButton\nwait 1\n"); !failure.empty())
+    if (std::string failure = Play(playtest, "tap ChainedRewardsPopup/Window/CloseButton\nwait 1\n");
+        !failure.empty())
         return failure;
     if (std::string failure = CloseOfferPopups(playtest); !failure.empty()) return failure;
     if (std::string failure = Play(playtest, "until " + piggy + " 10\nuntil " + sale + " 10\nwait 1\n");

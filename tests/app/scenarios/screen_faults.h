@@ -26,7 +26,8 @@ inline float PointOf(float width, float height) {
 }
 
 /// What is wrong with the window on screen now, one line a fault.
-inline std::vector<std::string> Faults(veloria::Playtest& playtest, const ScreenSize& size, const char* root) {
+inline std::vector<std::string> Faults(veloria::Playtest& playtest, const ScreenSize& size,
+                                       const char* root) {
     std::vector<std::string> faults;
     const float point = PointOf(size.width, size.height);
     bool seen = false;

@@ -300,16 +300,19 @@ TEST(ScreensScenario, TheOffersWindowsFitEverySizeAndTheHudKeepsTheirButtonsApar
     constexpr ScreenSize kOfferSizes[] = {
         {"360x640", 360, 640}, {"540x960", 540, 960}, {"1080x1920", 1080, 1920}, {"1920x1080", 1920, 1080}};
     for (const ScreenSize& size : kOfferSizes) {
-        veloria::Playtest playtest(Sized(scenario::Options(std::string("screens-offers-") + size.name), size));
+        veloria::Playtest playtest(
+            Sized(scenario::Options(std::string("screens-offers-") + size.name), size));
         std::string error;
         ASSERT_TRUE(playtest.StartFromSave(scenario::OffersSave(), error)) << error;
         // The first picture starts the game over with drawing on; it is taken before the walk begins.
-        ASSERT_EQ(scenario::Play(playtest, "shot " + (ShotsFolder() / (std::string("offers-start-") + size.name +
-                                                                         ".png"))
-                                                          .string()),
-                  "");
+        ASSERT_EQ(
+            scenario::Play(
+                playtest,
+                "shot " + (ShotsFolder() / (std::string("offers-start-") + size.name + ".png")).string()),
+            "");
         std::vector<std::string> seen;
-        const std::string failure = scenario::WalkTheOffers(playtest, [&](const scenario::OfferWindow& window) {
+        const std::string failure = scenario::WalkTheOffers(playtest, [&](const scenario::OfferWindow&
+                                                                              window) {
             seen.push_back(window.name);
             const std::string shot =
                 (ShotsFolder() / (std::string("offers-") + window.name + "-" + size.name + ".png")).string();
@@ -319,7 +322,8 @@ TEST(ScreensScenario, TheOffersWindowsFitEverySizeAndTheHudKeepsTheirButtonsApar
                 EXPECT_TRUE(overlaps.empty()) << size.name << ":" << Joined(overlaps);
                 const auto buttons = scenario::SideButtons(playtest);
                 for (const char* canvas : {"OfferHudButtons/", "ChainedSaleHudPanel/", "PiggyBankHudPanel/"})
-                    EXPECT_TRUE(std::ranges::any_of(buttons, [&](const auto& b) { return b.canvas == canvas; }))
+                    EXPECT_TRUE(
+                        std::ranges::any_of(buttons, [&](const auto& b) { return b.canvas == canvas; }))
                         << canvas << " shows no button at " << size.name;
                 return;
             }

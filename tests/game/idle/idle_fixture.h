@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "game/boosts/i_lootbox_service.h"
 #include "game/boosts/idle/idle_reward_window.h"
+#include "game/hud/icons/small_lootbox_icon.h"
 #include "game/boosts/idle/idle_service.h"
 #include "game/boosts/idle/welcome_back_popup.h"
 #include "game/devtools/production_dev_config.h"
@@ -102,8 +103,10 @@ protected:
             {.Rewards = {veloria::RewardConfig(veloria::RewardType::Experience, std::nullopt, std::nullopt, 0,
                                                6, std::nullopt, false)}});
         formulas.Inject(formulasContainer, income);
+        UseBakedSkeletons();
         window = Build("ui/boosts/idle_reward_window").GetComponent<veloria::IdleRewardWindow>();
         window->Inject(queue, formulas, baffs, bills, lootboxes, features, salon);
+        window->GetNode().GetComponentInChildren<veloria::SmallLootBoxIcon>(true)->Inject(features);
         popup = Build("ui/boosts/welcome_back_popup").GetComponent<veloria::WelcomeBackPopup>();
         popup->Inject(queue, service);
         service.Inject(*window, *popup, devConfig, baffs, bills, focus,

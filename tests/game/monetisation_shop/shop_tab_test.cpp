@@ -1,9 +1,9 @@
 // A shop tab blends to its selected colours over its blend time and back, shows its border only while
 // selected, and an instant selection changes the colours at once and leaves the border alone.
+#include "game/monetisation/shop/shop_tab.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/framework_windows/windows_fixture.h"
-#include "game/monetisation/shop/shop_tab.h"
 
 namespace veloria::testing {
 namespace {

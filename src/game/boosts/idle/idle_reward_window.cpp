@@ -103,7 +103,8 @@ void IdleRewardWindow::OnStart() {
     // The VIP popup shows at once, over this window, which stays behind it with the same income.
     if (_vipButton)
         ButtonAction::Set(*_vipButton, [] {
-            EventsHolder<OnGoTo>::Invoke({.Source = std::string(kSource), .WindowType = TypeIdentity(std::string(kVipPopup))});
+            EventsHolder<OnGoTo>::Invoke(
+                {.Source = std::string(kSource), .WindowType = TypeIdentity(std::string(kVipPopup))});
         });
 }
 

@@ -18,11 +18,13 @@ VELORIA_COMPONENT(SmallLootBoxIcon);
 void SmallLootBoxIcon::Inject(IFeaturesAvailabilityService& features) {
     _features = &features;
     // The feature opening (or closing) changes which box the button hands out.
-    features.IsAvailable(FeatureType::Influencers).Subscribe(*this, [this](const bool&) { ToggleShowingIcon(true); });
+    features.IsAvailable(FeatureType::Influencers).Subscribe(*this, [this](const bool&) {
+        ToggleShowingIcon(true);
+    });
 }
 
-bool SmallLootBoxIcon::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
-                                    std::string& error) {
+bool SmallLootBoxIcon::SetAttribute(std::string_view key, std::string_view value,
+                                    engine::BuildContext& context, std::string& error) {
     if (key != "sprites") return false;
     if (!context.lookup.sprite) return true;
     const std::string pattern =

@@ -38,8 +38,8 @@ void GenericOfferButton::Inject(IFeaturesAvailabilityService* features, IUIToolt
     _genericOfferPopup = &popup;
 }
 
-bool GenericOfferButton::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
-                                      std::string& error) {
+bool GenericOfferButton::SetAttribute(std::string_view key, std::string_view value,
+                                      engine::BuildContext& context, std::string& error) {
     // Each offer names its art variant at run time, so the button keeps the scene's sprite lookup.
     _sprites = context.lookup.sprite;
     if (key != "animations") return false;
@@ -48,11 +48,13 @@ bool GenericOfferButton::SetAttribute(std::string_view key, std::string_view val
         if (entry.empty()) continue;
         const auto fields = SplitFields(entry, ',');
         Animation animation;
-        const auto parsed = fields.size() == 3 ? std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(),
-                                                                 animation.artVariant)
-                                               : std::from_chars_result{nullptr, std::errc::invalid_argument};
+        const auto parsed =
+            fields.size() == 3
+                ? std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), animation.artVariant)
+                : std::from_chars_result{nullptr, std::errc::invalid_argument};
         if (parsed.ec != std::errc() || fields[2].empty()) {
-            error = "an offer button animation is \"variant,skeleton,animation\", not \"" + std::string(entry) + "\"";
+            error = "an offer button animation is \"variant,skeleton,animation\", not \"" +
+                    std::string(entry) + "\"";
             return false;
         }
         animation.data = FindSkeleton(context, fields[1], error);
@@ -69,7 +71,8 @@ bool GenericOfferButton::TryPlayAnimation(std::int32_t artVariant) {
     for (const Animation& animation : _animations) {
         if (animation.artVariant != artVariant) continue;
         _skeleton->SetData(animation.data);
-        if (auto* state = _skeleton->GetAnimationState()) state->SetAnimation(0, animation.animationName, true);
+        if (auto* state = _skeleton->GetAnimationState())
+            state->SetAnimation(0, animation.animationName, true);
         _skeleton->GetNode().SetActive(true);
         return true;
     }

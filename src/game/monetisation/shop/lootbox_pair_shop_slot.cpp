@@ -23,7 +23,8 @@ void LootboxPairShopSlot::Inject(IProductService& products, IBillsData& bills, I
 void LootboxPairShopSlot::UpdateUI() {
     if (_discountTag) _discountTag->GetNode().SetActive(false);
     SetupOneCardButton([this] { Buy(SINGLE_LOOTBOXID); },
-                       _productService->GetProductPriceAsString(std::string(SINGLE_LOOTBOXID)), Colors::Green);
+                       _productService->GetProductPriceAsString(std::string(SINGLE_LOOTBOXID)),
+                       Colors::Green);
     SetupFiveCardButton([this] { Buy(LOOTBOX_PACKID); },
                         _productService->GetProductPriceAsString(std::string(LOOTBOX_PACKID)), Colors::Green);
     engine::log::Debug("We have id : {}", LOOTBOX_PACKID);
@@ -33,11 +34,13 @@ void LootboxPairShopSlot::Show() { GetNode().SetActive(true); }
 
 void LootboxPairShopSlot::Hide() { GetNode().SetActive(false); }
 
-void LootboxPairShopSlot::SetupOneCardButton(std::function<void()> action, std::string_view label, Colors color) {
+void LootboxPairShopSlot::SetupOneCardButton(std::function<void()> action, std::string_view label,
+                                             Colors color) {
     Setup(_buyOneCard, std::move(action), label, color);
 }
 
-void LootboxPairShopSlot::SetupFiveCardButton(std::function<void()> action, std::string_view label, Colors color) {
+void LootboxPairShopSlot::SetupFiveCardButton(std::function<void()> action, std::string_view label,
+                                              Colors color) {
     Setup(_buyFiveCards, std::move(action), label, color);
 }
 

@@ -36,14 +36,16 @@ public:
     void SetupFiveCardButton(std::function<void()> action, std::string_view label, Colors color);
 
 private:
-    static void Setup(GenericButton* button, std::function<void()> action, std::string_view label, Colors color);
+    static void Setup(GenericButton* button, std::function<void()> action, std::string_view label,
+                      Colors color);
     void Buy(std::string_view productId);
 
     IStorePurchases* _purchases = nullptr;
     GenericButton* _buyOneCard = nullptr;
     GenericButton* _buyFiveCards = nullptr;
     engine::RectTransform* _discountTag = nullptr;
-    BOOST_DESCRIBE_CLASS(LootboxPairShopSlot, (PremiumShopSlot), (), (), (_buyOneCard, _buyFiveCards, _discountTag))
+    BOOST_DESCRIBE_CLASS(LootboxPairShopSlot, (PremiumShopSlot), (), (),
+                         (_buyOneCard, _buyFiveCards, _discountTag))
 };
 
 }  // namespace veloria

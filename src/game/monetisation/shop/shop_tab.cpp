@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/framework/helpers/color_blend.h"
 #include "game/hud/sound/sound_manager.h"
 
 #include <algorithm>
@@ -14,15 +15,6 @@
 namespace veloria {
 
 VELORIA_COMPONENT(ShopTab);
-
-namespace {
-
-engine::Color Blend(const engine::Color& from, const engine::Color& to, float t) {
-    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-            from.a + (to.a - from.a) * t};
-}
-
-}  // namespace
 
 void ShopTab::Select(bool selected) {
     if (selected == _selected && _inited) return;
@@ -33,8 +25,8 @@ void ShopTab::Select(bool selected) {
     auto& tweens = GetRuntime().GetTweens();
     tweens.KillTarget(this);
     tweens
-        .FromTo<float>(*this, [this](const float& t) { Show(t); }, from, 1.0f - from,
-                       engine::Seconds(kBlendSeconds))
+        .FromTo<float>(
+            *this, [this](const float& t) { Show(t); }, from, 1.0f - from, engine::Seconds(kBlendSeconds))
         .SetTarget(static_cast<const void*>(this), GetLifetime().Weak());
     if (_imageBorder) _imageBorder->SetEnabled(selected);
 }
@@ -47,8 +39,8 @@ void ShopTab::SelectInstant(bool selected) {
 
 void ShopTab::Show(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
-    if (_image) _image->SetColor(Blend(_notSelectedButton, _selectedButton, t));
-    if (_text) _text->SetColor(Blend(_notSelectedText, _selectedText, t));
+    if (_image) _image->SetColor(BlendColors(_notSelectedButton, _selectedButton, t));
+    if (_text) _text->SetColor(BlendColors(_notSelectedText, _selectedText, t));
 }
 
 }  // namespace veloria

@@ -184,8 +184,8 @@ void EquipmentSkinsTab::Act(ISkin& skin) {
     if (!_equipment) return;
     ISkinsController& skins = _equipment->Skins();
     if (!Owns(skins, skin)) {
-        if (!PlayerData::TryPurchaseByHard(_equipment->GetSkinCost(skin), "skins_tab", skin.Id(), false, false,
-                                           _equipmentInfoWindow)) {
+        if (!PlayerData::TryPurchaseByHard(_equipment->GetSkinCost(skin), "skins_tab", skin.Id(), false,
+                                           false, _equipmentInfoWindow)) {
             // The skin and its item travel with the failure, so that an offer can sell this very skin.
             EventsHolder<OnFailedPurchase>::Invoke(
                 {.CurrencyType = CurrencyType::Hard,
