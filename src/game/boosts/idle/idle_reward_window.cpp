@@ -49,7 +49,7 @@ constexpr engine::Seconds kCountDuration{1.0};
 constexpr std::string_view kSource = "idle_window";
 constexpr std::string_view kVipPopup = "VIPOfferPopup";
 
-std::string ReplaceAll(std::string text, char mark, std::string_view with) {
+std::string ReplaceAll(const std::string& text, char mark, std::string_view with) {
     std::string result;
     for (char c : text) {
         if (c == mark)

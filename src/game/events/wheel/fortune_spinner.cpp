@@ -261,7 +261,8 @@ BaseWindow* FortuneSpinner::Open(std::string source) {
         // The wheel stands on the prize it won before the game closed.
         const auto& sectors = _sectors->Sectors();
         for (std::size_t i = 0; i < sectors.size(); ++i)
-            if (sectors[i].Id() == kept->Id()) SetWheelAngle(static_cast<float>(i) * 360.0f / sectors.size());
+            if (sectors[i].Id() == kept->Id())
+                SetWheelAngle(static_cast<float>(i) * 360.0f / static_cast<float>(sectors.size()));
         ShowReward(*kept, true);
     }
     return opened;
