@@ -2,6 +2,7 @@
 // store: the sale starts for a player past its to-do list, its steps are taken in order (a free one, then a
 // paid one bought through the store's dialog) and the chain survives a restart; the piggy bank fills with
 // play, is bought from half full and empties.
+#include "offers_walk.h"
 #include "scenario.h"
 #include "to_do_script.h"
 
@@ -21,21 +22,6 @@
 #include <iterator>
 
 namespace {
-
-/// The grown salon's save (its player is past the sale's to-do list), changed by `edit`.
-std::filesystem::path MidgameSave(std::string_view name,
-                                  const std::function<void(engine::JsonValue&)>& edit) {
-    const auto source = std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json";
-    std::ifstream in(source);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto json = engine::ParseJson(text);
-    if (!json) return source;
-    edit(*json);
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("veloria-" + std::string(name) + "-" + std::to_string(::getpid()) + ".json");
-    std::ofstream(path) << engine::WriteJson(*json);
-    return path;
-}
 
 template <class T>
 T* Service(veloria::Playtest& playtest) {
@@ -62,7 +48,9 @@ TEST(ChainedSaleScenario, TheSaleStartsAndItsStepsAreTakenInOrderFreeThenPaidAnd
     using veloria::ChainedRewardsState;
     veloria::Playtest playtest(scenario::Options("chained_sale"));
     std::string error;
-    ASSERT_TRUE(playtest.StartFromSave(MidgameSave("chained", [](engine::JsonValue&) {}), error)) << error;
+    ASSERT_TRUE(
+        playtest.StartFromSave(scenario::EditedMidgameSave("chained", [](engine::JsonValue&) {}), error))
+        << error;
     const auto errorsBefore = engine::log::ErrorCount();
     auto* sale = Service<veloria::ChainedRewardsService>(playtest);
     ASSERT_NE(sale, nullptr);
@@ -111,7 +99,7 @@ TEST(ChainedSaleScenario, TheSaleStartsAndItsStepsAreTakenInOrderFreeThenPaidAnd
 TEST(ChainedSaleScenario, ThePiggyBankFillsWithPlayIsBoughtFromHalfFullAndEmpties) {
     veloria::Playtest playtest(scenario::Options("piggy_bank"));
     std::string error;
-    const auto save = MidgameSave("piggy", [](engine::JsonValue& json) {
+    const auto save = scenario::EditedMidgameSave("piggy", [](engine::JsonValue& json) {
         if (auto* shop = json.Find("ShopData"))
             if (auto* piggy = shop->Find("PiggieBank"))
                 if (auto* fill = piggy->Find("CurrentSecondsAmount")) *fill = engine::JsonValue(1190);

@@ -11,6 +11,7 @@
 #include "game/framework/windows/in_game_toast_message.h"
 #include "game/startup/player/player_data.h"
 #include "manicure_script.h"
+#include "offers_walk.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,35 @@ TEST(LanguageScenario, NoTextOfTheMainWindowsRunsPastItsBoxInAnyOfferedLanguage)
                 look();
                 ASSERT_EQ(scenario::Play(playtest, "wait 2"), "");
             }
+            for (const auto& label : overflowing) ADD_FAILURE() << label << " runs past its box";
+        }
+        std::filesystem::remove_all(options.game.dataDir);
+    }
+}
+
+TEST(LanguageScenario, NoTextOfTheOffersWindowsRunsPastItsBoxInAnyOfferedLanguage) {
+    // The influencer's and the VIP popups, the generic offer and the starter pack, the chained sale and the
+    // shop at the piggy bank, in every id the language list offers.
+    constexpr int kOffered[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10};
+    for (const int language : kOffered) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        const auto options = PhoneInLanguage("language-offers-", language);
+        {
+            veloria::Playtest playtest(options);
+            std::string error;
+            ASSERT_TRUE(playtest.StartFromSave(scenario::OffersSave(), error)) << error;
+            std::set<std::string> overflowing;
+            int windows = 0;
+            EXPECT_EQ(
+                scenario::WalkTheOffers(playtest,
+                                        [&](const scenario::OfferWindow&) {
+                                            ++windows;
+                                            for (const auto& item : playtest.Screen())
+                                                if (item.overflows)
+                                                    overflowing.insert(item.path + " \"" + item.text + "\"");
+                                        }),
+                "");
+            EXPECT_EQ(windows, 8);
             for (const auto& label : overflowing) ADD_FAILURE() << label << " runs past its box";
         }
         std::filesystem::remove_all(options.game.dataDir);

@@ -18,8 +18,10 @@
 #include "game/salon/views/equipment_view.h"
 #include "game/startup/player/player_data.h"
 #include "level_up_script.h"
+#include "offers_walk.h"
 #include "salon_script.h"
 #include "scenario.h"
+#include "screen_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -32,24 +34,13 @@
 
 namespace {
 
-struct ScreenSize {
-    const char* name;
-    float width, height;
-};
+using scenario::Faults;
+using scenario::ScreenSize;
 
 constexpr ScreenSize kSizes[] = {
     {"1080x1920", 1080, 1920}, {"360x640", 360, 640},     {"540x1170", 540, 1170},
     {"768x1024", 768, 1024},   {"1920x1080", 1920, 1080},
 };
-
-/// The least a finger can hit, in points. A finger's pad is about 44 points; a tenth less still takes every
-/// tap. On a phone a point is a 360th of the short side; tablets and desktop windows draw a point a pixel.
-constexpr float kFingerPoints = 40;
-
-float PointOf(float width, float height) {
-    const bool phone = std::max(width, height) / std::min(width, height) > 1.6f && height > width;
-    return phone ? width / 360 : 1;
-}
 
 struct Window {
     const char* name;
@@ -85,32 +76,6 @@ std::string TapItem(veloria::Playtest& playtest, std::string_view id, engine::Ve
                "\nwait 1.5\n";
     }
     return "fail no view of " + std::string(id) + "\n";
-}
-
-/// What is wrong with the window on screen now, one line a fault.
-std::vector<std::string> Faults(veloria::Playtest& playtest, const ScreenSize& size, const char* root) {
-    std::vector<std::string> faults;
-    const float point = PointOf(size.width, size.height);
-    bool seen = false;
-    for (const auto& item : playtest.Screen()) {
-        if (item.path.rfind(root, 0) != 0) continue;
-        seen = true;
-        if (!item.tappable || item.disabled || item.covered) continue;
-        // A control slid wholly away (the collect-all button with nothing to collect) is not shown.
-        const bool away = item.x >= size.width || item.y >= size.height || item.x + item.width <= 0 ||
-                          item.y + item.height <= 0;
-        if (away) continue;
-        const bool off = item.x < -1 || item.y < -1 || item.x + item.width > size.width + 1 ||
-                         item.y + item.height > size.height + 1;
-        // What a list holds past its edge is reached by scrolling; the list itself must be on screen.
-        const bool scrolled = item.path.find("/Viewport/") != std::string::npos;
-        if (off && !scrolled) faults.push_back(item.path + " hangs off the screen");
-        const float fingerSide = std::min(item.width, item.height) / point;
-        if (fingerSide < kFingerPoints)
-            faults.push_back(item.path + " is " + std::to_string(std::lround(fingerSide)) + " pt");
-    }
-    if (!seen) faults.push_back(std::string(root) + " is not on screen");
-    return faults;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -326,5 +291,46 @@ TEST(ScreensScenario, TheFestivalsWindowsFitEverySize) {
             Check(playtest, size, window, "festival");
             ASSERT_EQ(scenario::Play(playtest, window.close), "") << window.name << " at " << size.name;
         }
+    }
+}
+
+TEST(ScreensScenario, TheOffersWindowsFitEverySizeAndTheHudKeepsTheirButtonsApart) {
+    // The phone sizes differ only in scale; the desktop window lays the HUD's side columns out on a short
+    // screen.
+    constexpr ScreenSize kOfferSizes[] = {
+        {"360x640", 360, 640}, {"540x960", 540, 960}, {"1080x1920", 1080, 1920}, {"1920x1080", 1920, 1080}};
+    for (const ScreenSize& size : kOfferSizes) {
+        veloria::Playtest playtest(
+            Sized(scenario::Options(std::string("screens-offers-") + size.name), size));
+        std::string error;
+        ASSERT_TRUE(playtest.StartFromSave(scenario::OffersSave(), error)) << error;
+        // The first picture starts the game over with drawing on; it is taken before the walk begins.
+        ASSERT_EQ(
+            scenario::Play(
+                playtest,
+                "shot " + (ShotsFolder() / (std::string("offers-start-") + size.name + ".png")).string()),
+            "");
+        std::vector<std::string> seen;
+        const std::string failure = scenario::WalkTheOffers(playtest, [&](const scenario::OfferWindow&
+                                                                              window) {
+            seen.push_back(window.name);
+            const std::string shot =
+                (ShotsFolder() / (std::string("offers-") + window.name + "-" + size.name + ".png")).string();
+            EXPECT_EQ(scenario::Play(playtest, "shot " + shot), "");
+            if (*window.root == 0) {
+                const auto overlaps = scenario::OverlappingSideButtons(playtest);
+                EXPECT_TRUE(overlaps.empty()) << size.name << ":" << Joined(overlaps);
+                const auto buttons = scenario::SideButtons(playtest);
+                for (const char* canvas : {"OfferHudButtons/", "ChainedSaleHudPanel/", "PiggyBankHudPanel/"})
+                    EXPECT_TRUE(
+                        std::ranges::any_of(buttons, [&](const auto& b) { return b.canvas == canvas; }))
+                        << canvas << " shows no button at " << size.name;
+                return;
+            }
+            const auto faults = Faults(playtest, size, window.root);
+            EXPECT_TRUE(faults.empty()) << window.name << " at " << size.name << ":" << Joined(faults);
+        });
+        EXPECT_EQ(failure, "") << size.name;
+        EXPECT_EQ(seen.size(), 8u) << size.name;
     }
 }

@@ -84,9 +84,9 @@ protected:
                     influencersHudButton="influencer"/>
           <Image id="back" name="Back" size="200,600"/>
           <Column id="group" name="Group" size="200,600">
-            <Button id="starter" name="Starter" size="150,150" active="false"><GenericOfferButton positionInGroup="0" timer="" art="" starterPackIcon=""/></Button>
-            <Button id="influencer" name="Influencer" size="150,150" active="false"><GenericOfferButton positionInGroup="1" timer="" art="" starterPackIcon=""/></Button>
-            <Button name="Pooled" size="150,150" active="false"><GenericOfferButton positionInGroup="2" timer="" art="" starterPackIcon=""/></Button>
+            <Button id="starter" name="Starter" size="150,150" active="false"><GenericOfferButton positionInGroup="0" timer="" art="" starterPackIcon="" skeleton=""/></Button>
+            <Button id="influencer" name="Influencer" size="150,150" active="false"><GenericOfferButton positionInGroup="1" timer="" art="" starterPackIcon="" skeleton=""/></Button>
+            <Button name="Pooled" size="150,150" active="false"><GenericOfferButton positionInGroup="2" timer="" art="" starterPackIcon="" skeleton=""/></Button>
             <Button name="Spin" size="150,150" active="false"><HudButton positionInGroup="3"/></Button>
           </Column></Canvas>)");
         panel = side.GetComponent<HUDPanel>();
@@ -174,9 +174,9 @@ TEST_F(SidePanelTest, AnOfferWithoutAHudButtonGetsNone) {
 TEST_F(SidePanelTest, OfferButtonsCountDownOpenTheirOfferAndStandNewestFirst) {
     auto& root = BuildMarkup(R"(<Canvas name="Hud"><Column id="column" name="Column" size="200,600">
         <OfferHudButtonsContainer/>
-        <Button name="First" size="150,150" active="false"><GenericOfferButton timer="firstTimer" art="" starterPackIcon=""/>
+        <Button name="First" size="150,150" active="false"><GenericOfferButton timer="firstTimer" art="" starterPackIcon="" skeleton=""/>
           <Label id="firstTimer" name="FirstTimer" text="" size="150,40"/></Button>
-        <Button name="Second" size="150,150" active="false"><GenericOfferButton timer="secondTimer" art="" starterPackIcon=""/>
+        <Button name="Second" size="150,150" active="false"><GenericOfferButton timer="secondTimer" art="" starterPackIcon="" skeleton=""/>
           <Label id="secondTimer" name="SecondTimer" text="" size="150,40"/></Button>
         </Column></Canvas>)");
     FakeOffer early("offer_early"), late("offer_late");

@@ -12,6 +12,7 @@
 #include "game/framework/rewards/reward_config.h"
 #include "game/framework/services/analytics/application_state_observer.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
+#include "game/hud/icons/small_lootbox_icon.h"
 #include "game/salon/model/salon_container.h"
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/driver/game_clock.h"
@@ -102,8 +103,10 @@ protected:
             {.Rewards = {veloria::RewardConfig(veloria::RewardType::Experience, std::nullopt, std::nullopt, 0,
                                                6, std::nullopt, false)}});
         formulas.Inject(formulasContainer, income);
+        UseBakedSkeletons();
         window = Build("ui/boosts/idle_reward_window").GetComponent<veloria::IdleRewardWindow>();
         window->Inject(queue, formulas, baffs, bills, lootboxes, features, salon);
+        window->GetNode().GetComponentInChildren<veloria::SmallLootBoxIcon>(true)->Inject(features);
         popup = Build("ui/boosts/welcome_back_popup").GetComponent<veloria::WelcomeBackPopup>();
         popup->Inject(queue, service);
         service.Inject(*window, *popup, devConfig, baffs, bills, focus,

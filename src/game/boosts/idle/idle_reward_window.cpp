@@ -24,6 +24,7 @@
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/hud/ads_button/ads_button.h"
 #include "game/hud/flights/currencies_animations_controller.h"
+#include "game/hud/icons/small_lootbox_icon.h"
 #include "game/hud/panels/lower_panel.h"
 #include "game/salon/model/i_salon_container.h"
 #include "game/startup/features/i_features_availability_service.h"
@@ -46,8 +47,9 @@ namespace {
 
 constexpr engine::Seconds kCountDuration{1.0};
 constexpr std::string_view kSource = "idle_window";
+constexpr std::string_view kVipPopup = "VIPOfferPopup";
 
-std::string ReplaceAll(std::string text, char mark, std::string_view with) {
+std::string ReplaceAll(const std::string& text, char mark, std::string_view with) {
     std::string result;
     for (char c : text) {
         if (c == mark)
@@ -59,6 +61,8 @@ std::string ReplaceAll(std::string text, char mark, std::string_view with) {
 }
 
 bool IsShop(const BaseWindow* window) { return window && window->GetWindowType() == WindowType::IAPStore; }
+
+bool IsVipPopup(const BaseWindow* window) { return window && kVipPopup == window->TypeName(); }
 
 bool IsUnderVip(const IBaffMultipliers& baffs) { return baffs.IsUnderSpecialBaff(baff_kinds::SpecialVIP); }
 
@@ -96,6 +100,16 @@ void IdleRewardWindow::OnStart() {
     if (auto* label = _gemsButton->GetNode().GetComponentInChildren<engine::Label>(true))
         label->SetMarkup(
             fmt::format("<sprite=0> {} {}", kGemPrice, ReplaceAll(Localize("ICOME_X"), '*', "5")));
+    // The VIP popup shows at once, over this window, which stays behind it with the same income.
+    if (_vipButton)
+        ButtonAction::Set(*_vipButton, [] {
+            EventsHolder<OnGoTo>::Invoke(
+                {.Source = std::string(kSource), .WindowType = TypeIdentity(std::string(kVipPopup))});
+        });
+}
+
+void IdleRewardWindow::UpdateOfferPanel() {
+    if (_offerPanel) _offerPanel->GetNode().SetActive(!_bills->HasPremium());
 }
 
 void IdleRewardWindow::OnDestroy() {
@@ -119,6 +133,7 @@ void IdleRewardWindow::Open(std::int32_t minutes) {
         _slider->SetRange(0, static_cast<float>(std::max(maxMinutes, 1)));
         _slider->SetValue(static_cast<float>(minutes));
     }
+    UpdateOfferPanel();
     SetSource(std::string(kSource));
     _minutes = minutes;
     // A new absence is granted once, whichever way the window closes.
@@ -139,7 +154,7 @@ void IdleRewardWindow::Open(std::int32_t minutes) {
         _adsButton->SetActive(true);
     }
     // The gem option promises its box only where lootboxes can be handed out.
-    if (_smallLootBoxIcon) _smallLootBoxIcon->GetNode().SetActive(true);
+    if (_smallLootBoxIcon) _smallLootBoxIcon->ToggleShowingIcon(true);
     DeferredWindow::Open(fmt::format("OnCollect{}Minutes", minutes));
 }
 
@@ -253,6 +268,8 @@ void IdleRewardWindow::OnWindowOpened(const OnOpenWindow& record) {
 
 void IdleRewardWindow::OnWindowClosed(const OnCloseWindow& record) {
     if (IsShop(record.Window) && !IsHidden()) _inShopDetour = false;
+    // The status bought over this window takes its offer away.
+    if (IsVipPopup(record.Window)) UpdateOfferPanel();
 }
 
 }  // namespace veloria

@@ -12,12 +12,14 @@ namespace engine {
 class Button;
 class Image;
 class Label;
+class RectTransform;
 class Slider;
 }  // namespace engine
 
 namespace veloria {
 
 class AdsButton;
+class SmallLootBoxIcon;
 class IBaffMultipliers;
 class IBillsData;
 class IFeaturesAvailabilityService;
@@ -29,7 +31,7 @@ struct OnOpenWindow;
 
 /// What the salon earned while the player was away: the time away against the most that counts, and the
 /// coins and experience counting up. Closing takes them once; an advert doubles them; 50 gems multiply them
-/// by five and add a regular lootbox.
+/// by five and add a regular lootbox. A player without the VIP status is offered it below, over this window.
 class IdleRewardWindow : public DeferredWindow {
 public:
     static constexpr std::int64_t kGemPrice = 50;
@@ -75,6 +77,8 @@ private:
     void StartCounting();
     void OnWindowOpened(const OnOpenWindow& record);
     void OnWindowClosed(const OnCloseWindow& record);
+    /// The VIP offer is shown only to those who do not hold the status.
+    void UpdateOfferPanel();
 
     IFormulasService* _formulasService = nullptr;
     IBaffMultipliers* _baffs = nullptr;
@@ -104,11 +108,15 @@ private:
     engine::Label* _exp = nullptr;
     engine::Label* _incomeLeft = nullptr;
     engine::Label* _incomeRight = nullptr;
-    engine::Image* _smallLootBoxIcon = nullptr;
+    SmallLootBoxIcon* _smallLootBoxIcon = nullptr;
+    /// Shows the VIP offer over this window.
+    engine::Button* _vipButton = nullptr;
+    /// The VIP offer's block, hidden for those who hold the status.
+    engine::RectTransform* _offerPanel = nullptr;
 
     BOOST_DESCRIBE_CLASS(IdleRewardWindow, (DeferredWindow), (), (),
                          (_slider, _adsButton, _gemsButton, _takeButton, _timeOutside, _maxTimeText, _money,
-                          _exp, _incomeLeft, _incomeRight, _smallLootBoxIcon))
+                          _exp, _incomeLeft, _incomeRight, _smallLootBoxIcon, _vipButton, _offerPanel))
 };
 
 }  // namespace veloria

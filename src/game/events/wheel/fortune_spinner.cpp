@@ -20,11 +20,13 @@
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/framework/events/window_events.h"
 #include "game/framework/helpers/short_numbers.h"
 #include "game/framework/helpers/small_utilities.h"
 #include "game/framework/helpers/time_texts.h"
 #include "game/framework/localization/localization.h"
 #include "game/framework/localization/localize.h"
+#include "game/framework/seams/store_purchases.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/widgets/generic_button.h"
 #include "game/framework/windows/button_action.h"
@@ -39,6 +41,7 @@
 #include "game/hud/sound/sound_manager.h"
 #include "game/salon/equipment/i_equipment.h"
 #include "game/salon/model/i_salon_container.h"
+#include "game/startup/entitlements/bills_data.h"
 #include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/persistence/progress_serializer.h"
@@ -66,6 +69,8 @@ constexpr float kIconScale = 1.5f;
 constexpr float kSparkleSpread = 400;
 constexpr engine::Seconds kKeptPrizeDelay{1.0f};
 constexpr std::string_view kCatBedId = "CatBed";
+constexpr std::string_view kOfferSource = "fortune_spinner_widget";
+constexpr std::string_view kVipPopup = "VIPOfferPopup";
 
 void SetShown(engine::Component* part, bool shown) {
     if (part) part->GetNode().SetActive(shown);
@@ -110,6 +115,11 @@ void FortuneSpinner::OnCreate() {
     if (_rewardButton) ButtonAction::Set(*_rewardButton, [this] { TakeReward(); });
     EventsHolder<OnRequestFortuneSpinner>::Subscribe(
         *this, [this](const OnRequestFortuneSpinner& request) { Open(request.AnalyticsSource); });
+    // The status bought from the offer beside the wheel takes the offer away at once.
+    StorePurchaseEvents::Success().Subscribe(*this, [this](const StoreProduct& product) {
+        if (!IsHidden() && product.Id().find(BillsData::Premium) != std::string::npos)
+            SetShown(_offerPanel, false);
+    });
     // A prize that a closed game left waiting is shown once the player is free to look at it.
     ProgressSerializer::IsReady().Subscribe(*this, [this](const bool& ready) {
         if (ready && _fortuneSpinnerService->WaitingReward()) StartTask(ShowKeptPrize());
@@ -166,6 +176,12 @@ void FortuneSpinner::FirstActivation() {
     _activated = true;
     SetShown(_freeSpinButton, true);
     SetDefaultButtonsSettings();
+    // The VIP popup shows at once, over the wheel.
+    if (_getOffer)
+        ButtonAction::Set(*_getOffer, [] {
+            EventsHolder<OnGoTo>::Invoke(
+                {.Source = std::string(kOfferSource), .WindowType = TypeIdentity(std::string(kVipPopup))});
+        });
     PlayHostIdle();
     if (_mileStoneBlock) _mileStoneBlock->Initialize(*_fortuneSpinnerService);
     _fortuneSpinnerService->CurrentSpan().Subscribe(
@@ -225,6 +241,7 @@ BaseWindow* FortuneSpinner::Open(std::string source) {
     SetShown(_buttonsPanel, !kept);
     DefaultOpen();
     if (_mileStoneBlock) _mileStoneBlock->UpdateView();
+    SetShown(_offerPanel, !_bills->HasPremium());
     if (auto* lower = GetNode().GetScene().FindComponent<LowerPanel>(true)) lower->DisableCanvas();
     SetDefaultButtonsSettings();
     // No balance group is forced outside the developer tools.
@@ -244,7 +261,8 @@ BaseWindow* FortuneSpinner::Open(std::string source) {
         // The wheel stands on the prize it won before the game closed.
         const auto& sectors = _sectors->Sectors();
         for (std::size_t i = 0; i < sectors.size(); ++i)
-            if (sectors[i].Id() == kept->Id()) SetWheelAngle(static_cast<float>(i) * 360.0f / sectors.size());
+            if (sectors[i].Id() == kept->Id())
+                SetWheelAngle(static_cast<float>(i) * 360.0f / static_cast<float>(sectors.size()));
         ShowReward(*kept, true);
     }
     return opened;
@@ -518,6 +536,7 @@ engine::Task<> FortuneSpinner::RunSparkles(engine::CancellationToken token) {
 
 void FortuneSpinner::ApplyTutorialSettings(std::string_view sectorId, std::function<void()> onHidePointer) {
     _tutorialSpin = true;
+    SetShown(_offerPanel, false);
     if (_closeButton) _closeButton->SetInteractable(false);
     if (_freeSpinButton) _freeSpinButton->SetInteractable(false);
     if (_hardSpinButton) {

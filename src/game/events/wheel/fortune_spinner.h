@@ -132,6 +132,9 @@ private:
     engine::RectTransform* _buttonsPanel = nullptr;
     AdsButton* _freeSpinButton = nullptr;
     GenericButton* _hardSpinButton = nullptr;
+    /// The VIP offer beside the wheel, shown to players without the status, and its button.
+    engine::RectTransform* _offerPanel = nullptr;
+    engine::Button* _getOffer = nullptr;
     engine::Button* _rewardButton = nullptr;
     engine::SkeletonGraphic* _fortuneAnim = nullptr;
     std::string _startWheelAnim = "spin_start";
@@ -169,7 +172,7 @@ private:
                           _freeSpinButton, _hardSpinButton, _rewardButton, _fortuneAnim, _startWheelAnim,
                           _firstIdle, _secondIdle, _rewardShineAnim, _shineStart, _shineIdle, _particles,
                           _lamps, _rewardBackground, _rewardIcon, _rewardText, _rewardCaption,
-                          _mileStoneBlock))
+                          _mileStoneBlock, _offerPanel, _getOffer))
 };
 
 }  // namespace veloria

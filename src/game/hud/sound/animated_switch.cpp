@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/framework/helpers/color_blend.h"
 
 #include <algorithm>
 
@@ -15,11 +16,6 @@ namespace veloria {
 VELORIA_COMPONENT(AnimatedSwitch);
 
 namespace {
-
-engine::Color Mix(const engine::Color& from, const engine::Color& to, float t) {
-    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-            from.a + (to.a - from.a) * t};
-}
 
 void ShowText(engine::Label* label, bool shown) {
     if (label) label->SetColor(label->GetColor().WithAlpha(shown ? 1.0f : 0.0f));
@@ -52,7 +48,7 @@ void AnimatedSwitch::Toggle(std::chrono::duration<float> duration) {
 
 void AnimatedSwitch::ShowProgress(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
-    if (_back) _back->SetColor(Mix(_offBack, _onBack, t));
+    if (_back) _back->SetColor(BlendColors(_offBack, _onBack, t));
     // Only across: a button around the switch may sink the knob while it is pressed.
     if (_knob) _knob->SetAnchoredPosition({_knobRest.x + kKnobTravel * t, _knob->AnchoredPosition().y});
 }

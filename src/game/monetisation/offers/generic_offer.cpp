@@ -141,9 +141,12 @@ void GenericOffer::OnOfferStateChanged(const veloria::OnOfferStateChanged& recor
 
 void GenericOffer::OnCloseWindow(const veloria::OnCloseWindow& record) {
     if (!dynamic_cast<EquipmentInfoWindow*>(record.Window) || !IsHidden()) return;
-    if (IOfferModel* offer =
-            _offersService->GetAvailableOfferWithShowingType(OfferShowingType::OnCloseEquipmentInfoWindow))
-        OpenOfferFromSource("equipment_window", *offer);
+    IOfferModel* offer =
+        _offersService->GetAvailableOfferWithShowingType(OfferShowingType::OnCloseEquipmentInfoWindow);
+    if (!offer) return;
+    // Shown once a showing cooldown: closing the window again meanwhile opens nothing.
+    offer->StartShowingCooldown();
+    OpenOfferFromSource("close_upgrade_window", *offer);
 }
 
 void GenericOffer::SetOffer(IOfferModel& offer) {

@@ -63,6 +63,12 @@ private:
     BOOST_DESCRIBE_CLASS(OfferWindowBase, (DeferredWindow), (), (_timerText), ())
 };
 
+/// The base of offer windows that count their offer down; it opens, queued, as every offer window does.
+class TimedOfferWindow : public OfferWindowBase {
+public:
+    BaseWindow* Open(std::string source) override { return OfferWindowBase::Open(std::move(source)); }
+};
+
 /// The premium status for sale in two forms: a weekly subscription and a one-time purchase for good. It opens
 /// from the shop's VIP slot, the VIP mini blocks and the wheel's offer panel, and by itself when the
 /// "offer_vip" offer becomes active for a player without premium.

@@ -34,7 +34,7 @@ VELORIA_COMPONENT(PiggieBankSlot);
 void PiggieBankButton::Inject(PiggieBankService&, IShopNavigation& shop) {
     if (_button)
         _button->Clicked.Subscribe(*this,
-                                   [&shop] { shop.OpenShopAt(ShopBlock::PiggieSlot, "piggie_bank_button"); });
+                                   [&shop] { shop.OpenShopAt(ShopBlock::PiggieSlot, "hud_piggie_bank"); });
 }
 
 void PiggieBankButton::Show(bool shown) {

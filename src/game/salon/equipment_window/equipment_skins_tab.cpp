@@ -7,7 +7,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/framework/events/events_holder.h"
+#include "game/framework/events/reward_events.h"
 #include "game/framework/localization/localize.h"
+#include "game/framework/rewards/reward_type.h"
 #include "game/framework/seams/i_notifications_observer.h"
 #include "game/salon/equipment/skin.h"
 #include "game/salon/equipment/skins_controller.h"
@@ -17,6 +20,8 @@
 #include "game/startup/player/player_data.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace veloria {
 
@@ -179,9 +184,15 @@ void EquipmentSkinsTab::Act(ISkin& skin) {
     if (!_equipment) return;
     ISkinsController& skins = _equipment->Skins();
     if (!Owns(skins, skin)) {
-        if (!PlayerData::TryPurchaseByHard(_equipment->GetSkinCost(skin), "skins_tab", skin.Id(), false, true,
-                                           _equipmentInfoWindow))
+        if (!PlayerData::TryPurchaseByHard(_equipment->GetSkinCost(skin), "skins_tab", skin.Id(), false,
+                                           false, _equipmentInfoWindow)) {
+            // The skin and its item travel with the failure, so that an offer can sell this very skin.
+            EventsHolder<OnFailedPurchase>::Invoke(
+                {.CurrencyType = CurrencyType::Hard,
+                 .PreviousWindow = _equipmentInfoWindow,
+                 .AdditionalArgument = std::pair<std::string, std::string>(skin.Id(), _equipment->ID())});
             return;
+        }
         skins.SetSkinAsAvailable(skin.Id());
     }
     skins.SetCurrentSkin(skin.Id());
