@@ -36,6 +36,16 @@ protected:
     }
 };
 
+/// A pool that sets itself up when it starts, as the templates' pools do.
+class StartingRowPool : public RowPool {
+public:
+    GenericPool<Row>::Factory factory;
+
+protected:
+    void OnCreate() override { SetUpWhenFirstUsed(); }
+    void SetUpWhenFirstUsed() override { Setup(factory, &GetNode(), 0); }
+};
+
 class PoolsTest : public ::testing::Test {
 protected:
     PoolsTest() : _scene(_runtime.GetScenes().Persistent()), _root(_scene.CreateRoot("list")) {}
@@ -55,6 +65,17 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(PoolsTest, APoolUnderAHiddenNodeSetsItselfUpWhenFirstAskedForARow) {
+    auto& hidden = _root.CreateChild("extra cards");
+    hidden.SetActive(false);
+    auto& pool = hidden.AddComponent<StartingRowPool>();
+    pool.factory = RowTemplate();
+    Row* row = pool.Get();  // the node has not started: the pool has had no chance to set up
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetNode().Parent(), &hidden);
+    EXPECT_EQ(_built, 1);
+}
 
 TEST_F(PoolsTest, GetBuildsUnderTheContainerAndReusesFirstInFirstOut) {
     auto& content = _root.CreateChild("content");

@@ -85,6 +85,9 @@ protected:
     virtual void OnGet(T& instance) {}
     /// Runs on an instance as it is taken back.
     virtual void OnPool(T& instance) {}
+    /// Asked for an instance before the pool was set up (a pool under a node still hidden has not started):
+    /// a pool that sets itself up does it here.
+    virtual void SetUpWhenFirstUsed() {}
 
 private:
     T* TakeFree() {
@@ -97,6 +100,7 @@ private:
     }
 
     T* Create() {
+        if (!_factory || !_container) SetUpWhenFirstUsed();
         if (!_factory || !_container) {
             engine::log::Error("{} on {} has no template to build from", TypeName(), GetNode().Name());
             return nullptr;

@@ -214,7 +214,9 @@ bool GenericOfferRewardSlotsPool::SetAttribute(std::string_view key, std::string
     return true;
 }
 
-void GenericOfferRewardSlotsPool::OnCreate() {
+void GenericOfferRewardSlotsPool::OnCreate() { SetUpWhenFirstUsed(); }
+
+void GenericOfferRewardSlotsPool::SetUpWhenFirstUsed() {
     auto* instantiator = GetRuntime().Find<engine::ITemplateInstantiator>();
     Setup(
         [instantiator, name = _template](engine::Node& parent) -> GenericOfferRewardSlot* {

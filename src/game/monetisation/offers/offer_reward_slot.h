@@ -97,6 +97,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void SetUpWhenFirstUsed() override;
     void OnGet(GenericOfferRewardSlot& slot) override;
     void OnPool(GenericOfferRewardSlot& slot) override;
 
