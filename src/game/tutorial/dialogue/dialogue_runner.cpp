@@ -580,7 +580,7 @@ void DialogueRunner::ShowBackground(std::string_view background, bool show) {
     _bgImage->GetNode().SetActive(show);
     if (!show) return;
     _bgImage->SetColor(engine::Color{1, 1, 1, 0});
-    const engine::SpriteFrame* sprite = DialogueSprite(GetRuntime(), background);
+    const engine::SpriteFrame* sprite = _sprites.Find(background);
     if (!sprite) engine::log::Error("The dialogue background {} is no sprite", background);
     engine::Image* image = _bgImage;
     engine::TweenManager* manager = &tweens;
@@ -591,7 +591,7 @@ void DialogueRunner::ShowBackground(std::string_view background, bool show) {
 }
 
 void DialogueRunner::ShowIllustration(std::string_view id) {
-    const engine::SpriteFrame* sprite = DialogueSprite(GetRuntime(), id);
+    const engine::SpriteFrame* sprite = _sprites.Find(id);
     if (!sprite) {
         engine::log::Error("The dialogue illustration {} is no sprite", id);
         return;

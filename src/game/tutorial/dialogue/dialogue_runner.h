@@ -11,6 +11,7 @@
 #include "game/framework/seams/i_dialogue_registrable.h"
 #include "game/framework/states/dynamic_modules.h"
 #include "game/tutorial/dialogue/dialogue_data.h"
+#include "game/tutorial/dialogue/dialogue_ui.h"
 
 #include <boost/describe/class.hpp>
 
@@ -58,6 +59,7 @@ public:
     [[nodiscard]] static bool IsRunning();
 
     [[nodiscard]] const char* TypeName() const override { return "DialogueRunner"; }
+    VELORIA_DIALOGUE_SPRITES
     void Inject(ITutorialService& tutorial, IDialogueStage& stage, IIdentifiedObjectsContainer& objects,
                 DialoguesLibrary& library,
                 engine::Named<engine::Camera, "mainCam"> camera);
@@ -135,6 +137,7 @@ private:
     DialoguesLibrary* _library = nullptr;
     engine::Camera* _mainCam = nullptr;
 
+    DialogueSprites _sprites;
     DialogueData* _data = nullptr;
     DialogueNodeData* _currentNode = nullptr;
     bool _requestedSkip = false;

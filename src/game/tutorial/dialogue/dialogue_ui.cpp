@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/component_registry.h"
+#include "engine/data/template_builder.h"
 #include "engine/data/template_instantiator.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
@@ -73,15 +74,13 @@ bool IsAuthor(std::string_view author, std::string_view name) {
 
 }  // namespace
 
-const engine::SpriteFrame* DialogueSprite(const engine::UiResources& resources, std::string_view qualifiedName) {
-    const auto colon = qualifiedName.find(':');
-    if (colon == std::string_view::npos) return nullptr;
-    return resources.FindSprite(qualifiedName.substr(0, colon), qualifiedName.substr(colon + 1));
+void DialogueSprites::Take(const engine::BuildContext& context) {
+    if (!_lookup) _lookup = context.lookup.sprite;
 }
 
-const engine::SpriteFrame* DialogueSprite(engine::Runtime& runtime, std::string_view qualifiedName) {
-    const auto* resources = runtime.Find<engine::UiResources>();
-    return resources ? DialogueSprite(*resources, qualifiedName) : nullptr;
+const engine::SpriteFrame* DialogueSprites::Find(std::string_view qualifiedName) const {
+    if (!_lookup || qualifiedName.find(':') == std::string_view::npos) return nullptr;
+    return _lookup(qualifiedName);
 }
 
 std::string DialogueVariable(std::string_view name) {
@@ -133,7 +132,7 @@ void DialogueHeaderUI::ShowLayout(Layout layout) {
 void DialogueHeaderUI::SetPortrait(std::string_view author, PortraitEmotions emotion) {
     const bool isPlayer = IsAuthor(author, "player");
     const std::string name = _library ? _library->Portraits().GetPortrait(LowerId(author), emotion) : std::string();
-    const engine::SpriteFrame* sprite = name.empty() ? nullptr : DialogueSprite(GetRuntime(), name);
+    const engine::SpriteFrame* sprite = name.empty() ? nullptr : _sprites.Find(name);
     if (isPlayer) {
         if (_playerSprite) _playerSprite->SetSprite(sprite);
         return;
@@ -156,7 +155,7 @@ void DialogueHeaderUI::SetLine(engine::Label* label, engine::Image* bubble, cons
     if (label) label->SetMarkup(CheckText(node.localizedText));
     if (bubble) {
         const bool round = node.additionalInfo.find("-bubble") != std::string::npos;
-        if (const auto* sprite = DialogueSprite(GetRuntime(), round ? _bubbleSprite : _defaultSprite))
+        if (const auto* sprite = _sprites.Find(round ? _bubbleSprite : _defaultSprite))
             bubble->SetSprite(sprite);
     }
     float height = _minHeight;
@@ -477,7 +476,7 @@ void EpisodeEndScreen::Show(std::string_view background) {
     if (_skeletonGraphic)
         if (auto* state = _skeletonGraphic->GetAnimationState()) state->SetAnimation(0, kIntroAnimation, false);
     if (_bgImage) {
-        if (const auto* sprite = DialogueSprite(GetRuntime(), background))
+        if (const auto* sprite = _sprites.Find(background))
             _bgImage->SetSprite(sprite);
         else
             engine::log::Error("The episode end screen has no picture {}", background);
@@ -509,7 +508,7 @@ void EpisodesButton::OnCreate() { _rt = GetNode().GetComponent<engine::RectTrans
 
 void EpisodesButton::SetLabel(std::string_view sprite, float width, float height) {
     if (!_label) return;
-    if (const auto* frame = DialogueSprite(GetRuntime(), sprite)) _label->SetSprite(frame);
+    if (const auto* frame = _sprites.Find(sprite)) _label->SetSprite(frame);
     if (auto* rect = _label->GetNode().GetComponent<engine::RectTransform>()) rect->SetSizeDelta({width, height});
 }
 

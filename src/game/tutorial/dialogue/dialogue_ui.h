@@ -23,8 +23,7 @@ class Label;
 class RectTransform;
 class ScrollView;
 class SkeletonGraphic;
-class Runtime;
-class UiResources;
+struct BuildContext;
 struct SpriteFrame;
 }  // namespace engine
 
@@ -32,11 +31,24 @@ namespace veloria {
 
 class DialoguesLibrary;
 
-/// The sprite of a qualified name ("sheet:frame"), or null.
-[[nodiscard]] const engine::SpriteFrame* DialogueSprite(const engine::UiResources& resources,
-                                                        std::string_view qualifiedName);
-/// The same from the interface's sheets that the runtime provides.
-[[nodiscard]] const engine::SpriteFrame* DialogueSprite(engine::Runtime& runtime, std::string_view qualifiedName);
+/// The scene's sprites by qualified name ("sheet:frame"), as the dialogue's data names its portraits,
+/// backgrounds and pictures. A component takes the lookup from its scene when its attributes are read.
+class DialogueSprites {
+public:
+    void Take(const engine::BuildContext& context);
+    /// The sprite, or null.
+    [[nodiscard]] const engine::SpriteFrame* Find(std::string_view qualifiedName) const;
+
+private:
+    std::function<const engine::SpriteFrame*(std::string_view)> _lookup;
+};
+
+/// Declares the hook that takes the scene's sprite lookup while a component's attributes are read.
+#define VELORIA_DIALOGUE_SPRITES                                                                     \
+    bool SetAttribute(std::string_view, std::string_view, engine::BuildContext& context, std::string&) { \
+        _sprites.Take(context);                                                                      \
+        return false;                                                                                \
+    }
 
 /// The text with every "[var name]" placeholder replaced by the names the player typed ("name",
 /// "salonname", "catname"; any other name by nothing), in one pass from left to right. A name is inserted as
@@ -50,6 +62,7 @@ class DialoguesLibrary;
 class DialogueHeaderUI : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "DialogueHeaderUI"; }
+    VELORIA_DIALOGUE_SPRITES
     void Inject(const DialoguesLibrary& library);
 
     /// Fills a bubble for a line.
@@ -76,6 +89,7 @@ private:
     [[nodiscard]] static std::string SpeakerName(std::string_view author, bool petName);
 
     const DialoguesLibrary* _library = nullptr;
+    DialogueSprites _sprites;
     engine::Label* _shownText = nullptr;
 
     engine::RectTransform* _rt = nullptr;
@@ -237,6 +251,7 @@ public:
     static constexpr float kIntroSeconds = 5.4f;
 
     [[nodiscard]] const char* TypeName() const override { return "EpisodeEndScreen"; }
+    VELORIA_DIALOGUE_SPRITES
 
     /// "ShowEpisodeEnd": a long action until the player skips.
     void Show(std::string_view background);
@@ -255,6 +270,7 @@ protected:
 private:
     engine::Task<> PlayLoopLater(engine::CancellationToken token);
 
+    DialogueSprites _sprites;
     engine::Label* _congText = nullptr;
     engine::Button* _skipButton = nullptr;
     engine::SkeletonGraphic* _skeletonGraphic = nullptr;
@@ -268,6 +284,7 @@ private:
 class EpisodesButton : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "EpisodesButton"; }
+    VELORIA_DIALOGUE_SPRITES
 
     void SwitchToResolveButton(std::function<void()> action);
     void ToDefaultView(std::function<void()> action);
@@ -282,6 +299,7 @@ protected:
 private:
     void SetLabel(std::string_view sprite, float width, float height);
 
+    DialogueSprites _sprites;
     std::string _resolverSprite;
     std::string _defaultSprite;
     engine::Button* _button = nullptr;
