@@ -76,10 +76,14 @@ GameState Capture(veloria::Playtest& playtest) {
     return state;
 }
 
-std::string ShownText(veloria::Playtest& playtest, std::string_view pathEnd) {
+/// The text of the last shown label whose path ends so (the newest bubble's), or of the first.
+std::string ShownText(veloria::Playtest& playtest, std::string_view pathEnd, bool first = false) {
     std::string text;
     for (const auto& item : playtest.Screen())
-        if (item.path.ends_with(pathEnd) && !item.text.empty()) return item.text;
+        if (item.path.ends_with(pathEnd) && !item.text.empty()) {
+            text = item.text;
+            if (first) break;
+        }
     return text;
 }
 
@@ -124,7 +128,8 @@ protected:
     veloria::ToDoList list;
 };
 
-constexpr const char* kTap = "tap 270 640\nwait 0.5";
+/// A tap once the line has been typed out.
+constexpr const char* kTap = "wait 1.5\ntap 270 640\nwait 0.5";
 /// The first answer button.
 constexpr const char* kAnswer = "DialogueScreen/Responses/Answers/AnswerButton";
 
@@ -157,7 +162,7 @@ TEST_F(DialogueScenario, AListsStartDialogueIsPlayedByTapsAndTheGameComesBackAsI
     EXPECT_EQ(runner->CurrentNode()->nodeId, 2);
     ASSERT_EQ(scenario::Play(*playtest, kTap), "");
     ASSERT_EQ(runner->CurrentNode()->nodeId, 3);
-    EXPECT_EQ(ShownText(*playtest, "Narrator/Label"), "");
+    ASSERT_EQ(scenario::Play(*playtest, "wait 1.5"), "");
     // The names are shown as typed: not read as placeholders or markup.
     bool found = false;
     for (const auto& item : playtest->Screen())
@@ -169,17 +174,22 @@ TEST_F(DialogueScenario, AListsStartDialogueIsPlayedByTapsAndTheGameComesBackAsI
     ASSERT_EQ(scenario::Play(*playtest, "shot " + Picture("2")), "");
 
     // The camera glides to the reception with the panels away; taps meanwhile only speed the scene up.
-    ASSERT_EQ(scenario::Play(*playtest, "tap 270 640\nwait 0.1"), "");
+    ASSERT_EQ(scenario::Play(*playtest, "wait 1.5\ntap 270 640\nwait 0.1"), "");
     EXPECT_EQ(runner->CurrentNode()->nodeId, 4);
     ASSERT_EQ(scenario::Play(*playtest, "tap 270 640\nwait 0.1"), "");
     EXPECT_EQ(playtest->GetApplication().GetRuntime().GetTime().TimeScale(), 8) << "a tap speeds the scene up";
     for (int i = 0; i < 40 && runner->CurrentNode()->nodeId != 5; ++i) ASSERT_EQ(scenario::Play(*playtest, "wait 0.1"), "");
     ASSERT_EQ(runner->CurrentNode()->nodeId, 5) << "the line after the camera's move";
     EXPECT_EQ(playtest->GetApplication().GetRuntime().GetTime().TimeScale(), 1) << "the line brings time back";
-    ASSERT_EQ(scenario::Play(*playtest, "wait 0.5\n" + std::string(kTap)), "");
+    // A tap while the line is typed shows it whole; the next one goes on.
+    ASSERT_EQ(scenario::Play(*playtest, "tap 270 640\nwait 0.1"), "");
+    EXPECT_EQ(runner->CurrentNode()->nodeId, 5);
+    EXPECT_TRUE(runner->OfferedAnswers().empty());
+    EXPECT_EQ(ShownText(*playtest, "Player/playerText"), "Shall we open the doors, [var name]?");
+    ASSERT_EQ(scenario::Play(*playtest, kTap), "");
     ASSERT_EQ(scenario::Play(*playtest, std::string("until ") + kAnswer + " 5\nwait 0.5"), "");
     EXPECT_EQ(runner->OfferedAnswers().size(), 2u);
-    EXPECT_EQ(ShownText(*playtest, kAnswer + std::string("/label")), "Let's go!");
+    EXPECT_EQ(ShownText(*playtest, kAnswer + std::string("/label"), true), "Let's go!");
     ASSERT_EQ(scenario::Play(*playtest, "shot " + Picture("3")), "");
 
     ASSERT_EQ(scenario::Play(*playtest, std::string("tap ") + kAnswer + "\nwait 0.5"), "");

@@ -102,6 +102,7 @@ void DialogueRunner::OnCreate() {
             if (auto* button = child->GetComponent<ResponseButton>()) _buttons.push_back(button);
     }
     if (_screen) _screen->SetEnabled(false);
+    SetActive(_endButton, false);
 }
 
 void DialogueRunner::OnDestroy() {
@@ -221,7 +222,8 @@ void DialogueRunner::SetCanvasesEnabled(bool enabled) {
 void DialogueRunner::SetLogBottom(float anchor) {
     engine::RectTransform* rect = _answersLog ? _answersLog->MainRT() : nullptr;
     if (!rect) return;
-    rect->SetAnchors({rect->AnchorMin().x, anchor}, rect->AnchorMax());
+    // Anchors count down from the top: the bottom edge sits `anchor` of the area above the bottom.
+    rect->SetAnchors(rect->AnchorMin(), {rect->AnchorMax().x, 1 - anchor});
 }
 
 void DialogueRunner::SetLogVisible(bool visible) {
@@ -279,10 +281,10 @@ void DialogueRunner::StartDialogue() {
     EventsHolder<OnDialogueStart>::Invoke({_data->Name()});
 }
 
-void DialogueRunner::LogNode(DialogueNodeData& node) {
+void DialogueRunner::LogNode(DialogueNodeData& node, bool typed) {
     if (!_answersLog) return;
     const engine::RectTransform* rect = _header ? _header->RT() : nullptr;
-    _answersLog->Log(node, rect ? rect->SizeDelta().x : 0);
+    _answersLog->Log(node, rect ? rect->SizeDelta().x : 0, typed);
 }
 
 void DialogueRunner::StartNode(DialogueNodeData& node) {
@@ -300,6 +302,7 @@ void DialogueRunner::StartNode(DialogueNodeData& node) {
         if (node.HasAction("ShowIllustration")) return;
         SetActive(_bgFill, false);
         HidePanels(false);
+        if (_answersLog) _answersLog->FinishTyping();
         StartNextNode();
         return;
     }
@@ -316,6 +319,8 @@ void DialogueRunner::ShowEquipmentLine(DialogueNodeData& node) {
 
 void DialogueRunner::StartNextNode() {
     if (!IsRunning() || _searching || _closing) return;
+    // A tap while a line is being typed shows it whole first.
+    if (_answersLog && _answersLog->FinishTyping()) return;
     _searching = true;
     _searchCts.Reset();
     GetRuntime().GetScheduler().Start(*this, Advance(_searchCts.Token()));
@@ -446,6 +451,7 @@ void DialogueRunner::HideResponses() {
     if (_responsesContainer && !_responsesContainer->GetNode().Children().empty())
         _responsesContainer->GetNode().Children().front()->SetActive(false);
     for (ResponseButton* button : _buttons) SetActive(button, false);
+    SetActive(_endButton, false);
     _offered.clear();
     if (_continueButton) _continueButton->SetInteractable(true);
     SetActive(_skipDialogueButton, true);
@@ -508,6 +514,7 @@ void DialogueRunner::Skip() {
 void DialogueRunner::SkipDialogue() {
     if (!IsRunning() || _closing) return;
     SetTimeScale(1);
+    if (_answersLog) _answersLog->FinishTyping();
     if (_continueButton) _continueButton->SetInteractable(false);
     DialogueLongActions::Clear();
     // The walk follows the first entry of each choice; it ends where a node leads nowhere, to no node, or
@@ -517,10 +524,10 @@ void DialogueRunner::SkipDialogue() {
         visited.insert(_currentNode);
         const Choice choice = GetNextNodesSynchronously();
         if (choice.empty() || !choice.front()) break;
-        LogNode(*_currentNode);
+        LogNode(*_currentNode, false);
         if (visited.contains(choice.front())) break;
         _currentNode = choice.front();
-        LogNode(*_currentNode);
+        LogNode(*_currentNode, false);
     }
     if (_continueButton) _continueButton->SetInteractable(true);
     if (_skipDialogueButton) _skipDialogueButton->SetInteractable(true);

@@ -107,7 +107,7 @@ private:
     using Choice = std::vector<DialogueNodeData*>;
 
     void StartNode(DialogueNodeData& node);
-    void LogNode(DialogueNodeData& node);
+    void LogNode(DialogueNodeData& node, bool typed = true);
     void SelectResponse(DialogueNodeData& node);
     void ShowResponses(const Choice& answers);
     void HideResponses();

@@ -72,6 +72,51 @@ bool IsAuthor(std::string_view author, std::string_view name) {
     return author.size() == name.size() && LowerId(author) == name;
 }
 
+constexpr std::string_view kNoParse = "<noparse>";
+constexpr std::string_view kNoParseEnd = "</noparse>";
+
+/// Where the next visible character of a line's markup ends, from `position`: a tag outside a <noparse>
+/// region is passed over whole with the character after it; `noParse` follows the regions.
+std::size_t NextVisible(std::string_view line, std::size_t position, bool& noParse) {
+    while (position < line.size()) {
+        if (!noParse && line.substr(position).starts_with(kNoParse)) {
+            noParse = true;
+            position += kNoParse.size();
+        } else if (noParse && line.substr(position).starts_with(kNoParseEnd)) {
+            noParse = false;
+            position += kNoParseEnd.size();
+        } else if (!noParse && line[position] == '<') {
+            const std::size_t close = line.find('>', position);
+            position = close == std::string_view::npos ? line.size() : close + 1;
+        } else {
+            break;
+        }
+    }
+    if (position >= line.size()) return line.size();
+    std::size_t next = position + 1;
+    while (next < line.size() && (static_cast<unsigned char>(line[next]) & 0xC0) == 0x80) ++next;
+    return next;
+}
+
+/// The line with only its first `revealed` bytes showing: the rest is laid out, so the words do not jump as
+/// they appear, but drawn clear, its brackets in their full-width forms so that it holds no markup.
+std::string TypedLine(std::string_view line, std::size_t revealed, bool noParse) {
+    if (revealed >= line.size()) return std::string(line);
+    std::string typed(line.substr(0, revealed));
+    if (noParse) typed += kNoParseEnd;
+    typed += "<color=#FFFFFF00>";
+    for (const char c : line.substr(revealed)) {
+        if (c == '<')
+            typed += "\xEF\xBC\x9C";
+        else if (c == '>')
+            typed += "\xEF\xBC\x9E";
+        else
+            typed += c;
+    }
+    typed += "</color>";
+    return typed;
+}
+
 }  // namespace
 
 void DialogueSprites::Take(const engine::BuildContext& context) {
@@ -152,7 +197,9 @@ void DialogueHeaderUI::FitHeight(float height) {
 
 void DialogueHeaderUI::SetLine(engine::Label* label, engine::Image* bubble, const DialogueNodeData& node) {
     _shownText = label;
-    if (label) label->SetMarkup(CheckText(node.localizedText));
+    FinishTyping();
+    _line = CheckText(node.localizedText);
+    if (label) label->SetMarkup(_line);
     if (bubble) {
         const bool round = node.additionalInfo.find("-bubble") != std::string::npos;
         if (const auto* sprite = _sprites.Find(round ? _bubbleSprite : _defaultSprite))
@@ -183,6 +230,35 @@ void DialogueHeaderUI::Show(const DialogueNodeData& node) {
         SetPortrait(node.author, node.emotion);
         SetLine(_conversantText, _conversantTextImage, node);
     }
+}
+
+void DialogueHeaderUI::StartTyping() {
+    if (!_shownText || _line.empty()) return;
+    _typingCts.Reset();
+    _typing = true;
+    _shownText->SetMarkup(TypedLine(_line, 0, false));
+    GetRuntime().GetScheduler().Start(*this, Type(_typingCts.Token()));
+}
+
+engine::Task<> DialogueHeaderUI::Type(engine::CancellationToken token) {
+    std::size_t revealed = 0;
+    bool noParse = false;
+    double owed = 0;
+    while (revealed < _line.size()) {
+        co_await engine::NextFrame(token);
+        owed += GetRuntime().GetTime().Delta() * kTypingSpeed;
+        for (; owed >= 1 && revealed < _line.size(); owed -= 1) revealed = NextVisible(_line, revealed, noParse);
+        if (_shownText) _shownText->SetMarkup(TypedLine(_line, revealed, noParse));
+    }
+    _typing = false;
+}
+
+bool DialogueHeaderUI::FinishTyping() {
+    if (!_typing) return false;
+    _typingCts.Reset();
+    _typing = false;
+    if (_shownText) _shownText->SetMarkup(_line);
+    return true;
 }
 
 void DialogueHeaderUI::Show(std::string_view author, PortraitEmotions emotion) {
@@ -280,12 +356,19 @@ void DialogueAnswersView::Append(DialogueHeaderUI& bubble) {
     ToBottom();
 }
 
-void DialogueAnswersView::Log(const DialogueNodeData& node, float width) {
+bool DialogueAnswersView::FinishTyping() {
+    bool finished = false;
+    for (DialogueHeaderUI* bubble : _usedSlots) finished = bubble->FinishTyping() || finished;
+    return finished;
+}
+
+void DialogueAnswersView::Log(const DialogueNodeData& node, float width, bool typed) {
     if (!_ids.insert(node.nodeId).second) return;
     if (node.localizedText.empty()) return;
     DialogueHeaderUI* bubble = TakeBubble();
     if (!bubble) return;
     bubble->Show(node);
+    if (typed) bubble->StartTyping();
     if (auto* rect = bubble->GetNode().GetComponent<engine::RectTransform>())
         rect->SetSizeDelta({width, rect->SizeDelta().y});
     Append(*bubble);
@@ -314,6 +397,7 @@ void DialogueAnswersView::ToBottom() {
 void DialogueAnswersView::Clean() {
     _ids.clear();
     for (DialogueHeaderUI* bubble : _usedSlots) {
+        bubble->FinishTyping();
         GetRuntime().GetTweens().KillTarget(&bubble->GetNode());
         bubble->GetNode().SetActive(false);
         _pool.push_back(bubble);

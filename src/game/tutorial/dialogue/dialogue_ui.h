@@ -65,8 +65,16 @@ public:
     VELORIA_DIALOGUE_SPRITES
     void Inject(const DialoguesLibrary& library);
 
+    /// Characters a second that a line is typed out at.
+    static constexpr float kTypingSpeed = 45;
+
     /// Fills a bubble for a line.
     void Show(const DialogueNodeData& node);
+    /// Types the line out, character by character.
+    void StartTyping();
+    /// Shows the whole line at once; false when it was not being typed.
+    bool FinishTyping();
+    [[nodiscard]] bool IsTyping() const { return _typing; }
     /// Fills the header for a speaker, without a line.
     void Show(std::string_view author, PortraitEmotions emotion);
     /// Turns the bubble into a picture; nothing without a sprite.
@@ -87,6 +95,11 @@ private:
     void SetLine(engine::Label* label, engine::Image* bubble, const DialogueNodeData& node);
     void FitHeight(float height);
     [[nodiscard]] static std::string SpeakerName(std::string_view author, bool petName);
+    engine::Task<> Type(engine::CancellationToken token);
+
+    std::string _line;
+    bool _typing = false;
+    engine::CancellationSource _typingCts;
 
     const DialoguesLibrary* _library = nullptr;
     DialogueSprites _sprites;
@@ -130,8 +143,10 @@ public:
 
     [[nodiscard]] const char* TypeName() const override { return "DialogueAnswersView"; }
 
-    /// Adds a line once per dialogue; a node without a line is only remembered.
-    void Log(const DialogueNodeData& node, float width);
+    /// Adds a line once per dialogue, typed out or whole; a node without a line is only remembered.
+    void Log(const DialogueNodeData& node, float width, bool typed = true);
+    /// Shows every line being typed whole; false when none was.
+    bool FinishTyping();
     /// Adds a picture.
     void Log(const engine::SpriteFrame* sprite);
     void ToBottom();
