@@ -142,6 +142,11 @@ void DialogueData::Initialize(const LocalizationContainer& texts, LocalizationLa
     }
 }
 
+void DialogueData::Index() {
+    _sorted.clear();
+    for (std::size_t i = 0; i < _nodes.size(); ++i) _sorted.emplace(_nodes[i].nodeId, i);
+}
+
 DialogueNodeData* DialogueData::GetNode(std::int32_t id) {
     const auto it = _sorted.find(id);
     return it == _sorted.end() ? nullptr : &_nodes[it->second];

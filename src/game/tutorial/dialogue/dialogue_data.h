@@ -134,6 +134,8 @@ public:
     /// Rebuilds the node index and fills every node's `localizedText` from the dialogue texts in `language`.
     /// A line without a translation shows its key, with a warning.
     void Initialize(const LocalizationContainer& texts, LocalizationLanguage language);
+    /// Rebuilds only the node index, keeping every line as it is.
+    void Index();
 
     [[nodiscard]] DialogueNodeData& GetFirst() { return _firstNode; }
     [[nodiscard]] const DialogueNodeData& GetFirst() const { return _firstNode; }

@@ -193,6 +193,8 @@ void DialogueRunner::SetData(DialogueData* data) {
     if (!data) return;
     if (const Localization* texts = Localization::Instance())
         data->Initialize(texts->Container(), texts->CurrentLanguage().Value());
+    else
+        data->Index();
 }
 
 void DialogueRunner::SetTimeScale(float scale) { GetRuntime().GetTime().SetTimeScale(scale); }
