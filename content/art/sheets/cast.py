@@ -33,7 +33,7 @@ MAIN = (
     "discontent",
     "suspect",
 )
-STAFF = ("default", "smile", "wondering", "thinking", "sadness")
+STAFF = ("default", "smile", "wondering", "thinking", "sadness", "fear")
 
 # The owner of the salon across the street.
 VIVIENNE = Bust(
