@@ -85,13 +85,12 @@ std::vector<std::string> SplitNames(std::string_view names) {
 bool DialogueRunner::IsRunning() { return engine::Global<RunningFlag>::Get().running; }
 
 void DialogueRunner::Inject(ITutorialService& tutorial, IDialogueStage& stage, IIdentifiedObjectsContainer& objects,
-                            DialoguesLibrary& library, const engine::UiResources& resources,
+                            DialoguesLibrary& library,
                             engine::Named<engine::Camera, "mainCam"> camera) {
     _tutorialService = &tutorial;
     _stage = &stage;
     _identifiedObjectsContainer = &objects;
     _library = &library;
-    _resources = &resources;
     _mainCam = camera.value;
 }
 
@@ -208,7 +207,15 @@ void DialogueRunner::SetObjectsActive(bool active) {
 }
 
 void DialogueRunner::SetCanvasesEnabled(bool enabled) {
-    for (engine::Canvas* canvas : _canvases) canvas->SetEnabled(enabled);
+    if (!enabled) {
+        if (_canvasesWereOn.empty())
+            for (engine::Canvas* canvas : _canvases) _canvasesWereOn.push_back(canvas->Enabled());
+        for (engine::Canvas* canvas : _canvases) canvas->SetEnabled(false);
+        return;
+    }
+    for (std::size_t i = 0; i < _canvases.size() && i < _canvasesWereOn.size(); ++i)
+        _canvases[i]->SetEnabled(_canvasesWereOn[i]);
+    _canvasesWereOn.clear();
 }
 
 void DialogueRunner::SetLogBottom(float anchor) {
@@ -573,7 +580,7 @@ void DialogueRunner::ShowBackground(std::string_view background, bool show) {
     _bgImage->GetNode().SetActive(show);
     if (!show) return;
     _bgImage->SetColor(engine::Color{1, 1, 1, 0});
-    const engine::SpriteFrame* sprite = _resources ? DialogueSprite(*_resources, background) : nullptr;
+    const engine::SpriteFrame* sprite = DialogueSprite(GetRuntime(), background);
     if (!sprite) engine::log::Error("The dialogue background {} is no sprite", background);
     engine::Image* image = _bgImage;
     engine::TweenManager* manager = &tweens;
@@ -584,7 +591,7 @@ void DialogueRunner::ShowBackground(std::string_view background, bool show) {
 }
 
 void DialogueRunner::ShowIllustration(std::string_view id) {
-    const engine::SpriteFrame* sprite = _resources ? DialogueSprite(*_resources, id) : nullptr;
+    const engine::SpriteFrame* sprite = DialogueSprite(GetRuntime(), id);
     if (!sprite) {
         engine::log::Error("The dialogue illustration {} is no sprite", id);
         return;

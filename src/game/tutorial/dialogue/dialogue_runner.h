@@ -59,7 +59,7 @@ public:
 
     [[nodiscard]] const char* TypeName() const override { return "DialogueRunner"; }
     void Inject(ITutorialService& tutorial, IDialogueStage& stage, IIdentifiedObjectsContainer& objects,
-                DialoguesLibrary& library, const engine::UiResources& resources,
+                DialoguesLibrary& library,
                 engine::Named<engine::Camera, "mainCam"> camera);
 
     // IDynamicLoadableModule
@@ -133,7 +133,6 @@ private:
     IDialogueStage* _stage = nullptr;
     IIdentifiedObjectsContainer* _identifiedObjectsContainer = nullptr;
     DialoguesLibrary* _library = nullptr;
-    const engine::UiResources* _resources = nullptr;
     engine::Camera* _mainCam = nullptr;
 
     DialogueData* _data = nullptr;
@@ -146,6 +145,8 @@ private:
     Choice _offered;
     std::vector<ResponseButton*> _buttons;
     std::vector<engine::Canvas*> _canvases;
+    /// Whether each canvas to hide was on when the dialogue began, to give it back as it was.
+    std::vector<bool> _canvasesWereOn;
     engine::CancellationSource _searchCts;
     engine::CancellationSource _endDialogueCts;
     std::vector<engine::Subscription> _subscriptions;

@@ -79,6 +79,11 @@ const engine::SpriteFrame* DialogueSprite(const engine::UiResources& resources, 
     return resources.FindSprite(qualifiedName.substr(0, colon), qualifiedName.substr(colon + 1));
 }
 
+const engine::SpriteFrame* DialogueSprite(engine::Runtime& runtime, std::string_view qualifiedName) {
+    const auto* resources = runtime.Find<engine::UiResources>();
+    return resources ? DialogueSprite(*resources, qualifiedName) : nullptr;
+}
+
 std::string DialogueVariable(std::string_view name) {
     const std::string key = LowerId(Trimmed(name));
     if (key == "salonname") return PlayerData::SalonName();
@@ -108,10 +113,7 @@ std::string FillDialogueVariables(std::string_view text) {
 
 // --- DialogueHeaderUI ---
 
-void DialogueHeaderUI::Inject(const DialoguesLibrary& library, const engine::UiResources& resources) {
-    _library = &library;
-    _resources = &resources;
-}
+void DialogueHeaderUI::Inject(const DialoguesLibrary& library) { _library = &library; }
 
 std::string DialogueHeaderUI::SpeakerName(std::string_view author, bool petName) {
     if (petName && IsAuthor(author, "cat")) {
@@ -131,7 +133,7 @@ void DialogueHeaderUI::ShowLayout(Layout layout) {
 void DialogueHeaderUI::SetPortrait(std::string_view author, PortraitEmotions emotion) {
     const bool isPlayer = IsAuthor(author, "player");
     const std::string name = _library ? _library->Portraits().GetPortrait(LowerId(author), emotion) : std::string();
-    const engine::SpriteFrame* sprite = _resources && !name.empty() ? DialogueSprite(*_resources, name) : nullptr;
+    const engine::SpriteFrame* sprite = name.empty() ? nullptr : DialogueSprite(GetRuntime(), name);
     if (isPlayer) {
         if (_playerSprite) _playerSprite->SetSprite(sprite);
         return;
@@ -152,9 +154,9 @@ void DialogueHeaderUI::FitHeight(float height) {
 void DialogueHeaderUI::SetLine(engine::Label* label, engine::Image* bubble, const DialogueNodeData& node) {
     _shownText = label;
     if (label) label->SetMarkup(CheckText(node.localizedText));
-    if (bubble && _resources) {
+    if (bubble) {
         const bool round = node.additionalInfo.find("-bubble") != std::string::npos;
-        if (const auto* sprite = DialogueSprite(*_resources, round ? _bubbleSprite : _defaultSprite))
+        if (const auto* sprite = DialogueSprite(GetRuntime(), round ? _bubbleSprite : _defaultSprite))
             bubble->SetSprite(sprite);
     }
     float height = _minHeight;
@@ -226,6 +228,19 @@ void DialogueAnswersView::Register() {
 
 void DialogueAnswersView::Unregister() { UnregisterDialogueFunctions({"CleanLog"}); }
 
+void DialogueAnswersView::OnCreate() {
+    _mainRT = GetNode().GetComponent<engine::RectTransform>();
+    _group = GetNode().GetComponent<engine::CanvasGroup>();
+    if (!_group) _group = &GetNode().AddComponent<engine::CanvasGroup>();
+    // The scroll view keeps its bubbles in the content under its viewport.
+    if (_content && !_content->GetNode().Children().empty()) {
+        engine::Node& viewport = *_content->GetNode().Children().front();
+        if (!viewport.Children().empty()) _list = viewport.Children().front().get();
+    }
+    if (!_list) engine::log::Error("The dialogue's chat log on {} has no scrolled content", GetNode().Name());
+    if (_plug) _plug->GetNode().SetActive(false);
+}
+
 void DialogueAnswersView::OnDestroy() { Unregister(); }
 
 DialogueHeaderUI* DialogueAnswersView::TakeBubble() {
@@ -234,7 +249,7 @@ DialogueHeaderUI* DialogueAnswersView::TakeBubble() {
         bubble = _pool.back();
         _pool.pop_back();
     } else {
-        engine::Node& parent = _list ? _list->GetNode() : GetNode();
+        engine::Node& parent = _list ? *_list : GetNode();
         auto* instantiator = GetRuntime().Find<engine::ITemplateInstantiator>();
         engine::Node* made = instantiator ? instantiator->Instantiate(kBubbleTemplate, parent) : nullptr;
         bubble = made ? made->GetComponent<DialogueHeaderUI>() : nullptr;
@@ -432,8 +447,6 @@ void FadeText::Hide() {
 
 // --- EpisodeEndScreen ---
 
-void EpisodeEndScreen::Inject(const engine::UiResources& resources) { _resources = &resources; }
-
 void EpisodeEndScreen::OnCreate() {
     _hash = DialogueLongActions::KeyOf(this);
     if (_skipButton) ButtonAction::Set(*_skipButton, [this] { Hide(); });
@@ -463,8 +476,8 @@ std::string EpisodeEndScreen::CongratulationText(std::int32_t level) {
 void EpisodeEndScreen::Show(std::string_view background) {
     if (_skeletonGraphic)
         if (auto* state = _skeletonGraphic->GetAnimationState()) state->SetAnimation(0, kIntroAnimation, false);
-    if (_bgImage && _resources) {
-        if (const auto* sprite = DialogueSprite(*_resources, background))
+    if (_bgImage) {
+        if (const auto* sprite = DialogueSprite(GetRuntime(), background))
             _bgImage->SetSprite(sprite);
         else
             engine::log::Error("The episode end screen has no picture {}", background);
@@ -492,14 +505,11 @@ void EpisodeEndScreen::Hide() {
 
 // --- EpisodesButton ---
 
-void EpisodesButton::Inject(const engine::UiResources& resources) { _resources = &resources; }
-
 void EpisodesButton::OnCreate() { _rt = GetNode().GetComponent<engine::RectTransform>(); }
 
 void EpisodesButton::SetLabel(std::string_view sprite, float width, float height) {
     if (!_label) return;
-    if (_resources)
-        if (const auto* frame = DialogueSprite(*_resources, sprite)) _label->SetSprite(frame);
+    if (const auto* frame = DialogueSprite(GetRuntime(), sprite)) _label->SetSprite(frame);
     if (auto* rect = _label->GetNode().GetComponent<engine::RectTransform>()) rect->SetSizeDelta({width, height});
 }
 

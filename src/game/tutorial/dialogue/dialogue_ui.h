@@ -23,6 +23,7 @@ class Label;
 class RectTransform;
 class ScrollView;
 class SkeletonGraphic;
+class Runtime;
 class UiResources;
 struct SpriteFrame;
 }  // namespace engine
@@ -34,6 +35,8 @@ class DialoguesLibrary;
 /// The sprite of a qualified name ("sheet:frame"), or null.
 [[nodiscard]] const engine::SpriteFrame* DialogueSprite(const engine::UiResources& resources,
                                                         std::string_view qualifiedName);
+/// The same from the interface's sheets that the runtime provides.
+[[nodiscard]] const engine::SpriteFrame* DialogueSprite(engine::Runtime& runtime, std::string_view qualifiedName);
 
 /// The text with every "[var name]" placeholder replaced by the names the player typed ("name",
 /// "salonname", "catname"; any other name by nothing), in one pass from left to right. A name is inserted as
@@ -47,7 +50,7 @@ class DialoguesLibrary;
 class DialogueHeaderUI : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "DialogueHeaderUI"; }
-    void Inject(const DialoguesLibrary& library, const engine::UiResources& resources);
+    void Inject(const DialoguesLibrary& library);
 
     /// Fills a bubble for a line.
     void Show(const DialogueNodeData& node);
@@ -73,7 +76,6 @@ private:
     [[nodiscard]] static std::string SpeakerName(std::string_view author, bool petName);
 
     const DialoguesLibrary* _library = nullptr;
-    const engine::UiResources* _resources = nullptr;
     engine::Label* _shownText = nullptr;
 
     engine::RectTransform* _rt = nullptr;
@@ -131,6 +133,7 @@ public:
     void Unregister();
 
 protected:
+    void OnCreate() override;
     void OnDestroy() override;
 
 private:
@@ -140,13 +143,14 @@ private:
     engine::ScrollView* _content = nullptr;
     engine::CanvasGroup* _group = nullptr;
     engine::RectTransform* _mainRT = nullptr;
-    engine::RectTransform* _list = nullptr;
+    /// The scrolled content the bubbles are added to.
+    engine::Node* _list = nullptr;
     engine::RectTransform* _plug = nullptr;
     std::vector<DialogueHeaderUI*> _usedSlots;
     std::vector<DialogueHeaderUI*> _pool;
     std::set<std::int32_t> _ids;
 
-    BOOST_DESCRIBE_CLASS(DialogueAnswersView, (), (), (), (_content, _group, _mainRT, _list, _plug))
+    BOOST_DESCRIBE_CLASS(DialogueAnswersView, (), (), (), (_content, _plug))
 };
 
 /// An answer or the end button of the dialogue.
@@ -233,7 +237,6 @@ public:
     static constexpr float kIntroSeconds = 5.4f;
 
     [[nodiscard]] const char* TypeName() const override { return "EpisodeEndScreen"; }
-    void Inject(const engine::UiResources& resources);
 
     /// "ShowEpisodeEnd": a long action until the player skips.
     void Show(std::string_view background);
@@ -252,7 +255,6 @@ protected:
 private:
     engine::Task<> PlayLoopLater(engine::CancellationToken token);
 
-    const engine::UiResources* _resources = nullptr;
     engine::Label* _congText = nullptr;
     engine::Button* _skipButton = nullptr;
     engine::SkeletonGraphic* _skeletonGraphic = nullptr;
@@ -266,7 +268,6 @@ private:
 class EpisodesButton : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "EpisodesButton"; }
-    void Inject(const engine::UiResources& resources);
 
     void SwitchToResolveButton(std::function<void()> action);
     void ToDefaultView(std::function<void()> action);
@@ -281,7 +282,6 @@ protected:
 private:
     void SetLabel(std::string_view sprite, float width, float height);
 
-    const engine::UiResources* _resources = nullptr;
     std::string _resolverSprite;
     std::string _defaultSprite;
     engine::Button* _button = nullptr;
