@@ -25,7 +25,11 @@ def _backgrounds():
 
 
 def _pictures():
-    for name, draw in (("magazine", story.magazine), ("team_photo", story.team_photo), ("cat_trophy", story.cat_trophy)):
+    for name, draw in (
+        ("magazine", story.magazine),
+        ("team_photo", story.team_photo),
+        ("cat_trophy", story.cat_trophy),
+    ):
         yield _picture(name, story.PIC_W, story.PIC_H, draw)
 
 

@@ -233,8 +233,15 @@ def episode_ending(sk: Skeleton, name: str, duration: float, looping: bool) -> A
     crouch = cheer(standing("sw"), "sw", 0.3).move("hip", 0, -5)
     jump = cheer(standing("sw"), "sw", 1.0).move("hip", 0, 14)
     landing = cheer(standing("sw"), "sw", 0.9).move("hip", 0, -3)
-    frames = [(0, rest), (0.6, look), (1.1, rest.copy().rot(neck=-10)), (1.5, start), (1.9, crouch), (2.3, jump),
-              (2.65, landing)]
+    frames = [
+        (0, rest),
+        (0.6, look),
+        (1.1, rest.copy().rot(neck=-10)),
+        (1.5, start),
+        (1.9, crouch),
+        (2.3, jump),
+        (2.65, landing),
+    ]
     for i, t in enumerate((3.0, 3.35, 3.7, 4.05, 4.4)):
         frames.append((t, cheer(standing("sw"), "sw", 0.85, 22 if i % 2 else -22).move("hip", 0, 3 if i % 2 else 0)))
     frames += [(4.9, cheer(standing("sw"), "sw", 0.5).move("hip", 0, 4)), (duration, cheer(standing("sw"), "sw", 0.9))]

@@ -53,12 +53,16 @@ def _open_eye(x: float, k: float, side: int, iris: str, lashes: bool, scale: flo
     w, h = 8.8 * k * scale, 10 * scale
     out = svg.ellipse(x, 8, w, h, palette.WHITE)
     pupil = svg.ellipse(x + 1.2 + dx, 8.3 + dy, 6.9 * k, 9.3, EYE_INK)
-    pupil += svg.ellipse(x + 1.2 + dx, 12 + dy, 4.8 * k, 4.4, iris) + svg.ellipse(x + 1.2 + dx, 8.5 + dy, 3.6 * k, 4.6, EYE_INK)
+    pupil += svg.ellipse(x + 1.2 + dx, 12 + dy, 4.8 * k, 4.4, iris) + svg.ellipse(
+        x + 1.2 + dx, 8.5 + dy, 3.6 * k, 4.6, EYE_INK
+    )
     pupil += svg.circle(x - 1.4 + dx, 4 + dy, 2.9, palette.WHITE) + svg.circle(x + 4 + dx, 12 + dy, 1.3, palette.WHITE)
     if scale > 1:  # a startled eye: the pupil small in a lot of white
         pupil = svg.group(pupil, x * 0.25, 2, 0.75)
     out += pupil
-    out += svg.stroke(f"M{x - w},6C{x - 0.8 * w},{8 - 1.45 * h} {x + 0.8 * w},{8 - 1.45 * h} {x + w},6", EYE_INK, 3 if lashes else 2.2)
+    out += svg.stroke(
+        f"M{x - w},6C{x - 0.8 * w},{8 - 1.45 * h} {x + 0.8 * w},{8 - 1.45 * h} {x + w},6", EYE_INK, 3 if lashes else 2.2
+    )
     if lashes:
         out += svg.stroke(f"M{x + side * 0.85 * w},{8 - 0.5 * h}l{side * 4.5},-3", EYE_INK, 2.4)
     return out
@@ -70,7 +74,9 @@ def _lid(x: float, k: float, skin: str, depth: float) -> str:
     top = 8 - 11
     bottom = top + 22 * depth
     lid = f"M{x - w},{top}H{x + w}V{bottom}Q{x},{bottom + 3} {x - w},{bottom}Z"
-    return svg.path(lid, skin) + svg.stroke(f"M{x - w + 1},{bottom}Q{x},{bottom + 3} {x + w - 1},{bottom}", EYE_INK, 2.8)
+    return svg.path(lid, skin) + svg.stroke(
+        f"M{x - w + 1},{bottom}Q{x},{bottom + 3} {x + w - 1},{bottom}", EYE_INK, 2.8
+    )
 
 
 def _arc(x: float, k: float, side: int, curve: float, lashes: bool) -> str:
@@ -82,7 +88,9 @@ def _arc(x: float, k: float, side: int, curve: float, lashes: bool) -> str:
 
 def _heart(x: float, y: float, r: float) -> str:
     h = f"M{x},{y + r}C{x - 1.6 * r},{y} {x - 1.2 * r},{y - 1.2 * r} {x},{y - 0.45 * r}C{x + 1.2 * r},{y - 1.2 * r} {x + 1.6 * r},{y} {x},{y + r}Z"
-    return svg.path(h, palette.BERRY, line(palette.BERRY), 1.4) + svg.circle(x - 0.45 * r, y - 0.4 * r, r * 0.22, palette.WHITE)
+    return svg.path(h, palette.BERRY, line(palette.BERRY), 1.4) + svg.circle(
+        x - 0.45 * r, y - 0.4 * r, r * 0.22, palette.WHITE
+    )
 
 
 def _eyes(kind: str, look: FaceLook) -> str:
@@ -108,7 +116,11 @@ def _eyes(kind: str, look: FaceLook) -> str:
         elif kind == "shut":
             out += _arc(x, k, side, 6, lashes)
         elif kind == "squeeze":
-            out += svg.stroke(f"M{x - 7 * k},5l{7 * k},4l{-7 * k},4" if side < 0 else f"M{x + 7 * k},5l{-7 * k},4l{7 * k},4", EYE_INK, 3)
+            out += svg.stroke(
+                f"M{x - 7 * k},5l{7 * k},4l{-7 * k},4" if side < 0 else f"M{x + 7 * k},5l{-7 * k},4l{7 * k},4",
+                EYE_INK,
+                3,
+            )
         elif kind == "wink":
             out += _arc(x, k, side, -10, lashes) if side < 0 else _open_eye(x, k, side, look.eyes, lashes)
         elif kind == "hearts":
@@ -154,7 +166,9 @@ def _mouth(d: svg.Drawing, kind: str, skin: str) -> str:
         return svg.path(m, LIP, LIP, 1) + d.clipped(svg.path(m, "#000"), inside)
     if kind == "teeth":
         m = "M-2,26Q10,24 23,26C22,33 0,34 -2,26Z"
-        teeth = svg.rect(-3, 24, 27, 12, palette.WHITE) + svg.stroke("M-2,29.5H23M5,26V33M10,25.5V34M15,25.5V34", "#E6D6E0", 1)
+        teeth = svg.rect(-3, 24, 27, 12, palette.WHITE) + svg.stroke(
+            "M-2,29.5H23M5,26V33M10,25.5V34M15,25.5V34", "#E6D6E0", 1
+        )
         return svg.path(m, LIP, LIP, 1.2) + d.clipped(svg.path(m, "#000"), teeth)
     if kind == "flat":
         return svg.stroke("M4,30H16", LIP, 2.6)
@@ -176,13 +190,19 @@ def _mouth(d: svg.Drawing, kind: str, skin: str) -> str:
 
 def _extra(kind: str, skin: str) -> str:
     if kind == "tear":
-        return svg.path("M-14,18q-3,6 0,8q3,-2 0,-8Z", palette.SKY, line(palette.SKY), 1) + svg.circle(-14.8, 23, 0.9, palette.WHITE)
+        return svg.path("M-14,18q-3,6 0,8q3,-2 0,-8Z", palette.SKY, line(palette.SKY), 1) + svg.circle(
+            -14.8, 23, 0.9, palette.WHITE
+        )
     if kind == "sweat":
         drop = "M48,-22q-6,9 0,12q6,-3 0,-12Z"
         return svg.path(drop, palette.SKY, line(palette.SKY), 1.4) + svg.circle(47, -14, 1.2, palette.WHITE)
     if kind == "flush":
         lines = "".join(svg.stroke(f"M{x},19l-3,5", BLUSH, 1.6) for x in (-22, -18, -14, 34, 38))
-        return svg.ellipse(-18, 22, 11, 6.5, BLUSH, opacity=0.55) + svg.ellipse(37, 22, 8, 6.5, BLUSH, opacity=0.55) + lines
+        return (
+            svg.ellipse(-18, 22, 11, 6.5, BLUSH, opacity=0.55)
+            + svg.ellipse(37, 22, 8, 6.5, BLUSH, opacity=0.55)
+            + lines
+        )
     if kind == "mark":
         return svg.path("M-30,-20l5,-6 3,5 6,-2 -4,6 5,3 -7,1", palette.ALERT, line(palette.ALERT), 1.2)
     if kind == "bags":

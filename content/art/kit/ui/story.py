@@ -68,9 +68,7 @@ def _street(d: svg.Drawing, y: float, wet: bool) -> str:
 
 
 def _awning(d: svg.Drawing, x: float, y: float, w: float, c: str) -> str:
-    stripes = "".join(
-        svg.rect(x + i * w / 8, y, w / 16, 40, palette.WHITE, opacity=0.9) for i in range(8)
-    )
+    stripes = "".join(svg.rect(x + i * w / 8, y, w / 16, 40, palette.WHITE, opacity=0.9) for i in range(8))
     scallops = "".join(svg.circle(x + (i + 0.5) * w / 8, y + 40, w / 16, c) for i in range(8))
     body = svg.rect(x, y, w, 40, c) + stripes + scallops
     return body + svg.stroke(f"M{x},{y}H{x + w}", base.line(c), 3)
@@ -105,8 +103,17 @@ def _palace(d: svg.Drawing, cx: float, ground: float, wet: bool) -> str:
     w, h = 330, 470
     x, top = cx - w / 2, ground - h
     out = base.shaded(d, svg.rounded_rect(x, top, w, h + 4, 18), RIVAL_WALL, 5)
-    crown = svg.polygon([(x - 10, top + 10), (x + 40, top - 50), (cx - 50, top - 10), (cx, top - 80), (cx + 50, top - 10),
-                         (x + w - 40, top - 50), (x + w + 10, top + 10)])
+    crown = svg.polygon(
+        [
+            (x - 10, top + 10),
+            (x + 40, top - 50),
+            (cx - 50, top - 10),
+            (cx, top - 80),
+            (cx + 50, top - 10),
+            (x + w - 40, top - 50),
+            (x + w + 10, top + 10),
+        ]
+    )
     out += base.shaded(d, crown, palette.GOLD, 4)
     out += svg.rect(x + 50, top + 28, w - 100, 56, palette.BERRY, 18, base.line(palette.BERRY), 3)
     out += base.glint(x + w - 70, top + 40, 10) + base.glint(x + 62, top + 70, 7)
@@ -125,8 +132,13 @@ def _palace(d: svg.Drawing, cx: float, ground: float, wet: bool) -> str:
     if wet:  # burst: water everywhere
         for a in range(-60, 61, 20):
             r = math.radians(a - 90)
-            out += svg.stroke(f"M{fx},{fy - 90}Q{fx + 120 * math.cos(r)},{fy - 190 + 40 * math.sin(r)} "
-                              f"{fx + 200 * math.cos(r)},{fy - 20}", "#BFE8FF", 6, 0.8)
+            out += svg.stroke(
+                f"M{fx},{fy - 90}Q{fx + 120 * math.cos(r)},{fy - 190 + 40 * math.sin(r)} "
+                f"{fx + 200 * math.cos(r)},{fy - 20}",
+                "#BFE8FF",
+                6,
+                0.8,
+            )
     else:
         out += svg.stroke(f"M{fx},{fy - 90}Q{fx - 40},{fy - 150} {fx - 70},{fy - 20}", "#BFE8FF", 6, 0.9)
         out += svg.stroke(f"M{fx},{fy - 90}Q{fx + 40},{fy - 150} {fx + 70},{fy - 20}", "#BFE8FF", 6, 0.9)
@@ -136,7 +148,9 @@ def _palace(d: svg.Drawing, cx: float, ground: float, wet: bool) -> str:
 def _figure(x: float, ground: float, c: str, k: float = 1.0) -> str:
     """A waiting customer as a soft silhouette: a capsule body and a round head."""
     body = svg.rounded_rect(x - 20 * k, ground - 90 * k, 40 * k, 90 * k, 20 * k)
-    return svg.path(body, c, base.line(c), 2) + svg.circle(x, ground - 108 * k, 20 * k, colour.lighten(c, 0.25), base.line(c), 2)
+    return svg.path(body, c, base.line(c), 2) + svg.circle(
+        x, ground - 108 * k, 20 * k, colour.lighten(c, 0.25), base.line(c), 2
+    )
 
 
 def _lights(y: float) -> str:
@@ -186,13 +200,16 @@ def street(d: svg.Drawing, mood: str) -> str:
 
 # The awards night ------------------------------------------------------------------------------------------------
 
+
 def trophy(d: svg.Drawing, x: float, y: float, k: float = 1.0) -> str:
     """The Golden Comb: a gold cup on a berry plinth holding up a great gold comb; (x, y) is the plinth's foot."""
     g = palette.GOLD
     out = base.shaded(d, svg.rounded_rect(x - 50 * k, y - 40 * k, 100 * k, 40 * k, 8 * k), palette.BERRY, 3)
-    cup = (f"M{x - 44 * k},{y - 150 * k}H{x + 44 * k}Q{x + 40 * k},{y - 80 * k} {x + 10 * k},{y - 70 * k}"
-           f"V{y - 50 * k}H{x + 30 * k}V{y - 40 * k}H{x - 30 * k}V{y - 50 * k}H{x - 10 * k}V{y - 70 * k}"
-           f"Q{x - 40 * k},{y - 80 * k} {x - 44 * k},{y - 150 * k}Z")
+    cup = (
+        f"M{x - 44 * k},{y - 150 * k}H{x + 44 * k}Q{x + 40 * k},{y - 80 * k} {x + 10 * k},{y - 70 * k}"
+        f"V{y - 50 * k}H{x + 30 * k}V{y - 40 * k}H{x - 30 * k}V{y - 50 * k}H{x - 10 * k}V{y - 70 * k}"
+        f"Q{x - 40 * k},{y - 80 * k} {x - 44 * k},{y - 150 * k}Z"
+    )
     out += base.shaded(d, cup, g, 4)
     comb = svg.rounded_rect(x - 60 * k, y - 230 * k, 120 * k, 36 * k, 14 * k)
     teeth = "".join(
@@ -223,12 +240,16 @@ def awards_hall(d: svg.Drawing) -> str:
     curtain = palette.BERRY
     for side in (0, 1):
         path_d = (
-            "M0,0H150Q110,300 140,700Q70,720 0,700Z" if side == 0 else f"M{BG_W},0H{BG_W - 150}Q{BG_W - 110},300 {BG_W - 140},700Q{BG_W - 70},720 {BG_W},700Z"
+            "M0,0H150Q110,300 140,700Q70,720 0,700Z"
+            if side == 0
+            else f"M{BG_W},0H{BG_W - 150}Q{BG_W - 110},300 {BG_W - 140},700Q{BG_W - 70},720 {BG_W},700Z"
         )
         out += base.shaded(d, path_d, curtain, 6)
         for i in range(1, 4):
             fx = 35 * i if side == 0 else BG_W - 35 * i
-            out += svg.stroke(f"M{fx},0Q{fx - 8 if side == 0 else fx + 8},350 {fx},690", colour.shade(curtain, 0.4), 3, 0.6)
+            out += svg.stroke(
+                f"M{fx},0Q{fx - 8 if side == 0 else fx + 8},350 {fx},690", colour.shade(curtain, 0.4), 3, 0.6
+            )
     out += svg.path("M0,0H540V70Q270,110 0,70Z", colour.shade(curtain, 0.15), base.line(curtain), 3)
     out += "".join(svg.circle(x, 84 + 18 * math.sin(x / 60), 6, palette.GOLD) for x in range(20, BG_W, 40))
     # The stage.
@@ -250,6 +271,7 @@ def awards_hall(d: svg.Drawing) -> str:
 
 # Pictures in the chat log ----------------------------------------------------------------------------------------
 
+
 def _picture_card(d: svg.Drawing, inner: str, tint: str) -> str:
     card = svg.rounded_rect(10, 10, PIC_W - 20, PIC_H - 20, 40)
     out = svg.group(svg.path(card, palette.INK, opacity=0.18), 0, 8)
@@ -270,7 +292,9 @@ def magazine(d: svg.Drawing) -> str:
     page += base.shaded(d, foot, palette.SKIN_TONES[1], 4)
     for i, (tx, ty, r) in enumerate(((-48, -78, 14), (-18, -92, 12), (10, -94, 11), (36, -86, 10), (56, -70, 9))):
         page += svg.circle(tx, ty, r, palette.SKIN_TONES[1], base.line(palette.SKIN_TONES[1]), 2)
-        page += svg.circle(tx, ty - r * 0.3, r * 0.55, (palette.ROSE, palette.VIOLET, palette.MINT, palette.GOLD, palette.CORAL)[i])
+        page += svg.circle(
+            tx, ty - r * 0.3, r * 0.55, (palette.ROSE, palette.VIOLET, palette.MINT, palette.GOLD, palette.CORAL)[i]
+        )
     page += svg.group(svg.path(svg.star(30, 13), palette.GOLD, base.line(palette.GOLD), 2), 90, -60)
     inner += svg.group(page, PIC_W / 2, PIC_H / 2 + 10, rotate=-6)
     return _picture_card(d, inner, palette.MINT)
@@ -280,8 +304,9 @@ def team_photo(d: svg.Drawing) -> str:
     """The team's photo for the salon's first year: five faces in a row and the cat in front."""
     inner = svg.rect(0, 0, PIC_W, PIC_H, d.vertical("#FFE3EA", "#FFC6CE"))
     inner += _confetti(9, 24, PIC_W, 200)
-    for i, (name, mood) in enumerate((("Gretta", "smile"), ("Kamilla", "wink"), ("Jane", "lovely"), ("Tamara", "smile"),
-                                      ("Dita", "wink"))):
+    for i, (name, mood) in enumerate(
+        (("Gretta", "smile"), ("Kamilla", "wink"), ("Jane", "lovely"), ("Tamara", "smile"), ("Dita", "wink"))
+    ):
         x = 90 + i * 135
         y = 200 + (18 if i % 2 else 0)
         inner += svg.group(bust(d, _staff(name), mood), x, y, 1.05)
@@ -301,6 +326,7 @@ def cat_trophy(d: svg.Drawing) -> str:
 
 # Episode backdrops -----------------------------------------------------------------------------------------------
 
+
 def our_salon_by_day(d: svg.Drawing) -> str:
     """The first episode's end: the salon's own front, with balloons."""
     out = svg.rect(0, 0, BG_W, BG_H, d.vertical(*SKIES["day"]))
@@ -309,7 +335,9 @@ def our_salon_by_day(d: svg.Drawing) -> str:
     out += _storefront(d, 60, 640, 420, 440, OUR_WALL, palette.TEAL, False)
     for i, (bx, c) in enumerate(((50, palette.ROSE), (90, palette.GOLD), (450, palette.SKY), (500, palette.MINT))):
         by = 330 + (i % 2) * 40
-        out += svg.stroke(f"M{bx},{by + 40}Q{bx + 10},{by + 120} {bx - 4 if i < 2 else bx + 4},{640 - 60}", palette.INK, 2, 0.5)
+        out += svg.stroke(
+            f"M{bx},{by + 40}Q{bx + 10},{by + 120} {bx - 4 if i < 2 else bx + 4},{640 - 60}", palette.INK, 2, 0.5
+        )
         out += base.shaded(d, svg.ellipse_path(bx, by, 30, 38), c, 4)
     return out + _street(d, 640, False)
 
@@ -318,10 +346,14 @@ def spa(d: svg.Drawing) -> str:
     """The third episode's end: the warm sauna, towels and steam, the cat asleep on the bench."""
     out = svg.rect(0, 0, BG_W, BG_H, d.vertical("#F6C99A", "#E39E6A"))
     for y in range(0, BG_H, 64):
-        out += svg.rect(0, y, BG_W, 60, d.vertical("#F3BE86", "#E6A874")) + svg.stroke(f"M0,{y + 62}H{BG_W}", "#C9804E", 3)
+        out += svg.rect(0, y, BG_W, 60, d.vertical("#F3BE86", "#E6A874")) + svg.stroke(
+            f"M0,{y + 62}H{BG_W}", "#C9804E", 3
+        )
     bench = svg.rounded_rect(30, 600, 480, 60, 14)
     out += base.shaded(d, bench, palette.WOOD, 4)
-    out += svg.rect(60, 660, 30, 160, colour.shade(palette.WOOD, 0.3)) + svg.rect(450, 660, 30, 160, colour.shade(palette.WOOD, 0.3))
+    out += svg.rect(60, 660, 30, 160, colour.shade(palette.WOOD, 0.3)) + svg.rect(
+        450, 660, 30, 160, colour.shade(palette.WOOD, 0.3)
+    )
     for i, c in enumerate((palette.ROSE, palette.MINT, palette.SKY)):  # folded towels
         out += base.shaded(d, svg.rounded_rect(340, 560 - i * 34, 140, 36, 12), c, 3)
     out += svg.group(cat.body(d) + svg.group(cat.head(d, False), -20, -22), 170, 600, 2.4)
@@ -341,8 +373,13 @@ def golden_comb(d: svg.Drawing) -> str:
     out = svg.rect(0, 0, BG_W, BG_H, d.vertical("#5A3CB0", "#D9467F"))
     for i in range(16):
         a = math.radians(i * 22.5)
-        ray = svg.polygon([(BG_W / 2, 470), (BG_W / 2 + 900 * math.cos(a - 0.06), 470 + 900 * math.sin(a - 0.06)),
-                           (BG_W / 2 + 900 * math.cos(a + 0.06), 470 + 900 * math.sin(a + 0.06))])
+        ray = svg.polygon(
+            [
+                (BG_W / 2, 470),
+                (BG_W / 2 + 900 * math.cos(a - 0.06), 470 + 900 * math.sin(a - 0.06)),
+                (BG_W / 2 + 900 * math.cos(a + 0.06), 470 + 900 * math.sin(a + 0.06)),
+            ]
+        )
         out += svg.path(ray, "#FFE9A8", opacity=0.18)
     out += svg.circle(BG_W / 2, 470, 200, "#FFF3C8", opacity=0.2)
     out += trophy(d, BG_W / 2, 640, 1.6)

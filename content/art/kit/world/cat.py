@@ -75,7 +75,9 @@ def _cat_eye(x: float, kind: str) -> str:
     if kind == "lidded":
         eye += svg.stroke(f"M{x - 4},-16.6H{x + 4}", colour.shade(FUR, 0.5), 1.6)
     if kind == "sad":
-        eye += svg.stroke(f"M{x - 3.5},-21.5L{x + 3.5},-23.5" if x > 0 else f"M{x - 3.5},-23.5L{x + 3.5},-21.5", palette.INK, 1.2)
+        eye += svg.stroke(
+            f"M{x - 3.5},-21.5L{x + 3.5},-23.5" if x > 0 else f"M{x - 3.5},-23.5L{x + 3.5},-21.5", palette.INK, 1.2
+        )
     return eye
 
 
