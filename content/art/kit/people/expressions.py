@@ -9,7 +9,7 @@ from __future__ import annotations
 from dataclasses import dataclass
 
 from .. import colour, palette, svg
-from .face import BLUSH, EYE_INK, EYES
+from .face import BLUSH, EYE_INK, EYES, cheeks, glasses, nose
 from .look import FaceLook
 from .shapes import line
 
@@ -215,28 +215,6 @@ def _extra(kind: str, skin: str) -> str:
 def expressive_face(d: svg.Drawing, look: FaceLook, mood_name: str) -> str:
     """Eyes, brows, nose, mouth, blush and the mood's extra, around the head centre."""
     mood = MOODS[mood_name]
-    out = svg.ellipse(-20, 23, 9, 5.5, BLUSH, opacity=0.42) + svg.ellipse(37, 23, 6.5, 5.5, BLUSH, opacity=0.42)
-    if look.freckles:
-        out += "".join(
-            svg.circle(x, y, 1.1, colour.shade(look.skin, 0.9), opacity=0.6)
-            for x, y in ((-24, 17), (-18, 20), (-14, 16), (33, 17), (38, 20))
-        )
-    if look.beard:
-        out += svg.path(
-            "M-36,8C-32,26 -18,34 -6,32C-2,42 22,42 26,31C36,31 43,25 47,15C47,36 28,48 8,48C-16,48 -38,34 -36,8Z",
-            look.beard,
-            line(look.beard),
-            2,
-        )
-    out += _eyes(mood.eyes, look) + _brows(mood.brows, look)
-    out += svg.stroke("M12,17q3.5,2 0,4", colour.shade(look.skin, 0.95), 2)
-    out += _mouth(d, mood.mouth, look.skin)
-    if look.glasses:
-        g = look.glasses
-        out += (
-            svg.circle(-9, 8, 14, palette.WHITE, opacity=0.18)
-            + svg.circle(-9, 8, 14, None, g, 2.8)
-            + svg.ellipse(29, 8, 12, 14, None, g, 2.8)
-            + svg.stroke("M5,6q6,-4 12,0M-23,5L-37,2", g, 2.6)
-        )
+    out = cheeks(look) + _eyes(mood.eyes, look) + _brows(mood.brows, look) + nose(look)
+    out += _mouth(d, mood.mouth, look.skin) + glasses(look)
     return out + _extra(mood.extra, look.skin)
