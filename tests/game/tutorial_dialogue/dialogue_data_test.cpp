@@ -10,12 +10,30 @@
 #include <algorithm>
 #include <clocale>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 using namespace veloria;
 
 namespace {
 
 const std::filesystem::path kContent = std::filesystem::path(VELORIA_SOURCE_DIR) / "content";
+
+/// Every baked sprite, as "sheet:name".
+std::set<std::string> BakedSprites() {
+    std::set<std::string> sprites;
+    const auto folder = std::filesystem::path(VELORIA_BINARY_DIR) / "content/art";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".atlas") continue;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            if (!line.starts_with("sprite name=")) continue;
+            const std::string name = line.substr(12, line.find(' ', 12) - 12);
+            sprites.insert(entry.path().stem().string() + ":" + name);
+        }
+    }
+    return sprites;
+}
 
 DialogueNodeData Node(std::int32_t id, std::string text, std::vector<std::int32_t> next = {}) {
     DialogueNodeData node;
@@ -162,10 +180,31 @@ TEST(ShippedDialoguesTest, EveryDialogueHoldsTogetherWithItsFacesAndItsLinesInEv
     for (const std::string& problem : textProblems) ADD_FAILURE() << problem;
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
 
+    const auto sprites = BakedSprites();
+    ASSERT_FALSE(sprites.empty()) << "the art is baked with the build";
+    const auto checkSprite = [&](const std::string& where, const std::string& sprite) {
+        EXPECT_TRUE(sprites.contains(sprite)) << where << ": no sprite " << sprite;
+    };
+    for (const auto& actor : library.Portraits()._portraits) {
+        EXPECT_FALSE(actor.defaultPortrait.empty()) << actor.characterName << " has no default face";
+        for (int emotion = 0; emotion <= 17; ++emotion) {
+            const std::string* face = actor.Field(static_cast<PortraitEmotions>(emotion));
+            if (face && !face->empty()) checkSprite(actor.characterName, *face);
+        }
+    }
     for (const DialogueData* dialogue : library.All()) {
         std::vector<const DialogueNodeData*> nodes{&dialogue->GetFirst()};
         for (const DialogueNodeData& node : dialogue->Nodes()) nodes.push_back(&node);
         for (const DialogueNodeData* node : nodes) {
+            const std::string where = dialogue->Name() + ": node " + std::to_string(node->nodeId);
+            for (const ActionWrapper& action : node->actions) {
+                if (action.parsedArguments.empty()) continue;
+                const std::string& picture = action.parsedArguments.front();
+                const bool shows = action.actionName == "ShowIllustration" || action.actionName == "ShowEpisodeEnd" ||
+                                   (action.actionName == "ShowBackground" && action.parsedArguments.size() == 2 &&
+                                    ParseArgument(ArgumentType::Bool, &action.parsedArguments[1]) == ScriptValue(true));
+                if (shows) checkSprite(where, picture);
+            }
             if (node->text.empty()) continue;
             for (int id = 0; id < kLanguageCount; ++id) {
                 std::string line;
