@@ -16,6 +16,8 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/goal_events.h"
 #include "game/goals/todo/to_do_list.h"
+#include "game/goals/todo/to_do_lists_collection.h"
+#include "to_do_script.h"
 #include "game/hud/sound/sound_manager.h"
 #include "engine/audio/music_channel.h"
 #include "game/simulation/runtime/runtime_manager.h"
@@ -23,6 +25,7 @@
 #include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/player/player_data.h"
 #include "game/tutorial/dialogue/dialogue_runner.h"
+#include "game/tutorial/dialogue/dialogue_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +100,7 @@ protected:
     void Start(std::string_view name, const char* locale = "en") {
         auto options = scenario::Options(name);
         options.game.locale = locale;
+        dataDir = options.game.dataDir;
         playtest = std::make_unique<veloria::Playtest>(options);
         // Pictures are taken on the way: the drawing starts before the game does.
         ASSERT_EQ(scenario::Play(*playtest, "shot " + Picture("start")), "");
@@ -123,6 +127,24 @@ protected:
         ASSERT_EQ(scenario::Play(*playtest, "wait 1"), "");
     }
 
+    /// The time of the newest save file in the data folder.
+    std::filesystem::file_time_type LastSave() const {
+        auto newest = std::filesystem::file_time_type::min();
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+            if (entry.path().extension() == ".sv") newest = std::max(newest, entry.last_write_time());
+        return newest;
+    }
+
+    /// Plays on until a save newer than `since` is written; false when none comes within 20 s.
+    bool SavedAfter(std::filesystem::file_time_type since) {
+        for (int i = 0; i < 40; ++i) {
+            if (LastSave() > since) return true;
+            if (!scenario::Play(*playtest, "wait 0.5").empty()) return false;
+        }
+        return LastSave() > since;
+    }
+
+    std::filesystem::path dataDir;
     std::unique_ptr<veloria::Playtest> playtest;
     veloria::DialogueRunner* runner = nullptr;
     veloria::ToDoList list;
@@ -216,5 +238,38 @@ TEST_F(DialogueScenario, AListsStartDialogueIsPlayedByTapsAndTheGameComesBackAsI
     ASSERT_EQ(scenario::Play(*playtest, "tap DialogueScreen/Responses/EndButton\nwait 2"), "");
     EXPECT_FALSE(veloria::DialogueRunner::IsRunning());
     EXPECT_EQ(Capture(*playtest), before);
+    EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
+}
+
+TEST_F(DialogueScenario, AnEpisodesEndShowsItsScreenInTheLanguageOfThePlayerAndSavesTheGame) {
+    Start("episode", "ru");
+    const auto errorsBefore = engine::log::ErrorCount();
+    auto& lists = scenario::MainContainer(*playtest)->Resolve<veloria::ToDoListsCollection>();
+    veloria::ToDoList* ending = lists.FindList("TODOLIST_22");
+    ASSERT_NE(ending, nullptr);
+    ASSERT_TRUE(ending->HasEndDialogue());
+    ASSERT_EQ(ending->EndDialogue, "EpisodeTwo");
+    const auto savedBefore = LastSave();
+    ASSERT_EQ(scenario::Play(*playtest, "wait 1.2"), "");  // file times are coarse
+
+    veloria::EventsHolder<veloria::OnToDoListCompleted>::Invoke({ending});
+    ASSERT_TRUE(veloria::DialogueRunner::IsRunning());
+    EXPECT_TRUE(SavedAfter(savedBefore)) << "the episode's start is saved";
+    ASSERT_EQ(scenario::Play(*playtest, "shot " + Picture("ru-1")), "");
+    // Line by line to the episode's end screen.
+    for (int i = 0; i < 20 && !scenario::FindShown(playtest->Screen(), "EpisodeEnd/EpisodeEndScreen/Continue"); ++i)
+        ASSERT_EQ(scenario::Play(*playtest, kTap), "");
+    ASSERT_TRUE(scenario::FindShown(playtest->Screen(), "EpisodeEnd/EpisodeEndScreen/Continue"));
+    EXPECT_EQ(ShownText(*playtest, "congratulation"),
+              veloria::EpisodeEndScreen::CongratulationText(veloria::PlayerData::CurrentLevel()));
+    ASSERT_EQ(scenario::Play(*playtest, "wait 2\nshot " + Picture("ru-episode")), "");
+    ASSERT_EQ(scenario::Play(*playtest, "tap EpisodeEnd/EpisodeEndScreen/Continue\nwait 2"), "");
+    EXPECT_EQ(runner->CurrentNode()->nodeId, 8) << "the dialogue goes on once the player leaves the end screen";
+    ASSERT_EQ(scenario::Play(*playtest, "shot " + Picture("ru-2") + "\n" + kTap), "");
+    ASSERT_EQ(scenario::Play(*playtest, "until DialogueScreen/Responses/EndButton 5\nshot " + Picture("ru-3")), "");
+    const auto savedAtStart = LastSave();
+    ASSERT_EQ(scenario::Play(*playtest, "wait 1.2\ntap DialogueScreen/Responses/EndButton\nwait 3"), "");
+    EXPECT_FALSE(veloria::DialogueRunner::IsRunning());
+    EXPECT_TRUE(SavedAfter(savedAtStart)) << "the episode's end is saved";
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }
