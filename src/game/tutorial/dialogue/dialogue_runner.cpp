@@ -348,69 +348,55 @@ engine::Task<> DialogueRunner::Advance(engine::CancellationToken token) {
     LogNode(node);
 }
 
-engine::Task<DialogueRunner::Choice> DialogueRunner::GetNextNodes(engine::CancellationToken token) {
-    Choice answers;
-    if (!_currentNode || !_data) co_return answers;
-    // A copy: the node's connections are design data that a node's actions never change, but the current
-    // node may move while this search waits.
-    const std::vector<ConnectionData> connections = _currentNode->connections;
-    for (const ConnectionData& connection : connections) {
-        if (!connection.conditions.empty()) {
-            std::vector<ConditionWrapper> conditions = connection.conditions;
-            bool passed = false;
-            switch (connection.passType) {
-                case ConditionPassType::And:
-                    passed = std::ranges::all_of(conditions, [](ConditionWrapper& c) { return EvaluateDialogueCondition(c); });
-                    break;
-                case ConditionPassType::Or:
-                    passed = std::ranges::any_of(conditions, [](ConditionWrapper& c) { return EvaluateDialogueCondition(c); });
-                    break;
-                case ConditionPassType::Wait:
-                    for (ConditionWrapper& condition : conditions) {
-                        // A condition without a function never holds; waiting on it would hold the dialogue
-                        // for good, so it lets the wait pass.
-                        if (!ExpressionsHolder::IsRegistered(condition.actionName)) continue;
-                        while (!EvaluateDialogueCondition(condition)) co_await engine::NextFrame(token);
-                    }
-                    passed = true;
-                    break;
-            }
-            if (passed) co_return Choice{_data->GetNode(connection.nextNodeId)};
-            continue;
-        }
-        DialogueNodeData* target = _data->GetNode(connection.nextNodeId);
-        if (!target) continue;
-        if (target->IsAnswer) {
-            answers.push_back(target);
-        } else if (answers.empty()) {
-            co_return Choice{target};
-        }
-    }
-    co_return answers;
-}
-
-DialogueRunner::Choice DialogueRunner::GetNextNodesSynchronously() {
-    Choice answers;
-    if (!_currentNode || !_data) return answers;
+DialogueRunner::Search DialogueRunner::FindNextNodes() {
+    Search search;
+    if (!_currentNode || !_data) return search;
     for (const ConnectionData& connection : _currentNode->connections) {
         if (!connection.conditions.empty()) {
             std::vector<ConditionWrapper> conditions = connection.conditions;
-            bool passed = connection.passType == ConditionPassType::Wait;
-            if (connection.passType == ConditionPassType::And)
-                passed = std::ranges::all_of(conditions, [](ConditionWrapper& c) { return EvaluateDialogueCondition(c); });
-            if (connection.passType == ConditionPassType::Or)
-                passed = std::ranges::any_of(conditions, [](ConditionWrapper& c) { return EvaluateDialogueCondition(c); });
-            if (passed) return Choice{_data->GetNode(connection.nextNodeId)};
+            const auto holds = [](ConditionWrapper& c) { return EvaluateDialogueCondition(c); };
+            switch (connection.passType) {
+                case ConditionPassType::And:
+                    if (std::ranges::all_of(conditions, holds)) return {{_data->GetNode(connection.nextNodeId)}, nullptr};
+                    break;
+                case ConditionPassType::Or:
+                    if (std::ranges::any_of(conditions, holds)) return {{_data->GetNode(connection.nextNodeId)}, nullptr};
+                    break;
+                case ConditionPassType::Wait:
+                    // The search never goes past a wait.
+                    return {{}, &connection};
+            }
             continue;
         }
         DialogueNodeData* target = _data->GetNode(connection.nextNodeId);
         if (!target) continue;
         if (target->IsAnswer)
-            answers.push_back(target);
-        else if (answers.empty())
-            return Choice{target};
+            search.choice.push_back(target);
+        else if (search.choice.empty())
+            return {{target}, nullptr};
     }
-    return answers;
+    return search;
+}
+
+engine::Task<DialogueRunner::Choice> DialogueRunner::GetNextNodes(engine::CancellationToken token) {
+    const Search search = FindNextNodes();
+    if (!search.wait) co_return search.choice;
+    // Copies: the current node may move while this search waits.
+    const std::int32_t target = search.wait->nextNodeId;
+    std::vector<ConditionWrapper> conditions = search.wait->conditions;
+    for (ConditionWrapper& condition : conditions) {
+        // A condition without a function never holds; waiting on it would hold the dialogue for good, so it
+        // lets the wait pass.
+        if (!ExpressionsHolder::IsRegistered(condition.actionName)) continue;
+        while (!EvaluateDialogueCondition(condition)) co_await engine::NextFrame(token);
+    }
+    co_return Choice{_data ? _data->GetNode(target) : nullptr};
+}
+
+DialogueRunner::Choice DialogueRunner::GetNextNodesSynchronously() {
+    const Search search = FindNextNodes();
+    if (search.wait) return Choice{_data->GetNode(search.wait->nextNodeId)};
+    return search.choice;
 }
 
 void DialogueRunner::ShowResponses(const Choice& answers) {

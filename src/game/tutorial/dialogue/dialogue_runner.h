@@ -105,6 +105,11 @@ protected:
 
 private:
     using Choice = std::vector<DialogueNodeData*>;
+    /// The next nodes, or the wait connection the search stopped at, its conditions not yet evaluated.
+    struct Search {
+        Choice choice;
+        const ConnectionData* wait = nullptr;
+    };
 
     void StartNode(DialogueNodeData& node);
     void LogNode(DialogueNodeData& node, bool typed = true);
@@ -122,6 +127,7 @@ private:
     void SetTimeScale(float scale);
 
     engine::Task<> Advance(engine::CancellationToken token);
+    [[nodiscard]] Search FindNextNodes();
     engine::Task<Choice> GetNextNodes(engine::CancellationToken token);
     [[nodiscard]] Choice GetNextNodesSynchronously();
     engine::Task<> Close(engine::CancellationToken token);
