@@ -4,6 +4,7 @@
 #include "level_up_script.h"
 #include "scenario.h"
 
+#include "engine/audio/music_channel.h"
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/node.h"
@@ -17,15 +18,14 @@
 #include "game/framework/events/goal_events.h"
 #include "game/goals/todo/to_do_list.h"
 #include "game/goals/todo/to_do_lists_collection.h"
-#include "to_do_script.h"
 #include "game/hud/sound/sound_manager.h"
-#include "engine/audio/music_channel.h"
 #include "game/simulation/runtime/runtime_manager.h"
 #include "game/startup/loading/loading_screen.h"
 #include "game/startup/persistence/progress_serializer.h"
 #include "game/startup/player/player_data.h"
 #include "game/tutorial/dialogue/dialogue_runner.h"
 #include "game/tutorial/dialogue/dialogue_ui.h"
+#include "to_do_script.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +92,8 @@ std::string ShownText(veloria::Playtest& playtest, std::string_view pathEnd, boo
 
 /// Where the scenario's pictures go, to look at after a run.
 std::string Picture(std::string_view name) {
-    return (std::filesystem::temp_directory_path() / ("veloria-dialogue-" + std::string(name) + ".png")).string();
+    return (std::filesystem::temp_directory_path() / ("veloria-dialogue-" + std::string(name) + ".png"))
+        .string();
 }
 
 class DialogueScenario : public ::testing::Test {
@@ -105,7 +106,8 @@ protected:
         // Pictures are taken on the way: the drawing starts before the game does.
         ASSERT_EQ(scenario::Play(*playtest, "shot " + Picture("start")), "");
         std::string error;
-        ASSERT_TRUE(playtest->StartFromSave(scenario::EditedGrownSalon(std::string(name), [](std::string&) {}), error))
+        ASSERT_TRUE(playtest->StartFromSave(
+            scenario::EditedGrownSalon(std::string(name), [](std::string&) {}), error))
             << error;
         // The grown salon takes a while to load: play on until the loading screen has gone.
         for (int i = 0; i < 120; ++i) {
@@ -166,8 +168,10 @@ TEST_F(DialogueScenario, AListsStartDialogueIsPlayedByTapsAndTheGameComesBackAsI
     veloria::PlayerData::SetPetName("Tom{i}");
     int saves = 0;
     engine::Owner listener;
-    veloria::EventsHolder<veloria::OnStartEpisode>::Subscribe(listener, std::function([&](const veloria::OnStartEpisode&) { ++saves; }));
-    veloria::EventsHolder<veloria::OnEndEpisode>::Subscribe(listener, std::function([&](const veloria::OnEndEpisode&) { ++saves; }));
+    veloria::EventsHolder<veloria::OnStartEpisode>::Subscribe(
+        listener, std::function([&](const veloria::OnStartEpisode&) { ++saves; }));
+    veloria::EventsHolder<veloria::OnEndEpisode>::Subscribe(
+        listener, std::function([&](const veloria::OnEndEpisode&) { ++saves; }));
     const GameState before = Capture(*playtest);
 
     TakeList();
@@ -199,10 +203,13 @@ TEST_F(DialogueScenario, AListsStartDialogueIsPlayedByTapsAndTheGameComesBackAsI
     ASSERT_EQ(scenario::Play(*playtest, "wait 1.5\ntap 270 640\nwait 0.1"), "");
     EXPECT_EQ(runner->CurrentNode()->nodeId, 4);
     ASSERT_EQ(scenario::Play(*playtest, "tap 270 640\nwait 0.1"), "");
-    EXPECT_EQ(playtest->GetApplication().GetRuntime().GetTime().TimeScale(), 8) << "a tap speeds the scene up";
-    for (int i = 0; i < 40 && runner->CurrentNode()->nodeId != 5; ++i) ASSERT_EQ(scenario::Play(*playtest, "wait 0.1"), "");
+    EXPECT_EQ(playtest->GetApplication().GetRuntime().GetTime().TimeScale(), 8)
+        << "a tap speeds the scene up";
+    for (int i = 0; i < 40 && runner->CurrentNode()->nodeId != 5; ++i)
+        ASSERT_EQ(scenario::Play(*playtest, "wait 0.1"), "");
     ASSERT_EQ(runner->CurrentNode()->nodeId, 5) << "the line after the camera's move";
-    EXPECT_EQ(playtest->GetApplication().GetRuntime().GetTime().TimeScale(), 1) << "the line brings time back";
+    EXPECT_EQ(playtest->GetApplication().GetRuntime().GetTime().TimeScale(), 1)
+        << "the line brings time back";
     // A tap while the line is typed shows it whole; the next one goes on.
     ASSERT_EQ(scenario::Play(*playtest, "tap 270 640\nwait 0.1"), "");
     EXPECT_EQ(runner->CurrentNode()->nodeId, 5);
@@ -257,16 +264,19 @@ TEST_F(DialogueScenario, AnEpisodesEndShowsItsScreenInTheLanguageOfThePlayerAndS
     EXPECT_TRUE(SavedAfter(savedBefore)) << "the episode's start is saved";
     ASSERT_EQ(scenario::Play(*playtest, "shot " + Picture("ru-1")), "");
     // Line by line to the episode's end screen.
-    for (int i = 0; i < 20 && !scenario::FindShown(playtest->Screen(), "EpisodeEnd/EpisodeEndScreen/Continue"); ++i)
+    for (int i = 0;
+         i < 20 && !scenario::FindShown(playtest->Screen(), "EpisodeEnd/EpisodeEndScreen/Continue"); ++i)
         ASSERT_EQ(scenario::Play(*playtest, kTap), "");
     ASSERT_TRUE(scenario::FindShown(playtest->Screen(), "EpisodeEnd/EpisodeEndScreen/Continue"));
     EXPECT_EQ(ShownText(*playtest, "congratulation"),
               veloria::EpisodeEndScreen::CongratulationText(veloria::PlayerData::CurrentLevel()));
     ASSERT_EQ(scenario::Play(*playtest, "wait 2\nshot " + Picture("ru-episode")), "");
     ASSERT_EQ(scenario::Play(*playtest, "tap EpisodeEnd/EpisodeEndScreen/Continue\nwait 2"), "");
-    EXPECT_EQ(runner->CurrentNode()->nodeId, 8) << "the dialogue goes on once the player leaves the end screen";
+    EXPECT_EQ(runner->CurrentNode()->nodeId, 8)
+        << "the dialogue goes on once the player leaves the end screen";
     ASSERT_EQ(scenario::Play(*playtest, "shot " + Picture("ru-2") + "\n" + kTap), "");
-    ASSERT_EQ(scenario::Play(*playtest, "until DialogueScreen/Responses/EndButton 5\nshot " + Picture("ru-3")), "");
+    ASSERT_EQ(
+        scenario::Play(*playtest, "until DialogueScreen/Responses/EndButton 5\nshot " + Picture("ru-3")), "");
     const auto savedAtStart = LastSave();
     ASSERT_EQ(scenario::Play(*playtest, "wait 1.2\ntap DialogueScreen/Responses/EndButton\nwait 3"), "");
     EXPECT_FALSE(veloria::DialogueRunner::IsRunning());

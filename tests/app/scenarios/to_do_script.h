@@ -9,7 +9,9 @@
 #include "game/goals/i_to_do_manager.h"
 #include "game/goals/todo/to_do_list.h"
 #include "game/goals/todo/to_do_lists_collection.h"
+#include "game/tutorial/dialogue/dialogue_runner.h"
 
+#include <string>
 #include <string_view>
 
 namespace scenario {
@@ -34,6 +36,29 @@ inline bool SkipToList(veloria::Playtest& playtest, std::string_view id) {
     if (!list) return false;
     container->Resolve<veloria::IToDoManager>().ForceActivateToDoList(*list);
     return true;
+}
+
+/// Skips and closes the cut-scene a list's start or end plays, when one runs; "" when none ran or it closed,
+/// else the failure. `ran` tells which.
+inline std::string FinishDialogue(veloria::Playtest& playtest, bool* ran = nullptr) {
+    if (ran) *ran = veloria::DialogueRunner::IsRunning();
+    if (!veloria::DialogueRunner::IsRunning()) return "";
+    std::string failure;
+    if (!playtest.RunScript(
+            "until DialogueScreen/SkipButton 5\nwait 0.3\ntap DialogueScreen/SkipButton\nwait 1", failure))
+        return failure;
+    // A skipped scene that asks for a name asks for it first.
+    for (const auto& item : playtest.Screen())
+        if (item.path == "RenameWindow/Window/ConfirmButton" && !item.covered) {
+            if (!playtest.RunScript("tap RenameWindow/Window/ConfirmButton\nwait 1", failure)) return failure;
+            break;
+        }
+    playtest.RunScript(
+        "until DialogueScreen/Responses/EndButton 5\nwait 0.3\ntap DialogueScreen/Responses/EndButton\nwait "
+        "2",
+        failure);
+    if (failure.empty() && veloria::DialogueRunner::IsRunning()) failure = "the cut-scene did not close";
+    return failure;
 }
 
 }  // namespace scenario

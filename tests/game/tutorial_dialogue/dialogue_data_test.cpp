@@ -200,9 +200,10 @@ TEST(ShippedDialoguesTest, EveryDialogueHoldsTogetherWithItsFacesAndItsLinesInEv
             for (const ActionWrapper& action : node->actions) {
                 if (action.parsedArguments.empty()) continue;
                 const std::string& picture = action.parsedArguments.front();
-                const bool shows = action.actionName == "ShowIllustration" || action.actionName == "ShowEpisodeEnd" ||
-                                   (action.actionName == "ShowBackground" && action.parsedArguments.size() == 2 &&
-                                    ParseArgument(ArgumentType::Bool, &action.parsedArguments[1]) == ScriptValue(true));
+                const bool shows =
+                    action.actionName == "ShowIllustration" || action.actionName == "ShowEpisodeEnd" ||
+                    (action.actionName == "ShowBackground" && action.parsedArguments.size() == 2 &&
+                     ParseArgument(ArgumentType::Bool, &action.parsedArguments[1]) == ScriptValue(true));
                 if (shows) checkSprite(where, picture);
             }
             if (node->text.empty()) continue;

@@ -51,7 +51,9 @@ public:
     void Unregister(IdentifiedObject&) override {}
     [[nodiscard]] IdentifiedObject* Get(UIElements) const override { return nullptr; }
     [[nodiscard]] IdentifiedObject* Get(std::string_view) const override { return nullptr; }
-    [[nodiscard]] std::vector<IdentifiedObject*> Get(std::span<const std::string>) const override { return {}; }
+    [[nodiscard]] std::vector<IdentifiedObject*> Get(std::span<const std::string>) const override {
+        return {};
+    }
     void ResetStates() override {}
 };
 
@@ -61,7 +63,8 @@ public:
     explicit Instantiator(engine::BuildContext& context) : _context(context) {}
     engine::Node* Instantiate(std::string_view name, engine::Node& parent) override {
         std::string error;
-        auto parsed = engine::ParseMarkup("<Use template=\"" + std::string(name) + "\"/>", "bubble.xml", &error);
+        auto parsed =
+            engine::ParseMarkup("<Use template=\"" + std::string(name) + "\"/>", "bubble.xml", &error);
         if (!parsed) return nullptr;
         _documents.push_back(std::make_unique<engine::MarkupElement>(std::move(*parsed)));
         return &engine::TemplateBuilder::Build(parent, *_documents.back(), _context);
@@ -101,10 +104,10 @@ protected:
             ++actionsRun;
             return ScriptValue{};
         });
-        ExpressionsHolder::RegisterFunction("WaitForVisitors", listener, [this](const ScriptArguments&) {
-            return ScriptValue(ready);
-        });
-        EventsHolder<OnEndEpisode>::Subscribe(listener, std::function([this](const OnEndEpisode&) { ++ends; }));
+        ExpressionsHolder::RegisterFunction("WaitForVisitors", listener,
+                                            [this](const ScriptArguments&) { return ScriptValue(ready); });
+        EventsHolder<OnEndEpisode>::Subscribe(listener,
+                                              std::function([this](const OnEndEpisode&) { ++ends; }));
     }
     ~DialogueRunnerTest() override { runner->Dispose(); }
 
@@ -252,7 +255,9 @@ TEST_F(DialogueRunnerTest, AnswersBeyondTheButtonsAreLeftOutAndAConditionWithout
     Play(1.5f);
 
     // An And edge on a function nobody registered is passed over; a Wait on it does not hold the dialogue.
-    Dialogue({{1, "a", {{2, 0, "NoSuchFunction"}, {3, 0, ""}}}, {2, "b", {}}, {3, "c", {{4, 2, "NoSuchFunction"}}},
+    Dialogue({{1, "a", {{2, 0, "NoSuchFunction"}, {3, 0, ""}}},
+              {2, "b", {}},
+              {3, "c", {{4, 2, "NoSuchFunction"}}},
               {4, "d", {}}});
     Start();
     Tap();

@@ -40,15 +40,34 @@ struct Focus {
 
 engine::Ref<engine::Node>& FocusedObject() { return engine::Global<Focus>::Get().node; }
 
-const std::string& Text(const ScriptArguments& arguments, std::size_t i) { return std::get<std::string>(arguments[i]); }
+const std::string& Text(const ScriptArguments& arguments, std::size_t i) {
+    return std::get<std::string>(arguments[i]);
+}
 
-constexpr std::initializer_list<std::string_view> kNames{
-    "WaitCurrentActionsDone", "WaitForVisitors",      "SpawnPlayerNear",      "SpawnVisitor",
-    "MoveCameraToPlayer",     "MoveCameraToEmployer", "MoveCameraToObject",   "MovePlayerToObject",
-    "MoveEmployerToObject",   "AddEquipment",         "RemoveEquipment",      "StopRuntimeCounters",
-    "ResumeRuntimeCounters",  "FocusCameraOnPlayer",  "FocusCameraOnVisitor", "UnfocusCamera",
-    "RemoveAllVisitors",      "ShowAllVisitors",      "SetPlayerAnimation",   "MoveVisitorTo",
-    "ShowPlayer",             "AwaitSeconds",         "InvokeAnalyticsEventOnce", "ForceStopLongActions"};
+constexpr std::initializer_list<std::string_view> kNames{"WaitCurrentActionsDone",
+                                                         "WaitForVisitors",
+                                                         "SpawnPlayerNear",
+                                                         "SpawnVisitor",
+                                                         "MoveCameraToPlayer",
+                                                         "MoveCameraToEmployer",
+                                                         "MoveCameraToObject",
+                                                         "MovePlayerToObject",
+                                                         "MoveEmployerToObject",
+                                                         "AddEquipment",
+                                                         "RemoveEquipment",
+                                                         "StopRuntimeCounters",
+                                                         "ResumeRuntimeCounters",
+                                                         "FocusCameraOnPlayer",
+                                                         "FocusCameraOnVisitor",
+                                                         "UnfocusCamera",
+                                                         "RemoveAllVisitors",
+                                                         "ShowAllVisitors",
+                                                         "SetPlayerAnimation",
+                                                         "MoveVisitorTo",
+                                                         "ShowPlayer",
+                                                         "AwaitSeconds",
+                                                         "InvokeAnalyticsEventOnce",
+                                                         "ForceStopLongActions"};
 
 }  // namespace
 
@@ -83,7 +102,9 @@ void DialogueActionsFacade::OnSkipDialogue() {
 
 std::string DialogueActionsFacade::GetValue(std::string_view name) { return DialogueVariable(name); }
 
-void DialogueActionsFacade::UpdateLongAction(int hash, bool isDone) { DialogueLongActions::Update(hash, isDone); }
+void DialogueActionsFacade::UpdateLongAction(int hash, bool isDone) {
+    DialogueLongActions::Update(hash, isDone);
+}
 
 void DialogueActionsFacade::PauseRuntimeCounters() { _runtimeManager->PauseRuntimeCounters(); }
 
@@ -101,7 +122,8 @@ Employee* DialogueActionsFacade::FindCharacter(std::string_view name) const {
     return dynamic_cast<Employee*>(_salonContainer->FindEmployee(name));
 }
 
-void DialogueActionsFacade::WithCharacter(std::string_view name, const std::function<void(Employee&)>& action) const {
+void DialogueActionsFacade::WithCharacter(std::string_view name,
+                                          const std::function<void(Employee&)>& action) const {
     if (Employee* character = FindCharacter(name)) action(*character);
 }
 
@@ -186,7 +208,8 @@ void DialogueActionsFacade::RemoveEquipment(std::string_view id) {
 
 void DialogueActionsFacade::OnUpdate() {
     if (!DialogueRunner::IsRunning() || !_mainCam) return;
-    if (engine::Node* focus = FocusedObject().Get()) _mainCam->GetNode().SetWorldPosition(focus->WorldPosition());
+    if (engine::Node* focus = FocusedObject().Get())
+        _mainCam->GetNode().SetWorldPosition(focus->WorldPosition());
 }
 
 void DialogueActionsFacade::Register() {
@@ -216,7 +239,8 @@ void DialogueActionsFacade::Register() {
         WithCharacter(kPlayerName, [&](Employee& jane) { MoveCameraTo(jane.GetNode().WorldPosition()); });
     });
     action("MoveCameraToEmployer", [this](const ScriptArguments& a) {
-        WithCharacter(Text(a, 0), [&](Employee& employee) { MoveCameraTo(employee.GetNode().WorldPosition()); });
+        WithCharacter(Text(a, 0),
+                      [&](Employee& employee) { MoveCameraTo(employee.GetNode().WorldPosition()); });
     });
     action("MoveCameraToObject",
            [this](const ScriptArguments& a) { MoveCameraTo(ResolveLocation(Text(a, 0), false)); });
@@ -231,11 +255,13 @@ void DialogueActionsFacade::Register() {
     action("StopRuntimeCounters", [this](const ScriptArguments&) { PauseRuntimeCounters(); });
     action("ResumeRuntimeCounters", [this](const ScriptArguments&) { UnpauseRuntimeCounters(); });
     action("FocusCameraOnPlayer", [this](const ScriptArguments&) {
-        WithCharacter(kPlayerName, [](Employee& jane) { FocusedObject() = engine::Ref<engine::Node>(jane.GetNode()); });
+        WithCharacter(kPlayerName,
+                      [](Employee& jane) { FocusedObject() = engine::Ref<engine::Node>(jane.GetNode()); });
     });
     action("FocusCameraOnVisitor", [this](const ScriptArguments&) {
         Customer* customer = FirstVisitor();
-        FocusedObject() = customer ? engine::Ref<engine::Node>(customer->GetNode()) : engine::Ref<engine::Node>();
+        FocusedObject() =
+            customer ? engine::Ref<engine::Node>(customer->GetNode()) : engine::Ref<engine::Node>();
     });
     action("UnfocusCamera", [](const ScriptArguments&) { FocusedObject() = {}; });
     action("RemoveAllVisitors", [this](const ScriptArguments&) {
@@ -246,7 +272,8 @@ void DialogueActionsFacade::Register() {
         if (CustomersFabric* fabric = _pool->Fabric()) fabric->ShowVisitors();
     });
     action("SetPlayerAnimation", [this](const ScriptArguments& a) {
-        WithCharacter(kPlayerName, [&](Employee& jane) { jane.SetAnimation(Text(a, 0), jane.GetNode().LocalScale().x); });
+        WithCharacter(kPlayerName,
+                      [&](Employee& jane) { jane.SetAnimation(Text(a, 0), jane.GetNode().LocalScale().x); });
     });
     action("MoveVisitorTo", [this](const ScriptArguments& a) { MoveVisitorTo(Text(a, 0)); });
     action("ShowPlayer", [this](const ScriptArguments& a) {

@@ -45,8 +45,9 @@ public:
     static constexpr float kCameraMoveSeconds = 0.7f;
 
     [[nodiscard]] const char* TypeName() const override { return "DialogueActionsFacade"; }
-    void Inject(ISalonContainer& salon, ICustomersFabric& customers, ICustomersPool& pool, RuntimeManager& runtime,
-                IDayNightService& dayNight, engine::Named<engine::Camera, "mainCam"> camera);
+    void Inject(ISalonContainer& salon, ICustomersFabric& customers, ICustomersPool& pool,
+                RuntimeManager& runtime, IDayNightService& dayNight,
+                engine::Named<engine::Camera, "mainCam"> camera);
 
     /// "ForceStopLongActions": the camera stops following, the fade screen goes and the table is emptied.
     static void OnSkipDialogue();

@@ -84,8 +84,8 @@ std::vector<std::string> SplitNames(std::string_view names) {
 
 bool DialogueRunner::IsRunning() { return engine::Global<RunningFlag>::Get().running; }
 
-void DialogueRunner::Inject(ITutorialService& tutorial, IDialogueStage& stage, IIdentifiedObjectsContainer& objects,
-                            DialoguesLibrary& library,
+void DialogueRunner::Inject(ITutorialService& tutorial, IDialogueStage& stage,
+                            IIdentifiedObjectsContainer& objects, DialoguesLibrary& library,
                             engine::Named<engine::Camera, "mainCam"> camera) {
     _tutorialService = &tutorial;
     _stage = &stage;
@@ -117,18 +117,23 @@ bool DialogueRunner::InitializeSystem() {
         _endButton->OnClick([this] { CloseDialogue(); });
         _endButton->SetText(Localize("CONTINUE"));
     }
-    _subscriptions.push_back(EventsHolder<veloria::OnOpenPopupWindow>::Subscribe(*this, &DialogueRunner::OnOpenPopupWindow));
-    _subscriptions.push_back(EventsHolder<veloria::OnToDoListCompleted>::Subscribe(*this, &DialogueRunner::OnToDoListCompleted));
-    _subscriptions.push_back(EventsHolder<veloria::OnToDoListTaken>::Subscribe(*this, &DialogueRunner::OnToDoListTaken));
+    _subscriptions.push_back(
+        EventsHolder<veloria::OnOpenPopupWindow>::Subscribe(*this, &DialogueRunner::OnOpenPopupWindow));
+    _subscriptions.push_back(
+        EventsHolder<veloria::OnToDoListCompleted>::Subscribe(*this, &DialogueRunner::OnToDoListCompleted));
+    _subscriptions.push_back(
+        EventsHolder<veloria::OnToDoListTaken>::Subscribe(*this, &DialogueRunner::OnToDoListTaken));
     WindowGates::Get().isDialogueRunning = [] { return DialogueRunner::IsRunning(); };
     // The canvases to hide are found by name once the scene is whole.
     const auto names = SplitNames(_canvasesToHide);
     for (engine::Scene* scene : GetRuntime().GetScenes().Loaded())
         for (engine::Canvas* canvas : scene->FindComponents<engine::Canvas>(true))
-            if (std::ranges::find(names, canvas->GetNode().Name()) != names.end()) _canvases.push_back(canvas);
+            if (std::ranges::find(names, canvas->GetNode().Name()) != names.end())
+                _canvases.push_back(canvas);
     for (const std::string& name : names)
         if (std::ranges::none_of(_canvases, [&](engine::Canvas* c) { return c->GetNode().Name() == name; }))
-            engine::log::Error("The dialogue screen hides the canvas {}, which the scene does not have", name);
+            engine::log::Error("The dialogue screen hides the canvas {}, which the scene does not have",
+                               name);
     return true;
 }
 
@@ -206,7 +211,8 @@ void DialogueRunner::CancelSearch() {
 
 void DialogueRunner::SetObjectsActive(bool active) {
     if (!_identifiedObjectsContainer) return;
-    for (IdentifiedObject* object : _identifiedObjectsContainer->Get(kObjectsToHide)) object->SetActive(active);
+    for (IdentifiedObject* object : _identifiedObjectsContainer->Get(kObjectsToHide))
+        object->SetActive(active);
 }
 
 void DialogueRunner::SetCanvasesEnabled(bool enabled) {
@@ -283,6 +289,11 @@ void DialogueRunner::StartDialogue() {
     EventsHolder<OnDialogueStart>::Invoke({_data->Name()});
 }
 
+void DialogueRunner::Test() {
+    SetData(_data);
+    StartDialogue();
+}
+
 void DialogueRunner::LogNode(DialogueNodeData& node, bool typed) {
     if (!_answersLog) return;
     const engine::RectTransform* rect = _header ? _header->RT() : nullptr;
@@ -357,10 +368,12 @@ DialogueRunner::Search DialogueRunner::FindNextNodes() {
             const auto holds = [](ConditionWrapper& c) { return EvaluateDialogueCondition(c); };
             switch (connection.passType) {
                 case ConditionPassType::And:
-                    if (std::ranges::all_of(conditions, holds)) return {{_data->GetNode(connection.nextNodeId)}, nullptr};
+                    if (std::ranges::all_of(conditions, holds))
+                        return {{_data->GetNode(connection.nextNodeId)}, nullptr};
                     break;
                 case ConditionPassType::Or:
-                    if (std::ranges::any_of(conditions, holds)) return {{_data->GetNode(connection.nextNodeId)}, nullptr};
+                    if (std::ranges::any_of(conditions, holds))
+                        return {{_data->GetNode(connection.nextNodeId)}, nullptr};
                     break;
                 case ConditionPassType::Wait:
                     // The search never goes past a wait.
@@ -410,8 +423,8 @@ void DialogueRunner::ShowResponses(const Choice& answers) {
     for (std::size_t i = 0; i < answers.size(); ++i) {
         if (i >= _buttons.size()) {
             engine::log::Error("The dialogue {} offers {} answers at node {}, more than the {} buttons",
-                               _data ? _data->Name() : "", answers.size(), _currentNode ? _currentNode->nodeId : 0,
-                               _buttons.size());
+                               _data ? _data->Name() : "", answers.size(),
+                               _currentNode ? _currentNode->nodeId : 0, _buttons.size());
             break;
         }
         DialogueNodeData* answer = answers[i];

@@ -2,8 +2,8 @@
 
 #include "engine/core/lifetime.h"
 #include "engine/core/time.h"
-#include "engine/reactive/subject.h"
 #include "engine/inject/container.h"
+#include "engine/reactive/subject.h"
 #include "engine/render/draw_types.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/cancellation.h"
@@ -46,7 +46,9 @@ struct OnToDoListTaken;
 /// Plays one cut-scene dialogue at a time over the frozen, hidden salon: it walks the graph node by node,
 /// running each node's actions, logging its line in the chat and offering answers, waits on conditions, lets
 /// the player fast-forward and skip, and at the end fades the screen and gives the game back as it was.
-class DialogueRunner final : public engine::Component, public IDynamicLoadableModule, public IDialogueRegistrable {
+class DialogueRunner final : public engine::Component,
+                             public IDynamicLoadableModule,
+                             public IDialogueRegistrable {
 public:
     static constexpr float kFastForward = 8;
     /// The chat log's bottom edge, as a share of the dialogue area, while answers or the end button show.
@@ -61,8 +63,7 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "DialogueRunner"; }
     VELORIA_DIALOGUE_SPRITES
     void Inject(ITutorialService& tutorial, IDialogueStage& stage, IIdentifiedObjectsContainer& objects,
-                DialoguesLibrary& library,
-                engine::Named<engine::Camera, "mainCam"> camera);
+                DialoguesLibrary& library, engine::Named<engine::Camera, "mainCam"> camera);
 
     // IDynamicLoadableModule
     [[nodiscard]] std::int32_t PriorityOrder() const override { return 5; }
@@ -78,6 +79,8 @@ public:
     void SetData(DialogueData* data);
     /// Plays the current dialogue from its first node; nothing before the player has any experience.
     void StartDialogue();
+    /// Reads the current dialogue's lines again and plays it: the developer's way in.
+    void Test();
     /// The tap on the continue area while the panels show: on to the next node. Ignored while a search for
     /// it runs, so a node never starts twice.
     void StartNextNode();

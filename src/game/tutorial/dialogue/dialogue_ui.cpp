@@ -176,7 +176,8 @@ void DialogueHeaderUI::ShowLayout(Layout layout) {
 
 void DialogueHeaderUI::SetPortrait(std::string_view author, PortraitEmotions emotion) {
     const bool isPlayer = IsAuthor(author, "player");
-    const std::string name = _library ? _library->Portraits().GetPortrait(LowerId(author), emotion) : std::string();
+    const std::string name =
+        _library ? _library->Portraits().GetPortrait(LowerId(author), emotion) : std::string();
     const engine::SpriteFrame* sprite = name.empty() ? nullptr : _sprites.Find(name);
     if (isPlayer) {
         if (_playerSprite) _playerSprite->SetSprite(sprite);
@@ -208,7 +209,8 @@ void DialogueHeaderUI::SetLine(engine::Label* label, engine::Image* bubble, cons
     float height = _minHeight;
     if (label) {
         if (auto* rect = label->GetNode().GetComponent<engine::RectTransform>()) {
-            const float width = _mainRT ? _mainRT->SizeDelta().x - std::abs(rect->SizeDelta().x) : rect->Size().x;
+            const float width =
+                _mainRT ? _mainRT->SizeDelta().x - std::abs(rect->SizeDelta().x) : rect->Size().x;
             height = std::max(height, label->PreferredSize(width).y + _padding);
         }
     }
@@ -226,7 +228,8 @@ void DialogueHeaderUI::Show(const DialogueNodeData& node) {
         SetLine(_readerText, nullptr, node);
     } else {
         ShowLayout(Layout::Actor);
-        if (_conversantNameText) _conversantNameText->SetText(engine::UpperCase(SpeakerName(node.author, true), ""));
+        if (_conversantNameText)
+            _conversantNameText->SetText(engine::UpperCase(SpeakerName(node.author, true), ""));
         SetPortrait(node.author, node.emotion);
         SetLine(_conversantText, _conversantTextImage, node);
     }
@@ -247,7 +250,8 @@ engine::Task<> DialogueHeaderUI::Type(engine::CancellationToken token) {
     while (revealed < _line.size()) {
         co_await engine::NextFrame(token);
         owed += GetRuntime().GetTime().Delta() * kTypingSpeed;
-        for (; owed >= 1 && revealed < _line.size(); owed -= 1) revealed = NextVisible(_line, revealed, noParse);
+        for (; owed >= 1 && revealed < _line.size(); owed -= 1)
+            revealed = NextVisible(_line, revealed, noParse);
         if (_shownText) _shownText->SetMarkup(TypedLine(_line, revealed, noParse));
     }
     _typing = false;
@@ -271,7 +275,8 @@ void DialogueHeaderUI::Show(std::string_view author, PortraitEmotions emotion) {
         ShowLayout(Layout::Reader);
     } else {
         ShowLayout(Layout::Actor);
-        if (_conversantNameText) _conversantNameText->SetText(engine::UpperCase(SpeakerName(author, false), ""));
+        if (_conversantNameText)
+            _conversantNameText->SetText(engine::UpperCase(SpeakerName(author, false), ""));
         SetPortrait(author, emotion);
     }
 }
@@ -476,7 +481,9 @@ void FadeText::Register() {
     });
 }
 
-void FadeText::Unregister() { UnregisterDialogueFunctions({"ShowFadeText", "ForceShowFadeText", "HideShowFade"}); }
+void FadeText::Unregister() {
+    UnregisterDialogueFunctions({"ShowFadeText", "ForceShowFadeText", "HideShowFade"});
+}
 
 bool FadeText::IsShown() const { return _image && _image->GetNode().ActiveSelf(); }
 
@@ -525,7 +532,9 @@ void FadeText::Hide() {
         engine::tween::Scale(tweens, _text->GetNode(), {0, 0}, kFadeSeconds);
     }
     engine::Image* image = _image;
-    engine::tween::Fade(tweens, *_image, 0, kFadeSeconds).OnComplete([image] { image->GetNode().SetActive(false); });
+    engine::tween::Fade(tweens, *_image, 0, kFadeSeconds).OnComplete([image] {
+        image->GetNode().SetActive(false);
+    });
 }
 
 // --- EpisodeEndScreen ---
@@ -558,7 +567,8 @@ std::string EpisodeEndScreen::CongratulationText(std::int32_t level) {
 
 void EpisodeEndScreen::Show(std::string_view background) {
     if (_skeletonGraphic)
-        if (auto* state = _skeletonGraphic->GetAnimationState()) state->SetAnimation(0, kIntroAnimation, false);
+        if (auto* state = _skeletonGraphic->GetAnimationState())
+            state->SetAnimation(0, kIntroAnimation, false);
     if (_bgImage) {
         if (const auto* sprite = _sprites.Find(background))
             _bgImage->SetSprite(sprite);
@@ -593,7 +603,8 @@ void EpisodesButton::OnCreate() { _rt = GetNode().GetComponent<engine::RectTrans
 void EpisodesButton::SetLabel(std::string_view sprite, float width, float height) {
     if (!_label) return;
     if (const auto* frame = _sprites.Find(sprite)) _label->SetSprite(frame);
-    if (auto* rect = _label->GetNode().GetComponent<engine::RectTransform>()) rect->SetSizeDelta({width, height});
+    if (auto* rect = _label->GetNode().GetComponent<engine::RectTransform>())
+        rect->SetSizeDelta({width, height});
 }
 
 void EpisodesButton::SwitchToResolveButton(std::function<void()> action) {

@@ -44,10 +44,10 @@ private:
 };
 
 /// Declares the hook that takes the scene's sprite lookup while a component's attributes are read.
-#define VELORIA_DIALOGUE_SPRITES                                                                     \
+#define VELORIA_DIALOGUE_SPRITES                                                                         \
     bool SetAttribute(std::string_view, std::string_view, engine::BuildContext& context, std::string&) { \
-        _sprites.Take(context);                                                                      \
-        return false;                                                                                \
+        _sprites.Take(context);                                                                          \
+        return false;                                                                                    \
     }
 
 /// The text with every "[var name]" placeholder replaced by the names the player typed ("name",
@@ -131,8 +131,8 @@ private:
     BOOST_DESCRIBE_CLASS(DialogueHeaderUI, (), (), (),
                          (_rt, _playerContainer, _npcContainer, _readerContainer, _illustration, _playerText,
                           _conversantText, _readerText, _playerNameText, _conversantNameText, _playerSprite,
-                          _conversantSprite, _phoneConversant, _playerTextImage, _conversantTextImage, _mainRT,
-                          _defaultSprite, _bubbleSprite, _minHeight, _padding, _illustrationHeight))
+                          _conversantSprite, _phoneConversant, _playerTextImage, _conversantTextImage,
+                          _mainRT, _defaultSprite, _bubbleSprite, _minHeight, _padding, _illustrationHeight))
 };
 
 /// The chat log: each line the dialogue reaches becomes a bubble, pictures too; from the fourth bubble on the
