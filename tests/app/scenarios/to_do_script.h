@@ -10,6 +10,7 @@
 #include "game/goals/todo/to_do_list.h"
 #include "game/goals/todo/to_do_lists_collection.h"
 #include "game/tutorial/dialogue/dialogue_runner.h"
+#include "scenario.h"
 
 #include <string>
 #include <string_view>
@@ -60,5 +61,37 @@ inline std::string FinishDialogue(veloria::Playtest& playtest, bool* ran = nullp
     if (failure.empty() && veloria::DialogueRunner::IsRunning()) failure = "the cut-scene did not close";
     return failure;
 }
+
+/// A tap on the button of the task row that reads `description`.
+inline std::string TapRowButton(veloria::Playtest& playtest, std::string_view description) {
+    const auto screen = playtest.Screen();
+    for (const auto& row : screen) {
+        if (row.text != description || row.path.find("TaskRow/Description") == std::string::npos) continue;
+        for (const auto& button : screen)
+            if (button.tappable && button.path.ends_with("TaskRow/Button") && button.y < row.y + row.height &&
+                button.y + button.height > row.y)
+                return "tap " + std::to_string(static_cast<int>(button.x + button.width / 2)) + " " +
+                       std::to_string(static_cast<int>(button.y + button.height / 2)) + "\n";
+    }
+    return "tap \"no row reads " + std::string(description) + "\"\n";
+}
+
+/// Takes the gem of every completed task of the open quests window, one tap each.
+inline std::string TakeTaskGems(veloria::Playtest& playtest) {
+    for (int taps = 0; taps < 16; ++taps) {
+        std::string tap;
+        for (const auto& item : playtest.Screen())
+            if (item.text == "Take" && item.tappable && !item.covered && !item.disabled &&
+                item.path.ends_with("TaskRow/Button"))
+                tap = "tap " + std::to_string(static_cast<int>(item.x + item.width / 2)) + " " +
+                      std::to_string(static_cast<int>(item.y + item.height / 2)) + "\nwait 0.5\n";
+        if (tap.empty()) return "";
+        if (std::string failure = Play(playtest, tap); !failure.empty()) return failure;
+    }
+    return "the task rows keep offering gems";
+}
+
+/// The current list's claim button, brought into view first: a long list pushes it below the fold.
+inline constexpr const char* kClaimList = "reveal CurrentList/Footer/Claim\ntap CurrentList/Footer/Claim\n";
 
 }  // namespace scenario
