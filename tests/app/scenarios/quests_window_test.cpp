@@ -28,7 +28,6 @@
 #include "game/hud/popups/rewards/i_reward_feedback.h"
 #include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/player/player_data.h"
-#include "game/tutorial/dialogue/dialogue_runner.h"
 
 #include <gtest/gtest.h>
 #include <boost/describe/enum_to_string.hpp>
@@ -78,26 +77,6 @@ std::int64_t CoinsGranted(veloria::Playtest& playtest, const std::string& script
     });
     failure = scenario::Play(playtest, script);
     return coins;
-}
-
-/// Goes through a list's end dialogue as a player in a hurry would: skip, the name it may ask for, the end
-/// button. Returns what went wrong, or nothing once the dialogue has given the salon back.
-std::string SkipDialogue(veloria::Playtest& playtest) {
-    for (int step = 0; step < 20; ++step) {
-        if (!veloria::DialogueRunner::IsRunning()) return "";
-        std::string target;
-        for (const auto& item : playtest.Screen()) {
-            if (!item.tappable || item.covered || item.clipped) continue;
-            if (item.path.ends_with("RenameWindow/Window/ConfirmButton")) target = item.path;
-            if (target.empty() && (item.path.ends_with("DialogueScreen/SkipButton") ||
-                                   item.path.ends_with("DialogueScreen/Responses/EndButton")))
-                target = item.path;
-        }
-        const std::string failure =
-            scenario::Play(playtest, (target.empty() ? "" : "tap " + target + "\n") + "wait 0.5");
-        if (!failure.empty()) return failure;
-    }
-    return "the dialogue did not end";
 }
 
 /// Tappable, uncovered things on screen showing this text.
@@ -222,7 +201,7 @@ TEST(QuestsWindowScenario, TasksAndListsOfTheChainAreClaimedByTapsOncePerClaimAc
         // A list with an end dialogue plays it over the salon, which closes the window; the player comes
         // back to it after the dialogue.
         if (veloria::DialogueRunner::IsRunning()) {
-            ASSERT_EQ(SkipDialogue(playtest), "");
+            ASSERT_EQ(scenario::GoThroughDialogue(playtest), "");
             // What waited for the dialogue (an offer) comes now.
             ASSERT_EQ(scenario::Play(playtest, "wait 1.5"), "");
             ASSERT_EQ(scenario::CloseOfferPopups(playtest), "");
