@@ -29,6 +29,26 @@ inline veloria::IToDoManager* ToDo(veloria::Playtest& playtest) {
     return container ? container->TryResolve<veloria::IToDoManager>() : nullptr;
 }
 
+/// Goes through a list's dialogue as a player in a hurry would: skip, the name it may ask for, the end
+/// button. Returns what went wrong, or nothing once the dialogue has given the salon back.
+inline std::string GoThroughDialogue(veloria::Playtest& playtest) {
+    for (int step = 0; step < 20; ++step) {
+        if (!veloria::DialogueRunner::IsRunning()) return "";
+        std::string target;
+        for (const auto& item : playtest.Screen()) {
+            if (!item.tappable || item.covered || item.clipped) continue;
+            if (item.path.ends_with("RenameWindow/Window/ConfirmButton")) target = item.path;
+            if (target.empty() && (item.path.ends_with("DialogueScreen/SkipButton") ||
+                                   item.path.ends_with("DialogueScreen/Responses/EndButton")))
+                target = item.path;
+        }
+        const std::string failure =
+            scenario::Play(playtest, (target.empty() ? "" : "tap " + target + "\n") + "wait 0.5");
+        if (!failure.empty()) return failure;
+    }
+    return "the dialogue did not end";
+}
+
 /// Moves the chain on to the list, as the developer tools do; false when there is no such list.
 inline bool SkipToList(veloria::Playtest& playtest, std::string_view id) {
     engine::Container* container = MainContainer(playtest);
@@ -37,29 +57,6 @@ inline bool SkipToList(veloria::Playtest& playtest, std::string_view id) {
     if (!list) return false;
     container->Resolve<veloria::IToDoManager>().ForceActivateToDoList(*list);
     return true;
-}
-
-/// Skips and closes the cut-scene a list's start or end plays, when one runs; "" when none ran or it closed,
-/// else the failure. `ran` tells which.
-inline std::string FinishDialogue(veloria::Playtest& playtest, bool* ran = nullptr) {
-    if (ran) *ran = veloria::DialogueRunner::IsRunning();
-    if (!veloria::DialogueRunner::IsRunning()) return "";
-    std::string failure;
-    if (!playtest.RunScript(
-            "until DialogueScreen/SkipButton 5\nwait 0.3\ntap DialogueScreen/SkipButton\nwait 1", failure))
-        return failure;
-    // A skipped scene that asks for a name asks for it first.
-    for (const auto& item : playtest.Screen())
-        if (item.path == "RenameWindow/Window/ConfirmButton" && !item.covered) {
-            if (!playtest.RunScript("tap RenameWindow/Window/ConfirmButton\nwait 1", failure)) return failure;
-            break;
-        }
-    playtest.RunScript(
-        "until DialogueScreen/Responses/EndButton 5\nwait 0.3\ntap DialogueScreen/Responses/EndButton\nwait "
-        "2",
-        failure);
-    if (failure.empty() && veloria::DialogueRunner::IsRunning()) failure = "the cut-scene did not close";
-    return failure;
 }
 
 /// A tap on the button of the task row that reads `description`.
