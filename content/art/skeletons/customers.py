@@ -101,6 +101,8 @@ PLAYED = (
     "sw_guest_ober_folga_hot",
     "sw_general_couch",
     "sw_general_couch2",
+    "sw_episode_ending_1",
+    "sw_episode_ending_2",
 )
 SKINS = ("hair_color/bath/towel", "homeless/homeless") + tuple(
     f"procedure/{kind}_{race}" for kind in ("depil", "massage", "obertivaniye") for race in RACES
@@ -117,6 +119,8 @@ def customer_animations(sk: Skeleton) -> None:
         moves.idle(sk, f"sw_guest_idle{variant}", variant=variant)
     moves.angry(sk, "sw_general_angry")
     moves.sad(sk, "sw_general_sad")
+    moves.episode_ending(sk, "sw_episode_ending_1", 5.4, looping=False)
+    moves.episode_ending(sk, "sw_episode_ending_2", 1.2, looping=True)
     moves.at_counter(sk, "ne_general_reception", paying=False)
     moves.at_counter(sk, "ne_general_payment", paying=True)
     moves.couch(sk, "sw_general_couch", 1)

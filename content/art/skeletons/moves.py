@@ -197,6 +197,61 @@ def idle(sk: Skeleton, name: str, view: str = "sw", variant: int = 1) -> Animati
     return a
 
 
+def cheer(pose: Pose, view: str, lift: float, wave: float = 0.0) -> Pose:
+    """Both arms raised by lift (0 at rest, 1 straight up), the near hand waving by wave degrees."""
+    near = near_side(view)
+    sign = 1 if near == "right" else -1
+    far_sign = -sign
+    # A wide V, so that the hands clear the big head.
+    reach = 1 + 0.25 * lift
+    pose.set(f"arm_{near}_upper", sign * (10 + 110 * lift), sx=reach, sy=reach)
+    pose.set(f"arm_{FAR_SIDE[view]}_upper", far_sign * (10 + 105 * lift), sx=reach, sy=reach)
+    pose.rot(**{f"arm_{near}_lower": sign * 35 * lift + wave, f"arm_{FAR_SIDE[view]}_lower": far_sign * 35 * lift})
+    return pose
+
+
+def episode_ending(sk: Skeleton, name: str, duration: float, looping: bool) -> Animation:
+    """The guest of the episode end screen. Once through: a look round, a surprised start, a jump with both arms
+    up, a wave and a happy bounce to rest. Looping: the arms stay up and the guest bounces on the spot."""
+    a = sk.animation(name, duration)
+    set_view(a, "sw")
+    fwd = FORWARD["sw"]
+    rest = arms_rest(standing("sw"), "sw")
+    frames = []
+    if looping:
+        steps = 8
+        for i in range(steps + 1):
+            t = duration * i / steps
+            bounce = abs(math.sin(2 * math.pi * t / duration))
+            p = cheer(standing("sw"), "sw", 0.9 + 0.1 * bounce, 18 * math.sin(4 * math.pi * t / duration))
+            frames.append((t, p.move("hip", 0, 5 * bounce).rot(neck=4 * math.sin(2 * math.pi * t / duration))))
+        key_poses(a, frames)
+        face(a, "sw_face_joy")
+        return a
+    look = rest.copy().rot(neck=10)
+    start = rest.copy().rot(neck=-4, torso=-fwd * 4).move("hip", 0, -2)
+    crouch = cheer(standing("sw"), "sw", 0.3).move("hip", 0, -5)
+    jump = cheer(standing("sw"), "sw", 1.0).move("hip", 0, 14)
+    landing = cheer(standing("sw"), "sw", 0.9).move("hip", 0, -3)
+    frames = [
+        (0, rest),
+        (0.6, look),
+        (1.1, rest.copy().rot(neck=-10)),
+        (1.5, start),
+        (1.9, crouch),
+        (2.3, jump),
+        (2.65, landing),
+    ]
+    for i, t in enumerate((3.0, 3.35, 3.7, 4.05, 4.4)):
+        frames.append((t, cheer(standing("sw"), "sw", 0.85, 22 if i % 2 else -22).move("hip", 0, 3 if i % 2 else 0)))
+    frames += [(4.9, cheer(standing("sw"), "sw", 0.5).move("hip", 0, 4)), (duration, cheer(standing("sw"), "sw", 0.9))]
+    key_poses(a, frames)
+    blink(a, 0.8)
+    blink(a, 1.5)  # the start
+    face(a, "sw_face_joy", 1.9)
+    return a
+
+
 def angry(sk: Skeleton, name: str) -> Animation:
     """Fists down, a stamp, a shake of the head."""
     a = sk.animation(name, 1.2)

@@ -4,6 +4,7 @@
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
+#include "engine/ui/ui_resources.h"
 #include "game/boosts/buffs/baffs_container.h"
 #include "game/boosts/campaigns/social_companies_window.h"
 #include "game/boosts/cleaning/clean_manager.h"
@@ -18,10 +19,12 @@
 #include "game/framework/seams/i_tutorial_visual_service.h"
 #include "game/framework/services/actions/actions_queue.h"
 #include "game/framework/states/i_application_state_machine.h"
+#include "game/framework/widgets/i_identified_objects_container.h"
 #include "game/framework/windows/confirmation_popup.h"
 #include "game/goals/daily/i_daily_quest_service.h"
 #include "game/goals/i_to_do_manager.h"
 #include "game/goals/quests_window/quest_window.h"
+#include "game/goals/todo/to_do_lists_collection.h"
 #include "game/goals/todo/to_do_manager.h"
 #include "game/hud/intro/intro_controller.h"
 #include "game/hud/popups/rename/i_long_dialogue_actions.h"
@@ -31,6 +34,7 @@
 #include "game/salon/services/i_customers_services_dispatcher.h"
 #include "game/salon/views/salon_view.h"
 #include "game/simulation/customers/i_customers_pool.h"
+#include "game/simulation/runtime/i_customers_fabric.h"
 #include "game/simulation/runtime/runtime_manager.h"
 #include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/formulas/i_formulas_service.h"
@@ -43,6 +47,9 @@
 #include "game/tutorial/core/tutorial_node.h"
 #include "game/tutorial/core/tutorial_service.h"
 #include "game/tutorial/core/tutorial_triggers.h"
+#include "game/tutorial/dialogue/dialogue_actions_facade.h"
+#include "game/tutorial/dialogue/dialogue_runner.h"
+#include "game/tutorial/dialogue/dialogues_library.h"
 #include "game/tutorial/node_states/guide_states.h"
 #include "game/tutorial/node_states/node_states_bindings.h"
 #include "platform/report_services.h"
@@ -83,6 +90,7 @@ struct TutorialServices {
     TutorialTriggers triggers;
     IntroPlayer intro;
     TutorialService service;
+    DialoguesLibrary dialogues;
 };
 
 TutorialInstaller::TutorialInstaller() = default;
@@ -102,6 +110,20 @@ void TutorialInstaller::InstallBindings(engine::Container& container) {
     const auto design = options->contentDir / "design";
     if (!services->steps.Load(design, &error))
         engine::log::Error("The tutorial's steps cannot be read: {}", error);
+
+    std::vector<std::string> problems;
+    services->dialogues.Load(design, problems);
+    if (const auto* lists = container.TryResolve<ToDoListsCollection>()) {
+        for (const auto& list : lists->Lists()) {
+            if (list->HasStartDialogue() && !services->dialogues.Find(list->StartDialogue))
+                problems.push_back("ToDoListsCollection.json: " + list->ID + " starts the dialogue \"" +
+                                   list->StartDialogue + "\", which is not in the dialogues folder");
+            if (list->HasEndDialogue() && !services->dialogues.Find(list->EndDialogue))
+                problems.push_back("ToDoListsCollection.json: " + list->ID + " ends with the dialogue \"" +
+                                   list->EndDialogue + "\", which is not in the dialogues folder");
+        }
+    }
+    for (const std::string& problem : problems) engine::log::Error("The dialogues: {}", problem);
 
     services->service.SetGuided(options->tutorial);
     services->intro.controller = _intro;
@@ -123,6 +145,22 @@ void TutorialInstaller::InstallBindings(engine::Container& container) {
         .FromInstance(platformServices->BackendAnalytics())
         .WithoutInjection();
     BindInstance<RenameWindow>(container, _renameWindow);
+    container.Bind<DialoguesLibrary>().FromInstance(services->dialogues).WithoutInjection();
+    // The dialogue's runner and actions are components of the dialogue screen, wired by the scene.
+    if (auto* actions = GetScene().FindComponent<DialogueActionsFacade>(true))
+        container.Bind<DialogueActionsFacade>()
+            .FromInstance(*actions)
+            .WithoutInjection()
+            .As<IDialogueStage, ILongDialogueActions>();
+    else
+        engine::log::Error("The main scene has no dialogue actions");
+    if (auto* runner = GetScene().FindComponent<DialogueRunner>(true))
+        container.Bind<DialogueRunner>()
+            .FromInstance(*runner)
+            .WithoutInjection()
+            .As<IBaseDynamicModule, IDynamicLoadableModule>();
+    else
+        engine::log::Error("The main scene has no dialogue runner");
     // The views some lessons point into; the scene wires them itself.
     if (auto* view = GetScene().FindComponent<SalonView>(true))
         container.Bind<SalonView>().FromInstance(*view).WithoutInjection();

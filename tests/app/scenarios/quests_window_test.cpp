@@ -198,6 +198,15 @@ TEST(QuestsWindowScenario, TasksAndListsOfTheChainAreClaimedByTapsOncePerClaimAc
             EXPECT_TRUE(features->IsAvailable(veloria::FeatureType::CleanManager).Value())
                 << "cleaning opens with the cleaning list";
         }
+        // A list with an end dialogue plays it over the salon, which closes the window; the player comes
+        // back to it after the dialogue.
+        if (veloria::DialogueRunner::IsRunning()) {
+            ASSERT_EQ(scenario::GoThroughDialogue(playtest), "");
+            // What waited for the dialogue (an offer) comes now.
+            ASSERT_EQ(scenario::Play(playtest, "wait 1.5"), "");
+            ASSERT_EQ(scenario::CloseOfferPopups(playtest), "");
+            ASSERT_EQ(scenario::Play(playtest, kOpenQuests), "");
+        }
         // The window is back on the new list once the popup has gone.
         ASSERT_EQ(scenario::Play(playtest, "wait 0.5"), "");
         EXPECT_EQ(Text(playtest, "CurrentList/Header/Title"),

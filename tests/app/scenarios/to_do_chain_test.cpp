@@ -190,7 +190,14 @@ TEST(ToDoChainScenario, TheListsAfterTheFirstAreDoneByTapsAloneEachPayingItsGems
                   "");
         EXPECT_TRUE(scenario::ToDo(playtest)->IsToDoListCompleted(id));
         EXPECT_EQ(CurrentId(playtest), "TODOLIST_" + std::to_string(number + 1)) << "the next list at once";
-        ASSERT_EQ(scenario::Play(playtest, "tap CloseButton\nwait 1"), "");
+        if (veloria::DialogueRunner::IsRunning()) {
+            // The list's dialogue plays over the salon and closes the window; what waited for it comes next.
+            ASSERT_EQ(scenario::GoThroughDialogue(playtest), "");
+            ASSERT_EQ(scenario::Play(playtest, "wait 1.5"), "");
+            ASSERT_EQ(scenario::CloseOfferPopups(playtest), "");
+        } else {
+            ASSERT_EQ(scenario::Play(playtest, "tap CloseButton\nwait 1"), "");
+        }
     }
     EXPECT_EQ(engine::log::ErrorCount(), errorsBefore);
 }

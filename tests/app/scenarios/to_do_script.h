@@ -9,6 +9,7 @@
 #include "game/goals/i_to_do_manager.h"
 #include "game/goals/todo/to_do_list.h"
 #include "game/goals/todo/to_do_lists_collection.h"
+#include "game/tutorial/dialogue/dialogue_runner.h"
 #include "scenario.h"
 
 #include <string>
@@ -26,6 +27,26 @@ inline engine::Container* MainContainer(veloria::Playtest& playtest) {
 inline veloria::IToDoManager* ToDo(veloria::Playtest& playtest) {
     engine::Container* container = MainContainer(playtest);
     return container ? container->TryResolve<veloria::IToDoManager>() : nullptr;
+}
+
+/// Goes through a list's dialogue as a player in a hurry would: skip, the name it may ask for, the end
+/// button. Returns what went wrong, or nothing once the dialogue has given the salon back.
+inline std::string GoThroughDialogue(veloria::Playtest& playtest) {
+    for (int step = 0; step < 20; ++step) {
+        if (!veloria::DialogueRunner::IsRunning()) return "";
+        std::string target;
+        for (const auto& item : playtest.Screen()) {
+            if (!item.tappable || item.covered || item.clipped) continue;
+            if (item.path.ends_with("RenameWindow/Window/ConfirmButton")) target = item.path;
+            if (target.empty() && (item.path.ends_with("DialogueScreen/SkipButton") ||
+                                   item.path.ends_with("DialogueScreen/Responses/EndButton")))
+                target = item.path;
+        }
+        const std::string failure =
+            scenario::Play(playtest, (target.empty() ? "" : "tap " + target + "\n") + "wait 0.5");
+        if (!failure.empty()) return failure;
+    }
+    return "the dialogue did not end";
 }
 
 /// Moves the chain on to the list, as the developer tools do; false when there is no such list.

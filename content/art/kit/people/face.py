@@ -61,9 +61,8 @@ def _mouth(d: svg.Drawing, mood: str, skin: str) -> str:
     return svg.stroke("M3,27q7,7 14,-.5", "#7A2340" if dark_skin else "#C23D5E", 2.6)
 
 
-def front_face(d: svg.Drawing, look: FaceLook, mood: str) -> str:
-    """Eyes, brows, nose, mouth and blush, around the head centre."""
-    woman = look.sex == "female"
+def cheeks(look: FaceLook) -> str:
+    """Blush, freckles and beard: what a face shows under its eyes whatever the mood."""
     s = svg.ellipse(-20, 23, 9, 5.5, BLUSH, opacity=0.42) + svg.ellipse(37, 23, 6.5, 5.5, BLUSH, opacity=0.42)
     if look.freckles:
         s += "".join(
@@ -77,27 +76,43 @@ def front_face(d: svg.Drawing, look: FaceLook, mood: str) -> str:
             line(look.beard),
             2,
         )
+    return s
+
+
+def nose(look: FaceLook) -> str:
+    return svg.stroke("M12,17q3.5,2 0,4", colour.shade(look.skin, 0.95), 2)
+
+
+def glasses(look: FaceLook) -> str:
+    """The frames over the eyes, or nothing."""
+    if not look.glasses:
+        return ""
+    g = look.glasses
+    return (
+        svg.circle(-9, 8, 14, "#FFFFFF", opacity=0.18)
+        + svg.circle(-9, 8, 14, None, g, 2.8)
+        + svg.ellipse(29, 8, 12, 14, None, g, 2.8)
+        + svg.stroke("M5,6q6,-4 12,0M-23,5L-37,2", g, 2.6)
+    )
+
+
+def front_face(d: svg.Drawing, look: FaceLook, mood: str) -> str:
+    """Eyes, brows, nose, mouth and blush, around the head centre."""
+    woman = look.sex == "female"
+    s = cheeks(look)
     for x, k, side in EYES:
         if mood in ("blink", "joy", "sleep"):
             s += _closed_eye(x, k, side, -10 if mood == "joy" else 8, woman)
         else:
             s += _open_eye(x, k, side, look.eyes, woman)
         s += _brow(x, k, side, mood, look.brows, not woman)
-    s += svg.stroke("M12,17q3.5,2 0,4", colour.shade(look.skin, 0.95), 2)
+    s += nose(look)
     s += _mouth(d, mood, look.skin)
     if mood == "angry":
         s += svg.path("M-30,-20l5,-6 3,5 6,-2 -4,6 5,3 -7,1", palette.ALERT, line(palette.ALERT), 1.2)
     if mood == "sad":
         s += svg.path("M-14,17q-3,6 0,8q3,-2 0,-8Z", palette.SKY, line(palette.SKY), 1)
-    if look.glasses:
-        g = look.glasses
-        s += (
-            svg.circle(-9, 8, 14, "#FFFFFF", opacity=0.18)
-            + svg.circle(-9, 8, 14, None, g, 2.8)
-            + svg.ellipse(29, 8, 12, 14, None, g, 2.8)
-            + svg.stroke("M5,6q6,-4 12,0M-23,5L-37,2", g, 2.6)
-        )
-    return s
+    return s + glasses(look)
 
 
 def face_sprite(name: str, look: FaceLook, mood: str):

@@ -65,6 +65,14 @@ struct OnDialogueStart {
 };
 BOOST_DESCRIBE_STRUCT(OnDialogueStart, (), (Id))
 
+/// A cut-scene dialogue has started (the game is frozen and hidden).
+struct OnStartEpisode {};
+BOOST_DESCRIBE_STRUCT(OnStartEpisode, (), ())
+
+/// A cut-scene dialogue has closed and the game is back.
+struct OnEndEpisode {};
+BOOST_DESCRIBE_STRUCT(OnEndEpisode, (), ())
+
 struct OnDialogueSkipClicked {
     std::string Id;
 };

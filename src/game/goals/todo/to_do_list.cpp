@@ -40,6 +40,8 @@ std::unique_ptr<ToDoList> ToDoList::CopyWithNewId(std::string id) const {
     copy->EndTutorialStepId = EndTutorialStepId;
     copy->_hasStartDialogue = _hasStartDialogue;
     copy->_hasEndDialogue = _hasEndDialogue;
+    copy->StartDialogue = StartDialogue;
+    copy->EndDialogue = EndDialogue;
     const auto copyOf = [](const Entries& entries) {
         Entries copies;
         for (const auto& entity : entries)

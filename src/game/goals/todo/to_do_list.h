@@ -37,6 +37,10 @@ public:
     const ToDoList* RequireComplete = nullptr;
     std::string StartTutorialStepId;
     std::string EndTutorialStepId;
+    /// The names of the dialogues played when the list is taken and when it is completed, read only when the
+    /// matching flag is set.
+    std::string StartDialogue;
+    std::string EndDialogue;
 
     [[nodiscard]] bool HasStartDialogue() const { return _hasStartDialogue; }
     [[nodiscard]] bool HasEndDialogue() const { return _hasEndDialogue; }

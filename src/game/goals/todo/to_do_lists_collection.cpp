@@ -31,7 +31,9 @@ struct ListRecord {
     std::int32_t LevelRequire = 0;
     std::string RequireComplete;
     bool _hasStartDialogue = false;
+    std::string StartDialogue;
     bool _hasEndDialogue = false;
+    std::string EndDialogue;
     std::string StartTutorialStepId;
     std::string EndTutorialStepId;
     bool _hasNoAdsTicketsInReward = false;
@@ -40,8 +42,8 @@ struct ListRecord {
 };
 BOOST_DESCRIBE_STRUCT(ListRecord, (),
                       (ID, IsObservable, CharapterSpriteID, LevelRequire, RequireComplete, _hasStartDialogue,
-                       _hasEndDialogue, StartTutorialStepId, EndTutorialStepId, _hasNoAdsTicketsInReward,
-                       _mandatoryEntries, _additionalEntries))
+                       StartDialogue, _hasEndDialogue, EndDialogue, StartTutorialStepId, EndTutorialStepId,
+                       _hasNoAdsTicketsInReward, _mandatoryEntries, _additionalEntries))
 
 struct CollectionRecord {
     std::vector<ListRecord> _availableLists;
@@ -104,6 +106,8 @@ bool ToDoListsCollection::Load(std::string_view json, std::string* error) {
         list->LevelRequire = entry.LevelRequire;
         list->StartTutorialStepId = entry.StartTutorialStepId;
         list->EndTutorialStepId = entry.EndTutorialStepId;
+        list->StartDialogue = entry.StartDialogue;
+        list->EndDialogue = entry.EndDialogue;
         list->SetFlags(entry._hasStartDialogue, entry._hasEndDialogue, entry._hasNoAdsTicketsInReward);
         list->SetEntries(MakeEntries(entry._mandatoryEntries), MakeEntries(entry._additionalEntries));
         lists.push_back(std::move(list));

@@ -182,6 +182,11 @@ bool ProgressSerializer::InitializeSystem() {
     EventsHolder<veloria::OnChangeEquipmentSkin>::Subscribe(*this,
                                                             &ProgressSerializer::OnChangeEquipmentSkin);
     EventsHolder<veloria::OnNeedsToSave>::Subscribe(*this, &ProgressSerializer::OnNeedsToSave);
+    // A cut-scene dialogue's start and end are saved: what the scene granted is never lost.
+    EventsHolder<veloria::OnStartEpisode>::Subscribe(
+        *this, std::function([this](const veloria::OnStartEpisode&) { OnGameplayTrigger(); }));
+    EventsHolder<veloria::OnEndEpisode>::Subscribe(
+        *this, std::function([this](const veloria::OnEndEpisode&) { OnGameplayTrigger(); }));
     EventsHolder<veloria::OnCloseWindow>::Subscribe(*this, &ProgressSerializer::OnCloseWindow);
     EventsHolder<veloria::OnAddArea>::Subscribe(*this, &ProgressSerializer::OnAddArea);
     EventsHolder<veloria::OnEquipmentPlaced>::Subscribe(*this, &ProgressSerializer::OnEquipmentPlaced);
