@@ -276,6 +276,7 @@ bool ModularTutorialRunner::ConditionsHold(const TutorialNode&, TutorialStateBas
 }
 
 void ModularTutorialRunner::StartNode(const TutorialNode& node, TutorialStateBase& state) {
+    engine::log::Info("Tutorial node {} of {} starts", node.Id, _step->Id());
     _currentState = nullptr;
     _visual->ForceSetTarget(nullptr);
     _availableWindows.clear();
@@ -318,6 +319,7 @@ void ModularTutorialRunner::OnNodeFinished(const TutorialNode& node) {
 }
 
 void ModularTutorialRunner::CompleteNode(const TutorialNode& node) {
+    engine::log::Info("Tutorial node {} of {} is done", node.Id, _step->Id());
     _reported.insert(&node);
     if (!node.Id.empty()) _completedNodeIDs.push_back(node.Id);
     const bool current = &node == _currentNode;
