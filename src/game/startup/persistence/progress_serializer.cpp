@@ -182,6 +182,7 @@ bool ProgressSerializer::InitializeSystem() {
     EventsHolder<veloria::OnChangeEquipmentSkin>::Subscribe(*this,
                                                             &ProgressSerializer::OnChangeEquipmentSkin);
     EventsHolder<veloria::OnNeedsToSave>::Subscribe(*this, &ProgressSerializer::OnNeedsToSave);
+    EventsHolder<veloria::OnTutorialProgress>::Subscribe(*this, &ProgressSerializer::OnTutorialProgress);
     EventsHolder<veloria::OnCloseWindow>::Subscribe(*this, &ProgressSerializer::OnCloseWindow);
     EventsHolder<veloria::OnAddArea>::Subscribe(*this, &ProgressSerializer::OnAddArea);
     EventsHolder<veloria::OnEquipmentPlaced>::Subscribe(*this, &ProgressSerializer::OnEquipmentPlaced);
