@@ -5,7 +5,9 @@
 // through the reward popup.
 #include "app/playtest/playtest.h"
 #include "game/startup/player/player_data.h"
+#include "game/startup/features/i_features_availability_service.h"
 #include "salon_items.h"
+#include "to_do_script.h"
 #include "scenario.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,17 @@ bool HandOn(veloria::Playtest& playtest, const std::string& marker, const std::s
 
 /// Confirms the advisor's line on screen and waits for her next one.
 std::string NextLine() { return "tap TutorialAdvisor/Confirm\nuntil TutorialAdvisor/Confirm 30\nwait 4\n"; }
+
+/// The features no one but the tutorial's steps switches on, on now.
+std::vector<veloria::FeatureType> FeaturesOn(veloria::Playtest& playtest,
+                                             std::initializer_list<veloria::FeatureType> features) {
+    std::vector<veloria::FeatureType> on;
+    engine::Container* container = scenario::MainContainer(playtest);
+    auto* service = container ? container->TryResolve<veloria::IFeaturesAvailabilityService>() : nullptr;
+    for (veloria::FeatureType feature : features)
+        if (service && service->IsAvailable(feature).Value()) on.push_back(feature);
+    return on;
+}
 
 veloria::Playtest::Options GuidedOptions(std::string_view name) {
     auto options = scenario::Options(name);
@@ -173,4 +186,45 @@ TEST(TutorialScenario, ANewPlayerIsGuidedThroughTheFirstListsByTaps) {
               "");
     EXPECT_EQ(AdvisorLine(playtest),
               "Every piece of equipment can be improved. Let's make the manicure table earn more.");
+
+    // Quit here and started again: the unfinished third list's lesson starts over, the first two lists' do
+    // not come back, and what their steps switched on stays on.
+    const std::int64_t coins = veloria::PlayerData::SoftMoney();
+    ASSERT_EQ(scenario::Play(playtest, "restart\nuntil TutorialAdvisor/Confirm 30\nwait 4"), "");
+    EXPECT_EQ(AdvisorLine(playtest),
+              "Every piece of equipment can be improved. Let's make the manicure table earn more.");
+    EXPECT_EQ(veloria::PlayerData::SoftMoney(), coins);
+    using veloria::FeatureType;
+    EXPECT_EQ(FeaturesOn(playtest, {FeatureType::Market, FeatureType::Construction}),
+              (std::vector{FeatureType::Market, FeatureType::Construction}));
+}
+
+TEST(TutorialScenario, AReturningPlayerSeesNoneOfItAgainAfterALanguageChangeAndARestart) {
+    veloria::Playtest playtest(GuidedOptions("tutorial-returning"));
+    std::string error;
+    ASSERT_TRUE(
+        playtest.StartFromSave(std::filesystem::path(VELORIA_SOURCE_DIR) / "tests/saves/midgame.json", error))
+        << error;
+    using veloria::FeatureType;
+    const std::initializer_list<FeatureType> lessons = {
+        FeatureType::Construction,  FeatureType::Market,      FeatureType::ServicesByLevel,
+        FeatureType::Scandalists,   FeatureType::SocialCampaigns, FeatureType::RestEmployees,
+        FeatureType::RandomEventsSpawn, FeatureType::Influencers};
+    ASSERT_EQ(scenario::Play(playtest, "wait 5"), "");
+    EXPECT_EQ(AdvisorLine(playtest), "");
+    EXPECT_EQ(FeaturesOn(playtest, lessons), std::vector<FeatureType>(lessons));
+
+    ASSERT_EQ(scenario::Play(playtest, "until HUD/TopPanel/Settings 20\ntap Settings\nwait 1\n"
+                                       "tap SettingsPopup/Window/Rows/LanguageButton\nwait 1\ntap \"Deutsch\"\n"
+                                       "wait 1\ntap \"Yes\"\nuntil HUD/TopPanel/Settings 30\nwait 5"),
+              "");
+    EXPECT_EQ(AdvisorLine(playtest), "") << "the game opened again in the new language, without a lesson";
+    ASSERT_EQ(scenario::Play(playtest, "restart\nwait 8"), "");
+    EXPECT_EQ(AdvisorLine(playtest), "") << "after a language change and a restart, no lesson comes back";
+    EXPECT_FALSE(Shows(playtest, "TutorialAdvisor/Advisor"));
+    EXPECT_EQ(FeaturesOn(playtest, lessons), std::vector<FeatureType>(lessons));
+    std::string build;
+    for (const auto& item : playtest.Screen())
+        if (item.path == "LowerPanel/Bar/Buttons/Build/Label") build = item.text;
+    EXPECT_EQ(build, "Bauen") << "the language chosen is kept";
 }
