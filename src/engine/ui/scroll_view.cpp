@@ -137,6 +137,19 @@ void ScrollView::ScrollTo(const Node& descendant) {
     SetOffset(offset);
 }
 
+Vec2 ScrollView::PlaceInContent(const Node& descendant) {
+    EnsureLayout();
+    auto* target = descendant.GetComponent<RectTransform>();
+    auto* content = ContentRect();
+    if (!target || !content) return {0, 0};
+    const Rect local = target->LocalRect();
+    const Node& contentNode = content->GetNode();
+    const Vec2 a = contentNode.InverseTransformPoint(descendant.TransformPoint(local.Min()));
+    const Vec2 b = contentNode.InverseTransformPoint(descendant.TransformPoint(local.Max()));
+    const Rect bounds = content->LocalRect();
+    return {std::min(a.x, b.x) - bounds.x, std::min(a.y, b.y) - bounds.y};
+}
+
 void ScrollView::OnPointerDown(const PointerEvent&) { _velocity = {0, 0}; }
 
 void ScrollView::OnBeginDrag(const PointerEvent&) {

@@ -44,6 +44,9 @@ public:
     [[nodiscard]] Vec2 MaxOffset();
     /// The smallest move that shows all of `descendant` (a node inside the content).
     void ScrollTo(const Node& descendant);
+    /// Where `descendant` (a node inside the content) starts, measured from the content's start in canvas
+    /// pixels, whatever the content's offset.
+    [[nodiscard]] Vec2 PlaceInContent(const Node& descendant);
 
     [[nodiscard]] Vec2 Velocity() const { return _velocity; }
     [[nodiscard]] bool Dragging() const { return _dragging; }

@@ -107,7 +107,8 @@ TEST(ShopScenario, AFreeProductPaysAfterItsAdvertAndItsCooldownGoesOnAcrossARest
     ASSERT_NE(slot, nullptr);
     // The row waits 480 minutes, and its advert button cannot be pressed meanwhile.
     EXPECT_GT(slot->CoolDown().Value(), 479 * 60);
-    EXPECT_NE(scenario::Play(playtest, "tap gems_free/AdsButton/Watch").find("is disabled"),
+    EXPECT_NE(scenario::Play(playtest, "reveal gems_free/AdsButton/Watch\ntap gems_free/AdsButton/Watch")
+                  .find("is disabled"),
               std::string::npos);
 
     ASSERT_EQ(scenario::Play(playtest, "restart 60\nwait 8"), "");

@@ -461,8 +461,11 @@ void ChainedRewardsPopup::DestroyViews() {
 // --- ChainedRewardsHudButton ---
 
 void ChainedRewardsHudButton::Inject(IChainedRewardsService& service, ChainedRewardsPopup& popup) {
+    // The card takes its room in the shop's list only while a run is on.
     service.State().Subscribe(*this, [this](const ChainedRewardsState& state) {
-        if (_view) _view->GetNode().SetActive(state == ChainedRewardsState::Active);
+        const bool active = state == ChainedRewardsState::Active;
+        if (_view) _view->GetNode().SetActive(active);
+        GetNode().SetActive(active);
     });
     service.LeftStateTime().Subscribe(*this, [this](const std::int32_t& left) {
         const std::string text = left > 0 ? SecondsToFormattedTime(left) : std::string();
@@ -476,8 +479,11 @@ void ChainedRewardsHudButton::Inject(IChainedRewardsService& service, ChainedRew
 
 void ChainedRewardsShopSlot::Inject(IChainedRewardsService& service, ChainedRewardsPopup& popup) {
     _popup = &popup;
+    // The card takes its room in the shop's list only while a run is on.
     service.State().Subscribe(*this, [this](const ChainedRewardsState& state) {
-        if (_view) _view->GetNode().SetActive(state == ChainedRewardsState::Active);
+        const bool active = state == ChainedRewardsState::Active;
+        if (_view) _view->GetNode().SetActive(active);
+        GetNode().SetActive(active);
     });
     service.LeftStateTime().Subscribe(*this, [this](const std::int32_t& left) {
         if (_timer) _timer->SetMarkup(SecondsToFormattedTime(left, TimeIcon{.show = true}));

@@ -112,6 +112,9 @@ void ShopWindow::OnUpdate() {
         });
         for (PremiumShopSlot* slot : std::vector(_premiumSlots)) UpdatePremiumGroupView(*slot);
     }
+    // A slot that appears above the block the shop was sent to (an offer starting as the shop opens) would
+    // push the block out of view: the list follows it.
+    if (!IsHidden()) FollowAnchor(false);
     // The event's tickets are sold only while it runs: the block goes the moment it ends.
     if (!IsHidden() && _eventTicketsContainer &&
         _eventTicketsContainer->GetNode().ActiveSelf() != _bigEvents->HasActiveEvent())
@@ -168,6 +171,7 @@ BaseWindow* ShopWindow::Open(std::string source) {
     if (_scrollRect) {
         GetRuntime().GetTweens().KillTarget(_scrollRect);
         _tweening = false;
+        _anchor = nullptr;
         _scrollRect->SetNormalizedPosition({0, 0});
     }
     SetVipSlotShown(!_bills->HasPremium());
@@ -251,6 +255,7 @@ engine::RectTransform* ShopWindow::BlockRect(ShopBlock block) const {
 void ShopWindow::ScrollTo(ShopBlock block) {
     if (!_scrollRect) return;
     if (block == ShopBlock::Coins) {
+        _anchor = BlockRect(block);
         TweenTo([] { return 0.0f; });
         return;
     }
@@ -259,6 +264,7 @@ void ShopWindow::ScrollTo(ShopBlock block) {
         engine::log::Error("The shop has no block to scroll to for {}", static_cast<int>(block));
         return;
     }
+    _anchor = target;
     TweenTo([this, target] { return _navigationPanel->SectionTop(*target); });
 }
 
@@ -282,9 +288,26 @@ void ShopWindow::TweenTo(std::function<float()> topPosition) {
         .SetTarget(static_cast<const void*>(_scrollRect), GetLifetime().Weak())
         .OnComplete([this] {
             _tweening = false;
+            FollowAnchor(true);
             OnScroll();
         })
         .OnKill([this] { _tweening = false; });
+}
+
+void ShopWindow::FollowAnchor(bool start) {
+    if (!_anchor || !_scrollRect || _tweening) return;
+    if (!start && _scrollRect->Offset().y != _anchorOffset.y) {
+        _anchor = nullptr;  // the player moved the list since: it stays where they took it
+        return;
+    }
+    const engine::Vec2 place = _scrollRect->PlaceInContent(_anchor->GetNode());
+    if (!start && place.y != _anchorPlace.y) {
+        engine::Vec2 offset = _scrollRect->Offset();
+        offset.y += place.y - _anchorPlace.y;
+        _scrollRect->SetOffset(offset);
+    }
+    _anchorPlace = place;
+    _anchorOffset = _scrollRect->Offset();
 }
 
 void ShopWindow::OnScroll() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reactive/subscription.h"
+#include "engine/render/draw_types.h"
 #include "game/boosts/lootboxes/i_lootbox_products.h"
 #include "game/framework/seams/i_shop_navigation.h"
 #include "game/framework/windows/fullscreen_window.h"
@@ -107,6 +108,8 @@ private:
     void OnChangeLootboxesAvailability(bool available);
     void OnScroll();
     void TweenTo(std::function<float()> topPosition);
+    /// Keeps `_anchor` where the last scroll left it; `start` notes where that is.
+    void FollowAnchor(bool start);
     void ShowEventTickets(bool shown);
     [[nodiscard]] engine::RectTransform* BlockRect(ShopBlock block) const;
     void SetVipSlotShown(bool shown);
@@ -139,6 +142,11 @@ private:
     SerializableShopData _kept;
     bool _tweening = false;
     bool _firstFrame = true;
+    /// The block the shop was last sent to, kept in view while slots above it appear or go, until the player
+    /// moves the list; where it stood in the content, and where the list was left.
+    engine::RectTransform* _anchor = nullptr;
+    engine::Vec2 _anchorPlace{0, 0};
+    engine::Vec2 _anchorOffset{0, 0};
 
     BOOST_DESCRIBE_CLASS(ShopWindow, (FullscreenWindow), (), (),
                          (_navigationPanel, _scrollRect, _premiumBlock, _piggieBlock, _resourcesBlock,
