@@ -40,8 +40,8 @@ public:
     GameProcess(const fs::path& data, const fs::path& script, std::int64_t startMilliseconds,
                 const std::vector<std::string>& extra = {}, bool guided = false) {
         const std::string program = (testing_support::ProgramFolder() / "veloria-playtest").string();
-        std::vector<std::string> arguments{program, "--data", data.string(), "--time",
-                                           std::to_string(startMilliseconds), "--seed", "3"};
+        std::vector<std::string> arguments{
+            program, "--data", data.string(), "--time", std::to_string(startMilliseconds), "--seed", "3"};
         if (!guided) arguments.emplace_back("--no-tutorial");
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         arguments.push_back(script.string());

@@ -65,8 +65,8 @@ bool HasArea(const veloria::SerializedInfo& save, std::string_view id) {
 
 int ItemCount(const veloria::SerializedInfo& save, std::string_view id) {
     if (!save.SalonData) return 0;
-    return static_cast<int>(
-        std::ranges::count_if(save.SalonData->EquipmentList, [id](const auto& item) { return item.ID == id; }));
+    return static_cast<int>(std::ranges::count_if(save.SalonData->EquipmentList,
+                                                  [id](const auto& item) { return item.ID == id; }));
 }
 
 int ManicureRuns(const veloria::SerializedInfo& save) {
@@ -83,8 +83,8 @@ std::int64_t Gems(const veloria::SerializedInfo& save) { return save.Player ? sa
 ::testing::AssertionResult PlayAndKill(const fs::path& data, const fs::path& script,
                                        const std::function<bool(const veloria::SerializedInfo&)>& reached) {
     GameProcess game(data, script, kStart, {"--locale", "en"}, true);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(
-                                                                  120.0 * kill_support::kSlowdown);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(120.0 * kill_support::kSlowdown);
     while (std::chrono::steady_clock::now() < deadline) {
         if (const auto save = ReadSaved(data); save && reached(*save)) {
             game.Kill();

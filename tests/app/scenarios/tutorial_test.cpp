@@ -4,11 +4,11 @@
 // second list's sofa with its timer finished for gems, up to the first level-up and the second list's claim
 // through the reward popup.
 #include "app/playtest/playtest.h"
-#include "game/startup/player/player_data.h"
 #include "game/startup/features/i_features_availability_service.h"
+#include "game/startup/player/player_data.h"
 #include "salon_items.h"
-#include "to_do_script.h"
 #include "scenario.h"
+#include "to_do_script.h"
 
 #include <gtest/gtest.h>
 
@@ -105,13 +105,16 @@ TEST(TutorialScenario, ANewPlayerIsGuidedThroughTheFirstListsByTaps) {
     EXPECT_EQ(AdvisorLine(playtest), "She would like a manicure. Let's get her a manicure table!");
     ASSERT_EQ(scenario::Play(playtest, "tap TutorialAdvisor/Confirm\nwait 1.5"), "");
     EXPECT_TRUE(HandOn(playtest, "Marker_MainArea_2", "Sticker")) << "the hand shows the table's place";
-    ASSERT_EQ(scenario::Play(playtest, BuyItem("Marker_MainArea_2") + "until TutorialAdvisor/Confirm 30\nwait 4"),
-              "");
-    EXPECT_EQ(AdvisorLine(playtest), "Beautiful work! Now she needs somewhere to pay: place a cash register.");
+    ASSERT_EQ(
+        scenario::Play(playtest, BuyItem("Marker_MainArea_2") + "until TutorialAdvisor/Confirm 30\nwait 4"),
+        "");
+    EXPECT_EQ(AdvisorLine(playtest),
+              "Beautiful work! Now she needs somewhere to pay: place a cash register.");
     EXPECT_EQ(veloria::PlayerData::CurrentExperience(), 0) << "served, but not paid yet";
-    ASSERT_EQ(scenario::Play(playtest, "tap TutorialAdvisor/Confirm\nwait 1.5\n" + BuyItem("Marker_MainArea_1") +
-                                           "until TutorialAdvisor/Confirm 30\nwait 4"),
-              "");
+    ASSERT_EQ(
+        scenario::Play(playtest, "tap TutorialAdvisor/Confirm\nwait 1.5\n" + BuyItem("Marker_MainArea_1") +
+                                     "until TutorialAdvisor/Confirm 30\nwait 4"),
+        "");
     EXPECT_EQ(AdvisorLine(playtest), "Our first coins! Every happy customer brings coins and experience.");
     EXPECT_GT(veloria::PlayerData::CurrentExperience(), 0) << "she paid at the till";
     const std::int64_t paid = veloria::PlayerData::SoftMoney();
@@ -119,23 +122,27 @@ TEST(TutorialScenario, ANewPlayerIsGuidedThroughTheFirstListsByTaps) {
     // The name, with the HUD back.
     ASSERT_EQ(scenario::Play(playtest, NextLine()), "");
     EXPECT_EQ(AdvisorLine(playtest), "By the way, what should I call you, boss?");
-    ASSERT_EQ(scenario::Play(playtest, "tap TutorialAdvisor/Confirm\nwait 1\ntap RenameWindow/Window/NameField\n"
-                                       "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
-                                       "type Lena\nwait 0.5\ntap RenameWindow/Window/ConfirmButton\n"
-                                       "until TutorialAdvisor/Confirm 30\nwait 4"),
+    ASSERT_EQ(scenario::Play(playtest,
+                             "tap TutorialAdvisor/Confirm\nwait 1\ntap RenameWindow/Window/NameField\n"
+                             "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
+                             "type Lena\nwait 0.5\ntap RenameWindow/Window/ConfirmButton\n"
+                             "until TutorialAdvisor/Confirm 30\nwait 4"),
               "");
     EXPECT_EQ(veloria::PlayerData::Name(), "Lena");
     EXPECT_EQ(AdvisorLine(playtest), "Your first goals are waiting. Open the quests to see them!");
     ASSERT_EQ(scenario::Play(playtest, "tap TutorialAdvisor/Confirm\nwait 2"), "");
-    EXPECT_TRUE(Shows(playtest, "LowerPanel/Bar/Buttons/Quests/HudPointer")) << "the hand on the quests button";
+    EXPECT_TRUE(Shows(playtest, "LowerPanel/Bar/Buttons/Quests/HudPointer"))
+        << "the hand on the quests button";
 
     // The first list: each task's gem, then the list itself, with no popup this once.
-    ASSERT_EQ(scenario::Play(playtest, "tap LowerPanel/Bar/Buttons/Quests\nuntil TutorialAdvisor/Confirm 30\nwait 4"),
+    ASSERT_EQ(scenario::Play(playtest,
+                             "tap LowerPanel/Bar/Buttons/Quests\nuntil TutorialAdvisor/Confirm 30\nwait 4"),
               "");
     EXPECT_EQ(AdvisorLine(playtest), "Claim a reward for every finished task, then for the whole list.");
     const std::int64_t gems = veloria::PlayerData::HardMoney();
-    ASSERT_EQ(scenario::Play(playtest, "tap TutorialAdvisor/Confirm\nwait 1.5\ntap \"Take\"\nwait 1.5\n"
-                                       "tap \"Take\"\nwait 1.5\ntap \"Take\"\nwait 1.5\ntap \"Take\"\nwait 1.5"),
+    ASSERT_EQ(scenario::Play(playtest,
+                             "tap TutorialAdvisor/Confirm\nwait 1.5\ntap \"Take\"\nwait 1.5\n"
+                             "tap \"Take\"\nwait 1.5\ntap \"Take\"\nwait 1.5\ntap \"Take\"\nwait 1.5"),
               "");
     EXPECT_EQ(veloria::PlayerData::HardMoney(), gems + 4) << "a gem for each of the four tasks";
     ASSERT_EQ(scenario::Play(playtest, "tap \"Finish\"\nuntil TutorialAdvisor/Confirm 30\nwait 4"), "");
@@ -145,9 +152,10 @@ TEST(TutorialScenario, ANewPlayerIsGuidedThroughTheFirstListsByTaps) {
         << "the second list is taken at once and its lesson begins";
 
     // The second list's sofa: bought at its marker, its timer finished for gems, the hand on each part.
-    ASSERT_EQ(scenario::Play(playtest, "tap TutorialAdvisor/Confirm\nwait 2\n"
-                                       "tap QuestWindow/Slide/Window/CloseButton\n"
-                                       "until TutorialAdvisor/Confirm 30\nwait 4"),
+    ASSERT_EQ(scenario::Play(playtest,
+                             "tap TutorialAdvisor/Confirm\nwait 2\n"
+                             "tap QuestWindow/Slide/Window/CloseButton\n"
+                             "until TutorialAdvisor/Confirm 30\nwait 4"),
               "");
     EXPECT_EQ(AdvisorLine(playtest), "Tap the sofa's sign in the hall and buy it.");
     ASSERT_EQ(scenario::Play(playtest, "tap TutorialAdvisor/Confirm\nwait 1.5"), "");
@@ -163,8 +171,9 @@ TEST(TutorialScenario, ANewPlayerIsGuidedThroughTheFirstListsByTaps) {
     EXPECT_TRUE(HandOn(playtest, "Marker_MainArea_6", "Timer"));
     ASSERT_EQ(scenario::Play(playtest, "tap Salon/Markers/Marker_MainArea_6/Box/Timer\nwait 1"), "");
     EXPECT_TRUE(HandOn(playtest, "Marker_MainArea_6", "SpeedupBubble/SpeedupGems"));
-    ASSERT_EQ(scenario::Play(playtest, "tap Salon/Markers/Marker_MainArea_6/Box/SpeedupBubble/SpeedupGems\n"
-                                       "until TutorialAdvisor/Confirm 30\nwait 4"),
+    ASSERT_EQ(scenario::Play(playtest,
+                             "tap Salon/Markers/Marker_MainArea_6/Box/SpeedupBubble/SpeedupGems\n"
+                             "until TutorialAdvisor/Confirm 30\nwait 4"),
               "");
     EXPECT_EQ(AdvisorLine(playtest),
               "Lovely! Waiting customers will sit down now and keep their patience longer.");
@@ -172,17 +181,21 @@ TEST(TutorialScenario, ANewPlayerIsGuidedThroughTheFirstListsByTaps) {
 
     // Customers raise the player to the second level: its popup, then the second list's claim through the
     // reward popup, and the third list's lesson.
-    ASSERT_EQ(scenario::Play(playtest, "tap TutorialAdvisor/Confirm\nuntil LevelUpPopup/Window/Frame 400\nwait 2"),
-              "");
+    ASSERT_EQ(
+        scenario::Play(playtest, "tap TutorialAdvisor/Confirm\nuntil LevelUpPopup/Window/Frame 400\nwait 2"),
+        "");
     EXPECT_TRUE(Shows(playtest, "LevelUpPopup/Window/Banner/Title"));
-    ASSERT_EQ(scenario::Play(playtest, "tap LevelUpPopup/Window/TakeButton\nwait 3\n"
-                                       "tap LowerPanel/Bar/Buttons/Quests\nwait 2\ntap \"Take\"\nwait 1.5\n"
-                                       "tap \"Take\"\nwait 1.5\ntap \"Finish\"\n"
-                                       "until GenericRewardPopup/Window/TakeButton 10\nwait 2"),
+    ASSERT_EQ(scenario::Play(playtest,
+                             "tap LevelUpPopup/Window/TakeButton\nwait 3\n"
+                             "tap LowerPanel/Bar/Buttons/Quests\nwait 2\ntap \"Take\"\nwait 1.5\n"
+                             "tap \"Take\"\nwait 1.5\ntap \"Finish\"\n"
+                             "until GenericRewardPopup/Window/TakeButton 10\nwait 2"),
               "");
-    EXPECT_TRUE(Shows(playtest, "GenericRewardPopup/Window/TakeButton")) << "later lists pay through the popup";
-    ASSERT_EQ(scenario::Play(playtest, "tap GenericRewardPopup/Window/TakeButton\n"
-                                       "until TutorialAdvisor/Confirm 30\nwait 4"),
+    EXPECT_TRUE(Shows(playtest, "GenericRewardPopup/Window/TakeButton"))
+        << "later lists pay through the popup";
+    ASSERT_EQ(scenario::Play(playtest,
+                             "tap GenericRewardPopup/Window/TakeButton\n"
+                             "until TutorialAdvisor/Confirm 30\nwait 4"),
               "");
     EXPECT_EQ(AdvisorLine(playtest),
               "Every piece of equipment can be improved. Let's make the manicure table earn more.");
@@ -207,16 +220,17 @@ TEST(TutorialScenario, AReturningPlayerSeesNoneOfItAgainAfterALanguageChangeAndA
         << error;
     using veloria::FeatureType;
     const std::initializer_list<FeatureType> lessons = {
-        FeatureType::Construction,  FeatureType::Market,      FeatureType::ServicesByLevel,
-        FeatureType::Scandalists,   FeatureType::SocialCampaigns, FeatureType::RestEmployees,
+        FeatureType::Construction,      FeatureType::Market,          FeatureType::ServicesByLevel,
+        FeatureType::Scandalists,       FeatureType::SocialCampaigns, FeatureType::RestEmployees,
         FeatureType::RandomEventsSpawn, FeatureType::Influencers};
     ASSERT_EQ(scenario::Play(playtest, "wait 5"), "");
     EXPECT_EQ(AdvisorLine(playtest), "");
     EXPECT_EQ(FeaturesOn(playtest, lessons), std::vector<FeatureType>(lessons));
 
-    ASSERT_EQ(scenario::Play(playtest, "until HUD/TopPanel/Settings 20\ntap Settings\nwait 1\n"
-                                       "tap SettingsPopup/Window/Rows/LanguageButton\nwait 1\ntap \"Deutsch\"\n"
-                                       "wait 1\ntap \"Yes\"\nuntil HUD/TopPanel/Settings 30\nwait 5"),
+    ASSERT_EQ(scenario::Play(playtest,
+                             "until HUD/TopPanel/Settings 20\ntap Settings\nwait 1\n"
+                             "tap SettingsPopup/Window/Rows/LanguageButton\nwait 1\ntap \"Deutsch\"\n"
+                             "wait 1\ntap \"Yes\"\nuntil HUD/TopPanel/Settings 30\nwait 5"),
               "");
     EXPECT_EQ(AdvisorLine(playtest), "") << "the game opened again in the new language, without a lesson";
     ASSERT_EQ(scenario::Play(playtest, "restart\nwait 8"), "");

@@ -93,7 +93,8 @@ void TempMiniGameFinishButton::OnStart() {
 void ManicureTutorialHint::OnStart() {
     Show(nullptr);
     if (_tutorial)
-        _tutorial->CurrentState().Subscribe(*this, [this](IMiniGameTutorialState* const& step) { Show(step); });
+        _tutorial->CurrentState().Subscribe(*this,
+                                            [this](IMiniGameTutorialState* const& step) { Show(step); });
 }
 
 void ManicureTutorialHint::Show(const IMiniGameTutorialState* step) {

@@ -10,7 +10,7 @@ namespace engine {
 class Button;
 class Image;
 class Label;
-}
+}  // namespace engine
 
 namespace veloria {
 

@@ -196,6 +196,7 @@ bool ProgressSerializer::InitializeSystem() {
 }
 
 void ProgressSerializer::TakePlayTimeBase() {
+    if (!_services) return;
     const auto& loaded = _services->database.CurrentlyLoadedSave();
     State().durationBase = loaded ? loaded->AnalyticsData.GameDuration : 0;
     State().durationSince = GameClock::DeviceNow();
@@ -235,6 +236,7 @@ void ProgressSerializer::Serialize() {
 }
 
 void ProgressSerializer::Deserialize() {
+    if (!_services) return;
     const auto& loaded = _services->database.CurrentlyLoadedSave();
     if (!loaded) {
         // A new player: the wallet keeps its start, the other parts set up their own.
@@ -297,7 +299,7 @@ SerializedInfo ProgressSerializer::CreateSnapshot() {
     analytics.SessionCount = AnalyticsStat::GetSessionCount(loaded ? &*loaded : nullptr);
     if (!state.durationBase) TakePlayTimeBase();
     analytics.GameDuration =
-        *state.durationBase + std::max<std::int64_t>(0, (now - state.durationSince) / 1000);
+        state.durationBase.value_or(0) + std::max<std::int64_t>(0, (now - state.durationSince) / 1000);
 
     save.MinApplicationVersion = loaded && !loaded->MinApplicationVersion.empty()
                                      ? loaded->MinApplicationVersion

@@ -339,7 +339,9 @@ void TutorialService::GiveFirstReward() {
         reward.SubSource = "first_start";
         EventsHolder<OnGetReward>::Invoke(reward);
         OnNeedsToSave::Invoke();
-        OnTutorialProgress::Invoke();
+        // A guided player keeps the welcome reward from now on; without the lessons the first payment saves
+        // it.
+        if (_guided) OnTutorialProgress::Invoke();
         return;
     }
     const LevelMigrationReward migration = _migration->GetReward(PlayerData::CurrentLevel());
