@@ -10,6 +10,7 @@
 #include "game/framework/seams/i_day_night_service.h"
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/simulation/customers/customers_world.h"
+#include "game/simulation/simulation_services.h"
 #include "game/startup/features/i_features_availability_service.h"
 #include "game/startup/formulas/i_formulas_service.h"
 #include "game/startup/player/i_bills_data.h"
@@ -68,6 +69,7 @@ void CustomersInstaller::InstallBindings(engine::Container& container) {
     if (auto* dayNight = container.TryResolve<IDayNightService>()) _world->isDay = &dayNight->IsDay();
     if (auto* features = container.TryResolve<IFeaturesAvailabilityService>())
         _world->scandalsSwitch = &features->IsAvailable(FeatureType::Scandalists);
+    _world->tutorial = container.TryResolve<ICustomerTutorial>();
     for (engine::Camera* camera : GetScene().FindComponents<engine::Camera>())
         if (camera->GetNode().Name() == "mainCam") _world->camera = camera;
     container.Bind<CustomersWorld>()

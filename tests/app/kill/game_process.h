@@ -44,13 +44,14 @@ namespace fs = std::filesystem;
 /// The playtest program beside this test, playing a script on a data folder, its output thrown away.
 class GameProcess {
 public:
-    /// `extra` goes before the script, as further options ("--save", a file).
+    /// `extra` goes before the script, as further options ("--save", a file). A new player is guided by
+    /// the tutorial only when `guided` says so.
     GameProcess(const fs::path& data, const fs::path& script, std::int64_t startMilliseconds,
-                const std::vector<std::string>& extra = {}) {
+                const std::vector<std::string>& extra = {}, bool guided = false) {
         const std::string program = (testing_support::ProgramFolder() / "veloria-playtest").string();
         std::vector<std::string> arguments{
-            program,  "--data", data.string(),  "--time", std::to_string(startMilliseconds),
-            "--seed", "3",      "--no-tutorial"};
+            program, "--data", data.string(), "--time", std::to_string(startMilliseconds), "--seed", "3"};
+        if (!guided) arguments.emplace_back("--no-tutorial");
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         arguments.push_back(script.string());
         _pid = fork();

@@ -1,6 +1,7 @@
 // The first manicure, guided: a hand strokes along the side to file and only that side files; the next
 // button waits until the three sides are done and then has a hand on it; the colour strip's hand shows
-// where the colour is, and reaching it locks the strip; the last next button ends the guidance.
+// where the colour is, and reaching it locks the strip; the last next button ends the guidance. Each step
+// says in words what it asks.
 #include "manicure_script.h"
 #include "scenario.h"
 
@@ -44,6 +45,14 @@ bool HandShown(veloria::Playtest& playtest) {
     return false;
 }
 
+/// The words under the guided run's hand, or "" while none show.
+std::string Hint(veloria::Playtest& playtest) {
+    for (const auto& item : playtest.Screen())
+        if (item.path.starts_with("MiniGameCanvas/TutorialHint/HintPill/") && !item.text.empty())
+            return item.text;
+    return {};
+}
+
 std::string Shot(const char* name) {
     return std::string("shot ") + (std::filesystem::temp_directory_path() / name).string() + "\n";
 }
@@ -67,6 +76,7 @@ TEST(GuidedManicureScenario, EachStepShowsItsHandAndHoldsBackWhatComesLater) {
     ASSERT_NE(nailHand, nullptr);
     EXPECT_TRUE(nailHand->GetNode().ActiveInHierarchy()) << "the hand strokes along the left side";
     EXPECT_FALSE(Shows(playtest, "NextButton")) << "no next stage before the nail is filed";
+    EXPECT_EQ(Hint(playtest), "Slide your finger along the dotted edge to file the nail into shape.");
 
     // The right side does not file while the left one is asked for.
     ASSERT_EQ(scenario::Play(playtest, scenario::FilingStrokes(SharpenSide::Right, 6)), "");
@@ -78,6 +88,7 @@ TEST(GuidedManicureScenario, EachStepShowsItsHandAndHoldsBackWhatComesLater) {
     ASSERT_TRUE(Shows(playtest, "NextButton"));
     EXPECT_TRUE(HandShown(playtest));
     EXPECT_FALSE(nailHand->GetNode().ActiveInHierarchy());
+    EXPECT_EQ(Hint(playtest), "Well done! Tap “Next” to go on.");
     ASSERT_EQ(scenario::Play(playtest, Shot("manicure-guided-next.png")), "");
 
     // The strip: its hand over the colour, the strip locked once the colour is reached.
@@ -85,6 +96,7 @@ TEST(GuidedManicureScenario, EachStepShowsItsHandAndHoldsBackWhatComesLater) {
     EXPECT_EQ(game->CurrentStage().Value(), veloria::ManicureStage::Coloring);
     EXPECT_TRUE(HandShown(playtest));
     EXPECT_FALSE(Shows(playtest, "NextButton")) << "no next stage before the colour is chosen";
+    EXPECT_EQ(Hint(playtest), "Drag the slider until the colour matches the card.");
     ASSERT_EQ(scenario::Play(playtest, "tap 430 805\nwait 0.5"), "");
     auto* strip = MiniGameScene(playtest)->FindDeep("HueStrip")->GetComponent<engine::Slider>();
     ASSERT_NE(strip, nullptr);
@@ -94,6 +106,7 @@ TEST(GuidedManicureScenario, EachStepShowsItsHandAndHoldsBackWhatComesLater) {
     ASSERT_EQ(scenario::Play(playtest, "tap NextButton\nwait 2"), "");
     EXPECT_EQ(game->CurrentStage().Value(), veloria::ManicureStage::Calculating);
     EXPECT_FALSE(HandShown(playtest)) << "the guidance is over at the result";
+    EXPECT_EQ(Hint(playtest), "") << "and its words with it";
 }
 
 }  // namespace

@@ -55,6 +55,20 @@ TEST_F(ProgressTest, GameplaySavesWaitForProgressButAStorePurchaseAlwaysSaves) {
     EXPECT_EQ(saved->MinApplicationVersion, "0.1.0") << "the loaded save names none";
 }
 
+TEST_F(ProgressTest, TheTutorialsProgressIsSavedBeforeAnyGameplaySave) {
+    Start();
+    ASSERT_TRUE(SignIn());
+    MainScene();
+    ASSERT_EQ(PlayerData::CurrentExperience(), 0);
+    PlayerData::SetSoft(300);
+    OnNeedsToSave::Invoke();
+    EXPECT_FALSE(LocalCopy()) << "no gameplay save before the first payment";
+    OnTutorialProgress::Invoke();
+    const auto saved = LocalCopy();
+    ASSERT_TRUE(saved) << "what the tutorial granted is kept from its first node";
+    EXPECT_EQ(saved->Player->SoftMoney, 300);
+}
+
 TEST_F(ProgressTest, PlayTimeIsCountedOnceAcrossUploadsAndTheFirstSignInIsKept) {
     Start();
     ASSERT_TRUE(SignIn());

@@ -1,5 +1,4 @@
 #include "game/events/manicure/mini_games_initializer.h"
-#include "game/framework/seams/i_mini_game_tutorial_service.h"
 
 #include "engine/app/application.h"
 #include "engine/core/log.h"
@@ -7,10 +6,16 @@
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "game/events/manicure/manicure_mini_game.h"
 #include "game/events/minigames/mini_games_application_state.h"
+#include "game/framework/seams/i_mini_game_tutorial_service.h"
 #include "game/framework/seams/i_mini_games_service.h"
 #include "game/framework/states/i_application_state_machine.h"
+
+#include <optional>
+#include <utility>
 
 namespace veloria {
 
@@ -85,7 +90,25 @@ void TempMiniGameFinishButton::OnStart() {
     });
 }
 
+void ManicureTutorialHint::OnStart() {
+    Show(nullptr);
+    if (_tutorial)
+        _tutorial->CurrentState().Subscribe(*this,
+                                            [this](IMiniGameTutorialState* const& step) { Show(step); });
+}
+
+void ManicureTutorialHint::Show(const IMiniGameTutorialState* step) {
+    const auto kind = step ? std::optional(step->Kind()) : std::nullopt;
+    const bool filing = kind == MiniGameTutorialStepKind::NailFormer;
+    const bool next = kind == MiniGameTutorialStepKind::PressButton;
+    const bool colour = kind == MiniGameTutorialStepKind::PressSlider;
+    for (auto [label, shown] : {std::pair{_file, filing}, {_next, next}, {_colour, colour}})
+        if (label) label->GetNode().SetActive(shown);
+    if (_pill) _pill->GetNode().SetActive(filing || next || colour);
+}
+
 VELORIA_COMPONENT(MiniGamesInitializer);
+VELORIA_COMPONENT(ManicureTutorialHint);
 VELORIA_COMPONENT(TempMiniGameCloser);
 VELORIA_COMPONENT(TempMiniGameFinishButton);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/inject/container.h"
 #include "engine/scene/component.h"
 #include "game/events/manicure/manicure_game_data.h"
 
@@ -7,13 +8,16 @@
 
 namespace engine {
 class Button;
-}
+class Image;
+class Label;
+}  // namespace engine
 
 namespace veloria {
 
 class IApplicationStateMachine;
 class IMiniGamesService;
 class IMiniGameTutorialService;
+class IMiniGameTutorialState;
 class ManicureMiniGame;
 
 /// Sets the manicure game up when the mini-game scene starts in the mini-game mode: the tutorial's form,
@@ -72,6 +76,28 @@ private:
     IMiniGamesService* _miniGamesService = nullptr;
     engine::Button* _button = nullptr;
     BOOST_DESCRIBE_CLASS(TempMiniGameFinishButton, (), (), (), (_button))
+};
+
+/// The words under a guided first run's hand: what to do for the step being played (file the nail, go on,
+/// pick the colour); nothing shows while no step asks the player for anything.
+class ManicureTutorialHint final : public engine::Component {
+public:
+    [[nodiscard]] const char* TypeName() const override { return "ManicureTutorialHint"; }
+    // tutorial: absent where the game is shown outside its own scene (the galleries); then no hint shows.
+    void Inject(engine::Optional<IMiniGameTutorialService> tutorial) { _tutorial = tutorial; }
+
+protected:
+    void OnStart() override;
+
+private:
+    void Show(const IMiniGameTutorialState* step);
+
+    engine::Optional<IMiniGameTutorialService> _tutorial;
+    engine::Image* _pill = nullptr;
+    engine::Label* _file = nullptr;
+    engine::Label* _next = nullptr;
+    engine::Label* _colour = nullptr;
+    BOOST_DESCRIBE_CLASS(ManicureTutorialHint, (), (), (), (_pill, _file, _next, _colour))
 };
 
 }  // namespace veloria

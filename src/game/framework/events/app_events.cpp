@@ -6,4 +6,6 @@ namespace veloria {
 
 void OnNeedsToSave::Invoke() { EventsHolder<OnNeedsToSave>::Invoke(OnNeedsToSave{}); }
 
+void OnTutorialProgress::Invoke() { EventsHolder<OnTutorialProgress>::Invoke(OnTutorialProgress{}); }
+
 }  // namespace veloria

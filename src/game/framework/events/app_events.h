@@ -18,6 +18,14 @@ struct OnNeedsToSave {
 };
 BOOST_DESCRIBE_STRUCT(OnNeedsToSave, (), ())
 
+/// The tutorial moved on: a node or a step is done, or the first run's mini game or welcome reward was
+/// granted. It is saved at once, before the first payment too, so that a restart neither replays the
+/// guidance nor loses what it gave.
+struct OnTutorialProgress {
+    static void Invoke();
+};
+BOOST_DESCRIBE_STRUCT(OnTutorialProgress, (), ())
+
 /// The loading screen has closed.
 struct OnLoadingFinished {};
 BOOST_DESCRIBE_STRUCT(OnLoadingFinished, (), ())

@@ -9,6 +9,8 @@
 #include "game/framework/events/window_events.h"
 #include "game/framework/input/i_input_controller.h"
 #include "game/framework/localization/localization.h"
+#include "game/framework/seams/i_tutorial_visual_service.h"
+#include "game/framework/seams/tutorial_visual_target.h"
 #include "game/salon/construction/ui/construction_slot_ui.h"
 #include "game/salon/effects/equipment_spawn_animation.h"
 #include "game/salon/effects/spawn_animations_container.h"
@@ -133,6 +135,16 @@ void SalonMarkers::GoTo(const OnGoTo& record) {
     }
 }
 
+bool SalonMarkers::IsGuided(const MarkerState& state) const {
+    if (!_guidance || state.target == nullptr) return false;
+    const TutorialVisualTargetPtr& target = _guidance->CurrentTarget().Value();
+    if (!target || target->ObserveType() != TutorialObserveType::Buyable || target->Buyable() == nullptr ||
+        target->Buyable()->ID() != state.target->ID())
+        return false;
+    // Something for sale is pointed at only while the player can pay for it.
+    return state.face != MarkerFace::Offer || _guidance->ShowingPointer().Value();
+}
+
 void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
     if (auto* previous = _root.Get()) previous->Destroy();
     _bubbles.clear();
@@ -205,7 +217,8 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
              .payFace = Sprite("ui:button/green"),
              .refusedFace = Sprite("ui:button/disabled"),
              .translate = _lookup.translate,
-             .salon = &salon});
+             .salon = &salon,
+             .guided = [this](const MarkerState& state) { return IsGuided(state); }});
         keep(*bubble, planned->position);
         AddBuildEffects(*bubble);
         _places.push_back({engine::Ref<ConstructionSlotUI>(*bubble), target, nullptr});
@@ -232,7 +245,8 @@ void SalonMarkers::Show(SalonContainer& salon, const SalonPlan& plan) {
              .payFace = Sprite("ui:button/green"),
              .refusedFace = Sprite("ui:button/disabled"),
              .translate = _lookup.translate,
-             .salon = &salon});
+             .salon = &salon,
+             .guided = [this](const MarkerState& state) { return IsGuided(state); }});
         keep(*bubble, centre + engine::Vec2{0, kLockLift});
         _places.push_back({engine::Ref<ConstructionSlotUI>(*bubble), nullptr, area});
     }

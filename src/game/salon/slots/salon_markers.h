@@ -21,6 +21,8 @@ class BaseArea;
 class ConstructionSlotUI;
 class AreaPartMarker;
 class EquipmentSlot;
+class ITutorialVisualService;
+struct MarkerState;
 struct OnGoTo;
 class SalonContainer;
 struct SalonPlan;
@@ -32,7 +34,12 @@ class SalonMarkers : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "SalonMarkers"; }
     /// Without construction mode no room offers its floor and walls to re-dress: the salon sandbox has none.
-    void Inject(engine::Optional<IConstructionService> construction) { _construction = construction.Get(); }
+    /// guidance: absent where no tutorial runs (the sandbox and the galleries); then no marker shows a hand.
+    void Inject(engine::Optional<IConstructionService> construction,
+                engine::Optional<ITutorialVisualService> guidance) {
+        _construction = construction.Get();
+        _guidance = guidance;
+    }
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
 
@@ -58,10 +65,13 @@ private:
         BaseArea* area = nullptr;
     };
     [[nodiscard]] const engine::SpriteFrame* Sprite(std::string_view name) const;
+    /// The tutorial asks for this marker's item or area to be bought, or its build to be finished.
+    [[nodiscard]] bool IsGuided(const MarkerState& state) const;
 
     std::string _template = "salon/construction_slot_ui";
     std::string _partTemplate = "salon/area_part_marker";
     IConstructionService* _construction = nullptr;
+    engine::Optional<ITutorialVisualService> _guidance;
     engine::TemplateLibrary* _library = nullptr;
     engine::ContentLookup _lookup;
     engine::LifetimeRef _salonAlive;

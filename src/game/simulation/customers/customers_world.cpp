@@ -101,7 +101,7 @@ void CustomersWorld::BuildQueues() {
     order.reserve(workplaceQueues.size());
     for (const auto& queue : workplaceQueues) order.push_back(queue.get());
     mainQueue = std::make_unique<MainCustomersQueue>(receptionLine->second.points, *isDay, *reception,
-                                                     std::move(order), nullptr, nullptr);
+                                                     std::move(order), tutorial, nullptr);
     auto* cashRegister = dynamic_cast<IWorkplace*>(salon->GetEquipment("CashRegister"));
     auto registerLine = plan->lines.find(plan->registerSlot);
     if (cashRegister != nullptr && registerLine != plan->lines.end())
@@ -159,7 +159,7 @@ void CustomersWorld::BuildFabric() {
     const engine::ReadOnlyProperty<bool>& scandalsOn = scandalsSwitch ? *scandalsSwitch : scandalistsEnabled;
     scandals.SetupFeatureAvailability(scandalsOn);
     CustomerStateServices states{
-        runtime->GetScheduler(), runtime->GetRandom(), scandals, scandalsOn, floor.get(), nullptr};
+        runtime->GetScheduler(), runtime->GetRandom(), scandals, scandalsOn, floor.get(), tutorial};
     CustomerServices services{
         states, runtime->GetTweens(), paths, mainQueue.get(), salon, formulas, bills, {}, {}};
     services.isSimulationPaused = [] { return RuntimeManager::IsPaused().Value(); };

@@ -77,6 +77,8 @@ struct CustomersWorld final : public IDynamicLoadableModule, public ICustomersFa
     engine::Application* application = nullptr;
     const engine::ReadOnlyProperty<bool>* isDay = nullptr;
     const engine::ReadOnlyProperty<bool>* scandalsSwitch = nullptr;
+    /// The guided first customer's step: absent where the scene has no tutorial.
+    ICustomerTutorial* tutorial = nullptr;
 
     engine::Property<bool> alwaysDay{true};
     engine::Property<bool> scandalistsEnabled{true};

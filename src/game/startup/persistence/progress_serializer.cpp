@@ -187,6 +187,7 @@ bool ProgressSerializer::InitializeSystem() {
         *this, std::function([this](const veloria::OnStartEpisode&) { OnGameplayTrigger(); }));
     EventsHolder<veloria::OnEndEpisode>::Subscribe(
         *this, std::function([this](const veloria::OnEndEpisode&) { OnGameplayTrigger(); }));
+    EventsHolder<veloria::OnTutorialProgress>::Subscribe(*this, &ProgressSerializer::OnTutorialProgress);
     EventsHolder<veloria::OnCloseWindow>::Subscribe(*this, &ProgressSerializer::OnCloseWindow);
     EventsHolder<veloria::OnAddArea>::Subscribe(*this, &ProgressSerializer::OnAddArea);
     EventsHolder<veloria::OnEquipmentPlaced>::Subscribe(*this, &ProgressSerializer::OnEquipmentPlaced);
@@ -200,6 +201,7 @@ bool ProgressSerializer::InitializeSystem() {
 }
 
 void ProgressSerializer::TakePlayTimeBase() {
+    if (!_services) return;
     const auto& loaded = _services->database.CurrentlyLoadedSave();
     State().durationBase = loaded ? loaded->AnalyticsData.GameDuration : 0;
     State().durationSince = GameClock::DeviceNow();
@@ -239,6 +241,7 @@ void ProgressSerializer::Serialize() {
 }
 
 void ProgressSerializer::Deserialize() {
+    if (!_services) return;
     const auto& loaded = _services->database.CurrentlyLoadedSave();
     if (!loaded) {
         // A new player: the wallet keeps its start, the other parts set up their own.
@@ -301,7 +304,7 @@ SerializedInfo ProgressSerializer::CreateSnapshot() {
     analytics.SessionCount = AnalyticsStat::GetSessionCount(loaded ? &*loaded : nullptr);
     if (!state.durationBase) TakePlayTimeBase();
     analytics.GameDuration =
-        *state.durationBase + std::max<std::int64_t>(0, (now - state.durationSince) / 1000);
+        state.durationBase.value_or(0) + std::max<std::int64_t>(0, (now - state.durationSince) / 1000);
 
     save.MinApplicationVersion = loaded && !loaded->MinApplicationVersion.empty()
                                      ? loaded->MinApplicationVersion

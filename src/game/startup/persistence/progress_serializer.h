@@ -34,6 +34,7 @@ struct OnCloseWindow;
 struct OnCustomerPaidOff;
 struct OnEquipmentPlaced;
 struct OnNeedsToSave;
+struct OnTutorialProgress;
 
 /// Turns the game into one save document and back: at start-up it hands every service its part of the loaded
 /// save, then at each moment worth saving it builds the whole document and gives it to the save queue.
@@ -119,6 +120,8 @@ private:
     void OnCustomerPaidOff(const veloria::OnCustomerPaidOff&) { OnGameplayTrigger(); }
     void OnChangeEquipmentSkin(const veloria::OnChangeEquipmentSkin&) { OnGameplayTrigger(); }
     void OnNeedsToSave(const veloria::OnNeedsToSave&) { OnGameplayTrigger(); }
+    /// The tutorial's progress is saved whatever the salon holds yet.
+    void OnTutorialProgress(const veloria::OnTutorialProgress&) { Serialize(); }
     void OnCloseWindow(const veloria::OnCloseWindow& closed);
     // A room or a piece bought or placed is saved at the end of the frame, once its price is paid, even
     // before the first customer brings experience.

@@ -276,6 +276,7 @@ bool ModularTutorialRunner::ConditionsHold(const TutorialNode&, TutorialStateBas
 }
 
 void ModularTutorialRunner::StartNode(const TutorialNode& node, TutorialStateBase& state) {
+    engine::log::Info("Tutorial node {} of {} starts", node.Id, _step->Id());
     _currentState = nullptr;
     _visual->ForceSetTarget(nullptr);
     _availableWindows.clear();
@@ -318,8 +319,11 @@ void ModularTutorialRunner::OnNodeFinished(const TutorialNode& node) {
 }
 
 void ModularTutorialRunner::CompleteNode(const TutorialNode& node) {
+    engine::log::Info("Tutorial node {} of {} is done", node.Id, _step->Id());
     _reported.insert(&node);
     if (!node.Id.empty()) _completedNodeIDs.push_back(node.Id);
+    // What the node had the player buy or gain is saved now, before the first payment too.
+    OnTutorialProgress::Invoke();
     const bool current = &node == _currentNode;
     if (current) _currentState = nullptr;
     if (!node.OutroAvatarKeys.empty()) {
@@ -428,6 +432,7 @@ void ModularTutorialRunner::Stop() {
     _onStart = nullptr;
     if (onEnd) onEnd();
     OnNeedsToSave::Invoke();
+    OnTutorialProgress::Invoke();
     _stopping = false;
 }
 

@@ -305,12 +305,20 @@ void TutorialService::RunFirstStart() {
         return;
     }
     const auto afterMiniGame = [this] {
+        // The first run's game and its gems are kept, so that a restart goes on to the intro.
+        OnTutorialProgress::Invoke();
         if (_devConfig->SkipTutorial()) {
             GiveFirstReward();
             return;
         }
         _intro->Show([this] { GiveFirstReward(); });
     };
+    // A game whose guided first run was played (and paid) before a restart is not played again.
+    if (const IMiniGameData* manicure = _miniGames->GetMiniGameData(MiniGameType::Manicure);
+        manicure != nullptr && manicure->RunCount() > 0) {
+        afterMiniGame();
+        return;
+    }
     if (!_miniGames->Start(MiniGameType::Manicure, MiniGameRunSource::BeforeMainGame, afterMiniGame)) {
         engine::log::Error("The first run's manicure game could not start; the intro follows at once");
         afterMiniGame();
@@ -331,6 +339,9 @@ void TutorialService::GiveFirstReward() {
         reward.SubSource = "first_start";
         EventsHolder<OnGetReward>::Invoke(reward);
         OnNeedsToSave::Invoke();
+        // A guided player keeps the welcome reward from now on; without the lessons the first payment saves
+        // it.
+        if (_guided) OnTutorialProgress::Invoke();
         return;
     }
     const LevelMigrationReward migration = _migration->GetReward(PlayerData::CurrentLevel());
@@ -342,6 +353,7 @@ void TutorialService::GiveFirstReward() {
         _isTutorialRewardGained = true;
         _toDo.Get().ActivateFirstToDoListIfNeedsTo();
         OnNeedsToSave::Invoke();
+        OnTutorialProgress::Invoke();
     };
     EventsHolder<OnMigrationRewarded>::Invoke(record);
 }

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/data/component_registry.h"
 #include "engine/scene/node.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -17,6 +19,7 @@
 #include "game/startup/player/player_data.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace veloria {
 
@@ -32,6 +35,10 @@ constexpr float kReferenceSize = 25;
 constexpr int kOpenOrder = 6;
 constexpr engine::Color kRefusedPrice{0xF5 / 255.0f, 0x47 / 255.0f, 0x5C / 255.0f, 1};
 constexpr std::string_view kRefusedPriceTag = "#F5475C";
+/// The guide hand's bob: its height and speed, and how far right of the part's centre it stands.
+constexpr float kGuideBob = 18;
+constexpr double kGuideBobSpeed = 3;
+constexpr float kGuideHandShift = 30;
 /// A decor place's spot on the floor, soft enough that a full room stays calm.
 constexpr engine::Color kDecorMark{1, 1, 1, 0.85f};
 
@@ -119,7 +126,40 @@ void ConstructionSlotUI::Confirm() {
 }
 
 void ConstructionSlotUI::OnUpdate() {
-    if (_bound) Refresh(false);
+    if (!_bound) return;
+    Refresh(false);
+    UpdateGuideHand();
+}
+
+engine::Component* ConstructionSlotUI::GuidedPart() const {
+    if (!_look.guided || !_look.guided(_state)) return nullptr;
+    switch (_state.face) {
+        case MarkerFace::Offer:
+            return _selected ? static_cast<engine::Component*>(_offerFace) : _marker;
+        case MarkerFace::Building:
+            if (!_selected) return _timer;
+            return _speedup && _speedup->IsShown() ? _speedup->GemsButton() : nullptr;
+        case MarkerFace::Complete:
+            return _complete;
+        default:
+            return nullptr;
+    }
+}
+
+void ConstructionSlotUI::UpdateGuideHand() {
+    if (!_guideHand) return;
+    engine::Component* part = GuidedPart();
+    engine::Node& hand = _guideHand->GetNode();
+    if (part == nullptr || !part->GetNode().ActiveInHierarchy()) {
+        Show(_guideHand, false);
+        return;
+    }
+    // The hand rides on the part it points at, its fingertip bobbing on the part's middle.
+    if (hand.Parent() != &part->GetNode()) hand.SetParent(&part->GetNode());
+    Show(_guideHand, true);
+    const double now = GetNode().GetScene().GetRuntime().GetTime().RealNow();
+    const float bob = static_cast<float>(std::abs(std::sin(now * kGuideBobSpeed))) * kGuideBob;
+    _guideHand->SetAnchoredPosition({kGuideHandShift, _guideHand->Size().y / 2 + bob});
 }
 
 void ConstructionSlotUI::Refresh(bool force) {

@@ -54,6 +54,9 @@ public:
         std::function<std::string(std::string_view)> translate;
         /// Times and speeds up the builds; without it a build cannot be sped up.
         ISalonContainer* salon = nullptr;
+        /// The tutorial's guidance points here: a hand shows over what to tap next. Empty where nothing
+        /// guides the player.
+        std::function<bool(const MarkerState&)> guided;
     };
 
     /// Starts following a slot or an area.
@@ -82,6 +85,10 @@ private:
     void OpenSpeedup();
     void Speedup(bool forHard);
     [[nodiscard]] bool Selectable(MarkerFace face) const;
+    /// What the guide hand points at for the marker's face: the sticker, the bubble's price, the timer,
+    /// the speed-up's gems button or the complete marker.
+    [[nodiscard]] engine::Component* GuidedPart() const;
+    void UpdateGuideHand();
     [[nodiscard]] std::string Text(std::string_view key) const;
 
     engine::RectTransform* _box = nullptr;
@@ -97,6 +104,7 @@ private:
     ConstructionBuyView* _buyView = nullptr;
     ConstructionTimeSlider* _timeSlider = nullptr;
     ConstructionSpeedupView* _speedup = nullptr;
+    engine::RectTransform* _guideHand = nullptr;
 
     StateSource _source;
     MarkerState _state;
@@ -109,7 +117,7 @@ private:
     int _shownPayable = -1;
     BOOST_DESCRIBE_CLASS(ConstructionSlotUI, (), (), (),
                          (_box, _marker, _markerIcon, _markerLevel, _offer, _offerTitle, _offerFace,
-                          _offerPrice, _timer, _complete, _buyView, _timeSlider, _speedup))
+                          _offerPrice, _timer, _complete, _buyView, _timeSlider, _speedup, _guideHand))
 };
 
 }  // namespace veloria

@@ -30,6 +30,8 @@ public:
               std::function<void()> byAdvert, std::function<void()> byGems);
     void Hide();
     [[nodiscard]] bool IsShown() const;
+    /// The button that finishes the build for gems.
+    [[nodiscard]] engine::Button* GemsButton() const { return _speedupByHardButton; }
 
 protected:
     void OnDisable() override { _compositeDisposable.Dispose(); }
