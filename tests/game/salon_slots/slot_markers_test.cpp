@@ -99,7 +99,8 @@ protected:
     /// The markers as the salon scene makes them: after the slots exist, before the save is read.
     SalonMarkers& ShowMarkers() {
         auto& markers = scene().CreateRoot("Salon").AddComponent<SalonMarkers>();
-        markers.Inject(engine::Optional<IConstructionService>(&building));
+        markers.Inject(engine::Optional<IConstructionService>(&building),
+                       engine::Optional<ITutorialVisualService>());
         std::string error;
         EXPECT_TRUE(markers.SetAttribute("bubble", "salon/construction_slot_ui", context, error));
         markers.Show(*salon, plan);
