@@ -25,7 +25,7 @@ namespace veloria {
 VELORIA_COMPONENT(GenericOfferButton);
 VELORIA_COMPONENT(OfferHudButtonsContainer);
 
-void GenericOfferButton::Inject(IFeaturesAvailabilityService* features, IUITooltip* tooltip,
+void GenericOfferButton::Inject(IFeaturesAvailabilityService& features, IUITooltip& tooltip,
                                 IOfferPopup& popup) {
     HudButton::Inject(features, tooltip);
     _genericOfferPopup = &popup;

@@ -47,7 +47,7 @@ public:
     static constexpr std::string_view kStarterPackId = "offer_starterPack";
 
     [[nodiscard]] const char* TypeName() const override { return "GenericOfferButton"; }
-    void Inject(IFeaturesAvailabilityService* features, IUITooltip* tooltip, IOfferPopup& popup);
+    void Inject(IFeaturesAvailabilityService& features, IUITooltip& tooltip, IOfferPopup& popup);
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
 

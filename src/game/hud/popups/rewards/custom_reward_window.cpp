@@ -39,9 +39,9 @@ void SetRow(engine::Label* label, engine::RectTransform* row, const std::string&
 
 }  // namespace
 
-void CustomRewardWindow::Inject(IDeferredWindowsService* windowsService, IDevConfig* devConfig) {
-    DeferredWindow::Inject(*windowsService);
-    _devConfig = devConfig;
+void CustomRewardWindow::Inject(IDeferredWindowsService& windowsService, IDevConfig& devConfig) {
+    DeferredWindow::Inject(windowsService);
+    _devConfig = &devConfig;
 }
 
 void CustomRewardWindow::OnCreate() {
@@ -78,7 +78,7 @@ void CustomRewardWindow::OnReceiveEvent(const OnGetRewardThroughPopup& request) 
         _rewardsQueue.pop_front();
     }
     const bool held =
-        (_devConfig && _devConfig->SkipCustomRewardWindow()) || (_isMiniGameRunning && _isMiniGameRunning());
+        _devConfig->SkipCustomRewardWindow() || (_isMiniGameRunning && _isMiniGameRunning());
     if (!held) Open(CurrentSource());
 }
 
