@@ -7,6 +7,7 @@
 #include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/hud/popups/rewards/i_custom_collectable_service.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
+#include "game/startup/entitlements/bills_data.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ class GenericRewardPopupTest : public veloria::testing::WindowsTest {
 protected:
     GenericRewardPopupTest() {
         popup = Build("ui/popups/generic_reward_popup").GetComponent<veloria::GenericRewardPopup>();
-        popup->Inject(nullptr, &advert, &flights);
+        popup->Inject(bills, advert, flights);
         veloria::EventsHolder<veloria::OnGetReward>::Subscribe(
             listener, [this](const veloria::OnGetReward& grant) { grants.push_back(grant); });
         veloria::EventsHolder<veloria::OnFailedPurchase>::Subscribe(
@@ -97,6 +98,7 @@ protected:
 
     Receiver receiver;
     Advert advert;
+    veloria::BillsData bills;
     Flights flights;
     Target list{true};
     Target quest{false};

@@ -16,6 +16,7 @@
 #include "game/framework/rewards/reward_config.h"
 #include "game/framework/windows/confirmation_popup.h"
 #include "game/framework/windows/deferred_windows_service.h"
+#include "game/devtools/gallery/gallery_services.h"
 #include "game/devtools/gallery/hud_gallery.h"
 #include "game/devtools/production_dev_config.h"
 #include "game/hud/popups/ads/ads_integration_popup.h"
@@ -108,12 +109,6 @@ public:
     void Play(CurrencyType, engine::Vec2) override {}
 };
 
-/// No dialogue waits on the name the player gives.
-class SampleDialogue : public ILongDialogueActions {
-public:
-    void UpdateLongAction(int, bool) override {}
-};
-
 /// A regular box of coins, gems and experience.
 class SampleBox : public ILootboxContents {
 public:
@@ -135,9 +130,14 @@ struct PopupsGallery::Samples {
     SampleCleaning cleaning;
     SampleAdverts adverts;
     SampleFlights flights;
-    SampleDialogue dialogue;
     ProductionDevConfig devConfig;
     GalleryBills bills;
+    GalleryAccount account;
+    GalleryConnection connection;
+    GalleryConsent consent;
+    GalleryLegalPages pages;
+    GallerySaving saving;
+    GalleryFlow flow;
     engine::Container container;
 };
 
@@ -180,13 +180,6 @@ void PopupsGallery::OnStart() {
                                                        *_preferences, "en");
         localization = _localization.get();
     }
-    auto* confirmation = FindWindow<ConfirmationPopup>("ConfirmationPopup");
-    auto* languages = FindWindow<SelectLanguageWindow>("SelectLanguageWindow");
-    if (languages) languages->Inject(localization, nullptr, nullptr, nullptr, confirmation);
-    if (auto* settings = FindWindow<SettingsPopup>("SettingsPopup")) {
-        settings->Inject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &_config, confirmation,
-                         languages);
-    }
     _queue = std::make_unique<DeferredWindowsService>(GetRuntime().GetScheduler());
     _samples = std::make_unique<Samples>();
     // The scene has no installers: the page binds its samples, and each popup is injected from them.
@@ -197,13 +190,25 @@ void PopupsGallery::OnStart() {
     container.Bind<SampleBox>().As<ILootboxContents>().FromInstance(_samples->box);
     container.Bind<SampleAdverts>().As<IRewardedAdverts>().FromInstance(_samples->adverts);
     container.Bind<SampleFlights>().As<ICurrencyFlights>().FromInstance(_samples->flights);
-    container.Bind<SampleDialogue>().As<ILongDialogueActions>().FromInstance(_samples->dialogue);
     container.Bind<ProductionDevConfig>().As<IDevConfig>().FromInstance(_samples->devConfig);
     container.Bind<GalleryBills>().As<IBillsData>().FromInstance(_samples->bills);
+    container.Bind<GalleryAccount>().As<ICredentials>().FromInstance(_samples->account);
+    container.Bind<GalleryConnection>().As<IConnectionChecker>().FromInstance(_samples->connection);
+    container.Bind<GalleryConsent>().As<platform::IConsent>().FromInstance(_samples->consent);
+    container.Bind<GalleryLegalPages>().As<ILegalPages>().FromInstance(_samples->pages);
+    container.Bind<GallerySaving>().As<IGameSaving>().FromInstance(_samples->saving);
+    container.Bind<GalleryFlow>().As<IApplicationStateMachine, IConstructionModeExit>().FromInstance(_samples->flow);
+    container.Bind<SettingsConfig>().FromInstance(_config);
+    if (localization) container.Bind<Localization>().FromInstance(*localization);
+    if (auto* confirmation = FindWindow<ConfirmationPopup>("ConfirmationPopup"))
+        container.Bind<ConfirmationPopup>().FromInstance(*confirmation);
+    auto* languages = FindWindow<SelectLanguageWindow>("SelectLanguageWindow");
+    // The windows the popups lean on are injected below, with the rest.
+    if (languages) container.Bind<SelectLanguageWindow>().FromInstance(*languages).WithoutInjection();
     if (auto* services = GetRuntime().Find<platform::Services>())
         container.Bind<platform::DesktopDevice>().As<platform::IDevice>().FromInstance(services->Device());
     auto* rateReward = FindWindow<RateUsRewardWindow>("RateUsRewardWindow");
-    if (rateReward) container.Bind<RateUsRewardWindow>().FromInstance(*rateReward);
+    if (rateReward) container.Bind<RateUsRewardWindow>().FromInstance(*rateReward).WithoutInjection();
     container.Build();
     const auto wire = [&container](auto* window) {
         if (!window) return;
@@ -220,6 +225,8 @@ void PopupsGallery::OnStart() {
     wire(FindWindow<GenericRewardPopup>("GenericRewardPopup"));
     wire(FindWindow<AdsIntegrationPopup>("AdsIntegrationPopup"));
     wire(rateReward);
+    wire(languages);
+    wire(FindWindow<SettingsPopup>("SettingsPopup"));
     auto* rate = FindWindow<RateUsPopup>("RateUsPopup");
     wire(rate);
     OnButton("OpenRate", [rate] {
