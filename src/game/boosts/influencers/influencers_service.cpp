@@ -32,11 +32,11 @@ InfluencersService::InfluencersService() = default;
 InfluencersService::~InfluencersService() { Dispose(); }
 
 void InfluencersService::Configure(const IInfluencersConfigsContainer& configs,
-                                   Influencer::EquipmentLookup equipment, IFormulasService* formulas,
+                                   Influencer::EquipmentLookup equipment, IFormulasService& formulas,
                                    engine::Random& random, ListBeforeOpening listBeforeOpening) {
     _configs = &configs;
     _findEquipment = std::move(equipment);
-    _formulas = formulas;
+    _formulas = &formulas;
     _random = &random;
     _listBeforeOpening = std::move(listBeforeOpening);
 }
@@ -45,7 +45,7 @@ void InfluencersService::Initialize() {
     if (!_configs || !_influencers.empty()) return;
     for (const IInfluencerConfig* config : _configs->GetAll()) {
         auto influencer = std::make_unique<Influencer>(*config);
-        influencer->Inject(_formulas, [this](std::string_view id) { return FindEquipment(id); });
+        influencer->Inject(*_formulas, [this](std::string_view id) { return FindEquipment(id); });
         influencer->Initialize();
         _all.push_back(influencer.get());
         _influencers.push_back(std::move(influencer));

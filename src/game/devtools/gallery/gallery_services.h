@@ -9,6 +9,7 @@
 #include "game/hud/popups/language/i_construction_mode_exit.h"
 #include "game/hud/popups/settings/i_legal_pages.h"
 #include "platform/consent.h"
+#include "platform/device.h"
 
 #include <optional>
 #include <string>
@@ -53,6 +54,14 @@ public:
     }
     [[nodiscard]] std::optional<bool> PersonalisedAds() const override { return std::nullopt; }
     void Reset() override {}
+};
+
+/// The gallery registers for no messages: no token ever arrives.
+class GalleryPush final : public platform::IPushMessaging {
+public:
+    void SetListener(std::function<void(const std::string& token)>,
+                     std::function<void(const std::string& sender, const std::string& body)>) override {}
+    void Start() override {}
 };
 
 /// The legal pages are not opened from the gallery: the request is logged.

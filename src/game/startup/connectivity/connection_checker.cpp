@@ -30,9 +30,9 @@ struct CheckerSlot {
 
 }  // namespace
 
-void ConnectionChecker::Inject(platform::IWebClient* web, InGameToastMessage* toast) {
-    _web = web;
-    _toast = toast;
+void ConnectionChecker::Inject(platform::IWebClient& web, InGameToastMessage& toast) {
+    _web = &web;
+    _toast = &toast;
 }
 
 ConnectionChecker* ConnectionChecker::Instance() { return engine::Global<CheckerSlot>::Get().instance.Get(); }
@@ -51,7 +51,6 @@ void ConnectionChecker::OnDestroy() { _loopCts.Cancel(); }
 
 engine::Task<bool> ConnectionChecker::CheckConnection(engine::CancellationToken token) {
     platform::IWebClient* web = _web;
-    if (!web) co_return false;
     const std::string address = web->FunctionAddress("getCurrentTimestampProd");
     auto answer = co_await AwaitCallback<platform::WebResponse>(
         [web, address](std::function<void(const platform::WebResponse&)> done) {
@@ -67,7 +66,7 @@ void ConnectionChecker::ShowNotification(std::function<void()> onConfirm,
                                          std::function<void()> onConnectionRestored) {
     if (!_isHidden) return;
     Open(true, Localize("CONNECTION_LOST"), std::move(onConfirm));
-    if (_toast) _toast->ShowMessage(InGameToastMessage::MessageType::ConnectionLost, kToastTime);
+    _toast->ShowMessage(InGameToastMessage::MessageType::ConnectionLost, kToastTime);
     _onRestored = std::move(onConnectionRestored);
     _loopCts.Reset();
     StartTask(ProbeUntilOnline(_loopCts.Token()));
