@@ -175,10 +175,10 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
         IEquipment* reception = salon.GetEquipment("Reception");
         return reception ? reception->GetProperty(EquipmentPropertyType::CustomersFlow) : nullptr;
     });
-    services->factory.Inject(services->equipment.Configs, services->equipment.Construction,
-                             services->equipment.Prefabs, salon, *services->time,
-                             engine::Optional<IApplicationStateMachine>(stateMachine), services->formulas, {},
-                             engine::Optional<IInfluencersService>(container.TryResolve<IInfluencersService>()));
+    services->factory.Inject(
+        services->equipment.Configs, services->equipment.Construction, services->equipment.Prefabs, salon,
+        *services->time, engine::Optional<IApplicationStateMachine>(stateMachine), services->formulas, {},
+        engine::Optional<IInfluencersService>(container.TryResolve<IInfluencersService>()));
     salon.Inject(services->equipment.Configs, services->factory, *services->layout, runtime.GetScheduler(),
                  *services->time, &services->equipment.Construction, &services->equipment.Prefabs,
                  stateMachine, &services->formulas, container.ResolveAll<ISalonEmployee>(),

@@ -1,10 +1,10 @@
 #include "game/hud/popups/rewards/custom_reward_window.h"
 #include "../framework_windows/windows_fixture.h"
 #include "engine/ui/label.h"
+#include "game/devtools/production_dev_config.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/rewards/reward_config.h"
-#include "game/devtools/production_dev_config.h"
 #include "game/framework/windows/deferred_windows_service.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "game/hud/popups/rewards/i_custom_collectable_service.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
 #include "game/startup/entitlements/bills_data.h"
+#include "popup_fakes.h"
 
 namespace {
 
@@ -59,11 +60,7 @@ public:
     void ShowInterstial(std::string_view) override {}
 };
 
-class Flights : public veloria::ICurrencyFlights {
-public:
-    void Play(veloria::CurrencyType currency, engine::Vec2) override { flown.push_back(currency); }
-    std::vector<veloria::CurrencyType> flown;
-};
+using Flights = popups_test::FakeFlights;
 
 /// Stands for the shop: a full-screen window that announces itself.
 class FakeShop : public veloria::BaseWindow {

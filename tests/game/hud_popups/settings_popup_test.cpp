@@ -29,7 +29,8 @@ protected:
         languages = Build("ui/popups/select_language_window").GetComponent<veloria::SelectLanguageWindow>();
         popup = Build("ui/popups/settings_popup").GetComponent<SettingsPopup>();
         config.HelpDeskAddress = "help@veloria.example";
-        popup->Inject(credentials, connection, device, consent, pages, saving, config, *confirmation, *languages);
+        popup->Inject(credentials, connection, device, consent, pages, saving, config, *confirmation,
+                      *languages);
         veloria::ExpressionsHolder::RegisterFunction("PauseTheGame", listener, [this](const auto&) {
             journal.calls.push_back("pause");
             return veloria::ScriptValue{};

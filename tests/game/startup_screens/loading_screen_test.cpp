@@ -32,10 +32,11 @@ public:
 class LoadingScreenTest : public testing::WindowsTest {
 protected:
     LoadingScreenTest() {
-        engine::Node& built = BuildMarkup(R"(<Use template="ui/loading_screen"/>)", [this](engine::Node& node) {
-            node.GetComponent<LoadingScreen>()->Inject(runtime.GetScenes(), device, credentials, connection,
-                                                       preferences, push);
-        });
+        engine::Node& built =
+            BuildMarkup(R"(<Use template="ui/loading_screen"/>)", [this](engine::Node& node) {
+                node.GetComponent<LoadingScreen>()->Inject(runtime.GetScenes(), device, credentials,
+                                                           connection, preferences, push);
+            });
         screen = built.GetComponent<LoadingScreen>();
         EventsHolder<OnLoadingFinished>::Subscribe(
             listener, std::function<void(const OnLoadingFinished&)>([this](auto&) { ++finished; }));

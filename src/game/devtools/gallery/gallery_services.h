@@ -35,7 +35,8 @@ private:
 class GalleryConnection final : public IConnectionChecker {
 public:
     engine::Task<bool> CheckConnection(engine::CancellationToken token) override;
-    void ShowNotification(std::function<void()> onConfirm, std::function<void()> onConnectionRestored) override;
+    void ShowNotification(std::function<void()> onConfirm,
+                          std::function<void()> onConnectionRestored) override;
     void ShowCustomNotification(const std::string& localizationKey, std::function<void()> onConfirm) override;
     void HideNotification() override {}
     [[nodiscard]] bool IsHidden() const override { return true; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/component_registry.h"
+#include "engine/inject/container.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/inject/container.h"
 #include "game/devtools/gallery/gallery_services.h"
 #include "game/startup/loading/loading_screen.h"
 #include "platform/desktop_device.h"
@@ -39,9 +39,8 @@ void LoadingScreenDemo::Wire(LoadingScreen& screen) {
     container.Bind<GalleryAccount>().As<ICredentials>().FromInstance(_standIns->account);
     container.Bind<GalleryConnection>().As<IConnectionChecker>().FromInstance(_standIns->connection);
     container.Bind<GalleryPush>().As<platform::IPushMessaging>().FromInstance(_standIns->push);
-    container.Bind<platform::MemoryPreferences>()
-        .As<platform::IPreferences>()
-        .FromInstance(_standIns->preferences);
+    container.Bind<platform::MemoryPreferences>().As<platform::IPreferences>().FromInstance(
+        _standIns->preferences);
     if (auto* services = GetRuntime().Find<platform::Services>())
         container.Bind<platform::DesktopDevice>().As<platform::IDevice>().FromInstance(services->Device());
     container.Build();

@@ -10,15 +10,15 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "game/devtools/gallery/gallery_services.h"
+#include "game/devtools/gallery/hud_gallery.h"
+#include "game/devtools/production_dev_config.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/localization/localization.h"
 #include "game/framework/rewards/reward_config.h"
 #include "game/framework/windows/confirmation_popup.h"
 #include "game/framework/windows/deferred_windows_service.h"
-#include "game/devtools/gallery/gallery_services.h"
-#include "game/devtools/gallery/hud_gallery.h"
-#include "game/devtools/production_dev_config.h"
 #include "game/hud/popups/ads/ads_integration_popup.h"
 #include "game/hud/popups/cleaning/clean_reward_popup.h"
 #include "game/hud/popups/cleaning/i_cleaning_session.h"
@@ -30,8 +30,8 @@
 #include "game/hud/popups/rename/rename_window.h"
 #include "game/hud/popups/rewards/custom_reward_window.h"
 #include "game/hud/popups/rewards/generic_reward_popup.h"
-#include "game/hud/popups/rewards/i_reward_feedback.h"
 #include "game/hud/popups/rewards/i_custom_collectable_service.h"
+#include "game/hud/popups/rewards/i_reward_feedback.h"
 #include "game/hud/popups/settings/settings_popup.h"
 #include "game/hud/popups/small/migration_reward_popup.h"
 #include "game/hud/popups/small/slider_info_window.h"
@@ -197,7 +197,8 @@ void PopupsGallery::OnStart() {
     container.Bind<GalleryConsent>().As<platform::IConsent>().FromInstance(_samples->consent);
     container.Bind<GalleryLegalPages>().As<ILegalPages>().FromInstance(_samples->pages);
     container.Bind<GallerySaving>().As<IGameSaving>().FromInstance(_samples->saving);
-    container.Bind<GalleryFlow>().As<IApplicationStateMachine, IConstructionModeExit>().FromInstance(_samples->flow);
+    container.Bind<GalleryFlow>().As<IApplicationStateMachine, IConstructionModeExit>().FromInstance(
+        _samples->flow);
     container.Bind<SettingsConfig>().FromInstance(_config);
     if (localization) container.Bind<Localization>().FromInstance(*localization);
     if (auto* confirmation = FindWindow<ConfirmationPopup>("ConfirmationPopup"))

@@ -41,10 +41,11 @@ void AdsButton::Construct() {
     if (_constructed) return;
     _constructed = true;
     if (_watchAdsButton) _label = _watchAdsButton->GetNode().GetComponentInChildren<engine::Label>(true);
-    _featuresAvailabilityService->IsAvailable(FeatureType::AdTickets).Subscribe(*this, [this](bool available) {
-        if (_ticketsButton) _ticketsButton->GetNode().SetActive(available);
-        RebuildLabel();
-    });
+    _featuresAvailabilityService->IsAvailable(FeatureType::AdTickets)
+        .Subscribe(*this, [this](bool available) {
+            if (_ticketsButton) _ticketsButton->GetNode().SetActive(available);
+            RebuildLabel();
+        });
     _billsData->AdTickets().Subscribe(*this, [this](std::int32_t count) {
         if (_ticketsCount) _ticketsCount->SetText(std::to_string(count));
         RebuildLabel();

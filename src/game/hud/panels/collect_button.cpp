@@ -32,8 +32,7 @@ void CollectButton::OnStart() {
         if (id == UNLOCKER_ID) Refresh(_salon->HasTipsToCollect().Value());
     });
     PlayerData::OnLevelUpdate().Subscribe(*this, [this](std::int32_t, std::int32_t) {
-        if (PlayerData::CurrentLevel() <= THRESHOLD_LEVEL)
-            Refresh(_salon->HasTipsToCollect().Value());
+        if (PlayerData::CurrentLevel() <= THRESHOLD_LEVEL) Refresh(_salon->HasTipsToCollect().Value());
     });
     if (!IsEnabled() || !_salon->HasTipsToCollect().Value()) Hide();
 }

@@ -22,9 +22,9 @@ namespace veloria {
 
 VELORIA_COMPONENT(LowerPanel);
 
-void LowerPanel::Inject(IFeaturesAvailabilityService& features, engine::Optional<IConstructionMode> construction,
-                        ConfirmationPopup& confirmation, IShopNavigation& shop, IOffersService& offers,
-                        IOfferPopup& offerPopup) {
+void LowerPanel::Inject(IFeaturesAvailabilityService& features,
+                        engine::Optional<IConstructionMode> construction, ConfirmationPopup& confirmation,
+                        IShopNavigation& shop, IOffersService& offers, IOfferPopup& offerPopup) {
     _shop = &shop;
     _offers = &offers;
     _offerPopup = &offerPopup;

@@ -36,8 +36,9 @@ constexpr int kFrontSortingOrder = 10;
 }  // namespace
 
 void TopPanel::Inject(IFeaturesAvailabilityService& features, IBillsData& bills, IDayNightService& dayNight,
-                      engine::Optional<IConstructionMode> construction, engine::Optional<SettingsPopup> settings,
-                      engine::Optional<DayNightPopup> nightPopup, IShopNavigation& shop) {
+                      engine::Optional<IConstructionMode> construction,
+                      engine::Optional<SettingsPopup> settings, engine::Optional<DayNightPopup> nightPopup,
+                      IShopNavigation& shop) {
     _shop = &shop;
     _featuresAvailabilityService = &features;
     if (!_settingsPopup) _settingsPopup = settings.Get();

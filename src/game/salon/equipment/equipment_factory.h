@@ -43,7 +43,8 @@ public:
     void Inject(IEquipmentsConfigs& equipmentsConfigs, IConstructionConfig& constructionConfig,
                 IEquipmentPrefabsContainer& prefabs, IEquipmentHost& salon, ITimeService& timeService,
                 engine::Optional<IApplicationStateMachine> applicationStateMachine,
-                IFormulasService& formulasService, engine::Optional<INotificationsObserver> notificationsObserver,
+                IFormulasService& formulasService,
+                engine::Optional<INotificationsObserver> notificationsObserver,
                 engine::Optional<IInfluencersService> influencersService);
 
     IEquipment* Create(const std::string& id) override;

@@ -111,9 +111,7 @@ void LoadingScreen::ReportErrorsTo(platform::ICrashReporter* reporter, std::stri
 
 void LoadingScreen::WatchMemory(engine::Subject<>& lowMemory) {
     _subscriptions.push_back(lowMemory.Subscribe(*this, [this] {
-        if (_crashReporter)
-            _crashReporter->Log("User has low memory " +
-                                _credentials->UserID());
+        if (_crashReporter) _crashReporter->Log("User has low memory " + _credentials->UserID());
         EventsHolder<OnNeedsToSave>::Invoke({});
     }));
 }

@@ -77,7 +77,7 @@ std::int64_t ModifiersService::CalculatePay(const IModifiedCustomer& customer,
         if (factor < 2 && _baffs->IsUnderSpecialBaff(baff_kinds::SpecialVIP)) factor = 2;
     }
     const double income = workplace.PropertyValue(EquipmentPropertyType::Income).value_or(0);
-    const double entitlement = _bills->SoftMultiplier() > 0 ? _bills->SoftMultiplier() : 1.0;
+    const double entitlement = _bills && _bills->SoftMultiplier() > 0 ? _bills->SoftMultiplier() : 1.0;
     double pay = factor * income * entitlement;
     if (customer.IsUnderBaff()) pay *= 5;
     if (const IModifiedEmployee* employee = workplace.Employee(); employee && employee->IsUnderBaff()) {
@@ -93,7 +93,7 @@ double ModifiersService::CalculateExp(const IModifiedCustomer& /*customer*/,
                                       const IModifiedWorkplace& /*workplace*/) const {
     double experience = Multiplier(baff_kinds::MultiplyExp);
     if (experience <= 0) experience = 1;
-    if (_bills->ExperienceMultiplier() > 0) experience *= _bills->ExperienceMultiplier();
+    if (_bills != nullptr && _bills->ExperienceMultiplier() > 0) experience *= _bills->ExperienceMultiplier();
     return experience;
 }
 
@@ -117,10 +117,10 @@ std::int32_t ModifiersService::GetMaxExpFromAllServices() const {
 }
 
 std::int64_t ModifiersService::GetRandomEventSoftReward(bool isDebaff) const {
-    return _formulas->GetRandomEventSoft(isDebaff);
+    return _formulas ? _formulas->GetRandomEventSoft(isDebaff) : 0;
 }
 
-float ModifiersService::GetRandomEventExp() const { return _formulas->GetRandomEventExp(); }
+float ModifiersService::GetRandomEventExp() const { return _formulas ? _formulas->GetRandomEventExp() : 0; }
 
 void ModifiersService::OnRandomEventHappened(const veloria::OnRandomEventHappened& record) {
     if (record.Results == nullptr) return;
@@ -152,7 +152,7 @@ void ModifiersService::OnRandomEventHappened(const veloria::OnRandomEventHappene
 }
 
 void ModifiersService::SetCertainHigherLevel(std::int32_t level) const {
-    const double wanted = _levels->GetMinForCurrentLevel(level);
+    const double wanted = _levels ? _levels->GetMinForCurrentLevel(level) : 0;
     const double missing = wanted - PlayerData::CurrentExperience();
     if (missing > 0) {
         OnGetReward grant;

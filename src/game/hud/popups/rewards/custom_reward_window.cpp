@@ -77,8 +77,7 @@ void CustomRewardWindow::OnReceiveEvent(const OnGetRewardThroughPopup& request) 
         _currentReward = std::move(_rewardsQueue.front());
         _rewardsQueue.pop_front();
     }
-    const bool held =
-        _devConfig->SkipCustomRewardWindow() || (_isMiniGameRunning && _isMiniGameRunning());
+    const bool held = _devConfig->SkipCustomRewardWindow() || (_isMiniGameRunning && _isMiniGameRunning());
     if (!held) Open(CurrentSource());
 }
 

@@ -54,10 +54,10 @@ void OnlyAction(engine::Button* button, std::function<void()> action) {
 
 }  // namespace
 
-void SettingsPopup::Inject(ICredentials& credentials, IConnectionChecker& connection, platform::IDevice& device,
-                           platform::IConsent& consent, ILegalPages& pages, IGameSaving& saving,
-                           const SettingsConfig& config, ConfirmationPopup& confirmationPopup,
-                           SelectLanguageWindow& selectLanguageWindow) {
+void SettingsPopup::Inject(ICredentials& credentials, IConnectionChecker& connection,
+                           platform::IDevice& device, platform::IConsent& consent, ILegalPages& pages,
+                           IGameSaving& saving, const SettingsConfig& config,
+                           ConfirmationPopup& confirmationPopup, SelectLanguageWindow& selectLanguageWindow) {
     _credentials = &credentials;
     _connection = &connection;
     _device = &device;
@@ -73,12 +73,8 @@ void SettingsPopup::OnCreate() {
     PopupWindow::OnCreate();
     OnlyAction(_copyUUIDButton, [this] { OnCopyUUID(); });
     OnlyAction(_mailButton, [this] { OnMail(); });
-    OnlyAction(_privacyButton, [this] {
-        _pages->ShowPrivacy();
-    });
-    OnlyAction(_termsButton, [this] {
-        _pages->ShowTerms();
-    });
+    OnlyAction(_privacyButton, [this] { _pages->ShowPrivacy(); });
+    OnlyAction(_termsButton, [this] { _pages->ShowTerms(); });
     OnlyAction(_accountButton, [this] { OnRequestDeleteAccount(); });
     OnlyAction(_languageButton, [this] {
         _selectLanguageWindow->Open([self = engine::Ref<SettingsPopup>(this)] {
@@ -114,7 +110,7 @@ BaseWindow* SettingsPopup::Open(std::string source) {
     if (!WindowGates::Get().AbleToOpen(*this)) return nullptr;
     if (_gdprPolicyButton) {
         _gdprPolicyButton->SetInteractable(_consent->PrivacyOptions() ==
-                                                           platform::PrivacyOptionsStatus::Required);
+                                           platform::PrivacyOptionsStatus::Required);
     }
     if (_uuidText) {
         auto& tweens = GetRuntime().GetTweens();
@@ -217,7 +213,8 @@ void SettingsPopup::OnDeleteAccount() {
             device.RequestRestart();
         },
         [&connection, done] {
-            connection.ShowCustomNotification("FAILED_DELETE_ACCOUNT", [&connection] { connection.HideNotification(); });
+            connection.ShowCustomNotification("FAILED_DELETE_ACCOUNT",
+                                              [&connection] { connection.HideNotification(); });
             ExpressionsHolder::InvokeFunction("UnpauseTheGame", {});
             *done = true;
         });

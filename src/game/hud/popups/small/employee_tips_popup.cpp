@@ -84,9 +84,8 @@ void EmployeeTipsPopup::Open(const engine::ReadOnlyProperty<std::int64_t>& tips,
     _tipsValue.Dispose();
     _tipsValue = tips.Subscribe(*this, [this](std::int64_t amount) {
         if (_tipsNumberText)
-            _tipsNumberText->SetMarkup("<sprite=1>+" +
-                                       AddMultiplierPostFix(GetShortNumber(amount, 1000),
-                                                            _billsData->SoftMultiplier()));
+            _tipsNumberText->SetMarkup("<sprite=1>+" + AddMultiplierPostFix(GetShortNumber(amount, 1000),
+                                                                            _billsData->SoftMultiplier()));
     });
     _collectCallback = std::move(collect);
 }
