@@ -7,6 +7,7 @@
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/goal_events.h"
 #include "game/framework/seams/i_big_event_activity.h"
+#include "game/framework/seams/i_tutorial_visual_service.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/goals/daily/daily_quests_handler.h"
 #include "game/goals/daily/daily_quests_service.h"

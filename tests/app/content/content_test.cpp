@@ -10,6 +10,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "support/temp_folders.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -35,9 +36,7 @@ const fs::path kSource = fs::path(VELORIA_SOURCE_DIR) / "src";
 veloria::Playtest::Options Options(const std::string& name, const std::string& firstScene = {}) {
     veloria::Playtest::Options options;
     options.game.contentDir = kBuiltContent;
-    options.game.dataDir =
-        fs::temp_directory_path() / ("veloria-content-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(options.game.dataDir);
+    options.game.dataDir = test_support::ProcessTempPath("veloria-content-" + name);
     options.game.seed = 7;
     options.game.locale = "en";
     // The salon comes up at once; the tutorial's services are wired all the same.

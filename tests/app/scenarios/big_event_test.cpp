@@ -64,9 +64,16 @@ TEST(BigEventScenario, TheFestivalRunsItsWholeLifeByTapsAndTheClock) {
     ASSERT_NE(scenario::FindShown(screen, "ActiveEventWindow/Window/Resources/Tickets/TicketsText", "5"),
               nullptr);
 
-    // A round's stars reach the first checkpoint: its claim pays once.
+    // A round's stars reach the first checkpoint: three of them fly from the box to the scale, whose steps
+    // then fill, and the checkpoint's claim pays once.
     RoundStars(4);
+    ASSERT_EQ(scenario::Play(playtest, "wait 1.9"), "");
+    screen = playtest.Screen();
+    for (const char* star : {"FlyingStars/Star1", "FlyingStars/Star2", "FlyingStars/Star3"})
+        EXPECT_NE(scenario::FindShown(screen, star), nullptr) << star << " flies";
     ASSERT_EQ(scenario::Play(playtest, "wait 3"), "");
+    EXPECT_EQ(scenario::FindShown(playtest.Screen(), "FlyingStars/Star1"), nullptr)
+        << "the stars have landed";
     ASSERT_EQ(festival->Checkpoints()[0]->Status().Value(), veloria::CheckpointStatus::Reached);
     const auto gems = veloria::PlayerData::HardMoney();
     const auto coins = veloria::PlayerData::SoftMoney();

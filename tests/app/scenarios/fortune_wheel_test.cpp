@@ -1,6 +1,8 @@
 // The fortune wheel played by taps in the real game: a spin for the gems its button shows, the prize shown
 // and taken once, the milestone scale and the free spin's cooldown across restarts and time away, and a game
 // killed while the wheel turns, whose prize is shown and paid once at the next start.
+#include "offers_script.h"
+#include "salon_items.h"
 #include "scenario.h"
 #include "to_do_script.h"
 
@@ -248,6 +250,15 @@ TEST(FortuneWheelScenario, TheFreeSpinWaitsAnHourAcrossRestartsAndTimeAwayAndThe
     ASSERT_NE(wheel, nullptr);
     EXPECT_FALSE(wheel->IsCooldownRightNow().Value()) << "the hour is over";
     EXPECT_NE(Find(playtest.Screen(), kHudFreeSpin), nullptr) << "and the HUD button is back";
+
+    // Once the returning player's greetings are away, a tap on the cat's bed opens the wheel too.
+    scenario::CloseGreetings(playtest);
+    ASSERT_EQ(scenario::Play(playtest, "wait 1"), "");
+    if (Find(playtest.Screen(), "ChainedRewardsPopup/Window/CloseButton"))
+        ASSERT_EQ(scenario::Play(playtest, "tap ChainedRewardsPopup/Window/CloseButton\nwait 1"), "");
+    ASSERT_EQ(scenario::CloseOfferPopups(playtest), "");
+    ASSERT_EQ(scenario::Play(playtest, scenario::TapItem(playtest, "CatBed") + "wait 1"), "");
+    EXPECT_FALSE(FindComponent<veloria::FortuneSpinner>(playtest)->IsHidden()) << "the bed opened the wheel";
 }
 
 TEST(FortuneWheelScenario, ANewSalonSpinsOnlyForGemsAndABoxWonBeforeTheInfluencersComesStraightAway) {

@@ -8,6 +8,11 @@
 #include "to_do_script.h"
 
 #include "engine/core/log.h"
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/skeleton/track_entry.h"
 #include "engine/ui/image.h"
 #include "game/boosts/i_lootbox_service.h"
 #include "game/framework/events/events_holder.h"
@@ -31,6 +36,8 @@
 
 namespace {
 
+using scenario::kClaimList;
+using scenario::TapRowButton;
 using scenario::ToDo;
 using Status = veloria::ToDoEntity::EntityStatus;
 
@@ -92,23 +99,7 @@ bool Shows(veloria::Playtest& playtest, std::string_view part) {
     return false;
 }
 
-/// A tap on the button of the task row that reads `description`.
-std::string TapRowButton(veloria::Playtest& playtest, std::string_view description) {
-    const auto screen = playtest.Screen();
-    for (const auto& row : screen) {
-        if (row.text != description || row.path.find("TaskRow/Description") == std::string::npos) continue;
-        for (const auto& button : screen)
-            if (button.tappable && button.path.ends_with("TaskRow/Button") && button.y < row.y + row.height &&
-                button.y + button.height > row.y)
-                return "tap " + std::to_string(static_cast<int>(button.x + button.width / 2)) + " " +
-                       std::to_string(static_cast<int>(button.y + button.height / 2)) + "\n";
-    }
-    return "tap \"no row reads " + std::string(description) + "\"\n";
-}
-
 constexpr const char* kOpenQuests = "tap Quests\nwait 0.6\n";
-/// The current list's claim button, brought into view first: a long list pushes it below the fold.
-constexpr const char* kClaimList = "reveal CurrentList/Footer/Claim\ntap CurrentList/Footer/Claim\n";
 constexpr const char* kAdvert = "until CloseAdvert 5\nwait 16\ntap CloseAdvert\nwait 0.6\n";
 
 }  // namespace
@@ -146,7 +137,7 @@ TEST(QuestsWindowScenario, TasksAndListsOfTheChainAreClaimedByTapsOncePerClaimAc
     engine::Owner goToListener;
     veloria::EventsHolder<veloria::OnGoTo>::Subscribe(
         goToListener, [&goTos](const veloria::OnGoTo& request) { goTos.push_back(request); });
-    ASSERT_EQ(scenario::Play(playtest, TapRowButton(playtest, "Build: Guest Chair") + "wait 1"), "");
+    ASSERT_EQ(scenario::Play(playtest, TapRowButton(playtest, "Build: Guest Sofa") + "wait 1"), "");
     ASSERT_EQ(goTos.size(), 1u);
     EXPECT_EQ(goTos[0].Source, "to_do_entity");
     EXPECT_FALSE(Shows(playtest, "QuestWindow/Slide")) << "the quests window made way";
@@ -241,12 +232,13 @@ TEST(QuestsWindowScenario, AMilestoneBoxIsClaimedOnceAndTheScaleShowsTheBoxAtThe
     for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
         if (auto* found = scene->FindComponent<veloria::MileStoneBlock>(true)) scale = found;
     ASSERT_NE(scale, nullptr);
-    ASSERT_NE(scale->Lootbox(), nullptr);
-    const engine::SpriteFrame* shown = scale->Lootbox()->Sprite();
-    const engine::SpriteFrame* expected = scenario::Sprite(
-        playtest, "quests:milestone/box_" + std::string(boost::describe::enum_to_string(head, "")));
-    ASSERT_TRUE(shown && expected);
-    EXPECT_EQ(*shown, *expected);
+    engine::SkeletonGraphic* box = scale->Skeleton();
+    ASSERT_TRUE(box && box->GetNode().ActiveInHierarchy() && box->GetSkeleton());
+    EXPECT_EQ(box->GetSkeleton()->Data().name,
+              "lootbox_" + std::string(boost::describe::enum_to_string(head, "")));
+    const engine::TrackEntry* playing = box->GetAnimationState()->Current(0);
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->AnimationName(), "jump") << "a waiting box jumps";
     auto* lootboxes = Resolve<veloria::ILootboxService>(playtest);
     ASSERT_NE(lootboxes, nullptr);
     const auto before = lootboxes->AllRarityLootboxesNum();
@@ -255,6 +247,7 @@ TEST(QuestsWindowScenario, AMilestoneBoxIsClaimedOnceAndTheScaleShowsTheBoxAtThe
     EXPECT_EQ(lootboxes->AllRarityLootboxesNum(), before + 1)
         << "one tap, one " << static_cast<int>(head) << " box";
     if (waiting == 1) {
+        EXPECT_EQ(box->GetAnimationState()->Current(0)->AnimationName(), "idle") << "the next box rests";
         // Nothing waits: a second tap gives nothing.
         ASSERT_EQ(scenario::Play(playtest, "tap Milestones/Box\nwait 0.5"), "");
         EXPECT_EQ(lootboxes->AllRarityLootboxesNum(), before + 1);

@@ -50,7 +50,7 @@ void MakeSave(const std::string& name, const std::filesystem::path& file, std::i
 }
 
 std::filesystem::path TemporaryFile(const std::string& name) {
-    return std::filesystem::temp_directory_path() / ("veloria-" + name + "-" + std::to_string(::getpid()));
+    return test_support::ProcessTempPath("veloria-" + name);
 }
 
 bool ReceptionStands() {

@@ -9,6 +9,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/scene/runtime.h"
 #include "salon_script.h"
+#include "support/temp_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,9 @@ namespace scenario {
 inline veloria::Playtest::Options Options(std::string_view name) {
     veloria::Playtest::Options options;
     options.game.contentDir = std::filesystem::path(VELORIA_BINARY_DIR) / "content";
-    options.game.dataDir = std::filesystem::temp_directory_path() /
-                           ("veloria-" + std::string(name) + "-test-" + std::to_string(::getpid()));
-    // A folder of this name met for the first time in this process was left by an earlier one that had the
-    // same process id: its player would skip the new player's start. Later uses in the same test go on from
-    // it.
-    static std::set<std::filesystem::path> seen;
-    if (seen.insert(options.game.dataDir).second) std::filesystem::remove_all(options.game.dataDir);
+    // A folder of this name left by an earlier process with the same id would make its player skip the new
+    // player's start: it is emptied the first time, and later uses in the same test go on from it.
+    options.game.dataDir = test_support::ProcessTempPath("veloria-" + std::string(name) + "-test");
     options.game.seed = 7;
     // Scenarios find things by their English texts, whatever language the machine runs in.
     options.game.locale = "en";

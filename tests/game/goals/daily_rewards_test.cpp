@@ -1,17 +1,24 @@
 // The daily rewards: which day a start offers, what a claim grants and records, the checkpoint scale, and the
 // window that offers the day, played through its template.
 #include "../idle/idle_fixture.h"
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/skeleton/track_entry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/framework/events/app_events.h"
 #include "game/framework/events/boost_events.h"
 #include "game/framework/localization/localization.h"
 #include "game/framework/memory_preferences.h"
+#include "game/framework/seams/i_tutorial_visual_service.h"
 #include "game/goals/daily/daily_rewards_holder.h"
 #include "game/goals/daily/daily_rewards_service.h"
 #include "game/goals/daily/reward_window.h"
 #include "game/startup/modifiers/result_events.h"
 #include "game/startup/save/serialized_goals.h"
+#include "support/fake_features.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +52,35 @@ DailyRewardsData Record(std::int32_t day, bool claimed, std::int64_t timestamp, 
     return data;
 }
 
+/// The advisor, as far as the window uses it: the lines it was asked to say.
+class AdvisorLines final : public ITutorialVisualService {
+public:
+    [[nodiscard]] const engine::ReadOnlyProperty<TutorialVisualTargetPtr>& CurrentTarget() const override {
+        return _target;
+    }
+    [[nodiscard]] const engine::ReadOnlyProperty<bool>& ShowingPointer() const override { return _flag; }
+    [[nodiscard]] const engine::ReadOnlyProperty<bool>& HasActiveAvatar() const override { return _flag; }
+    void ForceSetTarget(TutorialVisualTargetPtr) override {}
+    void ForceRecalculateTarget() override {}
+    void ShowAvatar(std::function<void()>, std::function<void()>, float, std::vector<AvatarKey>) override {}
+    void ShowAvatar(std::function<void()>, std::function<void()>, Emotions emotion, float delay,
+                    const std::vector<std::string>& keys) override {
+        for (const std::string& key : keys) lines.push_back({key, emotion, delay});
+    }
+    void ForceMoveCameraToTarget(bool) override {}
+
+    struct Line {
+        std::string key;
+        Emotions emotion;
+        float delay;
+    };
+    std::vector<Line> lines;
+
+private:
+    engine::Property<TutorialVisualTargetPtr> _target;
+    engine::Property<bool> _flag{false};
+};
+
 /// The rewards window from its template over the service, a table of seven days and checkpoints at 5, 15 and
 /// 30 on a scale of 30; the queue files the window and the test shows it.
 class DailyRewardsTest : public veloria::testing::WindowsTest {
@@ -57,7 +93,9 @@ protected:
         formulas.Inject(formulasContainer, income);
         UseBakedSkeletons();
         window = Build("ui/daily/daily_reward_window").GetComponent<RewardWindow>();
-        window->Inject(queue, service, rows);
+        window->Inject(queue, service, rows, advisor);
+        for (DailyRewardSlot* slot : window->GetNode().GetComponentsInChildren<DailyRewardSlot>(true))
+            slot->Inject(features);
         window->GetNode().GetComponentInChildren<DailyCheckpointsScale>(true)->Inject(checkpoints, nullptr);
         service.Inject(*window, rows, lootboxes, formulas, checkpoints);
         EventsHolder<OnGetReward>::Subscribe(listener, [this](const OnGetReward& g) { grants.push_back(g); });
@@ -95,6 +133,8 @@ protected:
     DailyRewardsHolder rows;
     DailyCheckpointHolder checkpoints;
     DailyRewardsService service;
+    AdvisorLines advisor;
+    veloria::testing::FakeFeatures features;
     RewardWindow* window = nullptr;
     std::vector<OnGetReward> grants;
     std::int32_t saves = 0;
@@ -222,15 +262,41 @@ TEST_F(DailyRewardsTest, TheWindowMarksThePastDaysAndWritesTheOffersInTheirOwnWo
     EXPECT_EQ(DailyRewardSlot::ValueText(rows.Rewards()[0]), "x150");
 }
 
+TEST_F(DailyRewardsTest, TheOneBoxDayShowsItsBoxMovingOnlyWhenItIsTodayAndItsStandInBeforeInfluencers) {
+    const auto box = [this](std::size_t day) {
+        return Slots()[day]->GetNode().FindDeep("Box")->GetComponent<engine::SkeletonGraphic>();
+    };
+    const auto playing = [&](std::size_t day) {
+        const engine::TrackEntry* entry = box(day)->GetAnimationState()->Current(0);
+        return entry ? std::string(entry->AnimationName()) : std::string();
+    };
+    ASSERT_EQ(Start(Record(3, true, kToday - kDay)), 4);
+    ShowFiled();
+    ASSERT_EQ(Slots().size(), 7u);
+    ASSERT_TRUE(box(3)->GetNode().ActiveSelf()) << "the day of one box shows it animated";
+    EXPECT_FALSE(Slots()[3]->GetNode().FindDeep("Picture")->ActiveSelf());
+    EXPECT_EQ(box(3)->GetSkeleton()->Data().name, "lootbox_Rare");
+    EXPECT_EQ(playing(3), "idle");
+    EXPECT_FLOAT_EQ(box(3)->GetAnimationState()->TimeScale(), 1.0f) << "today's box moves";
+    EXPECT_FALSE(box(0)->GetNode().ActiveSelf()) << "a coin day keeps its picture";
+
+    features.AffectAvailability(FeatureType::Influencers, false);
+    ASSERT_EQ(Start(Record(2, true, kToday - kDay)), 3);
+    ShowFiled();
+    EXPECT_EQ(box(3)->GetSkeleton()->Data().name, "lootbox_PinkBox") << "before influencers, its stand-in";
+    EXPECT_FLOAT_EQ(box(3)->GetAnimationState()->TimeScale(), 0.0f) << "another day's box stands still";
+}
+
 TEST_F(DailyRewardsTest, ClosingTheWindowClaimsTheDayAsItIsAndHidesIt) {
     ASSERT_EQ(Start(Record(1, true, kToday - kDay)), 2);
     ShowFiled();
     ASSERT_FALSE(window->IsHidden());
-    window->OnCloseClick();
+    Tap(*window->GetNode().FindDeep("CloseButton"));
     Play(2.0f);
     EXPECT_TRUE(window->IsHidden());
     ASSERT_EQ(grants.size(), 1u);
     EXPECT_EQ(grants[0].Rewards[1].NumData(), 5);
+    EXPECT_TRUE(advisor.lines.empty()) << "no box waits, so the advisor stays away";
 }
 
 TEST_F(DailyRewardsTest, ClosingWithABoxWaitingOnTheScaleWarnsOnceBeforeTheWindowGoes) {
@@ -239,12 +305,19 @@ TEST_F(DailyRewardsTest, ClosingWithABoxWaitingOnTheScaleWarnsOnceBeforeTheWindo
     Tap(*window->GetNode().FindDeep("ClaimButton"));
     Play(2.0f);
     EXPECT_TRUE(service.IsDailyRewardClaimed());
-    window->OnCloseClick();
+    const engine::Node& close = *window->GetNode().FindDeep("CloseButton");
+    Tap(close);
+    Play(0.5f);
     EXPECT_TRUE(window->IsWarned());
-    EXPECT_FALSE(window->IsHidden());
-    window->OnCloseClick();
+    EXPECT_FALSE(window->IsHidden()) << "the window waits for the box";
+    ASSERT_EQ(advisor.lines.size(), 1u) << "the advisor points at the box";
+    EXPECT_EQ(advisor.lines[0].key, "DAILY_REWARD_TUTOR");
+    EXPECT_EQ(advisor.lines[0].emotion, Emotions::wonder);
+    EXPECT_FLOAT_EQ(advisor.lines[0].delay, 1.0f);
+    Tap(close);
     Play(0.5f);
     EXPECT_TRUE(window->IsHidden());
+    EXPECT_EQ(advisor.lines.size(), 1u) << "once";
 }
 
 TEST_F(DailyRewardsTest, ADoubledClaimFromTheAdvertGrantsTwiceOnceAndTheSealAnimationAddsNothing) {

@@ -15,9 +15,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "game/framework/helpers/reward_kinds.h"
 #include "game/framework/helpers/short_numbers.h"
 #include "game/framework/helpers/stamps.h"
 #include "game/framework/localization/localize.h"
+#include "game/framework/seams/i_tutorial_visual_service.h"
 #include "game/framework/windows/button_action.h"
 #include "game/framework/windows/deferred_windows_service_interface.h"
 #include "game/goals/daily/i_daily_rewards_service.h"
@@ -27,13 +29,16 @@
 #include "game/hud/popups/popup_texts.h"
 #include "game/hud/popups/small/slider_info_window.h"
 #include "game/startup/driver/game_clock.h"
+#include "game/startup/features/i_features_availability_service.h"
 
 #include <boost/describe/enum_from_string.hpp>
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace veloria {
 
@@ -47,6 +52,11 @@ namespace {
 constexpr engine::Color kActiveText{1, 1, 1, 1};
 constexpr engine::Color kInactiveArt{0.78f, 0.74f, 0.82f, 1.0f};
 constexpr engine::Color kCurrentArt{1, 1, 1, 1};
+/// The box a day of one lootbox gives, which its card shows moving.
+constexpr LootBoxType kDayLootbox = LootBoxType::Rare;
+/// The advisor's warning about a waiting box cannot be confirmed for this long, so a hasty tap does not skip
+/// it.
+constexpr std::chrono::duration<float> kWarningDelay{1.0f};
 
 /// "Name,value[,value]; ..." as its trimmed entries split at commas.
 std::vector<std::vector<std::string_view>> Entries(std::string_view list) {
@@ -72,6 +82,23 @@ std::vector<std::vector<std::string_view>> Entries(std::string_view list) {
     return entries;
 }
 
+/// "Regular,lootbox_Regular; ..." as each lootbox kind's skeleton, added to `into`.
+bool ReadLootboxSkeletons(
+    std::string_view list, engine::BuildContext& context, std::string& error,
+    std::vector<std::pair<LootBoxType, std::shared_ptr<const engine::SkeletonData>>>& into) {
+    for (const auto& parts : Entries(list)) {
+        LootBoxType type{};
+        if (parts.size() != 2 || !boost::describe::enum_from_string(std::string(parts[0]).c_str(), type)) {
+            error = fmt::format("\"{}\" is not a lootbox with its skeleton", fmt::join(parts, ","));
+            return false;
+        }
+        auto skeleton = FindSkeleton(context, parts[1], error);
+        if (!skeleton) return false;
+        into.emplace_back(type, std::move(skeleton));
+    }
+    return true;
+}
+
 /// "hh:mm:ss" of a span, whole hours beyond a day included.
 std::string Clock(TimeSpan left) {
     const auto seconds =
@@ -88,6 +115,19 @@ bool DailyRewardSlot::SetAttribute(std::string_view key, std::string_view value,
     if (key == "slot") return (_slotSprite = FindSprite(context, value, error)) != nullptr;
     if (key == "current") return (_currentSprite = FindSprite(context, value, error)) != nullptr;
     if (key == "lootboxTrio") return (_lootboxTrio = FindSprite(context, value, error)) != nullptr;
+    if (key == "lootboxSkeletons") {
+        if (!ReadLootboxSkeletons(value, context, error, _lootboxSkeletons)) return false;
+        for (const bool collecting : {true, false}) {
+            const LootBoxType shown = GetReplacementType(kDayLootbox, collecting);
+            if (std::ranges::find(_lootboxSkeletons, shown, [](const auto& entry) { return entry.first; }) ==
+                _lootboxSkeletons.end()) {
+                error = fmt::format("lootboxSkeletons has none for {}",
+                                    boost::describe::enum_to_string(shown, "?"));
+                return false;
+            }
+        }
+        return true;
+    }
     if (key != "icons") return false;
     for (const auto& parts : Entries(value)) {
         DailyRewardData::DailyRewardType type{};
@@ -101,6 +141,8 @@ bool DailyRewardSlot::SetAttribute(std::string_view key, std::string_view value,
     }
     return true;
 }
+
+void DailyRewardSlot::Inject(IFeaturesAvailabilityService& features) { _features = &features; }
 
 void DailyRewardSlot::OnStart() {
     if (_button) ButtonAction::Set(*_button, [this] { PlayAnimation(); });
@@ -146,7 +188,9 @@ void DailyRewardSlot::UpdateView(const DailyRewardData& row, std::int32_t curren
     if (_mainArt) {
         if (const auto* sprite = _isCurrent ? _currentSprite : _slotSprite) _mainArt->SetSprite(sprite);
     }
+    const bool animated = ShowLootboxSkeleton(row, _isCurrent || _dayNum > currentDay);
     if (_icon) {
+        _icon->GetNode().SetActive(!animated);
         if (const auto* sprite = IconFor(row)) {
             _icon->SetSprite(sprite);
         } else {
@@ -164,6 +208,29 @@ void DailyRewardSlot::UpdateView(const DailyRewardData& row, std::int32_t curren
         _collectedLabel->GetNode().SetLocalScale({1, 1});
     }
     if (_button) _button->SetInteractable(_isCurrent);
+}
+
+bool DailyRewardSlot::ShowLootboxSkeleton(const DailyRewardData& row, bool bright) {
+    if (!_skeleton) return false;
+    // A day of three boxes keeps its picture of the three.
+    const bool oneBox = row.Type == DailyRewardData::DailyRewardType::LootBox && row.Value == 1;
+    const LootBoxType shown =
+        GetReplacementType(kDayLootbox, _features->IsAvailable(FeatureType::Influencers).Value());
+    const auto found =
+        std::ranges::find(_lootboxSkeletons, shown, [](const auto& entry) { return entry.first; });
+    if (!oneBox || found == _lootboxSkeletons.end()) {
+        _skeleton->GetNode().SetActive(false);
+        return false;
+    }
+    _skeleton->GetNode().SetActive(true);
+    _skeleton->SetData(found->second);
+    _skeleton->SetColor(bright ? kCurrentArt : kInactiveArt);
+    if (auto* state = _skeleton->GetAnimationState()) {
+        state->SetAnimation(0, "idle", true);
+        // Only today's box moves.
+        state->SetTimeScale(_isCurrent ? 1.0f : 0.0f);
+    }
+    return true;
 }
 
 void DailyRewardSlot::PlayAnimation() {
@@ -198,6 +265,10 @@ void DailyRewardSlot::FlyReward() const {
 
 void DailyRewardSlot::LockSlot() {
     if (_icon) _icon->SetColor(kInactiveArt);
+    if (_skeleton && _skeleton->GetNode().ActiveSelf()) {
+        _skeleton->SetColor(kInactiveArt);
+        if (auto* state = _skeleton->GetAnimationState()) state->SetTimeScale(0);
+    }
     if (_mainArt && _slotSprite) _mainArt->SetSprite(_slotSprite);
     if (!_collectedLabel) {
         _isPlay = false;
@@ -246,18 +317,7 @@ void DailyRewardSlot::ForceClickOnSlot(std::function<void()> then) {
 bool DailyCheckpointUI::SetAttribute(std::string_view key, std::string_view value,
                                      engine::BuildContext& context, std::string& error) {
     if (key == "skeletons") {
-        for (const auto& parts : Entries(value)) {
-            LootBoxType type{};
-            if (parts.size() != 2 ||
-                !boost::describe::enum_from_string(std::string(parts[0]).c_str(), type)) {
-                error = fmt::format("\"{}\" is not a lootbox with its skeleton", fmt::join(parts, ","));
-                return false;
-            }
-            auto skeleton = FindSkeleton(context, parts[1], error);
-            if (!skeleton) return false;
-            _skeletons.emplace_back(type, std::move(skeleton));
-        }
-        return true;
+        return ReadLootboxSkeletons(value, context, error, _skeletons);
     }
     if (key != "lootboxes") return false;
     for (const auto& parts : Entries(value)) {
@@ -408,15 +468,19 @@ void DailyCheckpointsScale::UpdateView(std::int32_t counter, std::span<const std
 
 void RewardWindow::Inject(IDeferredWindowsService& windowsService,
                           const IDailyRewardsService& dailyRewardsService,
-                          const DailyRewardsHolder& rewardsHolder) {
+                          const DailyRewardsHolder& rewardsHolder, ITutorialVisualService& guidance) {
     DeferredWindow::Inject(windowsService);
     _dailyRewardsService = &dailyRewardsService;
     _rewardsHolder = &rewardsHolder;
+    _guidance = &guidance;
 }
 
 void RewardWindow::OnCreate() {
+    // Closing claims today's reward first, or stays open while the advisor warns of a waiting box, so the
+    // close button takes the window's own path and the base does not wire it to hide.
+    engine::Button* close = std::exchange(_closeButton, nullptr);
     DeferredWindow::OnCreate();
-    // Closing claims today's reward first, so the close button takes the window's own path.
+    _closeButton = close;
     if (_closeButton) ButtonAction::Set(*_closeButton, [this] { OnCloseClick(); });
 }
 
@@ -440,7 +504,6 @@ std::vector<DailyRewardSlot*> RewardWindow::Slots() const {
 void RewardWindow::Initialize(std::int32_t day, std::function<void(std::int32_t multiplier)> onClaim) {
     _hasClaimedReward = false;
     _isWarned = false;
-    if (_warning) _warning->GetNode().SetActive(false);
     const auto rows = _rewardsHolder->Rewards();
     const auto slots = Slots();
     if (day < 1 || day > static_cast<std::int32_t>(rows.size())) return;
@@ -525,10 +588,8 @@ void RewardWindow::OnCloseClick() {
     if (!IsHidden() && !_isWarned && _dailyRewardsService->IsDailyRewardClaimed() &&
         _dailyRewardsService->HasUnobtainedCheckpointRewards()) {
         _isWarned = true;
-        if (_warning) {
-            _warning->SetText(Localize("DAILY_REWARD_TUTOR"));
-            _warning->GetNode().SetActive(true);
-        }
+        _guidance->ShowAvatar(nullptr, nullptr, Emotions::wonder, kWarningDelay.count(),
+                              {"DAILY_REWARD_TUTOR"});
         return;
     }
     if (_hasClaimedReward || !_currentDay) {

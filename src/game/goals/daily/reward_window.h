@@ -32,6 +32,8 @@ namespace veloria {
 
 class AdsButton;
 class IDailyRewardsService;
+class IFeaturesAvailabilityService;
+class ITutorialVisualService;
 class SliderInfoWindow;
 
 /// One day of the daily-reward cycle: its picture and amount, whether it is today, and the seal once it has
@@ -39,8 +41,10 @@ class SliderInfoWindow;
 class DailyRewardSlot : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "DailyRewardSlot"; }
+    void Inject(IFeaturesAvailabilityService& features);
     /// `icons="Coins,rewards:coins; ..."` by day kind; `slot` and `current` are the card for another day and
-    /// for today.
+    /// for today; `lootboxSkeletons="Rare,lootbox_Rare; PinkBox,..."` animate a day of one box in `skeleton`,
+    /// as the box it opens while influencers can be collected and as its stand-in before.
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
 
@@ -62,6 +66,8 @@ protected:
 
 private:
     void LockSlot();
+    /// The one-box day's animated box, playing on today's card and still on the others; false without one.
+    bool ShowLootboxSkeleton(const DailyRewardData& row, bool bright);
     /// The day's coins, gems, tickets or boxes fly off the card.
     void FlyReward() const;
     [[nodiscard]] const engine::SpriteFrame* IconFor(const DailyRewardData& row) const;
@@ -72,7 +78,10 @@ private:
     engine::Label* _day = nullptr;
     engine::Label* _valueText = nullptr;
     engine::Image* _collectedLabel = nullptr;
+    engine::SkeletonGraphic* _skeleton = nullptr;
     float _animationSpeed = 0.35f;
+    IFeaturesAvailabilityService* _features = nullptr;
+    std::vector<std::pair<LootBoxType, std::shared_ptr<const engine::SkeletonData>>> _lootboxSkeletons;
 
     std::vector<std::pair<DailyRewardData::DailyRewardType, const engine::SpriteFrame*>> _icons;
     const engine::SpriteFrame* _lootboxTrio = nullptr;
@@ -87,7 +96,8 @@ private:
     bool _isCurrent = false;
 
     BOOST_DESCRIBE_CLASS(DailyRewardSlot, (), (), (),
-                         (_button, _mainArt, _icon, _day, _valueText, _collectedLabel, _animationSpeed))
+                         (_button, _mainArt, _icon, _day, _valueText, _collectedLabel, _skeleton,
+                          _animationSpeed))
 };
 
 /// One checkpoint on the scale: its lootbox shut, jumping while it can be claimed, or open with a tick.
@@ -172,7 +182,7 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "RewardWindow"; }
     [[nodiscard]] Greeting GetGreeting() const override { return Greeting::WhenPrioritized; }
     void Inject(IDeferredWindowsService& windowsService, const IDailyRewardsService& dailyRewardsService,
-                const DailyRewardsHolder& rewardsHolder);
+                const DailyRewardsHolder& rewardsHolder, ITutorialVisualService& guidance);
 
     // IDailyRewardWindow
     void Initialize(std::int32_t day, std::function<void(std::int32_t multiplier)> onClaim) override;
@@ -181,7 +191,8 @@ public:
     using DeferredWindow::Open;
     BaseWindow* OnOpenFromQueue(std::string forcedSource) override;
     void Hide() override;
-    /// The close button: warns once about a claimable checkpoint, else claims today if needed and hides.
+    /// The close button: the advisor warns once about a claimable checkpoint, else it claims today if needed
+    /// and hides.
     void OnCloseClick();
     void OnDoubleReward();
 
@@ -200,8 +211,8 @@ private:
 
     const IDailyRewardsService* _dailyRewardsService = nullptr;
     const DailyRewardsHolder* _rewardsHolder = nullptr;
+    ITutorialVisualService* _guidance = nullptr;
     engine::Label* _timer = nullptr;
-    engine::Label* _warning = nullptr;
     AdsButton* _doubleReward = nullptr;
     engine::Button* _claimButton = nullptr;
     /// Holds the day slots in day order.
@@ -217,7 +228,7 @@ private:
     bool _isWarned = false;
 
     BOOST_DESCRIBE_CLASS(RewardWindow, (DeferredWindow), (), (),
-                         (_timer, _warning, _doubleReward, _claimButton, _days, _checkpointsScale))
+                         (_timer, _doubleReward, _claimButton, _days, _checkpointsScale))
 };
 
 }  // namespace veloria

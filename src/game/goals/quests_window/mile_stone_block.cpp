@@ -6,6 +6,8 @@
 #include "engine/data/value_parse.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -45,6 +47,27 @@ std::optional<CurrencyType> FlightOf(LootBoxType type) {
 
 bool MileStoneBlock::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                                   std::string& error) {
+    if (key == "skeletons") {
+        for (std::string_view entry : SplitFields(value, ';')) {
+            if (entry.empty()) continue;
+            const auto fields = SplitFields(entry, ',');
+            const auto type = fields.size() == 2 ? engine::ParseValue<LootBoxType>(fields[0]) : std::nullopt;
+            if (!type || !FlightOf(*type)) {
+                error =
+                    "a box's skeleton is \"Regular|Rare|Epic,skeleton\", not \"" + std::string(entry) + "\"";
+                return false;
+            }
+            auto skeleton = FindSkeleton(context, fields[1], error);
+            if (!skeleton) return false;
+            _skeletons[*type] = std::move(skeleton);
+        }
+        for (const LootBoxType type : {LootBoxType::Regular, LootBoxType::Rare, LootBoxType::Epic}) {
+            if (_skeletons.contains(type)) continue;
+            error = "skeletons has none for " + std::string(boost::describe::enum_to_string(type, "?"));
+            return false;
+        }
+        return true;
+    }
     if (key != "boxes") return false;
     for (std::string_view entry : SplitFields(value, ';')) {
         if (entry.empty()) continue;
@@ -95,17 +118,34 @@ void MileStoneBlock::UpdateView() {
     // Switched off rather than greyed: the box itself shows whether it can be taken.
     if (_rewardButton) _rewardButton->SetEnabled(has);
     if (_valueField) _valueField->SetText(std::to_string(points) + "/" + std::to_string(limit));
+    const bool animated = ShowSkeleton(has);
     if (_lootbox) {
         const auto box = _boxes.find(_owner->CurrentLootBoxType());
-        _lootbox->GetNode().SetActive(box != _boxes.end());
+        _lootbox->GetNode().SetActive(!animated && box != _boxes.end());
         if (box != _boxes.end()) _lootbox->SetSprite(box->second);
         if (!has) _lootbox->GetNode().SetLocalScale({1, 1});
     }
 }
 
+bool MileStoneBlock::ShowSkeleton(bool waiting) {
+    const auto found = _skeletons.find(_owner->CurrentLootBoxType());
+    if (!_skeleton || found == _skeletons.end()) {
+        if (_skeleton) _skeleton->GetNode().SetActive(false);
+        return false;
+    }
+    _skeleton->GetNode().SetActive(true);
+    if (_shownSkeleton == found->second.get() && _shownJumping == waiting) return true;
+    if (_shownSkeleton != found->second.get()) _skeleton->SetData(found->second);
+    _shownSkeleton = found->second.get();
+    _shownJumping = waiting;
+    if (auto* state = _skeleton->GetAnimationState()) state->SetAnimation(0, waiting ? "jump" : "idle", true);
+    return true;
+}
+
 void MileStoneBlock::OnUpdate() {
-    // A waiting box hops so the player sees it can be taken.
-    if (!_lootbox || !_owner || !_owner->HasUnobtainedLootboxes()) return;
+    // A waiting box hops so the player sees it can be taken; a skeleton jumps by itself.
+    if (!_lootbox || !_lootbox->GetNode().ActiveSelf() || !_owner || !_owner->HasUnobtainedLootboxes())
+        return;
     _hop += static_cast<float>(GetRuntime().GetTime().RealDelta());
     const float lift = std::fabs(std::sin(_hop * 4.0f));
     _lootbox->GetNode().SetLocalScale({1 + 0.06f * lift, 1 + 0.1f * lift});
@@ -120,8 +160,11 @@ void MileStoneBlock::OnPressGetReward() {
                            static_cast<int>(type));
         return;
     }
-    if (auto* flights = CurrenciesAnimationsController::Instance(); flights && _lootbox)
-        flights->Play(*flight, _lootbox->GetNode().WorldPosition(), false, 1, 5, 0.3f, 0.5f, false);
+    const engine::Node* art = _skeleton && _skeleton->GetNode().ActiveSelf() ? &_skeleton->GetNode()
+                              : _lootbox                                     ? &_lootbox->GetNode()
+                                                                             : nullptr;
+    if (auto* flights = CurrenciesAnimationsController::Instance(); flights && art)
+        flights->Play(*flight, art->WorldPosition(), false, 1, 5, 0.3f, 0.5f, false);
     _owner->GiveMileStoneReward();
     UpdateView();
 }
