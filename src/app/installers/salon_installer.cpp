@@ -165,6 +165,7 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
         engine::log::Error("The salon's layout cannot be read: {}", error);
         return;
     }
+    const SalonLayout& layout = *services->layout;  // NOLINT(bugprone-unchecked-optional-access): read above
     auto& runtime = GetRuntime();
     auto* stateMachine = container.TryResolve<IApplicationStateMachine>();
     services->time = std::make_unique<ClockTimeService>(runtime.GetClock());
@@ -179,7 +180,7 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
         services->equipment.Configs, services->equipment.Construction, services->equipment.Prefabs, salon,
         *services->time, engine::Optional<IApplicationStateMachine>(stateMachine), services->formulas, {},
         engine::Optional<IInfluencersService>(container.TryResolve<IInfluencersService>()));
-    salon.Inject(services->equipment.Configs, services->factory, *services->layout, runtime.GetScheduler(),
+    salon.Inject(services->equipment.Configs, services->factory, layout, runtime.GetScheduler(),
                  *services->time, &services->equipment.Construction, &services->equipment.Prefabs,
                  stateMachine, &services->formulas, container.ResolveAll<ISalonEmployee>(),
                  &runtime.GetRandom());

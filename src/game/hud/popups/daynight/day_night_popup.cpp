@@ -87,7 +87,7 @@ BaseWindow* DayNightPopup::Open(std::string source) {
 BaseWindow* DayNightPopup::OnOpenFromQueue(std::string forcedSource) {
     if (IsDay()) {
         // Queued at night and shown after sunrise: it steps aside, or the queue would wait for it for good.
-        BaseWindow::Hide();
+        BaseWindow::Hide();  // NOLINT(bugprone-parent-virtual-call): not through the queue's own hide
         return nullptr;
     }
     SetButtonCaption(_adsButton, Localize("DAYNIGHT_POPUP_BUTTON") + " <sprite=3>");

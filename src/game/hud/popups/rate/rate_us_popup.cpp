@@ -163,7 +163,7 @@ void RateUsPopup::Show(std::string source) {
 BaseWindow* RateUsPopup::OnOpenFromQueue(std::string forcedSource) {
     if (_rateUsData.IsRatedInStore) {
         // Rated while it waited: it steps aside, so the queue does not wait for it.
-        BaseWindow::Hide();
+        BaseWindow::Hide();  // NOLINT(bugprone-parent-virtual-call): not through the queue's own hide
         return nullptr;
     }
     if (_rateButton) ShowPressable(*_rateButton, false);
