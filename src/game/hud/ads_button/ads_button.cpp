@@ -41,26 +41,32 @@ void AdsButton::Construct() {
     if (_constructed) return;
     _constructed = true;
     if (_watchAdsButton) _label = _watchAdsButton->GetNode().GetComponentInChildren<engine::Label>(true);
-    _featuresAvailabilityService->IsAvailable(FeatureType::AdTickets)
-        .Subscribe(*this, [this](bool available) {
-            if (_ticketsButton) _ticketsButton->GetNode().SetActive(available);
+    if (_featuresAvailabilityService) {
+        _featuresAvailabilityService->IsAvailable(FeatureType::AdTickets)
+            .Subscribe(*this, [this](bool available) {
+                if (_ticketsButton) _ticketsButton->GetNode().SetActive(available);
+                RebuildLabel();
+            });
+    } else if (_ticketsButton) {
+        _ticketsButton->GetNode().SetActive(false);
+    }
+    if (_billsData) {
+        _billsData->AdTickets().Subscribe(*this, [this](std::int32_t count) {
+            if (_ticketsCount) _ticketsCount->SetText(std::to_string(count));
             RebuildLabel();
         });
-    _billsData->AdTickets().Subscribe(*this, [this](std::int32_t count) {
-        if (_ticketsCount) _ticketsCount->SetText(std::to_string(count));
-        RebuildLabel();
-    });
-    _billsData->TryUseAdTickets().Subscribe(*this, [this](bool on) {
-        RebuildLabel();
-        AnimateSwitch(on);
-    });
+        _billsData->TryUseAdTickets().Subscribe(*this, [this](bool on) {
+            RebuildLabel();
+            AnimateSwitch(on);
+        });
+    }
     if (_watchAdsButton) _watchAdsButton->SetListener([this] { PressMain(); });
     if (_ticketsButton) _ticketsButton->Clicked.Subscribe(*this, [this] { PressSwitch(); });
     RebuildLabel();
 }
 
 void AdsButton::OnEnable() {
-    if (!_constructed || !_ticketsButton) return;
+    if (!_constructed || !_featuresAvailabilityService || !_ticketsButton) return;
     _ticketsButton->GetNode().SetActive(
         _featuresAvailabilityService->IsAvailable(FeatureType::AdTickets).Value());
     RebuildLabel();
@@ -73,6 +79,7 @@ AdsButton& AdsButton::Setup(std::function<void()> onSuccess, std::string localiz
     _rootWindow = window;
     RebuildLabel();
     _onPressed = [this, onSuccess = std::move(onSuccess), source = std::move(source)] {
+        if (!_adverts) return;
         // An advert outlasts a scene change: its reward reaches only a button that still lives.
         _adverts->ShowRewarded(
             [self = engine::Ref<AdsButton>(this), onSuccess] {
@@ -100,7 +107,7 @@ void AdsButton::SetLeftTimeToSpeedup(double leftTimeInSeconds, double speedupTim
 
 int AdsButton::IconNumber() const {
     if (_spriteNumber > 0) return _spriteNumber;
-    if (!_billsData->HasPremium() && _billsData->TryUseAdTickets().Value() &&
+    if (_billsData && !_billsData->HasPremium() && _billsData->TryUseAdTickets().Value() &&
         _billsData->AdTickets().Value() != 0)
         return kTicketIcon;
     return kAdvertIcon;
@@ -124,6 +131,7 @@ void AdsButton::PressMain() {
 
 void AdsButton::PressSwitch() {
     if (!_watchAdsButton || !_watchAdsButton->GetNode().ActiveInHierarchy() || !Interactable()) return;
+    if (!_billsData) return;
     if (_billsData->TryUseAdTickets().Value() || _billsData->AdTickets().Value() != 0) {
         RebuildLabel();
         _billsData->SetTryToUseAdTickets(!_billsData->TryUseAdTickets().Value());

@@ -51,6 +51,8 @@ void ConnectionChecker::OnDestroy() { _loopCts.Cancel(); }
 
 engine::Task<bool> ConnectionChecker::CheckConnection(engine::CancellationToken token) {
     platform::IWebClient* web = _web;
+    // A notice shown before the checker is wired (a screen under test) has nothing to probe.
+    if (!web) co_return false;
     const std::string address = web->FunctionAddress("getCurrentTimestampProd");
     auto answer = co_await AwaitCallback<platform::WebResponse>(
         [web, address](std::function<void(const platform::WebResponse&)> done) {
@@ -66,7 +68,7 @@ void ConnectionChecker::ShowNotification(std::function<void()> onConfirm,
                                          std::function<void()> onConnectionRestored) {
     if (!_isHidden) return;
     Open(true, Localize("CONNECTION_LOST"), std::move(onConfirm));
-    _toast->ShowMessage(InGameToastMessage::MessageType::ConnectionLost, kToastTime);
+    if (_toast) _toast->ShowMessage(InGameToastMessage::MessageType::ConnectionLost, kToastTime);
     _onRestored = std::move(onConnectionRestored);
     _loopCts.Reset();
     StartTask(ProbeUntilOnline(_loopCts.Token()));
