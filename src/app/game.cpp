@@ -7,6 +7,7 @@
 #include "engine/inject/container.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "game/devtools/developer_access.h"
 #include "game/framework/inject/static_dependencies_resolver.h"
 #include "game/framework/localization/localization.h"
 #include "game/framework/scenes/scene_type.h"
@@ -69,6 +70,7 @@ constexpr SceneFile kScenes[] = {
     {105, "HudGallery", "hud_gallery.xml", false},
     {106, "Popups", "popups_gallery.xml", false},
     {107, "Services", "services.xml", false},
+    {108, "OffersSandbox", "offers_sandbox.xml", true},
 };
 
 constexpr int kEnglish = 1;
@@ -253,6 +255,8 @@ void Game::BindProjectServices(LocalizationContainer texts) {
     container.Bind<engine::Application>().FromInstance(_application);
     container.Bind<engine::SceneManager>().FromInstance(_application.GetRuntime().GetScenes());
     container.Bind<GameOptions>().FromInstance(_options);
+    _developerAccess.enabled = _options.developer;
+    container.Bind<DeveloperAccess>().FromInstance(_developerAccess);
     container.Bind<GDMathHelper>().FromInstance(_designAssets->MathHelper());
     container.Bind<DesignAssets>().FromInstance(*_designAssets);
     // The levels table the start-up driver reads is this one, so the player's data gets it too.
@@ -428,6 +432,11 @@ bool Game::RestartRequested() const { return _services && _services->Device().Re
 
 void Game::Start() {
     auto& runtime = _application.GetRuntime();
+    // The developer scenes of the game's flow open only in a developer run.
+    if (_options.firstScene == "OffersSandbox" && !_options.developer) {
+        engine::log::Error("The offers sandbox opens only in a developer run; starting the game instead");
+        _options.firstScene = "Preloader";
+    }
     runtime.GetScheduler().Start(runtime,
                                  [](engine::SceneManager& scenes, std::string first) -> engine::Task<> {
                                      co_await scenes.Load(first);

@@ -2,6 +2,7 @@
 
 #include "app/game_options.h"
 #include "engine/data/template_instantiator.h"
+#include "game/devtools/developer_access.h"
 
 #include <cstdint>
 #include <map>
@@ -94,6 +95,7 @@ private:
 
     engine::Application& _application;
     GameOptions _options;
+    DeveloperAccess _developerAccess;
     std::unique_ptr<platform::Services> _services;
     std::string _problem;
     platform::StartRefusal _refusal{};

@@ -23,6 +23,9 @@ struct GameOptions {
     /// welcome reward and the first list, and every feature the lessons open is on: what the game did before
     /// it had a tutorial, for tools and tests that play other features from a new game.
     bool tutorial = true;
+    /// A run for developers and testers: the HUD's cheat button, the formula editor, the debug overlays and
+    /// the offers sandbox are there. Off in the shipped game, where none of them can be reached.
+    bool developer = false;
 };
 
 /// The XDG data folder for the game: $XDG_DATA_HOME/veloria or ~/.local/share/veloria.

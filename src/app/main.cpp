@@ -16,7 +16,7 @@
 int main(int argc, char** argv) {
     veloria::GameOptions options;
     std::string data, backend, size = "540x960";
-    bool gallery = false;
+    bool gallery = false, developer = false, offersSandbox = false;
     CLI::App cli{"Veloria: run your own beauty salon."};
     cli.add_option("--data", data, "folder for saves, preferences and logs (default: the XDG data folder)");
     cli.add_option("--backend", backend, "address of a veloria-backend server (default: built in)");
@@ -29,6 +29,12 @@ int main(int argc, char** argv) {
             },
             "WxH"));
     cli.add_flag("--gallery", gallery, "open the developer gallery of widgets instead of the game");
+    auto* developerFlag =
+        cli.add_flag("--developer", developer,
+                     "developer tools: the cheat panel, the formula editor and the debug overlays");
+    cli.add_flag("--offers-sandbox", offersSandbox,
+                 "run the offers alone in their sandbox instead of the game")
+        ->needs(developerFlag);
     cli.set_version_flag("--version", std::string("Veloria ") + VELORIA_VERSION);
     CLI11_PARSE(cli, argc, argv);
 
@@ -36,6 +42,8 @@ int main(int argc, char** argv) {
     options.contentDir = veloria::DefaultContentDir();
     options.backendUrl = backend;
     if (gallery) options.firstScene = "Gallery";
+    options.developer = developer;
+    if (offersSandbox) options.firstScene = "OffersSandbox";
     std::error_code ignored;
     std::filesystem::create_directories(options.dataDir, ignored);
     engine::log::OpenFile((options.dataDir / "veloria.log").string());

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     std::string data, script, size = "540x960", locale, backend, save;
     std::uint64_t seed = 1;
     std::int64_t time = 0;
-    bool gallery = false, noTutorial = false;
+    bool gallery = false, noTutorial = false, developer = false, offersSandbox = false;
     CLI::App cli{"Plays Veloria without a window, one command a line, on a virtual clock."};
     cli.add_option("--data", data, "data folder (default: a fresh temporary one)");
     cli.add_option("--seed", seed, "random seed");
@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
     cli.add_option("--locale", locale, "language code");
     cli.add_option("--backend", backend, "address of a veloria-backend server");
     cli.add_flag("--no-tutorial", noTutorial, "start a new game without the tutorial's lessons");
+    cli.add_flag("--developer", developer,
+                 "with the developer tools: the cheat panel, formula editor, overlays");
+    cli.add_flag("--offers-sandbox", offersSandbox, "start in the offers sandbox (a developer run)")
+        ->needs("--developer");
     cli.add_flag("--gallery", gallery, "start in the developer gallery instead of the game");
     cli.add_option("--save", save, "go on from this saved game, its time stamps moved to the present");
     cli.add_option("script", script, "script file (default: standard input)");
@@ -36,7 +40,9 @@ int main(int argc, char** argv) {
     options.game.backendUrl = backend;
     options.game.seed = seed;
     if (gallery) options.game.firstScene = "Gallery";
+    if (offersSandbox) options.game.firstScene = "OffersSandbox";
     options.game.tutorial = !noTutorial;
+    options.game.developer = developer;
     options.startUnixMilliseconds = time;
     const auto x = size.find('x');
     if (x != std::string::npos) {

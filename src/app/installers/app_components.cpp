@@ -19,6 +19,7 @@
 #include "app/installers/mini_games_installer.h"
 #include "app/installers/notifications_installer.h"
 #include "app/installers/offers_installer.h"
+#include "app/installers/offers_sandbox_installer.h"
 #include "app/installers/preloader_installer.h"
 #include "app/installers/quests_installer.h"
 #include "app/installers/salon_installer.h"
@@ -31,6 +32,7 @@
 #include "app/installers/tutorial_installer.h"
 #include "app/installers/ui_installer.h"
 #include "engine/data/component_registry.h"
+#include "game/devtools/sandbox/offers_sandbox.h"
 #include "game/tutorial/guidance/tutorial_avatar.h"
 #include "game/tutorial/guidance/tutorial_circle_controller.h"
 // Scene files bind the installers' reference fields, which needs the full types.
@@ -105,6 +107,7 @@ void RegisterAppComponents() {
     registry.Register<MiniGamesServiceInstaller>("MiniGamesServiceInstaller");
     registry.Register<MiniGamesInstaller>("MiniGamesInstaller");
     registry.Register<OffersInstaller>("OffersInstaller");
+    registry.Register<OffersSandboxInstaller>("OffersSandboxInstaller");
     registry.Register<ShopInstaller>("ShopInstaller");
     registry.Register<ChainedRewardsInstaller>("ChainedRewardsInstaller");
 }

@@ -42,6 +42,8 @@ veloria::Playtest::Options Options(const std::string& name, const std::string& f
     // The salon comes up at once; the tutorial's services are wired all the same.
     options.game.tutorial = false;
     if (!firstScene.empty()) options.game.firstScene = firstScene;
+    // Developer scenes open as developers open them, and the developer tools are built and wired too.
+    options.game.developer = true;
     options.startUnixMilliseconds = 1'800'000'000'000;
     return options;
 }

@@ -190,6 +190,32 @@ TEST_F(FormulasContainerTest, KeptInAPreference) {
     EXPECT_EQ(untouched.Get("BaseIncome")->StringExpression(), "10");
 }
 
+TEST_F(FormulasContainerTest, LoadingKeepsTheFormulasThatRowsHoldAndSkipsUnknownIds) {
+    veloria::FormulasContainer container({{"BaseIncome", "Base", "10"}});
+    container.Inject(device, preferences);
+    veloria::IFormula* held = container.Get("BaseIncome");
+    ASSERT_TRUE(
+        container.LoadDocument(R"({"_formulas":[{"_id":"Other","_name":"O","_stringExpression":"3"},)"
+                               R"({"_id":"BaseIncome","_name":"Base","_stringExpression":"b * 2"}]})"));
+    EXPECT_EQ(container.Get("BaseIncome"), held) << "the same formula, changed in place";
+    EXPECT_EQ(held->StringExpression(), "b * 2");
+    EXPECT_EQ(container.Get("Other"), nullptr);
+    const FormulaVariable b[] = {{"b", 4}};
+    EXPECT_DOUBLE_EQ(held->Evaluate(b).Result, 8) << "prepared afresh";
+}
+
+TEST_F(FormulasContainerTest, RestoringTheDesignKeepsTheServicesAndTheFormulas) {
+    veloria::FormulasContainer container({{"BaseIncome", "Base", "10"}});
+    container.Inject(device, preferences);
+    const veloria::FormulasContainer pristine({{"BaseIncome", "Base", "12"}});
+    veloria::IFormula* held = container.Get("BaseIncome");
+    container = pristine;
+    EXPECT_EQ(container.Get("BaseIncome"), held);
+    EXPECT_EQ(held->StringExpression(), "12");
+    container.SaveJsonToPreferences();  // its device and preferences are still its own
+    EXPECT_TRUE(preferences.HasKey("formulas"));
+}
+
 TEST(FormulasContainer, MistypedDocumentChangesNothing) {
     veloria::FormulasContainer container({{"BaseIncome", "Base", "10"}});
     const char* const bad[] = {R"({"_formulas":[{"_id":5}]})", R"({"_formulas":{}})", "{", "[]"};

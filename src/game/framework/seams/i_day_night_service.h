@@ -13,6 +13,9 @@ public:
     [[nodiscard]] virtual const engine::ReadOnlyProperty<TimeSpan>& CurrentCounter() const = 0;
     [[nodiscard]] virtual float DayDurationInMin() const = 0;
     [[nodiscard]] virtual float NightDurationInMin() const = 0;
+    /// A developer's request to put the cycle into a phase of the given length. The salon's cycle keeps its
+    /// own phase: the day and the night follow the game clock alone.
+    virtual void DebugCurrentState(float /*minutes*/, bool /*isDay*/) {}
 
     /// The phase of the running cycle, for code with no service at hand; day when none runs.
     [[nodiscard]] static bool IsDayNow();

@@ -74,6 +74,11 @@ public:
     void OnClaimReward(std::int32_t multiplier);
     void StartFirstDailyRewardCooldown();
     [[nodiscard]] std::int32_t CurrentDailyRewardIndex() const { return _currentDailyRewardIndex; }
+    /// Developer tools: the reward the window offers next, not yet claimed.
+    void CheatSetCurrentReward(std::int32_t index) {
+        _currentDailyRewardIndex = index;
+        _isDailyRewardClaimed = false;
+    }
     [[nodiscard]] std::span<const std::int32_t> ObtainedCheckpoints() const { return _obtainedCheckpoints; }
     [[nodiscard]] DailyCheckpointService* CheckpointService() const { return _dailyCheckpointService.get(); }
 

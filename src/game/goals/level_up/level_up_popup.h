@@ -85,6 +85,8 @@ public:
     }
 
     [[nodiscard]] const std::deque<std::int32_t>& Queue() const { return _queue; }
+    /// Developer tools: forgets the levels waiting for their popup.
+    void CheatClearQueue() { _queue.clear(); }
     [[nodiscard]] const std::set<std::int32_t>& GainedLevels() const { return _gainedLevels; }
     /// The level shown now, none while hidden.
     [[nodiscard]] std::optional<std::int32_t> ShownLevel() const { return _shownLevel; }

@@ -6,6 +6,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,5 +86,7 @@ private:
 /// A new trigger of the kind its design-data wrapper names ("RewardedAdTriggerWrapper"), or none for an
 /// unknown kind.
 [[nodiscard]] std::unique_ptr<OfferTrigger> MakeOfferTrigger(std::string_view wrapperName);
+/// Adds a trigger kind that design data may name by `wrapperName`, beside the game's own (tools' triggers).
+void RegisterOfferTrigger(std::string wrapperName, std::function<std::unique_ptr<OfferTrigger>()> make);
 
 }  // namespace veloria

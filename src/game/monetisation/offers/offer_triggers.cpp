@@ -453,6 +453,16 @@ void CannotBuyInAppTrigger::Dispose() {
     OfferTrigger::Dispose();
 }
 
+namespace {
+
+/// Triggers that tools add beside the game's own.
+std::map<std::string, std::function<std::unique_ptr<OfferTrigger>()>, std::less<>>& ExtraOfferTriggers() {
+    static std::map<std::string, std::function<std::unique_ptr<OfferTrigger>()>, std::less<>> kinds;
+    return kinds;
+}
+
+}  // namespace
+
 std::unique_ptr<OfferTrigger> MakeOfferTrigger(std::string_view wrapperName) {
     using Factory = std::function<std::unique_ptr<OfferTrigger>()>;
     static const std::map<std::string, Factory, std::less<>> kKinds = {
@@ -479,7 +489,14 @@ std::unique_ptr<OfferTrigger> MakeOfferTrigger(std::string_view wrapperName) {
         {"CannotBuyInAppTriggerWrapper", [] { return std::make_unique<CannotBuyInAppTrigger>(); }},
     };
     const auto found = kKinds.find(wrapperName);
-    return found == kKinds.end() ? nullptr : found->second();
+    if (found != kKinds.end()) return found->second();
+    const auto& extra = ExtraOfferTriggers();
+    const auto added = extra.find(wrapperName);
+    return added == extra.end() ? nullptr : added->second();
+}
+
+void RegisterOfferTrigger(std::string wrapperName, std::function<std::unique_ptr<OfferTrigger>()> make) {
+    ExtraOfferTriggers()[std::move(wrapperName)] = std::move(make);
 }
 
 }  // namespace veloria

@@ -50,6 +50,10 @@ public:
 
     void Setup(Settings settings, Factory factory, const CustomerServices& services, CustomerClothData male,
                CustomerClothData female, MainCustomersQueue* queue);
+    /// The looks customers are dressed from, for the developer tools.
+    [[nodiscard]] const CustomerClothData& ClothData(bool male) const {
+        return male ? _clothDataMale : _clothDataFemale;
+    }
     /// Builds the pool the first time; later calls keep the customers already made and those in the salon.
     void Initialize();
     /// Spawns one customer at a random street point (or the point forced for this spawn).

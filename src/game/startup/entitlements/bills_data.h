@@ -43,6 +43,14 @@ public:
     }
     [[nodiscard]] bool HasPremium() const override;
     void SetTryToUseAdTickets(bool use) override { _tryUseAdTickets.Set(use); }
+    /// Developer tools: the entitlements as given, without a purchase.
+    void CheatSetEntitlements(bool adsFree, std::int32_t maxIdleMinutes, float softMultiplier,
+                              float experienceMultiplier) {
+        _isAdsFree = adsFree;
+        _maxIdleMinutes = maxIdleMinutes;
+        _softMultiplier = softMultiplier;
+        _experienceMultiplier = experienceMultiplier;
+    }
     bool TryPurchase(std::string_view productId) override;
     void OnAdTicketUsed() override;
     void OnReceiveReward(const OnGetReward& reward) override;

@@ -5,6 +5,8 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 
+#include <algorithm>
+
 namespace veloria {
 
 namespace {
@@ -14,6 +16,18 @@ constexpr int kDocumentIndent = 2;
 void FormulasContainer::Inject(platform::IDevice& device, platform::IPreferences& preferences) {
     _device = &device;
     _preferences = &preferences;
+}
+
+FormulasContainer& FormulasContainer::operator=(const FormulasContainer& other) {
+    if (this == &other) return *this;
+    const bool sameIds = std::ranges::equal(_formulas, other._formulas, {}, &Formula::Id, &Formula::Id);
+    if (sameIds) {
+        for (std::size_t i = 0; i < _formulas.size(); ++i) _formulas[i] = other._formulas[i];
+    } else {
+        _formulas = other._formulas;
+    }
+    _dailyRewards = other._dailyRewards;
+    return *this;
 }
 
 std::vector<IFormula*> FormulasContainer::ExistingFormulas() {
@@ -50,8 +64,20 @@ bool FormulasContainer::LoadDocument(std::string_view json) {
         engine::log::Error("Formulas: the document does not fit ({})", error);
         return false;
     }
-    _formulas = std::move(read._formulas);
+    if (_formulas.empty()) {
+        _formulas = std::move(read._formulas);
+    } else {
+        // Into the formulas that exist, by id: what holds them (the formula editor's rows) keeps them.
+        for (const auto& loaded : read._formulas) {
+            if (IFormula* existing = Get(loaded.Id()))
+                existing->CopyFrom(loaded);
+            else
+                engine::log::Warning("Formulas: the document's {} is no formula of the game; it is left out",
+                                     loaded.Id());
+        }
+    }
     _dailyRewards = std::move(read._dailyRewards);
+    OnFormulaUpdated();
     return true;
 }
 

@@ -24,6 +24,10 @@ public:
 
     FormulasContainer() = default;
     explicit FormulasContainer(std::vector<Formula> formulas) : _formulas(std::move(formulas)) {}
+    FormulasContainer(const FormulasContainer&) = default;
+    /// Takes the other's formulas and tables but keeps its own services; formulas of the same ids in the
+    /// same order are overwritten in place, so whoever holds one (the formula editor) keeps it.
+    FormulasContainer& operator=(const FormulasContainer& other);
 
     void Inject(platform::IDevice& device, platform::IPreferences& preferences);
 
