@@ -25,7 +25,7 @@ protected:
                     {"InfluencersMultiplierProgress", "", "1 + (u - 1) * i"},
                     {"InfluencersRandomWeight", "", "rw"}}) {
         formulasService.Inject(formulas, income);
-        influencer.Inject(&formulasService, {});
+        influencer.Inject(formulasService, {});
         influencer.Initialize();
     }
 

@@ -50,7 +50,7 @@ public:
         IToDoManager* toDo = _container.TryResolve<IToDoManager>();
         _service.Configure(
             _configs, [salon](std::string_view id) { return salon ? salon->GetEquipment(id) : nullptr; },
-            _container.TryResolve<IFormulasService>(), _random,
+            _container.Resolve<IFormulasService>(), _random,
             [toDo]() -> std::optional<std::string> {
                 const ToDoList* list =
                     toDo ? toDo->GetToDoListBeforeOpeningFeature(FeatureType::Influencers) : nullptr;

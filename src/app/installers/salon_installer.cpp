@@ -165,6 +165,7 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
         engine::log::Error("The salon's layout cannot be read: {}", error);
         return;
     }
+    const SalonLayout& layout = *services->layout;  // NOLINT(bugprone-unchecked-optional-access): read above
     auto& runtime = GetRuntime();
     auto* stateMachine = container.TryResolve<IApplicationStateMachine>();
     services->time = std::make_unique<ClockTimeService>(runtime.GetClock());
@@ -175,10 +176,11 @@ void SalonInstaller::InstallBindings(engine::Container& container) {
         IEquipment* reception = salon.GetEquipment("Reception");
         return reception ? reception->GetProperty(EquipmentPropertyType::CustomersFlow) : nullptr;
     });
-    services->factory.Inject(services->equipment.Configs, services->equipment.Construction,
-                             services->equipment.Prefabs, salon, *services->time, stateMachine,
-                             &services->formulas, nullptr, container.TryResolve<IInfluencersService>());
-    salon.Inject(services->equipment.Configs, services->factory, *services->layout, runtime.GetScheduler(),
+    services->factory.Inject(
+        services->equipment.Configs, services->equipment.Construction, services->equipment.Prefabs, salon,
+        *services->time, engine::Optional<IApplicationStateMachine>(stateMachine), services->formulas, {},
+        engine::Optional<IInfluencersService>(container.TryResolve<IInfluencersService>()));
+    salon.Inject(services->equipment.Configs, services->factory, layout, runtime.GetScheduler(),
                  *services->time, &services->equipment.Construction, &services->equipment.Prefabs,
                  stateMachine, &services->formulas, container.ResolveAll<ISalonEmployee>(),
                  &runtime.GetRandom());

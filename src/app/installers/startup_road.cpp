@@ -53,7 +53,7 @@ StartupRoad::StartupRoad(platform::Services& platform, engine::Scheduler& schedu
                          ConnectionChecker& notices, ILoadingScreen& loading, InGameToastMessage& toast,
                          const std::filesystem::path& dataFolder, std::function<void()> quit,
                          std::function<IRuntimeManager*()> runtimeManager) {
-    notices.Inject(&platform.Web(), &toast);
+    notices.Inject(platform.Web(), toast);
     _credentials = std::make_unique<Credentials>(Credentials::Services{
         platform.GameService(), platform.Authentication(), platform.Database(), notices, scheduler,
         &platform.CrashReporter(), &platform.Analytics(), &platform.Device()});

@@ -46,7 +46,7 @@ protected:
         popup->GetNode().GetComponentInChildren<BonusPopupBaseView>(true)->Inject(handler, pallets);
         popup->GetNode().GetComponentInChildren<BonusPopupSliderView>(true)->Inject(*container, handler);
         for (AdsButton* button : popup->GetNode().GetComponentsInChildren<AdsButton>(true))
-            button->Inject(&features, &bills, &adverts);
+            button->Inject(features, bills, adverts);
         // The HUD with two slots already placed, so the pool needs no template copies.
         hud = &BuildMarkup(R"(<Canvas name="Hud"><Panel name="Buffs" anchor="stretch">
             <BaffsVisualisator slots="slots" buttons="offers" sprites="buffs"/>

@@ -5,6 +5,7 @@
 #include "game/framework/events/reward_events.h"
 #include "game/framework/rewards/reward_config.h"
 #include "game/framework/seams/i_day_night_service.h"
+#include "game/framework/seams/i_notifications_observer.h"
 #include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/framework/seams/i_salon_tips.h"
 #include "game/framework/widgets/button_colors.h"
@@ -20,7 +21,10 @@
 #include "support/fake_offers.h"
 #include "support/fake_shop_navigation.h"
 
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <span>
 #include <string>
 
 namespace veloria::testing {
@@ -59,6 +63,46 @@ public:
     engine::Subject<std::string> placed;
 };
 
+/// The badges' bookkeeping: the ids still unseen.
+class FakeObserver final : public INotificationsObserver {
+public:
+    bool IsSeen(const std::string& id) const override { return !unseen.contains(id); }
+    bool IsAnyUnseen(std::span<const std::string> ids) const override {
+        return std::any_of(ids.begin(), ids.end(),
+                           [&](const std::string& id) { return unseen.contains(id); });
+    }
+    engine::Subscription OnCountChanged(engine::Lifetime& owner, NotificationType,
+                                        std::function<void(int)> onCount) override {
+        onCount(static_cast<int>(unseen.size()));
+        return changed.Subscribe(owner, std::move(onCount));
+    }
+    bool IsUnseen(const std::string& id) const override { return unseen.contains(id); }
+    void MarkAsUnseen(NotificationType, std::span<const std::string> ids) override {
+        for (const auto& id : ids) MarkAsUnseen(id);
+    }
+    void MarkAsUnseenForce(NotificationType type, std::span<const std::string> ids) override {
+        MarkAsUnseen(type, ids);
+    }
+    void ForceRemoveFromSeen(std::span<const std::string>) override {}
+    void Remove(std::span<const std::string>) override {}
+    [[nodiscard]] const std::vector<std::string>& GetUnseen(NotificationType) const override { return _none; }
+    engine::Subscription OnSeen(engine::Lifetime&, const std::string&, std::function<void()>) override {
+        return {};
+    }
+    void MarkAsSeen(const std::string& id, bool) override { unseen.erase(id); }
+    void MarkAsSeenAll(const std::string&) override {}
+    bool AreSkinNotificationsEnabled() const override { return false; }
+    void MarkAsUnseen(std::string id) {
+        unseen.insert(std::move(id));
+        changed.Raise(static_cast<int>(unseen.size()));
+    }
+    std::set<std::string> unseen;
+    engine::Subject<int> changed;
+
+private:
+    std::vector<std::string> _none;
+};
+
 /// The HUD's templates built as the main scene builds them, with the services it meets there faked, on the
 /// real wallet with a short levels table.
 class HudTest : public WindowsTest {
@@ -69,6 +113,7 @@ protected:
         container.Bind<FakeDayNight>().As<IDayNightService>().FromInstance(dayNight);
         container.Bind<FakeTooltip>().As<IUITooltip>().FromInstance(tooltip);
         container.Bind<FakeSalonTips>().As<ISalonTips>().FromInstance(salon);
+        container.Bind<FakeObserver>().As<INotificationsObserver>().FromInstance(observer);
         container.Bind<ColorsHolder>().FromInstance(colors);
         container.Bind<FakeShopNavigation>().As<IShopNavigation>().FromInstance(shop);
         container.Bind<FakeOffers>().As<IOffersService>().FromInstance(offers);
@@ -109,6 +154,7 @@ protected:
     FakeDayNight dayNight;
     FakeTooltip tooltip;
     FakeSalonTips salon;
+    FakeObserver observer;
     ColorsHolder colors = ColorsHolder::Default();
     engine::Container container;
     LevelsHandler levels{{5, 20, 50, 100}};

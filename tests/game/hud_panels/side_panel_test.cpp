@@ -17,51 +17,8 @@
 namespace veloria::testing {
 namespace {
 
-class FakeObserver final : public INotificationsObserver {
-public:
-    bool IsSeen(const std::string& id) const override { return !unseen.contains(id); }
-    bool IsAnyUnseen(std::span<const std::string> ids) const override {
-        return std::any_of(ids.begin(), ids.end(),
-                           [&](const std::string& id) { return unseen.contains(id); });
-    }
-    engine::Subscription OnCountChanged(engine::Lifetime& owner, NotificationType,
-                                        std::function<void(int)> onCount) override {
-        onCount(static_cast<int>(unseen.size()));
-        return changed.Subscribe(owner, std::move(onCount));
-    }
-    bool IsUnseen(const std::string& id) const override { return unseen.contains(id); }
-    void MarkAsUnseen(NotificationType, std::span<const std::string> ids) override {
-        for (const auto& id : ids) MarkAsUnseen(id);
-    }
-    void MarkAsUnseenForce(NotificationType type, std::span<const std::string> ids) override {
-        MarkAsUnseen(type, ids);
-    }
-    void ForceRemoveFromSeen(std::span<const std::string>) override {}
-    void Remove(std::span<const std::string>) override {}
-    [[nodiscard]] const std::vector<std::string>& GetUnseen(NotificationType) const override { return _none; }
-    engine::Subscription OnSeen(engine::Lifetime&, const std::string&, std::function<void()>) override {
-        return {};
-    }
-    void MarkAsSeen(const std::string& id, bool) override { unseen.erase(id); }
-    void MarkAsSeenAll(const std::string&) override {}
-    bool AreSkinNotificationsEnabled() const override { return false; }
-    void MarkAsUnseen(std::string id) {
-        unseen.insert(std::move(id));
-        changed.Raise(static_cast<int>(unseen.size()));
-    }
-    std::set<std::string> unseen;
-    engine::Subject<int> changed;
-
-private:
-    std::vector<std::string> _none;
-};
-
 class SidePanelTest : public HudTest {
 protected:
-    SidePanelTest() {
-        container.Bind<FakeObserver>().As<INotificationsObserver>().FromInstance(observer);
-        container.Build();
-    }
     engine::Node& BuildMarkup(const std::string& text) {
         std::string error;
         documents.push_back(
@@ -107,7 +64,6 @@ protected:
         return side.FindDeep("Back")->GetComponent<engine::Image>()->Enabled();
     }
 
-    FakeObserver observer;
     HUDPanel* panel = nullptr;
     int made = 0;
 };

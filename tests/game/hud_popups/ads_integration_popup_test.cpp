@@ -27,7 +27,7 @@ class AdsIntegrationPopupTest : public veloria::testing::WindowsTest {
 protected:
     AdsIntegrationPopupTest() {
         popup = Build("hud/ads_integration_popup").GetComponent<veloria::AdsIntegrationPopup>();
-        popup->Inject(&bills, &adverts);
+        popup->Inject(bills, adverts);
         popup->UsePurchase([this](const std::string& product, const std::string& source, int quantity) {
             purchases.push_back(product + " " + source + " " + std::to_string(quantity));
         });

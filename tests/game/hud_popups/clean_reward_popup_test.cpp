@@ -11,6 +11,7 @@
 #include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/hud/popups/cleaning/i_cleaning_session.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
+#include "popup_fakes.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class CleanRewardPopupTest : public veloria::testing::WindowsTest {
 protected:
     CleanRewardPopupTest() {
         popup = Build("ui/popups/clean_reward_popup").GetComponent<veloria::CleanRewardPopup>();
-        popup->Inject(&session, &advert, nullptr);
+        popup->Inject(session, advert, flights);
         veloria::EventsHolder<veloria::OnGetReward>::Subscribe(
             listener, [this](const veloria::OnGetReward& grant) { grants.push_back(grant); });
         veloria::EventsHolder<veloria::OnCleanModeChanged>::Subscribe(
@@ -64,6 +65,7 @@ protected:
 
     Session session;
     Advert advert;
+    popups_test::FakeFlights flights;
     veloria::CleanRewardPopup* popup = nullptr;
     std::vector<veloria::OnGetReward> grants;
     int modeEnds = 0;

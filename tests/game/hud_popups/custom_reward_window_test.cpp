@@ -1,6 +1,7 @@
 #include "game/hud/popups/rewards/custom_reward_window.h"
 #include "../framework_windows/windows_fixture.h"
 #include "engine/ui/label.h"
+#include "game/devtools/production_dev_config.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/rewards/reward_config.h"
@@ -19,7 +20,7 @@ class CustomRewardWindowTest : public veloria::testing::WindowsTest {
 protected:
     CustomRewardWindowTest() {
         window = Build("ui/popups/custom_reward_window").GetComponent<veloria::CustomRewardWindow>();
-        window->Inject(&queue, nullptr);
+        window->Inject(queue, devConfig);
         veloria::EventsHolder<veloria::OnGetReward>::Subscribe(
             listener, [this](const veloria::OnGetReward& grant) { grants.push_back(grant); });
     }
@@ -36,6 +37,7 @@ protected:
     bool Shown(const char* name) { return window->GetNode().FindDeep(name)->ActiveInHierarchy(); }
 
     veloria::DeferredWindowsService queue{runtime.GetScheduler()};
+    veloria::ProductionDevConfig devConfig;
     veloria::CustomRewardWindow* window = nullptr;
     std::vector<veloria::OnGetReward> grants;
     int collected = 0;

@@ -50,7 +50,7 @@ class DayNightPopupTest : public veloria::testing::WindowsTest {
 protected:
     DayNightPopupTest() {
         popup = Build("ui/popups/day_night_popup").GetComponent<veloria::DayNightPopup>();
-        popup->Inject(&queue, &night, &advert);
+        popup->Inject(queue, night, advert);
         veloria::EventsHolder<veloria::OnFailedPurchase>::Subscribe(
             listener, [this](const veloria::OnFailedPurchase& failed) { failures.push_back(failed); });
     }

@@ -2,7 +2,9 @@
 #include "engine/ui/label.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
+#include "game/startup/entitlements/bills_data.h"
 #include "popups_fixture.h"
+#include "support/still_camera.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ protected:
         engine::Node& built =
             BuildMarkup(R"(<Canvas name="World"><Use template="ui/popups/employee_tips_popup"/></Canvas>)");
         popup = built.FindDeep("EmployeeTipsPopup")->GetComponent<EmployeeTipsPopup>();
+        popup->Inject(camera, bills);
         veloria::EventsHolder<veloria::OnFailedPurchase>::Subscribe(
             listener, [this](const veloria::OnFailedPurchase&) { ++failures; });
         Frame();
@@ -22,6 +25,8 @@ protected:
         return popup->GetNode().FindDeep("Tips")->GetComponent<engine::Label>()->PlainText();
     }
 
+    veloria::testing::StillCamera camera;
+    veloria::BillsData bills;
     EmployeeTipsPopup* popup = nullptr;
     engine::Property<std::int64_t> first{1500};
     engine::Property<std::int64_t> second{40};

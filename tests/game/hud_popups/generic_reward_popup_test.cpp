@@ -7,6 +7,8 @@
 #include "game/framework/seams/i_rewarded_adverts.h"
 #include "game/hud/popups/rewards/i_custom_collectable_service.h"
 #include "game/hud/popups/rewards/i_reward_feedback.h"
+#include "game/startup/entitlements/bills_data.h"
+#include "popup_fakes.h"
 
 namespace {
 
@@ -58,11 +60,7 @@ public:
     void ShowInterstial(std::string_view) override {}
 };
 
-class Flights : public veloria::ICurrencyFlights {
-public:
-    void Play(veloria::CurrencyType currency, engine::Vec2) override { flown.push_back(currency); }
-    std::vector<veloria::CurrencyType> flown;
-};
+using Flights = popups_test::FakeFlights;
 
 /// Stands for the shop: a full-screen window that announces itself.
 class FakeShop : public veloria::BaseWindow {
@@ -74,7 +72,7 @@ class GenericRewardPopupTest : public veloria::testing::WindowsTest {
 protected:
     GenericRewardPopupTest() {
         popup = Build("ui/popups/generic_reward_popup").GetComponent<veloria::GenericRewardPopup>();
-        popup->Inject(nullptr, &advert, &flights);
+        popup->Inject(bills, advert, flights);
         veloria::EventsHolder<veloria::OnGetReward>::Subscribe(
             listener, [this](const veloria::OnGetReward& grant) { grants.push_back(grant); });
         veloria::EventsHolder<veloria::OnFailedPurchase>::Subscribe(
@@ -97,6 +95,7 @@ protected:
 
     Receiver receiver;
     Advert advert;
+    veloria::BillsData bills;
     Flights flights;
     Target list{true};
     Target quest{false};

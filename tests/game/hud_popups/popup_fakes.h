@@ -5,9 +5,13 @@
 #include "game/framework/seams/i_credentials.h"
 #include "game/hud/popups/i_game_saving.h"
 #include "game/hud/popups/language/i_construction_mode_exit.h"
+#include "game/hud/popups/rewards/i_reward_feedback.h"
+#include "game/hud/popups/settings/i_legal_pages.h"
+#include "platform/consent.h"
 #include "platform/device.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +101,37 @@ public:
     void StopSaving() override { _journal.calls.push_back("stop saving"); }
 
     bool succeeds = true;
+
+private:
+    Journal& _journal;
+};
+
+class FakeFlights : public veloria::ICurrencyFlights {
+public:
+    void Play(veloria::CurrencyType currency, engine::Vec2) override { flown.push_back(currency); }
+    std::vector<veloria::CurrencyType> flown;
+};
+
+/// A player who was never asked for consent: the privacy options are not offered.
+class FakeConsent : public platform::IConsent {
+public:
+    void UpdateInfo(platform::ConsentDone done) override { done(std::nullopt); }
+    void LoadAndShowFormIfRequired(platform::ConsentDone done) override { done(std::nullopt); }
+    void ShowPrivacyOptionsForm(platform::ConsentDone done) override { done(std::nullopt); }
+    platform::ConsentStatus Status() const override { return platform::ConsentStatus::Unknown; }
+    bool CanRequestAds() const override { return true; }
+    platform::PrivacyOptionsStatus PrivacyOptions() const override {
+        return platform::PrivacyOptionsStatus::Unknown;
+    }
+    std::optional<bool> PersonalisedAds() const override { return std::nullopt; }
+    void Reset() override {}
+};
+
+class FakeLegalPages : public veloria::ILegalPages {
+public:
+    explicit FakeLegalPages(Journal& journal) : _journal(journal) {}
+    void ShowPrivacy() override { _journal.calls.push_back("privacy"); }
+    void ShowTerms() override { _journal.calls.push_back("terms"); }
 
 private:
     Journal& _journal;

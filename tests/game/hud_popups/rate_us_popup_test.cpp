@@ -17,8 +17,8 @@ protected:
     RateUsPopupTest() {
         reward = Build("ui/popups/rate_us_reward_window").GetComponent<veloria::RateUsRewardWindow>();
         popup = Build("ui/popups/rate_us_popup").GetComponent<RateUsPopup>();
-        reward->Inject(&queue, nullptr);
-        popup->Inject(&queue, &device, reward);
+        reward->Inject(queue, flights);
+        popup->Inject(queue, device, engine::Optional<veloria::RateUsRewardWindow>(reward));
         veloria::EventsHolder<veloria::OnRateUsResult>::Subscribe(
             listener, [this](const veloria::OnRateUsResult& result) { results.push_back(result.Result); });
         veloria::EventsHolder<veloria::OnGetReward>::Subscribe(listener,
@@ -43,6 +43,7 @@ protected:
     popups_test::Journal journal;
     popups_test::FakeDevice device{journal};
     veloria::DeferredWindowsService queue{runtime.GetScheduler()};
+    popups_test::FakeFlights flights;
     veloria::RateUsRewardWindow* reward = nullptr;
     RateUsPopup* popup = nullptr;
     std::vector<std::string> results;

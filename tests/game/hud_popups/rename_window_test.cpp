@@ -21,7 +21,7 @@ class RenameWindowTest : public veloria::testing::WindowsTest {
 protected:
     RenameWindowTest() {
         window = Build("ui/popups/rename_window").GetComponent<RenameWindow>();
-        window->Inject(&dialogue);
+        window->Inject(engine::Optional<veloria::ILongDialogueActions>(&dialogue));
         veloria::EventsHolder<veloria::OnAnalyticsEvent>::Subscribe(
             listener, [this](const veloria::OnAnalyticsEvent& event) { events.push_back(event); });
     }

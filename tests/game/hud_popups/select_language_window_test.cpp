@@ -35,7 +35,7 @@ protected:
         indicator = Build("ui/async_operation_indicator").GetComponent<veloria::AsyncOperationIndicator>();
         confirmation = Build("ui/confirmation_popup").GetComponent<veloria::ConfirmationPopup>();
         window = Build("ui/popups/select_language_window").GetComponent<SelectLanguageWindow>();
-        window->Inject(&localization, &states, &construction, &saving, confirmation);
+        window->Inject(localization, states, construction, saving, *confirmation);
     }
 
     std::string NameOn(const engine::Button& button) {

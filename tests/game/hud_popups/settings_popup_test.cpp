@@ -6,6 +6,7 @@
 #include "game/framework/windows/async_operation_indicator.h"
 #include "game/framework/windows/confirmation_popup.h"
 #include "game/framework/windows/window_gates.h"
+#include "game/hud/popups/language/select_language_window.h"
 #include "game/hud/popups/settings/settings_config.h"
 #include "game/hud/popups/settings/support_mail.h"
 #include "game/hud/sound/animated_switch.h"
@@ -25,10 +26,11 @@ protected:
     SettingsPopupTest() {
         indicator = Build("ui/async_operation_indicator").GetComponent<veloria::AsyncOperationIndicator>();
         confirmation = Build("ui/confirmation_popup").GetComponent<veloria::ConfirmationPopup>();
+        languages = Build("ui/popups/select_language_window").GetComponent<veloria::SelectLanguageWindow>();
         popup = Build("ui/popups/settings_popup").GetComponent<SettingsPopup>();
         config.HelpDeskAddress = "help@veloria.example";
-        popup->Inject(&credentials, &connection, &device, nullptr, nullptr, &saving, &config, confirmation,
-                      nullptr);
+        popup->Inject(credentials, connection, device, consent, pages, saving, config, *confirmation,
+                      *languages);
         veloria::ExpressionsHolder::RegisterFunction("PauseTheGame", listener, [this](const auto&) {
             journal.calls.push_back("pause");
             return veloria::ScriptValue{};
@@ -55,6 +57,9 @@ protected:
     veloria::SettingsConfig config;
     veloria::AsyncOperationIndicator* indicator = nullptr;
     veloria::ConfirmationPopup* confirmation = nullptr;
+    veloria::SelectLanguageWindow* languages = nullptr;
+    popups_test::FakeConsent consent;
+    popups_test::FakeLegalPages pages{journal};
     SettingsPopup* popup = nullptr;
 };
 

@@ -26,7 +26,7 @@ protected:
             <Panel name="Right" anchor="top-left" pos="1020,1700" size="40,40"/>
           </Canvas>)");
         window = Build("ui/popups/slider_info_window").GetComponent<SliderInfoWindow>();
-        window->Inject(&contents);
+        window->Inject(contents);
     }
     engine::RectTransform* Checkpoint(const char* name) {
         return bar->FindDeep(name)->GetComponent<engine::RectTransform>();

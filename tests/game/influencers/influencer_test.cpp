@@ -161,7 +161,7 @@ TEST_F(InfluencersTest, TheLockedHintNamesTheListBeforeTheCollectionOrReadsOnWit
                        "en"};
     EXPECT_EQ(service.NotAvailableTip(), "Finish the to-do list to meet the influencers.");
     InfluencersService named;
-    named.Configure(configs, {}, &formulasService, random,
+    named.Configure(configs, {}, formulasService, random,
                     [] { return std::optional<std::string>("TODOLIST_3"); });
     EXPECT_EQ(named.NotAvailableTip(), "Finish the to-do list Busy Days to meet the influencers.");
 }
@@ -179,7 +179,7 @@ TEST_F(InfluencersTest, TheSaveRestoresCardsLevelsAndSeats) {
     InfluencersService restored;
     restored.Configure(
         configs, [this](std::string_view id) -> IEquipment* { return factory.Find(std::string(id)); },
-        &formulasService, random);
+        formulasService, random);
     restored.Initialize();
     events.clear();
     restored.Deserialize(&saved);

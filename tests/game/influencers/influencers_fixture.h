@@ -41,7 +41,7 @@ protected:
         UseFormulas(std::move(list));
         service.Configure(
             configs, [this](std::string_view id) -> IEquipment* { return factory.Find(std::string(id)); },
-            &formulasService, random);
+            formulasService, random);
         service.Initialize();
         Listen<OnInfluencerAssignedToEquipment>("assigned");
         Listen<OnInfluencerRemovedFromEquipment>("removed");

@@ -189,8 +189,7 @@ TEST_F(EquipmentContent, EveryPlacedWorkplaceHasPositiveFiguresAndAnUpgradePrice
     service.Inject(formulas, host);
     ManualTime time;
     EquipmentFactory factory;
-    factory.Inject(design.Configs, design.Construction, design.Prefabs, host, time, nullptr, &service,
-                   nullptr, nullptr);
+    factory.Inject(design.Configs, design.Construction, design.Prefabs, host, time, {}, service, {}, {});
     std::vector<std::unique_ptr<Slot>> slots;
     for (const std::string& id : kIds) {
         SCOPED_TRACE(id);

@@ -300,8 +300,9 @@ protected:
                         if (prefab) prefab->SetSkins(ThreeLooks(id));
         }
         UseFormulas(StandardFormulas());
-        factory.Inject(design.Configs, design.Construction, design.Prefabs, host, time, &stateMachine,
-                       &formulasService, &seen, nullptr);
+        factory.Inject(design.Configs, design.Construction, design.Prefabs, host, time,
+                       engine::Optional<IApplicationStateMachine>(&stateMachine), formulasService,
+                       engine::Optional<INotificationsObserver>(&seen), {});
         EventsHolder<OnNeedsToSave>::Subscribe(lifetime, [this](const OnNeedsToSave&) { ++saveRequests; });
         PlayerData::SetSoft(0);
     }
@@ -315,8 +316,10 @@ protected:
     /// A second factory over the same services, as after a restart.
     [[nodiscard]] std::unique_ptr<EquipmentFactory> Restarted(IInfluencersService* influencers = nullptr) {
         auto restarted = std::make_unique<EquipmentFactory>();
-        restarted->Inject(design.Configs, design.Construction, design.Prefabs, host, time, &stateMachine,
-                          &formulasService, &seen, influencers);
+        restarted->Inject(design.Configs, design.Construction, design.Prefabs, host, time,
+                          engine::Optional<IApplicationStateMachine>(&stateMachine), formulasService,
+                          engine::Optional<INotificationsObserver>(&seen),
+                          engine::Optional<IInfluencersService>(influencers));
         return restarted;
     }
 

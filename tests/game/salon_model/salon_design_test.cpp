@@ -32,7 +32,7 @@ struct DesignedSalon {
         formulasService.Inject(formulas, salon);
         auto& data = const_cast<EquipmentDesign&>(design);
         factory.Inject(data.Configs, data.Construction, data.Prefabs, salon, const_cast<ITimeService&>(time),
-                       nullptr, &formulasService, nullptr, nullptr);
+                       {}, formulasService, {}, {});
         salon.Inject(data.Configs, factory, layout, scheduler, time, &data.Construction, &data.Prefabs,
                      nullptr, &formulasService, {}, nullptr);
         salon.InitializeSystem();

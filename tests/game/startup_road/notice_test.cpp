@@ -1,5 +1,6 @@
 // The blocking notice panel built from its template: one notice at a time, its button, and the looped probe.
 #include "../framework_windows/windows_fixture.h"
+#include "game/framework/windows/in_game_toast_message.h"
 #include "game/startup/connectivity/connection_checker.h"
 #include "platform/web_client.h"
 
@@ -35,8 +36,10 @@ public:
 
 class NoticeTest : public veloria::testing::WindowsTest {
 protected:
-    NoticeTest() : checker(*Build("ui/connection_checker").GetComponent<ConnectionChecker>()) {
-        checker.Inject(&web, nullptr);
+    NoticeTest()
+        : toast(*Build("ui/toast_message").GetComponent<veloria::InGameToastMessage>()),
+          checker(*Build("ui/connection_checker").GetComponent<ConnectionChecker>()) {
+        checker.Inject(web, toast);
         checker.FailedToLoad.Subscribe(listener, [this](const std::string& key) { raised.push_back(key); });
     }
     engine::Node& Panel() { return *checker.GetNode().FindDeep("Notice"); }
@@ -45,6 +48,7 @@ protected:
     }
 
     CountingWeb web;
+    veloria::InGameToastMessage& toast;
     ConnectionChecker& checker;
     std::vector<std::string> raised;
 };

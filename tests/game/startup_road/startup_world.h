@@ -11,6 +11,7 @@
 #include "game/framework/states/i_application_state_machine.h"
 #include "game/framework/states/i_loading_screen.h"
 #include "game/framework/states/i_resources_initializer.h"
+#include "game/framework/windows/in_game_toast_message.h"
 #include "game/startup/connectivity/connection_checker.h"
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/entitlements/bills_data.h"
@@ -103,7 +104,9 @@ protected:
         ASSERT_TRUE(platform) << problem;
         checker = Build("ui/connection_checker").GetComponent<ConnectionChecker>();
         ASSERT_NE(checker, nullptr);
-        checker->Inject(&platform->Web(), nullptr);
+        toast = Build("ui/toast_message").GetComponent<InGameToastMessage>();
+        ASSERT_NE(toast, nullptr);
+        checker->Inject(platform->Web(), *toast);
         credentials = std::make_unique<Credentials>(
             Credentials::Services{platform->GameService(), platform->Authentication(), platform->Database(),
                                   *checker, runtime.GetScheduler(), nullptr, nullptr, &platform->Device()});
@@ -203,6 +206,7 @@ protected:
     static inline int counter = 0;
     std::filesystem::path folder;
     std::unique_ptr<platform::Services> platform;
+    InGameToastMessage* toast = nullptr;
     ConnectionChecker* checker = nullptr;
     std::unique_ptr<Credentials> credentials;
     std::unique_ptr<RDBService> database;

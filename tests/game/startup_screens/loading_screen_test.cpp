@@ -4,10 +4,13 @@
 #include "game/framework/localization/localization.h"
 #include "game/framework/memory_preferences.h"
 #include "game/framework_windows/windows_fixture.h"
+#include "game/hud_popups/popup_fakes.h"
 
 #include "engine/core/log.h"
 #include "engine/core/log_listener.h"
 #include "engine/graphics/camera.h"
+#include "engine/scene/scene_manager.h"
+#include "platform/memory_preferences.h"
 #include "platform/reports.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +21,33 @@
 namespace veloria {
 namespace {
 
+/// Registers for no messages.
+class SilentPush : public platform::IPushMessaging {
+public:
+    void SetListener(std::function<void(const std::string&)>,
+                     std::function<void(const std::string&, const std::string&)>) override {}
+    void Start() override {}
+};
+
 class LoadingScreenTest : public testing::WindowsTest {
 protected:
     LoadingScreenTest() {
-        screen = Build("ui/loading_screen").GetComponent<LoadingScreen>();
+        engine::Node& built =
+            BuildMarkup(R"(<Use template="ui/loading_screen"/>)", [this](engine::Node& node) {
+                node.GetComponent<LoadingScreen>()->Inject(runtime.GetScenes(), device, credentials,
+                                                           connection, preferences, push);
+            });
+        screen = built.GetComponent<LoadingScreen>();
         EventsHolder<OnLoadingFinished>::Subscribe(
             listener, std::function<void(const OnLoadingFinished&)>([this](auto&) { ++finished; }));
     }
 
+    popups_test::Journal journal;
+    popups_test::FakeDevice device{journal};
+    popups_test::FakeCredentials credentials{journal};
+    popups_test::FakeConnection connection{journal};
+    platform::MemoryPreferences preferences;
+    SilentPush push;
     LoadingScreen* screen = nullptr;
     int finished = 0;
 };
@@ -123,7 +145,6 @@ TEST_F(LoadingScreenTest, ItsCameraDrawsOnlyWhileNoGameSceneIsLoaded) {
     auto* camera = scene().Roots().back()->GetComponentInChildren<engine::Camera>(true);
     ASSERT_NE(camera, nullptr);
     engine::SceneManager& scenes = runtime.GetScenes();
-    screen->Inject(&scenes, nullptr, nullptr, nullptr, nullptr, nullptr);
     scenes.Register(7, "MainScene", [](engine::Scene&) -> engine::Task<> { co_return; });
     bool done = false;
     screen->ShowLoading([&] { return done; });

@@ -27,7 +27,7 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "BonusButton"; }
     /// The HUD button's own needs come too: this hides its Inject.
     void Inject(IFeaturesAvailabilityService& features, IUITooltip& tooltip, IFormulasService& formulas) {
-        HudButton::Inject(&features, &tooltip);
+        HudButton::Inject(features, tooltip);
         _formulasService = &formulas;
     }
 

@@ -29,8 +29,8 @@ Influencer::Influencer(const IInfluencerConfig& config) : _config(config) {}
 
 Influencer::~Influencer() { Dispose(); }
 
-void Influencer::Inject(IFormulasService* formulasService, EquipmentLookup equipment) {
-    _formulasService = formulasService;
+void Influencer::Inject(IFormulasService& formulasService, EquipmentLookup equipment) {
+    _formulasService = &formulasService;
     _findEquipment = std::move(equipment);
 }
 
@@ -60,7 +60,6 @@ bool Influencer::CanBeUpgraded(std::int32_t& upgradeCost) const {
 }
 
 std::int32_t Influencer::GetUpgradeCost() const {
-    if (!_formulasService) return _level.Value() <= 0 ? 1 : 0;
     return _formulasService->GetInfluencerUpgradeCost(_inputs);
 }
 
@@ -105,7 +104,7 @@ std::string Influencer::GetNextLevelMultiplierString() const {
 }
 
 std::string Influencer::GetMultiplierString(std::int32_t level) const {
-    if (_level.Value() <= 0 || !_formulasService) return {};
+    if (_level.Value() <= 0) return {};
     return ToPercentText(_formulasService->GetInfluencerMultiplier(_inputs, level - _level.Value()));
 }
 
@@ -137,7 +136,7 @@ void Influencer::ApplyCheatValues(std::optional<std::int32_t> level, std::option
 }
 
 void Influencer::HandleLevel() {
-    _randomWeight = _formulasService ? _formulasService->GetInfluencerRandomWeight(_inputs) : 0.0f;
+    _randomWeight = _formulasService->GetInfluencerRandomWeight(_inputs);
     UpdateMultiplier();
 }
 
@@ -152,7 +151,7 @@ void Influencer::HandleSlot(const EquipmentSlotData& slot) {
 }
 
 void Influencer::UpdateMultiplier() {
-    _baseMultiplier = _formulasService ? _formulasService->GetInfluencerMultiplier(_inputs, 0) : 0.0f;
+    _baseMultiplier = _formulasService->GetInfluencerMultiplier(_inputs, 0);
     _multiplier.Set(GetMultiplierForEquipment(_assignedEquipment));
 }
 

@@ -24,7 +24,7 @@ public:
 
     explicit Influencer(const IInfluencerConfig& config);
     ~Influencer() override;
-    void Inject(IFormulasService* formulasService, EquipmentLookup equipment);
+    void Inject(IFormulasService& formulasService, EquipmentLookup equipment);
     /// Watches level, cards and seat; each watcher runs once at once.
     void Initialize();
     void Dispose();

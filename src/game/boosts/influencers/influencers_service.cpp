@@ -32,11 +32,11 @@ InfluencersService::InfluencersService() = default;
 InfluencersService::~InfluencersService() { Dispose(); }
 
 void InfluencersService::Configure(const IInfluencersConfigsContainer& configs,
-                                   Influencer::EquipmentLookup equipment, IFormulasService* formulas,
+                                   Influencer::EquipmentLookup equipment, IFormulasService& formulas,
                                    engine::Random& random, ListBeforeOpening listBeforeOpening) {
     _configs = &configs;
     _findEquipment = std::move(equipment);
-    _formulas = formulas;
+    _formulas = &formulas;
     _random = &random;
     _listBeforeOpening = std::move(listBeforeOpening);
 }
@@ -45,7 +45,7 @@ void InfluencersService::Initialize() {
     if (!_configs || !_influencers.empty()) return;
     for (const IInfluencerConfig* config : _configs->GetAll()) {
         auto influencer = std::make_unique<Influencer>(*config);
-        influencer->Inject(_formulas, [this](std::string_view id) { return FindEquipment(id); });
+        influencer->Inject(*_formulas, [this](std::string_view id) { return FindEquipment(id); });
         influencer->Initialize();
         _all.push_back(influencer.get());
         _influencers.push_back(std::move(influencer));
@@ -108,6 +108,7 @@ IInfluencer* InfluencersService::PickForReward(const std::function<bool(const II
     }
     if (candidates.empty() || !_random) return nullptr;
     std::vector<float> weights;
+    weights.reserve(candidates.size());
     for (const IInfluencer* candidate : candidates) weights.push_back(candidate->RandomWeight());
     const int index = GetRandomItemIndex(std::span<const float>(weights), *_random);
     return index >= 0 && index < static_cast<int>(candidates.size()) ? candidates[index] : nullptr;
@@ -162,7 +163,8 @@ void InfluencersService::UnassignEquipment(const EquipmentSlotData& slot) { Unas
 
 void InfluencersService::Assign(const EquipmentSlotData& slotData, IInfluencer& influencer, bool moveAway,
                                 bool save) {
-    const EquipmentSlotData slot = slotData;
+    // A copy: the slot may be one an influencer holds, which changes below.
+    const EquipmentSlotData slot = slotData;  // NOLINT(performance-unnecessary-copy-initialization)
     IEquipment* equipment = FindEquipment(slot.EquipmentId);
     if (!equipment) {
         // A slot of equipment the salon does not know cannot seat anyone: the influencer keeps its level and
@@ -185,7 +187,7 @@ void InfluencersService::Assign(const EquipmentSlotData& slotData, IInfluencer& 
 
 void InfluencersService::Unassign(const EquipmentSlotData& slotData, bool updateMultiplier, bool save) {
     // A copy: the slot may be the one the occupant holds, which is cleared below.
-    const EquipmentSlotData slot = slotData;
+    const EquipmentSlotData slot = slotData;  // NOLINT(performance-unnecessary-copy-initialization)
     auto& occupant = Slot(slot);
     IInfluencer* former = occupant.Value();
     if (!former) return;  // nobody to move out: no removal to report

@@ -31,7 +31,7 @@ public:
     ~InfluencersService() override;
     /// `equipment` finds the salon's equipment by id.
     void Configure(const IInfluencersConfigsContainer& configs, Influencer::EquipmentLookup equipment,
-                   IFormulasService* formulas, engine::Random& random,
+                   IFormulasService& formulas, engine::Random& random,
                    ListBeforeOpening listBeforeOpening = {});
     /// Creates the influencers and starts listening for card rewards.
     void Initialize();

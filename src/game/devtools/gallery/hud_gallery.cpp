@@ -19,7 +19,7 @@
 #include "game/hud/flights/currencies_animations_controller.h"
 #include "game/hud/panels/collect_button.h"
 #include "game/hud/panels/lower_panel.h"
-#include "game/hud/popups/tooltip/i_ui_tooltip.h"
+#include "game/hud/popups/tooltip/ui_tooltip.h"
 #include "game/hud/top_panel/top_panel.h"
 
 #include <chrono>
@@ -79,8 +79,11 @@ void HudGallery::OnCreate() {
     container.Bind<GalleryAdverts>().As<IRewardedAdverts>().FromInstance(_adverts);
     container.Bind<GalleryShop>().As<IShopNavigation>().FromInstance(_shop);
     container.Bind<GalleryOffers>().As<IOffersService, IOfferPopup>().FromInstance(_offers);
+    container.Bind<GalleryTips>().As<ISalonTips>().FromInstance(_tips);
     if (auto* confirmation = GetScene().FindComponent<ConfirmationPopup>(true))
         container.Bind<ConfirmationPopup>().FromInstance(*confirmation);
+    if (auto* tooltip = GetScene().FindComponent<UITooltip>(true))
+        container.Bind<UITooltip>().As<IUITooltip>().FromInstance(*tooltip);
     container.Build();
     // The salon's installers inject the HUD in the game; here the gallery stands in for them.
     InjectAll<TopPanel>(container);

@@ -6,6 +6,7 @@
 #include "game/framework/seams/i_day_night_service.h"
 #include "game/framework/seams/i_offers.h"
 #include "game/framework/seams/i_rewarded_adverts.h"
+#include "game/framework/seams/i_salon_tips.h"
 #include "game/framework/seams/i_shop_navigation.h"
 #include "game/startup/design/levels_handler.h"
 #include "game/startup/features/i_features_availability_service.h"
@@ -101,6 +102,18 @@ private:
     engine::Property<bool> _initialized{true};
 };
 
+/// A salon with no tips waiting and no equipment: the collect-all button stays out of sight.
+class GalleryTips final : public ISalonTips {
+public:
+    [[nodiscard]] const engine::ReadOnlyProperty<bool>& HasTipsToCollect() const override { return _tips; }
+    [[nodiscard]] bool HasGainedEquipment(std::string_view) const override { return false; }
+    [[nodiscard]] engine::Subject<std::string>& OnWorkplacePlaced() override { return _placed; }
+
+private:
+    engine::Property<bool> _tips{false};
+    engine::Subject<std::string> _placed;
+};
+
 /// A short day and night that run on the frame clock, so the clock can be watched through both.
 class GalleryDayNight final : public IDayNightService {
 public:
@@ -137,6 +150,7 @@ private:
     GalleryAdverts _adverts{_bills};
     GalleryShop _shop;
     GalleryOffers _offers;
+    GalleryTips _tips;
     LevelsHandler _levels{{5, 20, 50, 100, 180, 300, 480, 720, 1000, 1400, 1900, 2500}};
     PlayerData _player;
     engine::Button* _addCoins = nullptr;

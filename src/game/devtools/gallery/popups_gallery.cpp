@@ -1,34 +1,44 @@
 #include "game/devtools/gallery/popups_gallery.h"
 
+#include "engine/core/log.h"
 #include "engine/data/component_registry.h"
 #include "engine/data/template_builder.h"
+#include "engine/inject/container.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "game/devtools/gallery/gallery_services.h"
+#include "game/devtools/gallery/hud_gallery.h"
+#include "game/devtools/production_dev_config.h"
 #include "game/framework/events/events_holder.h"
 #include "game/framework/events/reward_events.h"
 #include "game/framework/localization/localization.h"
 #include "game/framework/rewards/reward_config.h"
 #include "game/framework/windows/confirmation_popup.h"
 #include "game/framework/windows/deferred_windows_service.h"
+#include "game/hud/popups/ads/ads_integration_popup.h"
 #include "game/hud/popups/cleaning/clean_reward_popup.h"
 #include "game/hud/popups/cleaning/i_cleaning_session.h"
 #include "game/hud/popups/daynight/day_night_popup.h"
 #include "game/hud/popups/daynight/i_night_skip.h"
 #include "game/hud/popups/language/select_language_window.h"
 #include "game/hud/popups/rate/rate_us_popup.h"
+#include "game/hud/popups/rename/i_long_dialogue_actions.h"
 #include "game/hud/popups/rename/rename_window.h"
 #include "game/hud/popups/rewards/custom_reward_window.h"
 #include "game/hud/popups/rewards/generic_reward_popup.h"
 #include "game/hud/popups/rewards/i_custom_collectable_service.h"
+#include "game/hud/popups/rewards/i_reward_feedback.h"
 #include "game/hud/popups/settings/settings_popup.h"
 #include "game/hud/popups/small/migration_reward_popup.h"
 #include "game/hud/popups/small/slider_info_window.h"
 #include "game/hud/popups/tooltip/ui_tooltip.h"
+#include "platform/desktop_device.h"
 #include "platform/memory_preferences.h"
+#include "platform/services.h"
 
 #include <map>
 
@@ -84,6 +94,21 @@ public:
     void FinishCleaningMode() override {}
 };
 
+/// Adverts as the gallery has them: none to play, so an advert counts as watched at once.
+class SampleAdverts : public IRewardedAdverts {
+public:
+    void ShowRewarded(std::function<void()> onSuccess, std::function<void()>, std::string_view) override {
+        if (onSuccess) onSuccess();
+    }
+    void ShowInterstial(std::string_view) override {}
+};
+
+/// The page has no counters for the currencies to fly to.
+class SampleFlights : public ICurrencyFlights {
+public:
+    void Play(CurrencyType, engine::Vec2) override {}
+};
+
 /// A regular box of coins, gems and experience.
 class SampleBox : public ILootboxContents {
 public:
@@ -103,6 +128,17 @@ struct PopupsGallery::Samples {
     SampleList list;
     SampleNight night;
     SampleCleaning cleaning;
+    SampleAdverts adverts;
+    SampleFlights flights;
+    ProductionDevConfig devConfig;
+    GalleryBills bills;
+    GalleryAccount account;
+    GalleryConnection connection;
+    GalleryConsent consent;
+    GalleryLegalPages pages;
+    GallerySaving saving;
+    GalleryFlow flow;
+    engine::Container container;
 };
 
 PopupsGallery::PopupsGallery() = default;
@@ -144,43 +180,75 @@ void PopupsGallery::OnStart() {
                                                        *_preferences, "en");
         localization = _localization.get();
     }
-    auto* confirmation = FindWindow<ConfirmationPopup>("ConfirmationPopup");
-    auto* languages = FindWindow<SelectLanguageWindow>("SelectLanguageWindow");
-    if (languages) languages->Inject(localization, nullptr, nullptr, nullptr, confirmation);
-    if (auto* settings = FindWindow<SettingsPopup>("SettingsPopup")) {
-        settings->Inject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &_config, confirmation,
-                         languages);
-    }
     _queue = std::make_unique<DeferredWindowsService>(GetRuntime().GetScheduler());
     _samples = std::make_unique<Samples>();
-    auto* night = FindWindow<DayNightPopup>("DayNightPopup");
-    if (night) night->Inject(_queue.get(), &_samples->night, nullptr);
-    auto* migration = FindWindow<MigrationRewardPopup>("MigrationRewardPopup");
-    if (migration) migration->Inject(*_queue);
-    if (auto* custom = FindWindow<CustomRewardWindow>("CustomRewardWindow"))
-        custom->Inject(_queue.get(), nullptr);
+    // The scene has no installers: the page binds its samples, and each popup is injected from them.
+    engine::Container& container = _samples->container;
+    container.Bind<DeferredWindowsService>().As<IDeferredWindowsService>().FromInstance(*_queue);
+    container.Bind<SampleNight>().As<INightSkip>().FromInstance(_samples->night);
+    container.Bind<SampleCleaning>().As<ICleaningSession>().FromInstance(_samples->cleaning);
+    container.Bind<SampleBox>().As<ILootboxContents>().FromInstance(_samples->box);
+    container.Bind<SampleAdverts>().As<IRewardedAdverts>().FromInstance(_samples->adverts);
+    container.Bind<SampleFlights>().As<ICurrencyFlights>().FromInstance(_samples->flights);
+    container.Bind<ProductionDevConfig>().As<IDevConfig>().FromInstance(_samples->devConfig);
+    container.Bind<GalleryBills>().As<IBillsData>().FromInstance(_samples->bills);
+    container.Bind<GalleryAccount>().As<ICredentials>().FromInstance(_samples->account);
+    container.Bind<GalleryConnection>().As<IConnectionChecker>().FromInstance(_samples->connection);
+    container.Bind<GalleryConsent>().As<platform::IConsent>().FromInstance(_samples->consent);
+    container.Bind<GalleryLegalPages>().As<ILegalPages>().FromInstance(_samples->pages);
+    container.Bind<GallerySaving>().As<IGameSaving>().FromInstance(_samples->saving);
+    container.Bind<GalleryFlow>().As<IApplicationStateMachine, IConstructionModeExit>().FromInstance(
+        _samples->flow);
+    container.Bind<SettingsConfig>().FromInstance(_config);
+    if (localization) container.Bind<Localization>().FromInstance(*localization);
+    if (auto* confirmation = FindWindow<ConfirmationPopup>("ConfirmationPopup"))
+        container.Bind<ConfirmationPopup>().FromInstance(*confirmation);
+    auto* languages = FindWindow<SelectLanguageWindow>("SelectLanguageWindow");
+    // The windows the popups lean on are injected below, with the rest.
+    if (languages) container.Bind<SelectLanguageWindow>().FromInstance(*languages).WithoutInjection();
+    if (auto* services = GetRuntime().Find<platform::Services>())
+        container.Bind<platform::DesktopDevice>().As<platform::IDevice>().FromInstance(services->Device());
     auto* rateReward = FindWindow<RateUsRewardWindow>("RateUsRewardWindow");
-    if (rateReward) rateReward->Inject(_queue.get(), nullptr);
+    if (rateReward) container.Bind<RateUsRewardWindow>().FromInstance(*rateReward).WithoutInjection();
+    container.Build();
+    const auto wire = [&container](auto* window) {
+        if (!window) return;
+        try {
+            container.Inject(*window);
+        } catch (const engine::ResolveError& error) {
+            engine::log::Error("The popups gallery cannot wire {}: {}", window->TypeName(), error.what());
+        }
+    };
+    auto* night = FindWindow<DayNightPopup>("DayNightPopup");
+    wire(night);
+    wire(FindWindow<MigrationRewardPopup>("MigrationRewardPopup"));
+    wire(FindWindow<CustomRewardWindow>("CustomRewardWindow"));
+    wire(FindWindow<GenericRewardPopup>("GenericRewardPopup"));
+    wire(FindWindow<AdsIntegrationPopup>("AdsIntegrationPopup"));
+    wire(rateReward);
+    wire(languages);
+    wire(FindWindow<SettingsPopup>("SettingsPopup"));
     auto* rate = FindWindow<RateUsPopup>("RateUsPopup");
-    if (rate) rate->Inject(_queue.get(), nullptr, rateReward);
+    wire(rate);
     OnButton("OpenRate", [rate] {
         if (!rate) return;
         rate->Deserialize({});
         rate->Show("gallery");
     });
     auto* cleaning = FindWindow<CleanRewardPopup>("CleanRewardPopup");
-    if (cleaning) cleaning->Inject(&_samples->cleaning, nullptr, nullptr);
+    wire(cleaning);
     OnButton("OpenClean", [cleaning] {
         if (cleaning) cleaning->Show("gallery");
     });
     auto* checkpoint = FindWindow<SliderInfoWindow>("SliderInfoWindow");
-    if (checkpoint) checkpoint->Inject(&_samples->box);
+    wire(checkpoint);
     OnButton("OpenCheckpoint", [this, checkpoint] {
         engine::Node* button = GetNode().FindDeep("OpenCheckpoint");
         if (checkpoint && button)
             checkpoint->Open(button->GetComponent<engine::RectTransform>(), LootBoxType::Regular, 3, false);
     });
     auto* rename = FindWindow<RenameWindow>("RenameWindow");
+    wire(rename);
     auto* tooltip = FindWindow<UITooltip>("UITooltip");
 
     OnButton("OpenReward", [this] {

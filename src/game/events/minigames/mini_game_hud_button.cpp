@@ -12,7 +12,7 @@ namespace veloria {
 
 void MiniGameHudButton::Inject(IFeaturesAvailabilityService& features, engine::Optional<IUITooltip> tooltip,
                                IMiniGamesService& miniGames, IFadePanel& fadePanel) {
-    HudButton::Inject(&features, tooltip ? &*tooltip : nullptr);
+    HudButton::Inject(features, *tooltip);
     _miniGamesService = &miniGames;
     _fadePanel = &fadePanel;
 }

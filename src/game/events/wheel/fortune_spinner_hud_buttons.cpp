@@ -25,7 +25,7 @@ VELORIA_COMPONENT(SpinnerButton);
 
 void FortuneSpinnerHudButton::Inject(IFeaturesAvailabilityService* features, IUITooltip* tooltip,
                                      FortuneSpinner& fortuneSpinner) {
-    HudButton::Inject(features, tooltip);
+    HudButton::Inject(*features, *tooltip);
     _fortuneSpinner = &fortuneSpinner;
 }
 
@@ -34,7 +34,7 @@ void FortuneSpinnerHudButton::OnPressed() { _fortuneSpinner->Open("button"); }
 void SpinnerButton::Inject(IFeaturesAvailabilityService* features, IUITooltip* tooltip,
                            ISalonContainer& salonContainer, IFortuneSpinnerService& fortuneSpinnerService,
                            FortuneSpinner& fortuneSpinnerWindow) {
-    HudButton::Inject(features, tooltip);
+    HudButton::Inject(*features, *tooltip);
     _salonContainer = &salonContainer;
     _fortuneSpinnerService = &fortuneSpinnerService;
     _fortuneSpinnerWindow = &fortuneSpinnerWindow;

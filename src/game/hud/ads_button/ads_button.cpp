@@ -29,10 +29,10 @@ namespace {
 constexpr engine::Seconds kSwitchTime{0.2};
 }
 
-void AdsButton::Inject(IFeaturesAvailabilityService* features, IBillsData* bills, IRewardedAdverts* adverts) {
-    _featuresAvailabilityService = features;
-    _billsData = bills;
-    _adverts = adverts;
+void AdsButton::Inject(IFeaturesAvailabilityService& features, IBillsData& bills, IRewardedAdverts& adverts) {
+    _featuresAvailabilityService = &features;
+    _billsData = &bills;
+    _adverts = &adverts;
 }
 
 void AdsButton::OnStart() { Construct(); }

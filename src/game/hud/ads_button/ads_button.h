@@ -35,7 +35,7 @@ public:
 
     [[nodiscard]] const char* TypeName() const override { return "AdsButton"; }
 
-    void Inject(IFeaturesAvailabilityService* features, IBillsData* bills, IRewardedAdverts* adverts);
+    void Inject(IFeaturesAvailabilityService& features, IBillsData& bills, IRewardedAdverts& adverts);
 
     /// `localizationText` is already localized; `onSuccess` runs once the facade reports a full advert.
     AdsButton& Setup(std::function<void()> onSuccess, std::string localizationText, std::string source,

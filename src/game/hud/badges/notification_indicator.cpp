@@ -17,7 +17,7 @@ bool NotificationIndicator::SetAttribute(std::string_view key, std::string_view 
 }
 
 void NotificationIndicator::OnStart() {
-    if (_notificationType == NotificationType::None || !_observer) {
+    if (_notificationType == NotificationType::None) {
         GetNode().SetActive(false);
         return;
     }

@@ -22,7 +22,7 @@ public:
     /// Markup: `ids` as a comma-separated list.
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
-    void Inject(INotificationsObserver* observer) { _observer = observer; }
+    void Inject(INotificationsObserver& observer) { _observer = &observer; }
 
 protected:
     void OnStart() override;

@@ -20,13 +20,13 @@ VELORIA_COMPONENT(HudButtonAnimator);
 
 HudButton::~HudButton() = default;
 
-void HudButton::Inject(IFeaturesAvailabilityService* features, IUITooltip* tooltip) {
-    _featuresAvailabilityService = features;
-    _uiTooltip = tooltip;
+void HudButton::Inject(IFeaturesAvailabilityService& features, IUITooltip& tooltip) {
+    _featuresAvailabilityService = &features;
+    _uiTooltip = &tooltip;
 }
 
 bool HudButton::IsFeatureAvailable() const {
-    if (_relativeFeature == FeatureType::None || !_featuresAvailabilityService) return true;
+    if (_relativeFeature == FeatureType::None) return true;
     return _featuresAvailabilityService->IsAvailable(_relativeFeature).Value();
 }
 
@@ -44,7 +44,7 @@ void HudButton::OnStart() {
 void HudButton::Construct() {
     _button = GetNode().GetComponent<engine::Button>();
     if (_button) _button->Clicked.Subscribe(*this, [this] { Press(); });
-    if (_relativeFeature == FeatureType::None || !_featuresAvailabilityService) {
+    if (_relativeFeature == FeatureType::None) {
         ShowNotAvailable(true);
         return;
     }
@@ -66,7 +66,7 @@ void HudButton::Press() {
         return;
     }
     const std::string tip = NotAvailableTip();
-    if (tip.empty() || !_uiTooltip) return;
+    if (tip.empty()) return;
     _uiTooltip->Open(GetNode(), tip);
 }
 

@@ -27,7 +27,7 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "HudButton"; }
     ~HudButton() override;
 
-    void Inject(IFeaturesAvailabilityService* features, IUITooltip* tooltip);
+    void Inject(IFeaturesAvailabilityService& features, IUITooltip& tooltip);
 
     [[nodiscard]] int PositionInGroup() const { return _positionInGroup; }
     [[nodiscard]] bool IsFeatureAvailable() const;

@@ -20,24 +20,21 @@ constexpr engine::Seconds kSlideTime{0.3};
 }
 
 bool CollectButton::IsEnabled() const {
-    const bool hasUnlocker = _salon && _salon->HasGainedEquipment(UNLOCKER_ID);
+    const bool hasUnlocker = _salon->HasGainedEquipment(UNLOCKER_ID);
     return hasUnlocker || PlayerData::CurrentLevel() >= THRESHOLD_LEVEL;
 }
 
 void CollectButton::OnStart() {
     if (_collectButton)
         _collectButton->Clicked.Subscribe(*this, [] { EventsHolder<OnCollectAllCoins>::Invoke({}); });
-    if (_salon) {
-        _salon->HasTipsToCollect().Subscribe(*this, [this](bool hasTips) { Refresh(hasTips); });
-        _salon->OnWorkplacePlaced().Subscribe(*this, [this](const std::string& id) {
-            if (id == UNLOCKER_ID) Refresh(_salon->HasTipsToCollect().Value());
-        });
-    }
-    PlayerData::OnLevelUpdate().Subscribe(*this, [this](std::int32_t, std::int32_t) {
-        if (PlayerData::CurrentLevel() <= THRESHOLD_LEVEL && _salon)
-            Refresh(_salon->HasTipsToCollect().Value());
+    _salon->HasTipsToCollect().Subscribe(*this, [this](bool hasTips) { Refresh(hasTips); });
+    _salon->OnWorkplacePlaced().Subscribe(*this, [this](const std::string& id) {
+        if (id == UNLOCKER_ID) Refresh(_salon->HasTipsToCollect().Value());
     });
-    if (!IsEnabled() || !_salon || !_salon->HasTipsToCollect().Value()) Hide();
+    PlayerData::OnLevelUpdate().Subscribe(*this, [this](std::int32_t, std::int32_t) {
+        if (PlayerData::CurrentLevel() <= THRESHOLD_LEVEL) Refresh(_salon->HasTipsToCollect().Value());
+    });
+    if (!IsEnabled() || !_salon->HasTipsToCollect().Value()) Hide();
 }
 
 void CollectButton::Refresh(bool hasTips) {

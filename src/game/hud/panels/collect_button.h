@@ -23,7 +23,7 @@ public:
     static constexpr std::string_view UNLOCKER_ID = "HairdressTable";
 
     [[nodiscard]] const char* TypeName() const override { return "CollectButton"; }
-    void Inject(ISalonTips* salon) { _salon = salon; }
+    void Inject(ISalonTips& salon) { _salon = &salon; }
 
     [[nodiscard]] bool IsEnabled() const;
     /// True while slid in (or sliding in).

@@ -25,14 +25,13 @@ constexpr std::string_view kStarterPack = "offer_starterPack";
 constexpr std::string_view kLegendaryInfluencer = "legendaryinfluencer";
 }  // namespace
 
-void HUDPanel::Inject(IFeaturesAvailabilityService* features, IOffersService* offers) {
-    _featuresAvailabilityService = features;
-    _offersService = offers;
+void HUDPanel::Inject(IFeaturesAvailabilityService& features, IOffersService& offers) {
+    _featuresAvailabilityService = &features;
+    _offersService = &offers;
 }
 
 bool HUDPanel::IsInfluencersAvailable() const {
-    return !_featuresAvailabilityService ||
-           _featuresAvailabilityService->IsAvailable(FeatureType::Influencers).Value();
+    return _featuresAvailabilityService->IsAvailable(FeatureType::Influencers).Value();
 }
 
 void HUDPanel::OnStart() {
@@ -44,18 +43,14 @@ void HUDPanel::OnStart() {
             return node ? node->GetComponent<GenericOfferButton>() : nullptr;
         };
     }
-    if (_featuresAvailabilityService) {
-        _featuresAvailabilityService->IsAvailable(FeatureType::HUD).Subscribe(*this, [this](bool on) {
-            GetNode().SetActive(on);
-        });
-    }
-    if (_offersService) {
-        _offersService->IsInitialized().Subscribe(*this, [this](bool initialized) {
-            if (!initialized) return;
-            EventsHolder<veloria::OnOfferStateChanged>::Subscribe(*this, &HUDPanel::OnOfferStateChanged);
-            InitializeButtons();
-        });
-    }
+    _featuresAvailabilityService->IsAvailable(FeatureType::HUD).Subscribe(*this, [this](bool on) {
+        GetNode().SetActive(on);
+    });
+    _offersService->IsInitialized().Subscribe(*this, [this](bool initialized) {
+        if (!initialized) return;
+        EventsHolder<veloria::OnOfferStateChanged>::Subscribe(*this, &HUDPanel::OnOfferStateChanged);
+        InitializeButtons();
+    });
     if (_verticalGroup) _closeHudButtons = _verticalGroup->GetNode().GetComponentsInChildren<HudButton>(true);
     for (HudButton* button : _closeHudButtons) {
         Listen(*button);

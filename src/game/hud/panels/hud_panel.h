@@ -32,7 +32,7 @@ public:
     using OfferButtonFactory = std::function<GenericOfferButton*(engine::Node& group)>;
 
     [[nodiscard]] const char* TypeName() const override { return "HUDPanel"; }
-    void Inject(IFeaturesAvailabilityService* features, IOffersService* offers);
+    void Inject(IFeaturesAvailabilityService& features, IOffersService& offers);
     void SetOfferButtonFactory(OfferButtonFactory factory) { _genericOfferButtonPool = std::move(factory); }
 
     void CreateOfferButton(IOfferModel& offer);

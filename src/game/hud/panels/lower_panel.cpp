@@ -22,15 +22,15 @@ namespace veloria {
 
 VELORIA_COMPONENT(LowerPanel);
 
-void LowerPanel::Inject(IFeaturesAvailabilityService* features, IConstructionMode* construction,
-                        ConfirmationPopup* confirmation, IShopNavigation& shop, IOffersService& offers,
-                        IOfferPopup& offerPopup) {
+void LowerPanel::Inject(IFeaturesAvailabilityService& features,
+                        engine::Optional<IConstructionMode> construction, ConfirmationPopup& confirmation,
+                        IShopNavigation& shop, IOffersService& offers, IOfferPopup& offerPopup) {
     _shop = &shop;
     _offers = &offers;
     _offerPopup = &offerPopup;
-    _featuresAvailabilityService = features;
-    _constructionService = construction;
-    if (!_confirmationPopupWindow) _confirmationPopupWindow = confirmation;
+    _featuresAvailabilityService = &features;
+    _constructionService = construction.Get();
+    if (!_confirmationPopupWindow) _confirmationPopupWindow = &confirmation;
 }
 
 void LowerPanel::DisableCanvas() {
@@ -66,11 +66,9 @@ void LowerPanel::OnStart() {
             any = any || (button && button->GetNode().ActiveSelf());
         _bar->GetNode().SetActive(any);
     }
-    if (_featuresAvailabilityService) {
-        _featuresAvailabilityService->IsAvailable(FeatureType::HUD).Subscribe(*this, [this](bool on) {
-            GetNode().SetActive(on);
-        });
-    }
+    _featuresAvailabilityService->IsAvailable(FeatureType::HUD).Subscribe(*this, [this](bool on) {
+        GetNode().SetActive(on);
+    });
     EventsHolder<veloria::OnFailedPurchase>::Subscribe(*this, &LowerPanel::OnFailedPurchase);
     EventsHolder<OnPressCloseFullScreenWindow>::Subscribe(*this, &LowerPanel::OnPressClose);
 }
@@ -100,7 +98,6 @@ void LowerPanel::OnClickConstruction() {
 }
 
 void LowerPanel::OnFailedPurchase(const veloria::OnFailedPurchase& record) {
-    if (!_confirmationPopupWindow) return;
     IReturnableWindow* previous = record.PreviousWindow;
     ConfirmationPopup::Request request;
     request.titleKey = "FAILED_PURCHASE_TITLE";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/inject/container.h"
 #include "engine/scene/component.h"
 #include "game/framework/rewards/reward_type.h"
 #include "game/framework/seams/i_offers.h"
@@ -33,8 +34,10 @@ class LowerPanel final : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "LowerPanel"; }
     /// The confirmation popup comes from scene data, or else from the windows the scene binds.
-    void Inject(IFeaturesAvailabilityService* features, IConstructionMode* construction,
-                ConfirmationPopup* confirmation, IShopNavigation& shop, IOffersService& offers,
+    // construction: a HUD shown without the salon (the developer's HUD gallery) has no construction mode,
+    // and offers no construction button.
+    void Inject(IFeaturesAvailabilityService& features, engine::Optional<IConstructionMode> construction,
+                ConfirmationPopup& confirmation, IShopNavigation& shop, IOffersService& offers,
                 IOfferPopup& offerPopup);
 
     [[nodiscard]] engine::Button* ShopButton() const { return _shopButton; }

@@ -32,7 +32,7 @@ VELORIA_COMPONENT(GenericOfferButton);
 VELORIA_COMPONENT(OfferButtonView);
 VELORIA_COMPONENT(OfferHudButtonsContainer);
 
-void GenericOfferButton::Inject(IFeaturesAvailabilityService* features, IUITooltip* tooltip,
+void GenericOfferButton::Inject(IFeaturesAvailabilityService& features, IUITooltip& tooltip,
                                 IOfferPopup& popup) {
     HudButton::Inject(features, tooltip);
     _genericOfferPopup = &popup;

@@ -50,7 +50,7 @@ public:
     static constexpr std::string_view kStarterPackId = "offer_starterPack";
 
     [[nodiscard]] const char* TypeName() const override { return "GenericOfferButton"; }
-    void Inject(IFeaturesAvailabilityService* features, IUITooltip* tooltip, IOfferPopup& popup);
+    void Inject(IFeaturesAvailabilityService& features, IUITooltip& tooltip, IOfferPopup& popup);
     /// Markup: `animations="1,offer_button_1,idle; 2,..."`, the looping picture of each art variant, shown
     /// instead of the still art.
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,

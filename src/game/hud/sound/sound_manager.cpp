@@ -55,11 +55,6 @@ SoundManager::~SoundManager() {
     }
 }
 
-void SoundManager::Inject(SoundsHolder* sounds, ISoundContext* context) {
-    _sounds = sounds;
-    _context = context;
-}
-
 bool SoundManager::InstanceExist() {
     return engine::Global<SoundState>::Exists() && State().instance != nullptr;
 }
@@ -78,9 +73,11 @@ void SoundManager::OnCreate() {
     if (GetNode().Parent()) GetNode().SetParent(nullptr);
     GetRuntime().GetScenes().KeepAlive(GetNode());
 
-    if (!_sounds) _sounds = GetRuntime().Find<SoundsHolder>();
-    if (!_context) _context = GetRuntime().Find<ISoundContext>();
+    // The game's audio is set up with the window, before any scene, and handed to the runtime.
+    _sounds = GetRuntime().Find<SoundsHolder>();
+    _context = GetRuntime().Find<ISoundContext>();
     if (!_sounds) engine::log::Error("SoundManager has no sounds to play");
+    if (!_context) engine::log::Error("SoundManager has no sound context to follow");
     CreateSources();
 
     state.generalSoundVolume.Subscribe(*this, [this](float value) { OnChangeSoundVolume(value); });

@@ -31,9 +31,6 @@ class SoundManager final : public engine::Component {
 public:
     [[nodiscard]] const char* TypeName() const override { return "SoundManager"; }
 
-    /// Both optional: without them the runtime's are used.
-    void Inject(SoundsHolder* sounds, ISoundContext* context);
-
     [[nodiscard]] static bool InstanceExist();
     [[nodiscard]] static SoundManager* Instance();
     [[nodiscard]] engine::AudioSource* GetAudioSource(SoundSourceType type);

@@ -35,16 +35,17 @@ constexpr float kPulseScale = 1.25f;
 constexpr int kFrontSortingOrder = 10;
 }  // namespace
 
-void TopPanel::Inject(IFeaturesAvailabilityService* features, IBillsData* bills, IDayNightService* dayNight,
-                      IConstructionMode* construction, SettingsPopup* settings, DayNightPopup* nightPopup,
+void TopPanel::Inject(IFeaturesAvailabilityService& features, IBillsData& bills, IDayNightService& dayNight,
+                      engine::Optional<IConstructionMode> construction,
+                      engine::Optional<SettingsPopup> settings, engine::Optional<DayNightPopup> nightPopup,
                       IShopNavigation& shop) {
     _shop = &shop;
-    _featuresAvailabilityService = features;
-    if (!_settingsPopup) _settingsPopup = settings;
-    if (!_dayNightPopup) _dayNightPopup = nightPopup;
-    _constructionService = construction;
-    _billsData = bills;
-    _dayNightService = dayNight;
+    _featuresAvailabilityService = &features;
+    if (!_settingsPopup) _settingsPopup = settings.Get();
+    if (!_dayNightPopup) _dayNightPopup = nightPopup.Get();
+    _constructionService = construction.Get();
+    _billsData = &bills;
+    _dayNightService = &dayNight;
 }
 
 void TopPanel::SetupFeatureAvailability(const engine::ReadOnlyProperty<bool>& available) {
@@ -72,7 +73,7 @@ void TopPanel::OnStart() {
     UpdateCounter(_hard, PlayerData::HardMoney());
     OnSoft(PlayerData::SoftMoney());
 
-    if (_dayNightService && _dayNightClock) {
+    if (_dayNightClock) {
         _dayNightClock->RecalculateDefaultAnimationStepValue(_dayNightService->DayDurationInMin(),
                                                              _dayNightService->NightDurationInMin(),
                                                              _dayNightService->IsDay().Value());
@@ -80,25 +81,16 @@ void TopPanel::OnStart() {
     PlayerData::OnHardMoneyUpdate().Subscribe(*this,
                                               [this](std::int32_t gems) { UpdateCounter(_hard, gems); });
     PlayerData::OnSoftMoneyUpdate().Subscribe(*this, [this](std::int64_t coins) { OnSoft(coins); });
-    if (_billsData) {
-        _billsData->AdTickets().Subscribe(*this,
-                                          [this](std::int32_t count) { UpdateCounter(_tickets, count); });
-    } else if (_ticketsPanel) {
-        _ticketsPanel->GetNode().SetActive(false);
-    }
+    _billsData->AdTickets().Subscribe(*this, [this](std::int32_t count) { UpdateCounter(_tickets, count); });
     PlayerData::OnExperienceUpdate().Subscribe(*this, [this](std::int32_t exp) { OnExperienceUpdate(exp); });
     PlayerData::OnLevelUpdate().Subscribe(
         *this, [this](std::int32_t lower, std::int32_t max) { OnLevelUpdate(lower, max); });
 
-    if (_dayNightService) {
-        if (_dayNightClock) {
-            _dayNightService->CurrentCounter().Subscribe(
-                *this, [this](const TimeSpan& left) { _dayNightClock->OnValueUpdate(left); });
-        }
-        _dayNightService->IsDay().Subscribe(*this, [this](bool isDay) { HandleDayNight(isDay); });
-    } else {
-        HandleDayNightFeature(false);
+    if (_dayNightClock) {
+        _dayNightService->CurrentCounter().Subscribe(
+            *this, [this](const TimeSpan& left) { _dayNightClock->OnValueUpdate(left); });
     }
+    _dayNightService->IsDay().Subscribe(*this, [this](bool isDay) { HandleDayNight(isDay); });
 
     // Controls whose window is not in this scene stay hidden: they would lead nowhere.
     if (_dayNightClock) _dayNightClock->SetOnClickAction([this] { OpenWindow(_dayNightPopup, ""); });
@@ -111,13 +103,11 @@ void TopPanel::OnStart() {
         _settingsButton->Clicked.Subscribe(*this, [this] { OpenWindow(_settingsPopup, ""); });
     }
 
-    if (_featuresAvailabilityService && _dayNightService) {
-        _featuresAvailabilityService->IsAvailable(FeatureType::DayNight)
-            .Subscribe(*this, [this](bool available) { HandleDayNightFeature(available); });
-    }
+    _featuresAvailabilityService->IsAvailable(FeatureType::DayNight).Subscribe(*this, [this](bool available) {
+        HandleDayNightFeature(available);
+    });
     if (_canvas) _originalSortingOrder = _canvas->SortingOrder();
-    if (_featuresAvailabilityService)
-        SetupFeatureAvailability(_featuresAvailabilityService->IsAvailable(FeatureType::HUD));
+    SetupFeatureAvailability(_featuresAvailabilityService->IsAvailable(FeatureType::HUD));
 }
 
 void TopPanel::OnLevelUpdate(std::int32_t lower, std::int32_t max) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/inject/container.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "game/framework/seams/i_shop_navigation.h"
@@ -46,9 +47,11 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "TopPanel"; }
 
     /// The settings and day/night popups come from scene data, or else from the windows the scene binds.
-    void Inject(IFeaturesAvailabilityService* features, IBillsData* bills, IDayNightService* dayNight,
-                IConstructionMode* construction, SettingsPopup* settings, DayNightPopup* nightPopup,
-                IShopNavigation& shop);
+    // construction, settings, nightPopup: a HUD shown without the salon (the developer's HUD gallery) has no
+    // construction mode and no such popups, and hides the controls that would open them.
+    void Inject(IFeaturesAvailabilityService& features, IBillsData& bills, IDayNightService& dayNight,
+                engine::Optional<IConstructionMode> construction, engine::Optional<SettingsPopup> settings,
+                engine::Optional<DayNightPopup> nightPopup, IShopNavigation& shop);
 
     [[nodiscard]] veloria::FeatureType GetFeatureType() const override { return veloria::FeatureType::HUD; }
     void SetupFeatureAvailability(const engine::ReadOnlyProperty<bool>& available) override;

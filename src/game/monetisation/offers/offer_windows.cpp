@@ -277,7 +277,7 @@ BaseWindow* InfluencerOfferPopup::OnOpenFromQueue(std::string forcedSource) {
 
 void InfluencerOfferHudButton::Inject(IFeaturesAvailabilityService* features, IUITooltip* tooltip,
                                       IOfferPopup& popup, InfluencerOfferPopup& influencerPopup) {
-    GenericOfferButton::Inject(features, tooltip, popup);
+    GenericOfferButton::Inject(*features, *tooltip, popup);
     _influencerOfferPopup = &influencerPopup;
 }
 

@@ -44,13 +44,20 @@ EquipmentFactory::~EquipmentFactory() = default;
 
 void EquipmentFactory::Inject(IEquipmentsConfigs& equipmentsConfigs, IConstructionConfig& constructionConfig,
                               IEquipmentPrefabsContainer& prefabs, IEquipmentHost& salon,
-                              ITimeService& timeService, IApplicationStateMachine* applicationStateMachine,
-                              IFormulasService* formulasService,
-                              INotificationsObserver* notificationsObserver,
-                              IInfluencersService* influencersService) {
-    _services = {&equipmentsConfigs, &constructionConfig,     &prefabs,        &salon,
-                 &timeService,       applicationStateMachine, formulasService, notificationsObserver,
-                 influencersService};
+                              ITimeService& timeService,
+                              engine::Optional<IApplicationStateMachine> applicationStateMachine,
+                              IFormulasService& formulasService,
+                              engine::Optional<INotificationsObserver> notificationsObserver,
+                              engine::Optional<IInfluencersService> influencersService) {
+    _services = {&equipmentsConfigs,
+                 &constructionConfig,
+                 &prefabs,
+                 &salon,
+                 &timeService,
+                 applicationStateMachine.Get(),
+                 &formulasService,
+                 notificationsObserver.Get(),
+                 influencersService.Get()};
 }
 
 std::unique_ptr<EquipmentModel> EquipmentFactory::Instantiate(const IEquipmentConfig& config) const {

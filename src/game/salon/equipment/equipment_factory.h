@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/inject/container.h"
 #include "game/salon/equipment/equipment_services.h"
 #include "game/salon/equipment/i_equipment.h"
 
@@ -37,10 +38,14 @@ public:
     EquipmentFactory();
     ~EquipmentFactory() override;
 
+    // applicationStateMachine, notificationsObserver, influencersService: the salon's sandbox scenes show the
+    // salon without the game's modes, its badges or the influencer collection.
     void Inject(IEquipmentsConfigs& equipmentsConfigs, IConstructionConfig& constructionConfig,
                 IEquipmentPrefabsContainer& prefabs, IEquipmentHost& salon, ITimeService& timeService,
-                IApplicationStateMachine* applicationStateMachine, IFormulasService* formulasService,
-                INotificationsObserver* notificationsObserver, IInfluencersService* influencersService);
+                engine::Optional<IApplicationStateMachine> applicationStateMachine,
+                IFormulasService& formulasService,
+                engine::Optional<INotificationsObserver> notificationsObserver,
+                engine::Optional<IInfluencersService> influencersService);
 
     IEquipment* Create(const std::string& id) override;
 

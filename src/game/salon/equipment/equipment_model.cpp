@@ -93,7 +93,6 @@ float EquipmentModel::Order() const {
 
 float EquipmentModel::AdditionalCoefficient() const {
     if (_additionalCoefficient > 0) return _additionalCoefficient;
-    if (!_services.FormulasService) return 0;
     _additionalCoefficient = _services.FormulasService->GetWorkplaceAdditionalCoefficient(*this);
     return _additionalCoefficient;
 }
@@ -118,17 +117,16 @@ IEquipmentView& EquipmentModel::View() const {
 }
 
 std::int32_t EquipmentModel::MinLevelRelativeToProgressIteration() const {
-    const std::int32_t interval = _services.FormulasService ? _services.FormulasService->GetGapInterval() : 0;
+    const std::int32_t interval = _services.FormulasService->GetGapInterval();
     return _currentUpgradeGap * (interval / 2) * (_currentUpgradeGap - 1);
 }
 
 std::int32_t EquipmentModel::MaxLevelRelativeToProgressIteration() const {
-    const std::int32_t interval = _services.FormulasService ? _services.FormulasService->GetGapInterval() : 0;
+    const std::int32_t interval = _services.FormulasService->GetGapInterval();
     return _currentUpgradeGap * (interval / 2) * (_currentUpgradeGap + 1);
 }
 
 void EquipmentModel::UpdateCurrentUpgradeGap() {
-    if (!_services.FormulasService) return;
     // An interval of 0 or less is not kept, so a formula that arrives later (a balance change) is used.
     if (_gapInterval <= 0) _gapInterval = _services.FormulasService->GetGapInterval();
     const std::int32_t gap = GapForLevel(_level.Value(), _gapInterval);
@@ -139,8 +137,7 @@ void EquipmentModel::UpdateCurrentUpgradeGap() {
 }
 
 void EquipmentModel::RefreshOrderMultiplier() {
-    _cachedOrderMultiplier =
-        _services.FormulasService ? _services.FormulasService->GetOrderMultiplier(*this) : 0;
+    _cachedOrderMultiplier = _services.FormulasService->GetOrderMultiplier(*this);
 }
 
 void EquipmentModel::RefreshProperties() {
@@ -270,7 +267,8 @@ void EquipmentModel::InitializeProperties() {
     std::int32_t order = 1;
     for (EquipmentPropertyType type : PropertyTypes()) {
         auto property = std::make_unique<EquipmentProperty>(*this, type, order++);
-        property->Inject(_services.FormulasService, _services.InfluencersService);
+        property->Inject(*_services.FormulasService,
+                         engine::Optional<IInfluencersService>(_services.InfluencersService));
         _propertyViews.push_back(property.get());
         _properties.push_back(std::move(property));
     }

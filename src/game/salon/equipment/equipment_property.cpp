@@ -41,8 +41,9 @@ EquipmentProperty::EquipmentProperty(IEquipment& equipment, EquipmentPropertyTyp
     _equipment.Level().SubscribeChanges(*this, [this](const std::int32_t&) { UpdateValue(); });
 }
 
-void EquipmentProperty::Inject(IFormulasService* formulasService, IInfluencersService* influencersService) {
-    _formulasService = formulasService;
+void EquipmentProperty::Inject(IFormulasService& formulasService,
+                               engine::Optional<IInfluencersService> influencersService) {
+    _formulasService = &formulasService;
     if (influencersService) {
         _appliedMultiplier = &influencersService->GetEquipmentIncomeMultiplier(_equipment.ID(), _type);
         _appliedMultiplier->SubscribeChanges(*this, [this](const float&) { UpdateValue(); });
@@ -52,7 +53,6 @@ void EquipmentProperty::Inject(IFormulasService* formulasService, IInfluencersSe
 const IFormulaEquipment& EquipmentProperty::Equipment() const { return _equipment; }
 
 float EquipmentProperty::Value() const {
-    if (!_formulasService) return 0;
     const float multiplier = _appliedMultiplier->Value();
     if (_cachedValue.Level == _level.Value() && _cachedValue.Gap == _equipment.CurrentUpgradeGap() &&
         std::fabs(_cachedValue.Multiplier - multiplier) < kMultiplierPrecision)
@@ -61,7 +61,6 @@ float EquipmentProperty::Value() const {
 }
 
 float EquipmentProperty::UpdateValue() {
-    if (!_formulasService) return 0;
     const float multiplier = _appliedMultiplier->Value();
     float value = _formulasService->GetEquipmentPropertyValue(*this, _level.Value());
     if (_type == EquipmentPropertyType::Income) value *= multiplier;
@@ -70,7 +69,6 @@ float EquipmentProperty::UpdateValue() {
 }
 
 float EquipmentProperty::NextValue() const {
-    if (!_formulasService) return 0;
     return _formulasService->GetEquipmentPropertyValue(*this, _level.Value() + 1) *
            _appliedMultiplier->Value();
 }
@@ -97,8 +95,7 @@ std::string EquipmentProperty::StringValue() const { return DisplayText(_type, V
 
 std::string EquipmentProperty::GetNextUpgradeValueString() const {
     const float difference =
-        _formulasService ? _formulasService->GetNextLevelValueDifference(*this) * _appliedMultiplier->Value()
-                         : 0;
+        _formulasService->GetNextLevelValueDifference(*this) * _appliedMultiplier->Value();
     return DisplayText(_type, difference, true);
 }
 
@@ -106,7 +103,7 @@ std::int64_t EquipmentProperty::GetUpgradeCost() {
     const std::int32_t key = _equipment.Level().Value();
     std::int64_t cost = 0;
     if (_cachedCosts.TryGetCachedValue(key, cost)) return cost;
-    cost = _formulasService ? _formulasService->GetUpgradePropertyCost(*this, _level.Value()) : -1;
+    cost = _formulasService->GetUpgradePropertyCost(*this, _level.Value());
     _cachedCosts.Set(key, cost);
     return cost;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/lifetime.h"
+#include "engine/inject/container.h"
 #include "game/framework/helpers/cached_values.h"
 #include "game/salon/equipment/i_equipment_property.h"
 
@@ -23,7 +24,9 @@ public:
     EquipmentProperty(IEquipment& equipment, EquipmentPropertyType type, std::int32_t order);
 
     /// Both may be absent (before the scene's services exist): the value then reads 0.
-    void Inject(IFormulasService* formulasService, IInfluencersService* influencersService);
+    // influencersService: the salon's sandbox scenes run without the collection, and no influencer adds to
+    // the property there.
+    void Inject(IFormulasService& formulasService, engine::Optional<IInfluencersService> influencersService);
 
     [[nodiscard]] EquipmentPropertyType Type() const override { return _type; }
     [[nodiscard]] std::int32_t Level() const override { return _level.Value(); }

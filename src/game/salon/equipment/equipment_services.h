@@ -12,9 +12,9 @@ class IInfluencersService;
 class INotificationsObserver;
 class ITimeService;
 
-/// The services every equipment model works with. The first five are required; without the formulas the
-/// figures read 0, without the others badges and influencer multipliers are left out, and without the
-/// application's modes every change asks for a save.
+/// The services every equipment model works with, as the factory hands them over. The first six are always
+/// there, the formulas among them; without the others badges and influencer multipliers are left out, and
+/// without the application's modes every change asks for a save.
 struct EquipmentServices {
     IEquipmentsConfigs* EquipmentsConfigs = nullptr;
     IConstructionConfig* ConstructionConfig = nullptr;

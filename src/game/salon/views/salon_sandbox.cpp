@@ -72,8 +72,8 @@ void SalonSandbox::OnStart() {
     _time = std::make_unique<ClockTimeService>(runtime.GetClock());
     _salon = std::make_unique<SalonContainer>();
     _formulasService.Inject(_formulas, *_salon);
-    _factory.Inject(_equipment.Configs, _equipment.Construction, _equipment.Prefabs, *_salon, *_time, nullptr,
-                    &_formulasService, nullptr, nullptr);
+    _factory.Inject(_equipment.Configs, _equipment.Construction, _equipment.Prefabs, *_salon, *_time, {},
+                    _formulasService, {}, {});
     _salon->Inject(_equipment.Configs, _factory, *_layout, runtime.GetScheduler(), *_time,
                    &_equipment.Construction, &_equipment.Prefabs, nullptr, &_formulasService, {},
                    &runtime.GetRandom());

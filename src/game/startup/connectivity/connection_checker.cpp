@@ -30,9 +30,9 @@ struct CheckerSlot {
 
 }  // namespace
 
-void ConnectionChecker::Inject(platform::IWebClient* web, InGameToastMessage* toast) {
-    _web = web;
-    _toast = toast;
+void ConnectionChecker::Inject(platform::IWebClient& web, InGameToastMessage& toast) {
+    _web = &web;
+    _toast = &toast;
 }
 
 ConnectionChecker* ConnectionChecker::Instance() { return engine::Global<CheckerSlot>::Get().instance.Get(); }
@@ -51,6 +51,7 @@ void ConnectionChecker::OnDestroy() { _loopCts.Cancel(); }
 
 engine::Task<bool> ConnectionChecker::CheckConnection(engine::CancellationToken token) {
     platform::IWebClient* web = _web;
+    // A notice shown before the checker is wired (a screen under test) has nothing to probe.
     if (!web) co_return false;
     const std::string address = web->FunctionAddress("getCurrentTimestampProd");
     auto answer = co_await AwaitCallback<platform::WebResponse>(

@@ -34,7 +34,7 @@ public:
     /// How long one probe may take; a probe that runs out counts as offline.
     static constexpr std::chrono::milliseconds kProbeLimit{8000};
 
-    void Inject(platform::IWebClient* web, InGameToastMessage* toast);
+    void Inject(platform::IWebClient& web, InGameToastMessage& toast);
     /// The panel that registered first, while it lives.
     [[nodiscard]] static ConnectionChecker* Instance();
 

@@ -38,7 +38,7 @@ void FormulasService::Inject(IFormulasContainer& formulas, ISalonIncome& salon) 
 }
 
 std::optional<double> FormulasService::EvaluateExact(std::string_view formulaId, FormulaVariables variables) {
-    IFormula* formula = _formulasContainer ? _formulasContainer->Get(formulaId) : nullptr;
+    IFormula* formula = _formulasContainer->Get(formulaId);
     if (!formula) return std::nullopt;
     const FormulaResult result = formula->Evaluate(variables);
     if (!result.Succeeded()) return std::nullopt;
@@ -51,7 +51,7 @@ std::optional<float> FormulasService::Evaluate(std::string_view formulaId, Formu
     return static_cast<float>(*exact);
 }
 
-float FormulasService::IncomePerMinute() const { return _salon ? _salon->IncomePerMinute() : 0.0f; }
+float FormulasService::IncomePerMinute() const { return _salon->IncomePerMinute(); }
 
 float FormulasService::IncomeFormula(std::string_view formulaId) {
     const FormulaVariable b[] = {{"b", IncomePerMinute()}};
@@ -96,8 +96,8 @@ float FormulasService::GetEquipmentPropertyValue(const IFormulaProperty& propert
     if (property.Type() == EquipmentPropertyType::Income) {
         if (equipment.ConfigType() != EquipmentType::Workplace) return 0;
         const FormulaVariable variables[] = {
-            {"w", _salon ? _salon->BaseIncome() : 0.0f},
-            {"y", _salon ? _salon->BaseIncomeMultiplier() : 0.0f},
+            {"w", _salon->BaseIncome()},
+            {"y", _salon->BaseIncomeMultiplier()},
             {"x", equipment.GapBonus()},
             {"z", equipment.OrderMultiplier()},
             {"i", static_cast<float>(property.Level())},
@@ -321,7 +321,7 @@ float FormulasService::GetGapBonus(const IFormulaEquipment& equipment, std::int3
     }
     const FormulaVariable variables[] = {
         {"g", static_cast<float>(assignedGap)},
-        {"r", _salon ? _salon->BaseIncomeGapModifier() : 0.0f},
+        {"r", _salon->BaseIncomeGapModifier()},
     };
     return Evaluate(id, variables).value_or(0);
 }
@@ -344,7 +344,7 @@ float FormulasService::GetGapMultiplier(const IFormulaEquipment& equipment) {
 
 float FormulasService::GetNextLevelValueDifference(const IFormulaProperty& property) {
     if (property.Type() == EquipmentPropertyType::Income) {
-        const float multiplier = _salon ? _salon->BaseIncomeMultiplier() : 0.0f;
+        const float multiplier = _salon->BaseIncomeMultiplier();
         return property.Value() * multiplier - property.Value();
     }
     return GetEquipmentPropertyValue(property, property.Level() + 1) - property.Value();

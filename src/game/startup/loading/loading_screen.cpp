@@ -51,22 +51,22 @@ std::string PercentEncode(std::string_view text) {
 
 }  // namespace
 
-void LoadingScreen::Inject(engine::SceneManager* scenes, platform::IDevice* device, ICredentials* credentials,
-                           IConnectionChecker* checker, platform::IPreferences* preferences,
-                           platform::IPushMessaging* push) {
-    _scenes = scenes;
-    _device = device;
-    _credentials = credentials;
-    _checker = checker;
-    _preferences = preferences;
-    _push = push;
+void LoadingScreen::Inject(engine::SceneManager& scenes, platform::IDevice& device, ICredentials& credentials,
+                           IConnectionChecker& checker, platform::IPreferences& preferences,
+                           platform::IPushMessaging& push) {
+    _scenes = &scenes;
+    _device = &device;
+    _credentials = &credentials;
+    _checker = &checker;
+    _preferences = &preferences;
+    _push = &push;
 }
 
 void LoadingScreen::OnCreate() {
     // The shared save is a developer aid; the shipped configuration keeps its button hidden.
     if (_shareSaveButton) {
         ButtonAction::Set(*_shareSaveButton, [this] {
-            if (!_device || !_currentSave) return;
+            if (!_currentSave) return;
             _device->Share("save.txt", _currentSave(), [](const platform::ShareResult& shared) {
                 if (!shared.result.Ok())
                     engine::log::Warning("The save was not shared: {}", shared.result.error);
@@ -103,7 +103,7 @@ void LoadingScreen::ReportErrorsTo(platform::ICrashReporter* reporter, std::stri
         [this, reporting, &dispatcher = GetRuntime().GetDispatcher()](std::string_view message) {
             dispatcher.Post([this, reporting, message = std::string(message)] {
                 if (!*reporting) return;
-                const std::string user = _credentials ? _credentials->UserID() : std::string();
+                const std::string user = _credentials->UserID();
                 _crashReporter->Log("Credentials: " + user + ". Version: " + _version + " \n" + message);
             });
         });
@@ -111,31 +111,21 @@ void LoadingScreen::ReportErrorsTo(platform::ICrashReporter* reporter, std::stri
 
 void LoadingScreen::WatchMemory(engine::Subject<>& lowMemory) {
     _subscriptions.push_back(lowMemory.Subscribe(*this, [this] {
-        if (_crashReporter)
-            _crashReporter->Log("User has low memory " +
-                                (_credentials ? _credentials->UserID() : std::string()));
+        if (_crashReporter) _crashReporter->Log("User has low memory " + _credentials->UserID());
         EventsHolder<OnNeedsToSave>::Invoke({});
     }));
 }
 
 void LoadingScreen::OnStart() {
-    if (_checker)
-        _subscriptions.push_back(
-            _checker->FailedToLoad.Subscribe(*this, [this](const std::string& key) { OnFail(key); }));
-    if (_push) {
-        _push->SetListener(
-            [this](const std::string& token) {
-                if (_preferences) _preferences->SetString("FCM", token);
-            },
-            [](const std::string& sender, const std::string&) {
-                engine::log::Info("Received a new message from: {}", sender);
-            });
-    }
-    if (_device) {
-        _device->RequestNotificationPermission([](bool granted) {
-            if (!granted) engine::log::Info("Notifications were not allowed");
-        });
-    }
+    _subscriptions.push_back(
+        _checker->FailedToLoad.Subscribe(*this, [this](const std::string& key) { OnFail(key); }));
+    _push->SetListener([this](const std::string& token) { _preferences->SetString("FCM", token); },
+                       [](const std::string& sender, const std::string&) {
+                           engine::log::Info("Received a new message from: {}", sender);
+                       });
+    _device->RequestNotificationPermission([](bool granted) {
+        if (!granted) engine::log::Info("Notifications were not allowed");
+    });
 }
 
 void LoadingScreen::OnDestroy() {
@@ -146,6 +136,7 @@ void LoadingScreen::OnDestroy() {
     _cts.Cancel();
     for (auto& subscription : _subscriptions) subscription.Dispose();
     _subscriptions.clear();
+    // A screen that was never wired (switched off for it) has no listener to take back.
     if (_push) _push->SetListener({}, {});
 }
 
@@ -190,7 +181,7 @@ void LoadingScreen::SetBar(float value) {
 void LoadingScreen::SwitchCamera() {
     CoverScreen();
     // Exactly one camera draws while scenes change: this one until the game's own scene is there.
-    const bool mainLoaded = _scenes && _scenes->IsLoaded(_mainScene);
+    const bool mainLoaded = _scenes->IsLoaded(_mainScene);
     if (_camera) _camera->SetEnabled(!mainLoaded);
 }
 
@@ -275,8 +266,7 @@ std::string LoadingScreen::ContactLink(const std::string& helpAddress, const std
 }
 
 void LoadingScreen::Contact() {
-    const std::string userId = _credentials ? _credentials->UserID() : std::string();
-    if (!_device) return;
+    const std::string userId = _credentials->UserID();
     _device->SetClipboard(userId);
     _device->OpenLink(ContactLink(_helpAddress, userId, _device->DeviceModel(), _device->DeviceName(),
                                   _graphics, _failedSteps));

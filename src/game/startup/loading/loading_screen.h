@@ -45,9 +45,9 @@ public:
     static constexpr float kTipSeconds = 2;
     static constexpr float kCloseDelay = 0.5f;
 
-    void Inject(engine::SceneManager* scenes, platform::IDevice* device, ICredentials* credentials,
-                IConnectionChecker* checker, platform::IPreferences* preferences,
-                platform::IPushMessaging* push);
+    void Inject(engine::SceneManager& scenes, platform::IDevice& device, ICredentials& credentials,
+                IConnectionChecker& checker, platform::IPreferences& preferences,
+                platform::IPushMessaging& push);
 
     /// Where every error the game logs goes, as a crash-report line naming the player and the version.
     void ReportErrorsTo(platform::ICrashReporter* reporter, std::string version);

@@ -206,7 +206,7 @@ engine::RectTransform* InfluencersPopup::GetTutorialInfluencerRect(std::string_v
 void InfluencersHudButton::Inject(IFeaturesAvailabilityService& features, IUITooltip& tooltip,
                                   engine::Optional<InfluencersPopup> popup,
                                   engine::Optional<IInfluencersService> service) {
-    HudButton::Inject(&features, &tooltip);
+    HudButton::Inject(features, tooltip);
     _popup = popup.Get();
     _service = service.Get();
 }

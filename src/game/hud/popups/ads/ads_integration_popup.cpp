@@ -21,9 +21,9 @@ constexpr const char* kDefaultPlacement = "ads_integration";
 
 }  // namespace
 
-void AdsIntegrationPopup::Inject(IBillsData* bills, IRewardedAdverts* adverts) {
-    _billsData = bills;
-    _adverts = adverts;
+void AdsIntegrationPopup::Inject(IBillsData& bills, IRewardedAdverts& adverts) {
+    _billsData = &bills;
+    _adverts = &adverts;
 }
 
 void AdsIntegrationPopup::OnCreate() {
@@ -41,7 +41,7 @@ void AdsIntegrationPopup::OnStart() {
 }
 
 BaseWindow* AdsIntegrationPopup::Open(std::string source) {
-    if (_removeAds) _removeAds->SetInteractable(_purchase && !(_billsData && _billsData->IsAdsFree()));
+    if (_removeAds) _removeAds->SetInteractable(_purchase && !_billsData->IsAdsFree());
     return PopupWindow::Open(std::move(source));
 }
 
@@ -66,7 +66,6 @@ void AdsIntegrationPopup::SetAdsAction(std::function<void()> onSuccess, std::fun
 }
 
 void AdsIntegrationPopup::RequestAdvert() {
-    if (!_adverts) return;
     // An advert needs a placement to be shown at all.
     _adverts->ShowRewarded(_successAction, _failAction,
                            _adPlacement.empty() ? kDefaultPlacement : _adPlacement);

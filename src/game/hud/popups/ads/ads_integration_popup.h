@@ -27,7 +27,7 @@ public:
 
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::AdsBonuses; }
     [[nodiscard]] const char* TypeName() const override { return "AdsIntegrationPopup"; }
-    void Inject(IBillsData* bills, IRewardedAdverts* adverts);
+    void Inject(IBillsData& bills, IRewardedAdverts& adverts);
     /// Without a store to buy from, the no-ads button cannot be pressed.
     void UsePurchase(Purchase purchase) { _purchase = std::move(purchase); }
 

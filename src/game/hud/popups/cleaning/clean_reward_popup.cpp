@@ -36,11 +36,11 @@ bool IsShop(const BaseWindow* window) { return window && window->GetWindowType()
 
 }  // namespace
 
-void CleanRewardPopup::Inject(ICleaningSession* session, IRewardedAdverts* advert,
-                              ICurrencyFlights* flights) {
-    _session = session;
-    _advert = advert;
-    _flights = flights;
+void CleanRewardPopup::Inject(ICleaningSession& session, IRewardedAdverts& advert,
+                              ICurrencyFlights& flights) {
+    _session = &session;
+    _advert = &advert;
+    _flights = &flights;
 }
 
 void CleanRewardPopup::OnCreate() {
@@ -48,7 +48,7 @@ void CleanRewardPopup::OnCreate() {
     if (_takeButton) ButtonAction::Set(*_takeButton, [this] { Grant(1, _takeButton); });
     if (_takeAdsButton) {
         ButtonAction::Set(*_takeAdsButton, [this] {
-            if (!_advert || _granted) return;
+            if (_granted) return;
             auto self = engine::Ref<CleanRewardPopup>(this);
             _advert->ShowRewarded(
                 [self] {
@@ -69,14 +69,14 @@ void CleanRewardPopup::OnDestroy() {
 }
 
 void CleanRewardPopup::Show(std::string areaId) {
-    const float buff = _session ? _session->CoinBuffMultiplier() : 1.0f;
-    const float softMultiplier = _session ? _session->SoftMultiplier() : 1.0f;
+    const float buff = _session->CoinBuffMultiplier();
+    const float softMultiplier = _session->SoftMultiplier();
     _currentAreaId = std::move(areaId);
     if (_canvas) _canvas->SetSortingOrder(kShownOrder);
-    const bool shopAllowed = !_session || _session->IsAbleToOpenShop();
+    const bool shopAllowed = _session->IsAbleToOpenShop();
     if (_takeAdsButton) _takeAdsButton->SetInteractable(shopAllowed);
     if (_takeGemsButton) _takeGemsButton->SetInteractable(shopAllowed);
-    const float formula = _session ? static_cast<float>(_session->CleanupReward()) : 0.0f;
+    const auto formula = static_cast<float>(_session->CleanupReward());
     // The buff and the entitlement are in the shown amount already, so the grant ignores multipliers.
     _reward = static_cast<std::int64_t>(buff * softMultiplier * formula);
     if (_rewardText)
@@ -87,7 +87,7 @@ void CleanRewardPopup::Show(std::string areaId) {
     _granted = false;
     Open(SourceForAnalytics());
     OnAnalyticsEvent::Push("view_screen", {{"id", "clean_popup"}, {"via", "success_clean"}});
-    if (_session) _session->FinishCleaningMode();
+    _session->FinishCleaningMode();
     EventsHolder<OnCleanModeChanged>::Invoke({nullptr, false});
 }
 
@@ -95,7 +95,7 @@ void CleanRewardPopup::Grant(int multiplier, engine::Button* from) {
     // One grant a showing: the buttons stay pressable while the popup scales out.
     if (_granted) return;
     _granted = true;
-    if (_flights && from) _flights->Play(CurrencyType::Soft, from->GetNode().WorldPosition());
+    if (from) _flights->Play(CurrencyType::Soft, from->GetNode().WorldPosition());
     const auto coins =
         static_cast<std::int64_t>(static_cast<float>(_reward) * static_cast<float>(multiplier));
     EventsHolder<OnGetReward>::Invoke({.Rewards = {RewardConfig(RewardType::Soft, std::nullopt, std::nullopt,
@@ -114,8 +114,8 @@ void CleanRewardPopup::OnGems() {
         EventsHolder<OnFailedPurchase>::Invoke({.CurrencyType = CurrencyType::Hard, .PreviousWindow = this});
         return;
     }
-    if (_session) _session->AddRegularLootbox();
-    if (_flights && _takeGemsButton)
+    _session->AddRegularLootbox();
+    if (_takeGemsButton)
         _flights->Play(CurrencyType::LootBox_Regular, _takeGemsButton->GetNode().WorldPosition());
     Grant(10, _takeGemsButton);
 }

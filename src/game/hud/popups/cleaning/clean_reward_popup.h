@@ -34,7 +34,7 @@ public:
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Others; }
     [[nodiscard]] const char* TypeName() const override { return "CleanRewardPopup"; }
 
-    void Inject(ICleaningSession* session, IRewardedAdverts* advert, ICurrencyFlights* flights);
+    void Inject(ICleaningSession& session, IRewardedAdverts& advert, ICurrencyFlights& flights);
 
     /// Computes and shows the reward of the cleaned zone.
     void Show(std::string areaId);

@@ -33,11 +33,11 @@ constexpr float kMidFlightScale = 0.2f;
 
 }  // namespace
 
-void DayNightPopup::Inject(IDeferredWindowsService* windowsService, INightSkip* dayNight,
-                           IRewardedAdverts* advert) {
-    DeferredWindow::Inject(*windowsService);
-    _dayNight = dayNight;
-    _advert = advert;
+void DayNightPopup::Inject(IDeferredWindowsService& windowsService, INightSkip& dayNight,
+                           IRewardedAdverts& advert) {
+    DeferredWindow::Inject(windowsService);
+    _dayNight = &dayNight;
+    _advert = &advert;
     if (_created) Bind();
 }
 
@@ -46,12 +46,11 @@ void DayNightPopup::OnCreate() {
     _created = true;
     if (_adsButton) {
         ButtonAction::Set(*_adsButton, [this] {
-            if (!_advert) return;
             auto self = engine::Ref<DayNightPopup>(this);
             _advert->ShowRewarded(
                 [self] {
                     // The day change then closes the popup.
-                    if (self && self->_dayNight) self->_dayNight->TryForceStartDay();
+                    if (self) self->_dayNight->TryForceStartDay();
                 },
                 [] {}, kPlacement);
         });
@@ -61,6 +60,7 @@ void DayNightPopup::OnCreate() {
 }
 
 void DayNightPopup::Bind() {
+    // Bound once both have come: the creation and the injection, in either order.
     if (_bound || !_dayNight) return;
     _bound = true;
     _dayNight->IsDay().Subscribe(*this, [this](bool isDay) {
@@ -87,7 +87,7 @@ BaseWindow* DayNightPopup::Open(std::string source) {
 BaseWindow* DayNightPopup::OnOpenFromQueue(std::string forcedSource) {
     if (IsDay()) {
         // Queued at night and shown after sunrise: it steps aside, or the queue would wait for it for good.
-        BaseWindow::Hide();
+        BaseWindow::Hide();  // NOLINT(bugprone-parent-virtual-call): not through the queue's own hide
         return nullptr;
     }
     SetButtonCaption(_adsButton, Localize("DAYNIGHT_POPUP_BUTTON") + " <sprite=3>");
@@ -104,7 +104,6 @@ void DayNightPopup::Hide() {
 }
 
 void DayNightPopup::OnSpeedUpByHard() {
-    if (!_dayNight) return;
     if (_dayNight->TryPurchaseDay()) {
         Hide();
         return;

@@ -24,7 +24,7 @@ public:
 
     [[nodiscard]] const char* TypeName() const override { return "DayNightPopup"; }
 
-    void Inject(IDeferredWindowsService* windowsService, INightSkip* dayNight, IRewardedAdverts* advert);
+    void Inject(IDeferredWindowsService& windowsService, INightSkip& dayNight, IRewardedAdverts& advert);
 
     /// By day nothing opens (null).
     BaseWindow* Open(std::string source) override;

@@ -35,14 +35,14 @@ struct DoneOnExit {
 
 }  // namespace
 
-void SelectLanguageWindow::Inject(Localization* localization, IApplicationStateMachine* stateMachine,
-                                  IConstructionModeExit* construction, IGameSaving* saving,
-                                  ConfirmationPopup* confirmationPopup) {
-    _localization = localization;
-    _stateMachine = stateMachine;
-    _construction = construction;
-    _saving = saving;
-    _confirmationPopup = confirmationPopup;
+void SelectLanguageWindow::Inject(Localization& localization, IApplicationStateMachine& stateMachine,
+                                  IConstructionModeExit& construction, IGameSaving& saving,
+                                  ConfirmationPopup& confirmationPopup) {
+    _localization = &localization;
+    _stateMachine = &stateMachine;
+    _construction = &construction;
+    _saving = &saving;
+    _confirmationPopup = &confirmationPopup;
 }
 
 bool SelectLanguageWindow::SetAttribute(std::string_view key, std::string_view value,
@@ -95,7 +95,7 @@ void SelectLanguageWindow::Hide() {
 void SelectLanguageWindow::FillList() {
     for (engine::Button* button : _usedButtons) button->GetNode().SetActive(false);
     _usedButtons.clear();
-    if (!_list || !_localization) return;
+    if (!_list) return;
     const auto& slots = _list->GetNode().Children();
     std::size_t next = 0;
     for (const auto& [number, language] : _localization->Languages()) {
@@ -125,10 +125,6 @@ void SelectLanguageWindow::FillList() {
 }
 
 void SelectLanguageWindow::AskToChange(int languageId, const std::string& name) {
-    if (!_confirmationPopup) {
-        OnChangeLanguage(languageId);
-        return;
-    }
     auto self = engine::Ref<SelectLanguageWindow>(this);
     _confirmationPopup->RequestConfirm({.onConfirm =
                                             [self, languageId] {
@@ -139,7 +135,7 @@ void SelectLanguageWindow::AskToChange(int languageId, const std::string& name) 
                                                 if (self && !self->IsHidden()) self->SetFocusOnWindow();
                                             },
                                         .sortingOrder = kQuestionSortingOrder});
-    std::string question = _localization ? _localization->GetText("LANGUAGE_RELOAD_CONFIRM") : std::string();
+    const std::string question = _localization->GetText("LANGUAGE_RELOAD_CONFIRM");
     _confirmationPopup->SetDescriptionText(ReplaceEvery(question, "*", name));
     _confirmationPopup->Open("");
 }
@@ -156,8 +152,8 @@ engine::Task<> SelectLanguageWindow::ChangeLanguage(int languageId) {
     bool saved = true;
     {
         const DoneOnExit release{done};
-        if (_localization) _localization->SetLanguage(languageId);
-        if (_saving) saved = co_await _saving->SaveNow();
+        _localization->SetLanguage(languageId);
+        saved = co_await _saving->SaveNow();
     }
     _changing = false;
     // Reloading on a failed save would bring back the game as it was stored last: the player stays, and the
@@ -166,8 +162,8 @@ engine::Task<> SelectLanguageWindow::ChangeLanguage(int languageId) {
         engine::log::Warning("The game could not be saved, so the language change waits for the next start");
         co_return;
     }
-    if (_construction) _construction->TryExitConstructionMode();
-    if (_stateMachine) _stateMachine->ReloadGame();
+    _construction->TryExitConstructionMode();
+    _stateMachine->ReloadGame();
 }
 
 }  // namespace veloria

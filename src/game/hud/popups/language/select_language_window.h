@@ -39,9 +39,9 @@ public:
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Others; }
     [[nodiscard]] const char* TypeName() const override { return "SelectLanguageWindow"; }
 
-    void Inject(Localization* localization, IApplicationStateMachine* stateMachine,
-                IConstructionModeExit* construction, IGameSaving* saving,
-                ConfirmationPopup* confirmationPopup);
+    void Inject(Localization& localization, IApplicationStateMachine& stateMachine,
+                IConstructionModeExit& construction, IGameSaving& saving,
+                ConfirmationPopup& confirmationPopup);
 
     /// The flags by language number, from a sprite sheet given as `flagSheet="flags"`.
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,

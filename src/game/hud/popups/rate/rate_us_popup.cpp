@@ -45,9 +45,9 @@ void ShowPressable(engine::Button& button, bool pressable) {
 
 // The reward window.
 
-void RateUsRewardWindow::Inject(IDeferredWindowsService* windowsService, ICurrencyFlights* flights) {
-    DeferredWindow::Inject(*windowsService);
-    _flights = flights;
+void RateUsRewardWindow::Inject(IDeferredWindowsService& windowsService, ICurrencyFlights& flights) {
+    DeferredWindow::Inject(windowsService);
+    _flights = &flights;
 }
 
 void RateUsRewardWindow::OnCreate() {
@@ -76,25 +76,24 @@ void RateUsRewardWindow::Hide() {
     if (_onGetReward) _onGetReward();
     if (_obtainButton) {
         _obtainButton->SetInteractable(false);
-        if (_flights) _flights->Play(CurrencyType::Hard, _obtainButton->GetNode().WorldPosition());
+        _flights->Play(CurrencyType::Hard, _obtainButton->GetNode().WorldPosition());
     }
     DeferredWindow::Hide();
 }
 
 // The popup.
 
-void RateUsPopup::Inject(IDeferredWindowsService* windowsService, platform::IDevice* device,
-                         RateUsRewardWindow* reward) {
-    DeferredWindow::Inject(*windowsService);
-    _device = device;
-    _rewardWindow = reward;
-    if (_rewardWindow) {
-        _rewardWindow->SetOnGetReward([self = engine::Ref<RateUsPopup>(this)] {
-            if (!self) return;
-            self->_rateUsData.IsRewarded = true;
-            EventsHolder<OnNeedsToSave>::Invoke({});
-        });
-    }
+void RateUsPopup::Inject(IDeferredWindowsService& windowsService, platform::IDevice& device,
+                         engine::Optional<RateUsRewardWindow> reward) {
+    DeferredWindow::Inject(windowsService);
+    _device = &device;
+    _rewardWindow = reward.Get();
+    if (!_rewardWindow) return;
+    _rewardWindow->SetOnGetReward([self = engine::Ref<RateUsPopup>(this)] {
+        if (!self) return;
+        self->_rateUsData.IsRewarded = true;
+        EventsHolder<OnNeedsToSave>::Invoke({});
+    });
 }
 
 bool RateUsPopup::SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
@@ -164,7 +163,7 @@ void RateUsPopup::Show(std::string source) {
 BaseWindow* RateUsPopup::OnOpenFromQueue(std::string forcedSource) {
     if (_rateUsData.IsRatedInStore) {
         // Rated while it waited: it steps aside, so the queue does not wait for it.
-        BaseWindow::Hide();
+        BaseWindow::Hide();  // NOLINT(bugprone-parent-virtual-call): not through the queue's own hide
         return nullptr;
     }
     if (_rateButton) ShowPressable(*_rateButton, false);
@@ -193,7 +192,7 @@ void RateUsPopup::OnPressStar(std::size_t index) {
 void RateUsPopup::OnPressRate() {
     if (_currentRate == static_cast<int>(kStars)) {
         _rateUsData = {.IsRatedInStore = true, .IsRewarded = false, .PreviousStart = 0};
-        if (_device) _device->RequestReview([] {});
+        _device->RequestReview([] {});
         if (_rewardWindow) _rewardWindow->Open("");
     } else {
         _rateUsData.PreviousStart = Now();

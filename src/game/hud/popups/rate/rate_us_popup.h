@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/inject/container.h"
 #include "game/framework/windows/deferred_window.h"
 #include "game/startup/save/serialized_settings.h"
 
@@ -35,7 +36,7 @@ public:
     static constexpr std::int32_t kGemCount = 10;
 
     [[nodiscard]] const char* TypeName() const override { return "RateUsRewardWindow"; }
-    void Inject(IDeferredWindowsService* windowsService, ICurrencyFlights* flights);
+    void Inject(IDeferredWindowsService& windowsService, ICurrencyFlights& flights);
 
     void SetOnGetReward(std::function<void()> action) { _onGetReward = std::move(action); }
     BaseWindow* OnOpenFromQueue(std::string forcedSource) override;
@@ -62,8 +63,9 @@ public:
     static constexpr std::int32_t kFirstLevel = 9;  // counted from 0
 
     [[nodiscard]] const char* TypeName() const override { return "RateUsPopup"; }
-    void Inject(IDeferredWindowsService* windowsService, platform::IDevice* device,
-                RateUsRewardWindow* reward);
+    // reward: the window that pays for five stars, where the scene holds one; the salon holds none yet.
+    void Inject(IDeferredWindowsService& windowsService, platform::IDevice& device,
+                engine::Optional<RateUsRewardWindow> reward);
     /// Whether the tutorial forbids the offer now (its node that forces buying equipment).
     void SetTutorialHold(std::function<bool()> hold) { _tutorialHold = std::move(hold); }
     /// Gained equipment that does not count (the advertising banner).

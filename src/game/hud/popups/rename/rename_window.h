@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/inject/container.h"
 #include "game/framework/windows/popup_window.h"
 
 #include <boost/describe/class.hpp>
@@ -34,7 +35,9 @@ public:
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Others; }
     [[nodiscard]] const char* TypeName() const override { return "RenameWindow"; }
 
-    void Inject(ILongDialogueActions* dialogue) { _dialogue = dialogue; }
+    // dialogue: told when a name is given, in a scene whose dialogues run; the tutorial's name step opens the
+    // window where no dialogue waits on it.
+    void Inject(engine::Optional<ILongDialogueActions> dialogue) { _dialogue = dialogue; }
 
     void Show(NameTarget target);
     void ShowName();
@@ -60,7 +63,7 @@ private:
     [[nodiscard]] std::string RandomDefaultName();
     void OpenFor(NameTarget target);
 
-    ILongDialogueActions* _dialogue = nullptr;
+    engine::Optional<ILongDialogueActions> _dialogue;
     NameTarget _target = NameTarget::Player;
     int _hash = 0;
 

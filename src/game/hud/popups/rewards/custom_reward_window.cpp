@@ -39,9 +39,9 @@ void SetRow(engine::Label* label, engine::RectTransform* row, const std::string&
 
 }  // namespace
 
-void CustomRewardWindow::Inject(IDeferredWindowsService* windowsService, IDevConfig* devConfig) {
-    DeferredWindow::Inject(*windowsService);
-    _devConfig = devConfig;
+void CustomRewardWindow::Inject(IDeferredWindowsService& windowsService, IDevConfig& devConfig) {
+    DeferredWindow::Inject(windowsService);
+    _devConfig = &devConfig;
 }
 
 void CustomRewardWindow::OnCreate() {
@@ -77,15 +77,16 @@ void CustomRewardWindow::OnReceiveEvent(const OnGetRewardThroughPopup& request) 
         _currentReward = std::move(_rewardsQueue.front());
         _rewardsQueue.pop_front();
     }
-    const bool held =
-        (_devConfig && _devConfig->SkipCustomRewardWindow()) || (_isMiniGameRunning && _isMiniGameRunning());
+    const bool held = _devConfig->SkipCustomRewardWindow() || (_isMiniGameRunning && _isMiniGameRunning());
     if (!held) Open(CurrentSource());
 }
 
 void CustomRewardWindow::Fill() {
-    const auto& rewards = _currentReward->RewardData.Rewards;
-    if (_title) _title->SetText(Localize(_currentReward->TitleLocalizationTag));
-    if (_description) _description->SetText(Localize(_currentReward->DescriptionLocalizationTag));
+    if (!_currentReward) return;
+    const OnGetRewardThroughPopup& current = *_currentReward;
+    const auto& rewards = current.RewardData.Rewards;
+    if (_title) _title->SetText(Localize(current.TitleLocalizationTag));
+    if (_description) _description->SetText(Localize(current.DescriptionLocalizationTag));
     if (_rewardCoins) _rewardCoins->SetText("x" + AmountOf(rewards, RewardType::Soft));
     SetRow(_rewardExp, _expGO, AmountOf(rewards, RewardType::Experience));
     SetRow(_rewardGems, _hardGO, AmountOf(rewards, RewardType::Hard));
@@ -97,7 +98,7 @@ void CustomRewardWindow::Fill() {
 
 BaseWindow* CustomRewardWindow::OnOpenFromQueue(std::string forcedSource) {
     if (!_currentReward) {
-        BaseWindow::Hide();
+        BaseWindow::Hide();  // NOLINT(bugprone-parent-virtual-call): not through the queue's own hide
         return nullptr;
     }
     Fill();
@@ -166,7 +167,7 @@ engine::Task<> CustomRewardWindow::ShowNextAfterScaleOut() {
     // The hide has begun to scale the window out; it comes back for the next request a moment later.
     co_await engine::Delay(kNextScaleOut);
     // Straight on to the next request, without waiting in the queue again.
-    BaseWindow::Open(CurrentSource());
+    BaseWindow::Open(CurrentSource());  // NOLINT(bugprone-parent-virtual-call): past the queue, as said
     OnOpenFromQueue("");
 }
 

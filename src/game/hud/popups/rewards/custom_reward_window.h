@@ -31,7 +31,7 @@ class CustomRewardWindow : public DeferredWindow {
 public:
     [[nodiscard]] const char* TypeName() const override { return "CustomRewardWindow"; }
 
-    void Inject(IDeferredWindowsService* windowsService, IDevConfig* devConfig);
+    void Inject(IDeferredWindowsService& windowsService, IDevConfig& devConfig);
     /// While it holds, requests wait without opening the window (a mini game plays).
     void SetMiniGameCheck(std::function<bool()> isMiniGameRunning) {
         _isMiniGameRunning = std::move(isMiniGameRunning);

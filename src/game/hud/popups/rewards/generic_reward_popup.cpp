@@ -57,10 +57,10 @@ bool Holds(const std::vector<RewardConfig>& rewards, RewardType type) {
 
 }  // namespace
 
-void GenericRewardPopup::Inject(IBillsData* billsData, IRewardedAdverts* advert, ICurrencyFlights* flights) {
-    _billsData = billsData;
-    _advert = advert;
-    _flights = flights;
+void GenericRewardPopup::Inject(IBillsData& billsData, IRewardedAdverts& advert, ICurrencyFlights& flights) {
+    _billsData = &billsData;
+    _advert = &advert;
+    _flights = &flights;
 }
 
 bool GenericRewardPopup::SetAttribute(std::string_view key, std::string_view value,
@@ -129,7 +129,7 @@ void GenericRewardPopup::UpdateView(const OnGetRewardThroughGenericWindow& reque
                              [](const RewardConfig& r) { return r.GetRewardType() == RewardType::Hard; });
             gems != rewards.end())
             rewards.erase(gems);
-        amount = AddMultiplierPostFix(RewardsText(rewards), _billsData ? _billsData->SoftMultiplier() : 1.0);
+        amount = AddMultiplierPostFix(RewardsText(rewards), _billsData->SoftMultiplier());
     } else {
         amount = RewardsText(rewards);
     }
@@ -147,7 +147,7 @@ void GenericRewardPopup::UpdateView(const OnGetRewardThroughGenericWindow& reque
             GetClearTypeNameString(request.Sender) == kTodoSender ? kTodoPlacement : GetNode().Name();
         SetButtonCaption(_adsButton, Localize("TAKE_X2_REWARD") + " <sprite=3>");
         ButtonAction::Set(*_adsButton, [this, claim, placement] {
-            if (!_advert || claim->granted) return;
+            if (claim->granted) return;
             auto self = engine::Ref<GenericRewardPopup>(this);
             _advert->ShowRewarded(
                 [self, claim] {
@@ -195,7 +195,7 @@ void GenericRewardPopup::OnClickGems(const std::shared_ptr<Claim>& claim) {
 
 void GenericRewardPopup::Fly(const Claim& claim, const std::vector<RewardConfig>& granted,
                              engine::Button* from) {
-    if (!_flights || !from) return;
+    if (!from) return;
     const engine::Vec2 start = from->GetNode().WorldPosition();
     if (Holds(granted, RewardType::Soft)) _flights->Play(CurrencyType::Soft, start);
     if (Holds(granted, RewardType::Hard) && !claim.request.TargetObject->IsToDoList())

@@ -41,7 +41,7 @@ public:
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Others; }
     [[nodiscard]] const char* TypeName() const override { return "GenericRewardPopup"; }
 
-    void Inject(IBillsData* billsData, IRewardedAdverts* advert, ICurrencyFlights* flights);
+    void Inject(IBillsData& billsData, IRewardedAdverts& advert, ICurrencyFlights& flights);
     /// `icons="Soft,icons:coin; Hard,icons:gem"`: the icon of each reward kind.
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);

@@ -54,34 +54,29 @@ void OnlyAction(engine::Button* button, std::function<void()> action) {
 
 }  // namespace
 
-void SettingsPopup::Inject(ICredentials* credentials, IConnectionChecker* connection,
-                           platform::IDevice* device, platform::IConsent* consent, ILegalPages* pages,
-                           IGameSaving* saving, const SettingsConfig* config,
-                           ConfirmationPopup* confirmationPopup, SelectLanguageWindow* selectLanguageWindow) {
-    _credentials = credentials;
-    _connection = connection;
-    _device = device;
-    _consent = consent;
-    _pages = pages;
-    _saving = saving;
-    _config = config;
-    _confirmationPopup = confirmationPopup;
-    _selectLanguageWindow = selectLanguageWindow;
+void SettingsPopup::Inject(ICredentials& credentials, IConnectionChecker& connection,
+                           platform::IDevice& device, platform::IConsent& consent, ILegalPages& pages,
+                           IGameSaving& saving, const SettingsConfig& config,
+                           ConfirmationPopup& confirmationPopup, SelectLanguageWindow& selectLanguageWindow) {
+    _credentials = &credentials;
+    _connection = &connection;
+    _device = &device;
+    _consent = &consent;
+    _pages = &pages;
+    _saving = &saving;
+    _config = &config;
+    _confirmationPopup = &confirmationPopup;
+    _selectLanguageWindow = &selectLanguageWindow;
 }
 
 void SettingsPopup::OnCreate() {
     PopupWindow::OnCreate();
     OnlyAction(_copyUUIDButton, [this] { OnCopyUUID(); });
     OnlyAction(_mailButton, [this] { OnMail(); });
-    OnlyAction(_privacyButton, [this] {
-        if (_pages) _pages->ShowPrivacy();
-    });
-    OnlyAction(_termsButton, [this] {
-        if (_pages) _pages->ShowTerms();
-    });
+    OnlyAction(_privacyButton, [this] { _pages->ShowPrivacy(); });
+    OnlyAction(_termsButton, [this] { _pages->ShowTerms(); });
     OnlyAction(_accountButton, [this] { OnRequestDeleteAccount(); });
     OnlyAction(_languageButton, [this] {
-        if (!_selectLanguageWindow) return;
         _selectLanguageWindow->Open([self = engine::Ref<SettingsPopup>(this)] {
             if (self && !self->IsHidden()) self->SetFocusOnWindow();
         });
@@ -114,8 +109,8 @@ void SettingsPopup::OnCreate() {
 BaseWindow* SettingsPopup::Open(std::string source) {
     if (!WindowGates::Get().AbleToOpen(*this)) return nullptr;
     if (_gdprPolicyButton) {
-        _gdprPolicyButton->SetInteractable(_consent && _consent->PrivacyOptions() ==
-                                                           platform::PrivacyOptionsStatus::Required);
+        _gdprPolicyButton->SetInteractable(_consent->PrivacyOptions() ==
+                                           platform::PrivacyOptionsStatus::Required);
     }
     if (_uuidText) {
         auto& tweens = GetRuntime().GetTweens();
@@ -124,7 +119,7 @@ BaseWindow* SettingsPopup::Open(std::string source) {
         _uuidText->GetNode().SetLocalScale({1, 1});
         ShowUserId(ShortUserId(UserId()));
     }
-    if (_versionLabel) _versionLabel->SetText("v " + (_config ? _config->Version : std::string()));
+    if (_versionLabel) _versionLabel->SetText("v " + _config->Version);
     ShowSettings();
     return PopupWindow::Open(std::move(source));
 }
@@ -154,7 +149,7 @@ std::string SettingsPopup::ShortUserId(const std::string& userId) {
     return userId.substr(0, kShortIdLength) + "...";
 }
 
-std::string SettingsPopup::UserId() const { return _credentials ? _credentials->UserID() : std::string(); }
+std::string SettingsPopup::UserId() const { return _credentials->UserID(); }
 
 void SettingsPopup::ShowUserId(const std::string& text) {
     if (_uuidText) _uuidText->SetText(text);
@@ -162,7 +157,7 @@ void SettingsPopup::ShowUserId(const std::string& text) {
 
 void SettingsPopup::OnCopyUUID() {
     const std::string userId = UserId();
-    if (_device) _device->SetClipboard(userId);
+    _device->SetClipboard(userId);
     Vibration::Vibrate(kCopyVibrationMs);
     if (!_uuidText) return;
     auto& tweens = GetRuntime().GetTweens();
@@ -184,17 +179,12 @@ void SettingsPopup::OnCopyUUID() {
 
 void SettingsPopup::OnMail() {
     const std::string userId = UserId();
-    if (!_device) return;
     _device->SetClipboard(userId);
     // Opened as a link by the device, never through a shell.
-    _device->OpenLink(SupportMailLink(_config ? _config->HelpDeskAddress : std::string(), userId));
+    _device->OpenLink(SupportMailLink(_config->HelpDeskAddress, userId));
 }
 
 void SettingsPopup::OnRequestDeleteAccount() {
-    if (!_confirmationPopup) {
-        OnDeleteAccount();
-        return;
-    }
     _confirmationPopup->SetConfirmButtonToRightSide(true);
     _confirmationPopup->RequestConfirm({.onConfirm =
                                             [self = engine::Ref<SettingsPopup>(this)] {
@@ -205,28 +195,26 @@ void SettingsPopup::OnRequestDeleteAccount() {
 }
 
 void SettingsPopup::OnDeleteAccount() {
-    if (!_credentials || !_credentials->HasUser() || _credentials->UserID().empty()) return;
+    if (!_credentials->HasUser() || _credentials->UserID().empty()) return;
     ExpressionsHolder::InvokeFunction("PauseTheGame", {});
     auto done = std::make_shared<bool>(false);
     AsyncOperationIndicator::ShowLoading(AsyncOperationIndicator::Condition([done] { return *done; }));
     engine::log::Info("Delete user");
-    IGameSaving* saving = _saving;
-    platform::IDevice* device = _device;
-    IConnectionChecker* connection = _connection;
+    IGameSaving& saving = *_saving;
+    platform::IDevice& device = *_device;
+    IConnectionChecker& connection = *_connection;
     _credentials->DeleteAccount(
-        [saving, device, done] {
+        [&saving, &device, done] {
             // The deleted data must not come back: what waits to upload is dropped, nothing is saved again,
             // and the game starts over from start-up as a new player.
-            if (saving) saving->StopSaving();
+            saving.StopSaving();
             ExpressionsHolder::InvokeFunction("UnpauseTheGame", {});
             *done = true;
-            if (device) device->RequestRestart();
+            device.RequestRestart();
         },
-        [connection, done] {
-            if (connection) {
-                connection->ShowCustomNotification("FAILED_DELETE_ACCOUNT",
-                                                   [connection] { connection->HideNotification(); });
-            }
+        [&connection, done] {
+            connection.ShowCustomNotification("FAILED_DELETE_ACCOUNT",
+                                              [&connection] { connection.HideNotification(); });
             ExpressionsHolder::InvokeFunction("UnpauseTheGame", {});
             *done = true;
         });

@@ -44,10 +44,10 @@ public:
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Others; }
     [[nodiscard]] const char* TypeName() const override { return "SettingsPopup"; }
 
-    void Inject(ICredentials* credentials, IConnectionChecker* connection, platform::IDevice* device,
-                platform::IConsent* consent, ILegalPages* pages, IGameSaving* saving,
-                const SettingsConfig* config, ConfirmationPopup* confirmationPopup,
-                SelectLanguageWindow* selectLanguageWindow);
+    void Inject(ICredentials& credentials, IConnectionChecker& connection, platform::IDevice& device,
+                platform::IConsent& consent, ILegalPages& pages, IGameSaving& saving,
+                const SettingsConfig& config, ConfirmationPopup& confirmationPopup,
+                SelectLanguageWindow& selectLanguageWindow);
 
     /// Stays closed (null) while the tutorial does not allow it.
     BaseWindow* Open(std::string source) override;

@@ -72,10 +72,8 @@ void EmployeeTipsPopup::ApplyZoom(float cameraSize) {
 
 void EmployeeTipsPopup::Open(const engine::ReadOnlyProperty<std::int64_t>& tips,
                              std::function<void(std::int64_t)> collect) {
-    if (_inputController) {
-        _inputController->TryStopSliding();
-        _inputController->ForceMoveCameraToTransform(GetNode(), false, {}, kScaleTime.count());
-    }
+    _inputController->TryStopSliding();
+    _inputController->ForceMoveCameraToTransform(GetNode(), false, {}, kScaleTime.count());
     ApplyZoom(InputController::CurrentZoom());
     GetNode().SetActive(true);
     _isHidden = false;
@@ -86,9 +84,8 @@ void EmployeeTipsPopup::Open(const engine::ReadOnlyProperty<std::int64_t>& tips,
     _tipsValue.Dispose();
     _tipsValue = tips.Subscribe(*this, [this](std::int64_t amount) {
         if (_tipsNumberText)
-            _tipsNumberText->SetMarkup("<sprite=1>+" +
-                                       AddMultiplierPostFix(GetShortNumber(amount, 1000),
-                                                            _billsData ? _billsData->SoftMultiplier() : 1.0));
+            _tipsNumberText->SetMarkup("<sprite=1>+" + AddMultiplierPostFix(GetShortNumber(amount, 1000),
+                                                                            _billsData->SoftMultiplier()));
     });
     _collectCallback = std::move(collect);
 }

@@ -30,9 +30,9 @@ public:
     static constexpr float kArrowHiddenFrom = 1.7f;
 
     [[nodiscard]] const char* TypeName() const override { return "EmployeeTipsPopup"; }
-    void Inject(IInputController* input, IBillsData* billsData) {
-        _inputController = input;
-        _billsData = billsData;
+    void Inject(IInputController& input, IBillsData& billsData) {
+        _inputController = &input;
+        _billsData = &billsData;
     }
 
     /// Shows the tips as they grow; `collect` takes them with the multiplier chosen.

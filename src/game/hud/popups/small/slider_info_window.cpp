@@ -88,7 +88,7 @@ void SliderInfoWindow::Open(engine::RectTransform* checkpoint, LootBoxType type,
     if (collected) {
         if (_text) _text->SetText(Localize("DAILY_REWARD_SCALE_COLLECTED"));
     } else {
-        const auto contents = _contents ? _contents->Contents(type) : std::vector<RewardConfig>{};
+        const auto contents = _contents->Contents(type);
         for (const auto& reward : contents) {
             if (used == slots.size()) break;
             engine::Node& slot = *slots[used++];

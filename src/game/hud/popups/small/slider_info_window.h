@@ -39,7 +39,7 @@ public:
     [[nodiscard]] WindowType GetWindowType() const override { return WindowType::Others; }
     [[nodiscard]] const char* TypeName() const override { return "SliderInfoWindow"; }
 
-    void Inject(ILootboxContents* contents) { _contents = contents; }
+    void Inject(ILootboxContents& contents) { _contents = &contents; }
     /// `icons="Soft,icons:coin; ..."`: the icon of each reward kind in the slots.
     bool SetAttribute(std::string_view key, std::string_view value, engine::BuildContext& context,
                       std::string& error);
