@@ -22,13 +22,6 @@
 
 namespace {
 
-template <class T>
-T* Find(veloria::Playtest& playtest) {
-    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
-        if (T* found = scene->FindComponent<T>(true)) return found;
-    return nullptr;
-}
-
 engine::Node* FindNode(veloria::Playtest& playtest, std::string_view name) {
     for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
         if (engine::Node* node = scene->FindDeep(name)) return node;
@@ -47,8 +40,8 @@ TEST(AdvisorScenario, SheTypesEachLineWithItsExpressionAndLightsWhatTheLineNames
     engine::Container* container = scenario::MainContainer(playtest);
     ASSERT_NE(container, nullptr);
     auto& visual = container->Resolve<veloria::ITutorialVisualService>();
-    auto* advisor = Find<veloria::TutorialAvatar>(playtest);
-    auto* spotlight = Find<veloria::TutorialCircleController>(playtest);
+    auto* advisor = scenario::FindComponent<veloria::TutorialAvatar>(playtest);
+    auto* spotlight = scenario::FindComponent<veloria::TutorialCircleController>(playtest);
     ASSERT_NE(advisor, nullptr);
     ASSERT_NE(spotlight, nullptr);
 
@@ -126,7 +119,7 @@ TEST(HudPointerScenario, TheQuestsHandFollowsTheGuidanceAndStepsAsideForWindows)
     engine::Container* container = scenario::MainContainer(playtest);
     ASSERT_NE(container, nullptr);
     auto& visual = container->Resolve<veloria::ITutorialVisualService>();
-    auto* handler = Find<veloria::HUDPointerHandler>(playtest);
+    auto* handler = scenario::FindComponent<veloria::HUDPointerHandler>(playtest);
     ASSERT_NE(handler, nullptr);
     engine::Node* hand = FindNode(playtest, "HudPointer");
     ASSERT_NE(hand, nullptr);

@@ -35,13 +35,6 @@ veloria::Playtest::Options DeveloperOptions(std::string_view name) {
     return options;
 }
 
-template <class T>
-T* Find(veloria::Playtest& playtest) {
-    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
-        if (T* found = scene->FindComponent<T>(true)) return found;
-    return nullptr;
-}
-
 /// Taps an input, clears it and types `text`.
 std::string Type(std::string_view field, std::string_view text) {
     std::string script = fmt::format("reveal {0}\ntap {0}\n", field);
@@ -71,13 +64,13 @@ TEST(CheatPanelScenario, AnOrdinaryRunHasNoWayIntoTheDeveloperTools) {
     for (const char* tool : {"CheatButton", "CheatPanel", "FormulasEditorPopup", "DebugOverlays"}) {
         for (const auto& item : screen) EXPECT_EQ(item.path.find(tool), std::string::npos) << item.path;
     }
-    auto* panel = Find<veloria::CheatPanel>(playtest);
+    auto* panel = scenario::FindComponent<veloria::CheatPanel>(playtest);
     ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->GetNode().ActiveInHierarchy());
-    auto* editor = Find<veloria::FormulasEditorPopup>(playtest);
+    auto* editor = scenario::FindComponent<veloria::FormulasEditorPopup>(playtest);
     ASSERT_TRUE(editor);
     EXPECT_FALSE(editor->GetNode().ActiveInHierarchy());
-    auto* fps = Find<veloria::FpsCounter>(playtest);
+    auto* fps = scenario::FindComponent<veloria::FpsCounter>(playtest);
     ASSERT_TRUE(fps);
     EXPECT_FALSE(fps->GetNode().ActiveInHierarchy());
 }
@@ -85,7 +78,7 @@ TEST(CheatPanelScenario, AnOrdinaryRunHasNoWayIntoTheDeveloperTools) {
 TEST(CheatPanelScenario, ThePanelSetsTheWalletAndTheTimeScaleAndItsRowsGrantAndDrive) {
     veloria::Playtest playtest(DeveloperOptions("cheats-on"));
     ASSERT_EQ(scenario::Play(playtest, kBoot + "wait 2\ntap CheatsButton\nwait 0.5"), "");
-    auto* panel = Find<veloria::CheatPanel>(playtest);
+    auto* panel = scenario::FindComponent<veloria::CheatPanel>(playtest);
     ASSERT_TRUE(panel && panel->IsShown());
     ASSERT_NE(scenario::FindShown(playtest.Screen(), kPanel), nullptr);
 
@@ -155,7 +148,7 @@ TEST(CheatPanelScenario, TheFormulaEditorChangesALiveFormulaAndKeepsItAcrossARes
             playtest,
             kBoot + "wait 2\ntap CheatsButton\nwait 0.5\nreveal FormulasButton\ntap FormulasButton\nwait 1"),
         "");
-    auto* editor = Find<veloria::FormulasEditorPopup>(playtest);
+    auto* editor = scenario::FindComponent<veloria::FormulasEditorPopup>(playtest);
     ASSERT_TRUE(editor && editor->GetNode().ActiveInHierarchy());
     ASSERT_FALSE(editor->Formulas().empty());
     veloria::IFormula* formula = editor->Formulas().front()->Source();

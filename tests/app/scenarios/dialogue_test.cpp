@@ -31,13 +31,6 @@
 
 namespace {
 
-template <class T>
-T* Find(veloria::Playtest& playtest) {
-    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
-        if (T* found = scene->FindComponent<T>(true)) return found;
-    return nullptr;
-}
-
 engine::Node* FindNode(veloria::Playtest& playtest, std::string_view name) {
     for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
         for (engine::Canvas* canvas : scene->FindComponents<engine::Canvas>(true))
@@ -112,13 +105,13 @@ protected:
         // The grown salon takes a while to load: play on until the loading screen has gone.
         for (int i = 0; i < 120; ++i) {
             ASSERT_EQ(scenario::Play(*playtest, "wait 0.5"), "");
-            auto* loading = Find<veloria::LoadingScreen>(*playtest);
+            auto* loading = scenario::FindComponent<veloria::LoadingScreen>(*playtest);
             if (veloria::ProgressSerializer::IsReady().Value() && (!loading || !loading->IsActive())) break;
         }
         ASSERT_EQ(scenario::Play(*playtest, "wait 2"), "");
         scenario::CloseGreetings(*playtest);
         ASSERT_EQ(scenario::Play(*playtest, "wait 2"), "");
-        runner = Find<veloria::DialogueRunner>(*playtest);
+        runner = scenario::FindComponent<veloria::DialogueRunner>(*playtest);
         ASSERT_NE(runner, nullptr);
         list.ID = "DIALOGUE_TEST";
         list.SetFlags(true, false, false);

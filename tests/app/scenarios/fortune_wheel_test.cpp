@@ -64,13 +64,6 @@ struct Grants {
     int count = 0;
 };
 
-template <class T>
-T* FindComponent(veloria::Playtest& playtest) {
-    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
-        if (T* found = scene->FindComponent<T>(true)) return found;
-    return nullptr;
-}
-
 bool Plays(const veloria::CatBedView& bed, const std::vector<std::string>& names) {
     return std::ranges::find(names, bed.CurrentAnimation()) != names.end();
 }
@@ -99,8 +92,8 @@ TEST(FortuneWheelScenario, ASpinForGemsPaysItsPrizeOnceAndAGameKilledMidSpinPays
         gates.isDialogueRunning = [] { return true; };
         ASSERT_EQ(scenario::Play(playtest, std::string("wait 2\ntap ") + kWheelButton + "\nwait 0.5"), "");
         gates.isDialogueRunning = dialogue;
-        ASSERT_NE(FindComponent<veloria::FortuneSpinner>(playtest), nullptr);
-        EXPECT_TRUE(FindComponent<veloria::FortuneSpinner>(playtest)->IsHidden());
+        ASSERT_NE(scenario::FindComponent<veloria::FortuneSpinner>(playtest), nullptr);
+        EXPECT_TRUE(scenario::FindComponent<veloria::FortuneSpinner>(playtest)->IsHidden());
         EXPECT_EQ(Find(playtest.Screen(), kGemSpin), nullptr);
         ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kWheelButton + "\nwait 0.5"), "");
         veloria::IFortuneSpinnerService* wheel = Wheel(playtest);
@@ -190,7 +183,7 @@ TEST(FortuneWheelScenario, TheFreeSpinWaitsAnHourAcrossRestartsAndTimeAwayAndThe
     ASSERT_EQ(scenario::Play(playtest, "wait 120"), "");
     ASSERT_NE(Find(playtest.Screen(), kHudFreeSpin), nullptr) << "and comes back";
 
-    veloria::CatBedView* bed = FindComponent<veloria::CatBedView>(playtest);
+    veloria::CatBedView* bed = scenario::FindComponent<veloria::CatBedView>(playtest);
     ASSERT_NE(bed, nullptr);
     ASSERT_NE(bed->Cat(), nullptr) << "the bed holds the cat's skeleton";
     EXPECT_TRUE(Plays(*bed, veloria::CatBedView::kAdsReadyAnimations)) << bed->CurrentAnimation();
@@ -227,7 +220,7 @@ TEST(FortuneWheelScenario, TheFreeSpinWaitsAnHourAcrossRestartsAndTimeAwayAndThe
     ASSERT_EQ(scenario::Play(playtest, "wait 1"), "");
     EXPECT_EQ(wheel->WaitingReward(), nullptr) << "hiding the window took the prize";
     EXPECT_EQ(wheel->MileStonePoints().Value(), (points + 1) % 15);
-    EXPECT_TRUE(FindComponent<veloria::FortuneSpinner>(playtest)->IsHidden());
+    EXPECT_TRUE(scenario::FindComponent<veloria::FortuneSpinner>(playtest)->IsHidden());
     engine::Camera* camera = nullptr;
     for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
         for (engine::Camera* each : scene->Cameras())
@@ -258,7 +251,8 @@ TEST(FortuneWheelScenario, TheFreeSpinWaitsAnHourAcrossRestartsAndTimeAwayAndThe
         ASSERT_EQ(scenario::Play(playtest, "tap ChainedRewardsPopup/Window/CloseButton\nwait 1"), "");
     ASSERT_EQ(scenario::CloseOfferPopups(playtest), "");
     ASSERT_EQ(scenario::Play(playtest, scenario::TapItem(playtest, "CatBed") + "wait 1"), "");
-    EXPECT_FALSE(FindComponent<veloria::FortuneSpinner>(playtest)->IsHidden()) << "the bed opened the wheel";
+    EXPECT_FALSE(scenario::FindComponent<veloria::FortuneSpinner>(playtest)->IsHidden())
+        << "the bed opened the wheel";
 }
 
 TEST(FortuneWheelScenario, ANewSalonSpinsOnlyForGemsAndABoxWonBeforeTheInfluencersComesStraightAway) {

@@ -32,13 +32,6 @@ namespace {
 constexpr const char* kTake = "LevelUpPopup/Window/TakeButton";
 constexpr const char* kGems = "LevelUpPopup/Window/GemsButton";
 
-template <class T>
-T* Find(veloria::Playtest& playtest) {
-    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
-        if (T* found = scene->FindComponent<T>(true)) return found;
-    return nullptr;
-}
-
 std::filesystem::path EditedSave(const std::string& name, const std::function<void(std::string&)>& edit) {
     return scenario::EditedGrownSalon("level-up-" + name, edit);
 }
@@ -89,7 +82,7 @@ TEST(LevelUpScenario, WaitingLevelsArePaidOnceByTapsAndTheUntakenOneComesBackAft
     ASSERT_TRUE(playtest.StartFromSave(WithRewardsTakenUpTo(26), error)) << error;
     Grants grants("LevelUpPopup");
     ASSERT_EQ(scenario::Play(playtest, std::string("until ") + kTake + " 20\nwait 1"), "");
-    auto* popup = Find<veloria::LevelUpPopup>(playtest);
+    auto* popup = scenario::FindComponent<veloria::LevelUpPopup>(playtest);
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->ShownLevel(), 27);
     EXPECT_EQ(popup->Queue(), (std::deque<std::int32_t>{27, 28, 29, 30}));
@@ -111,7 +104,7 @@ TEST(LevelUpScenario, WaitingLevelsArePaidOnceByTapsAndTheUntakenOneComesBackAft
 
     // A restart before level 29 is taken: it and 30 are offered again, 27 and 28 are not.
     ASSERT_EQ(scenario::Play(playtest, std::string("restart\nuntil ") + kTake + " 20\nwait 1"), "");
-    popup = Find<veloria::LevelUpPopup>(playtest);
+    popup = scenario::FindComponent<veloria::LevelUpPopup>(playtest);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Queue(), (std::deque<std::int32_t>{29, 30}));
     EXPECT_EQ(popup->ShownLevel(), 29);
@@ -150,7 +143,7 @@ TEST(LevelUpScenario, ACompletedDailyQuestIsClaimedFromItsWidgetOnce) {
     ASSERT_TRUE(playtest.StartFromSave(WithCompletedQuest(), error)) << error;
     Grants grants("DailyQuestBase");
     ASSERT_EQ(scenario::Play(playtest, "wait 3"), "");
-    auto* panel = Find<veloria::WidgetsPanel>(playtest);
+    auto* panel = scenario::FindComponent<veloria::WidgetsPanel>(playtest);
     ASSERT_NE(panel, nullptr);
     ASSERT_FALSE(panel->Slots().empty());
     veloria::WidgetSlot* widget = panel->Slots().front();
@@ -238,7 +231,7 @@ TEST(LevelUpScenario, TheLevelUpPopupAndTheQuestRewardWindowFitAPhoneInEveryOffe
             ASSERT_EQ(scenario::Play(playtest, std::string("until ") + kTake + " 20\nwait 1"), "");
             look();
             // Every waiting level is taken, then the quest.
-            auto* popup = Find<veloria::LevelUpPopup>(playtest);
+            auto* popup = scenario::FindComponent<veloria::LevelUpPopup>(playtest);
             ASSERT_NE(popup, nullptr);
             for (int level = 0; level < 40 && !popup->IsHidden(); ++level)
                 ASSERT_EQ(scenario::Play(playtest, std::string("tap ") + kTake + "\nwait 0.5"), "");

@@ -25,13 +25,6 @@
 
 namespace {
 
-template <class T>
-T* Find(veloria::Playtest& playtest) {
-    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
-        if (T* found = scene->FindComponent<T>(true)) return found;
-    return nullptr;
-}
-
 std::string Shot(const char* name) {
     return std::string("shot ") + (std::filesystem::temp_directory_path() / name).string() + "\n";
 }
@@ -48,7 +41,7 @@ std::string ReadLine(veloria::Playtest& playtest, veloria::TutorialAvatar& advis
 }
 
 veloria::Customer* Scandalist(veloria::Playtest& playtest) {
-    auto* fabric = Find<veloria::CustomersFabric>(playtest);
+    auto* fabric = scenario::FindComponent<veloria::CustomersFabric>(playtest);
     if (!fabric) return nullptr;
     for (veloria::Customer* customer : fabric->ActiveCustomers())
         if (customer->GetCurrentStateType() == veloria::UnitStateType::Scandalist) return customer;
@@ -76,7 +69,7 @@ TEST(ScandalLessonScenario, TheListsLessonIsPlayedByTapsAndNeverAgain) {
     auto& service = container->Resolve<veloria::TutorialService>();
     service.SetGuided(true);
     auto& features = container->Resolve<veloria::IFeaturesAvailabilityService>();
-    auto* advisor = Find<veloria::TutorialAvatar>(playtest);
+    auto* advisor = scenario::FindComponent<veloria::TutorialAvatar>(playtest);
     ASSERT_NE(advisor, nullptr);
 
     ASSERT_TRUE(scenario::SkipToList(playtest, "TODOLIST_4"));

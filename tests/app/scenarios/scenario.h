@@ -8,6 +8,8 @@
 #include "engine/data/sprite_library.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "salon_script.h"
 #include "support/temp_folders.h"
 
@@ -47,6 +49,14 @@ inline veloria::Playtest::Options GalleryOptions(std::string_view name) {
 }
 
 /// A sprite of the running game's library, as its scenes draw it; null when there is none of that name.
+/// The first component of type `T` in any loaded scene, hidden ones included; null when none is.
+template <class T>
+T* FindComponent(veloria::Playtest& playtest) {
+    for (engine::Scene* scene : playtest.GetApplication().GetRuntime().GetScenes().Loaded())
+        if (T* found = scene->FindComponent<T>(true)) return found;
+    return nullptr;
+}
+
 inline const engine::SpriteFrame* Sprite(veloria::Playtest& playtest, std::string_view name) {
     auto* game = dynamic_cast<veloria::Game*>(
         playtest.GetApplication().GetRuntime().Find<engine::ITemplateInstantiator>());
