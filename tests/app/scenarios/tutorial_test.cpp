@@ -193,10 +193,13 @@ TEST(TutorialScenario, ANewPlayerIsGuidedThroughTheFirstListsByTaps) {
               "");
     EXPECT_TRUE(Shows(playtest, "GenericRewardPopup/Window/TakeButton"))
         << "later lists pay through the popup";
+    // The third list opens with the story's first scene, which asks for the salon's name; its lesson waits
+    // for the scene to end.
     ASSERT_EQ(scenario::Play(playtest,
-                             "tap GenericRewardPopup/Window/TakeButton\n"
-                             "until TutorialAdvisor/Confirm 30\nwait 4"),
+                             "tap GenericRewardPopup/Window/TakeButton\nuntil DialogueScreen/SkipButton 10"),
               "");
+    ASSERT_EQ(scenario::GoThroughDialogue(playtest), "");
+    ASSERT_EQ(scenario::Play(playtest, "until TutorialAdvisor/Confirm 30\nwait 4"), "");
     EXPECT_EQ(AdvisorLine(playtest),
               "Every piece of equipment can be improved. Let's make the manicure table earn more.");
 
