@@ -562,7 +562,11 @@ void EpisodeEndScreen::Unregister() { UnregisterDialogueFunctions({"ShowEpisodeE
 bool EpisodeEndScreen::IsShown() const { return GetNode().ActiveSelf(); }
 
 std::string EpisodeEndScreen::CongratulationText(std::int32_t level) {
-    return fmt::format("Congratulations\nEpisode {} completed!", LevelToEpisodeConverter::GetEpisode(level));
+    // The title is the player's language's, the episode's number put in where it says "%1".
+    std::string text = Localize("EPISODE_COMPLETED");
+    if (const auto at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(LevelToEpisodeConverter::GetEpisode(level)));
+    return text;
 }
 
 void EpisodeEndScreen::Show(std::string_view background) {

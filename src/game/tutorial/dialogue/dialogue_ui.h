@@ -272,7 +272,8 @@ public:
     void Show(std::string_view background);
     void Hide();
     [[nodiscard]] bool IsShown() const;
-    /// "Congratulations\nEpisode {0} completed!" with the episode of the player's level.
+    /// "Congratulations\nEpisode %1 completed!" in the player's language, with the episode of the player's
+    /// level.
     [[nodiscard]] static std::string CongratulationText(std::int32_t level);
 
     void Register() override;
