@@ -28,6 +28,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -316,9 +317,15 @@ SerializedDirtManager CleanManager::Serialize() const {
 void CleanManager::Deserialize(const SerializedDirtManager& data) {
     FindAreas();
     if (_camera) _originCameraSize = _camera->OrthographicSize();
-    const std::int64_t leftMs = data.TimerExpiresAt != 0 ? data.TimerExpiresAt - GameClock::DateTimeNow() : 0;
-    const TimeSpan left =
-        leftMs > 0 ? std::chrono::duration_cast<TimeSpan>(Milliseconds(leftMs)) : RandomTime();
+    // A remainder longer than the timer ever runs (a damaged save, or the clock set back) starts a fresh one.
+    constexpr std::int64_t kLongestMs = 5 * 60 * 1000;
+    const std::int64_t leftMs =
+        data.TimerExpiresAt > 0
+            ? data.TimerExpiresAt - std::min(data.TimerExpiresAt, GameClock::DateTimeNow())
+            : 0;
+    const TimeSpan left = leftMs > 0 && leftMs <= kLongestMs
+                              ? std::chrono::duration_cast<TimeSpan>(Milliseconds(leftMs))
+                              : RandomTime();
     // The saved zones come back whatever the feature says while loading: it is switched on only afterwards.
     for (CleanableArea* area : _cleanableAreas) {
         if (!area || area->Id().empty()) continue;
